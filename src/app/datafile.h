@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's two data files are 8-bit text, one record per line. Every
+// byte survives a load and a save (Latin-1 both ways); lines are written with
+// CR LF and read with either CR LF or LF.
+namespace DataFile {
+
+enum class ReadStatus { Missing, Read, Unreadable };
+
+// Reads every line of the file. A last line without a line end counts; the
+// empty piece after a final line end does not.
+ReadStatus readLines(const QString &path, QStringList *lines);
+
+// "OBAdmin.dat" -> "OBAdmin.bak": the name up to its first "." then ".bak",
+// in the same folder.
+QString backupPath(const QString &path);
+
+// Writes the whole file. The new text is complete on disk before anything
+// else happens; then the existing file (if any) becomes the backup, replacing
+// an older backup, and the new text takes the file's name. On any failure the
+// existing file stays where it was and false is returned with the reason.
+bool writeWithBackup(const QString &path, const QStringList &lines, QString *errorText = nullptr);
+
+// A value that must stay on one line: tab, CR and LF become blanks.
+QString oneField(const QString &value);
+// The same for the last field of a line, which may hold tabs.
+QString lastField(const QString &value);
+
+} // namespace DataFile

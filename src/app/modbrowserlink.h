@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/saveddevice.h"
+#include "config/configsnapshot.h"
+#include "device/devicesession.h"
+#include "remote/remotedevice.h"
+#include "testing/relaytables.h"
+
+// The state that the windows share for the whole run. main() owns the one
+// instance and hands it to every window by reference; a test builds its own.
+struct modbrowserlink
+{
+    DeviceSession session;
+    ConfigSnapshot config;
+    SavedDeviceTable settings;
+    RemoteDeviceStore remotes;
+    RemoteDevice editBuffer;
+    RelayTables relays;
+
+    // Discovery: portBase stays 0 until start-up sets it to 8089.
+    qint32 portBase = 0;
+    qint32 discoveryPort = 0;
+    qint16 discoveryTick = 0;
+
+    // The factory password offered by the login window, from the program's
+    // settings ("qz" when not set).
+    QString defaultPassword = QStringLiteral("qz");
+};

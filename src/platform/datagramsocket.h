@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// A UDP socket for the discovery exchange. Bound without address sharing, so
+// a port that another program holds is reported by bind().
+class DatagramSocket
+{
+public:
+    using Handler = std::function<void(const QByteArray &payload, const QString &sourceAddress)>;
+
+    virtual ~DatagramSocket() = default;
+
+    // Binds to the local port; false on any error (the port is taken, ...).
+    virtual bool bind(quint16 localPort) = 0;
+    // Sends one datagram with the broadcast flag set. When the socket is
+    // closed it is opened again on the last bound port first. False on error.
+    virtual bool send(const QByteArray &payload, const QString &host, quint16 port) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Called once per datagram received while the socket is open, on the
+    // thread that owns the socket.
+    virtual void setHandler(Handler handler) = 0;
+};

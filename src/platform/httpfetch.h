@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+// One synchronous HTTP GET at a time. Each window that talks to a controller
+// or to the scheduling host owns its own instance.
+//
+// fetch() blocks its caller until the whole body is in, the time-out has
+// passed, or cancel() was called. The window keeps painting meanwhile, but no
+// user input is handled.
+//
+// A reply with any HTTP status is a success: an error page (404 and the like)
+// comes back with its body unchanged, because callers look for words such as
+// "not found" in it. Only transport failures fail, with these numbers:
+//
+//   35761  no complete answer within the time-out
+//   35762  connection refused
+//   35763  host or network unreachable, host not found
+//   35764  connection closed or reset before the reply was complete
+//   35765  the transfer was cancelled
+//   35766  the URL cannot be used
+//   35769  any other transport failure
+//
+// The URL text is sent as built by the caller; characters that a request line
+// cannot carry (a blank) are escaped by the HTTP layer only.
+class HttpFetch
+{
+public:
+    enum Error {
+        NoError = 0,
+        TimeoutError = 35761,
+        ConnectionRefusedError = 35762,
+        HostUnreachableError = 35763,
+        ConnectionClosedError = 35764,
+        CancelledError = 35765,
+        InvalidUrlError = 35766,
+        OtherError = 35769,
+    };
+
+    struct Result
+    {
+        bool ok = false;
+        QString body; // Latin-1, byte for byte; empty on failure
+        int error = NoError;
+        QString errorText; // the transport's own words, for messages
+    };
+
+    virtual ~HttpFetch() = default;
+
+    virtual Result fetch(const QString &url) = 0;
+    // Request time-out in whole seconds (the controllers' 16-bit value).
+    virtual void setTimeout(int seconds) = 0;
+    virtual int timeout() const = 0;
+    // Abandons the transfer under way, if any; harmless when idle.
+    virtual void cancel() = 0;
+};

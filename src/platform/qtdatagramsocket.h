@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/datagramsocket.h"
+
+#include <memory>
+
+class QUdpSocket;
+
+// DatagramSocket over QUdpSocket. Every pending datagram is drained on each
+// readyRead; a datagram of any size is handed on whole.
+class QtDatagramSocket : public DatagramSocket
+{
+public:
+    QtDatagramSocket();
+    ~QtDatagramSocket() override;
+
+    bool bind(quint16 localPort) override;
+    bool send(const QByteArray &payload, const QString &host, quint16 port) override;
+    void close() override;
+    bool isOpen() const override;
+    void setHandler(Handler handler) override;
+
+private:
+    void drain();
+
+    std::unique_ptr<QUdpSocket> m_socket;
+    Handler m_handler;
+    quint16 m_localPort = 0;
+};

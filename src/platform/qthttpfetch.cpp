@@ -1,0 +1,139 @@
+#include "platform/qthttpfetch.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+int errorNumber(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return HttpFetch::ConnectionRefusedError;
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return HttpFetch::HostUnreachableError;
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::UnknownContentError:
+        return HttpFetch::ConnectionClosedError;
+    case QNetworkReply::TimeoutError:
+        return HttpFetch::TimeoutError;
+    case QNetworkReply::OperationCanceledError:
+        return HttpFetch::CancelledError;
+    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return HttpFetch::InvalidUrlError;
+    default:
+        return HttpFetch::OtherError;
+    }
+}
+
+// An HTTP error status (404, 500, ...) is an answer; a broken connection,
+// even after the status line, is not.
+bool isTransportFailure(QNetworkReply::NetworkError error, bool hasStatus)
+{
+    if (error == QNetworkReply::NoError)
+        return false;
+    if (!hasStatus || error < QNetworkReply::ContentAccessDenied)
+        return true;
+    return error == QNetworkReply::ProtocolFailure || error == QNetworkReply::ProtocolUnknownError
+        || error == QNetworkReply::ProtocolInvalidOperationError;
+}
+
+} // namespace
+
+QtHttpFetch::QtHttpFetch(int timeoutSeconds)
+    : m_manager(std::make_unique<QNetworkAccessManager>())
+    , m_timeoutSeconds(timeoutSeconds)
+{
+    m_manager->setProxy(QNetworkProxy::NoProxy);
+}
+
+QtHttpFetch::~QtHttpFetch()
+{
+    cancel();
+}
+
+void QtHttpFetch::setTimeout(int seconds)
+{
+    m_timeoutSeconds = seconds;
+}
+
+void QtHttpFetch::cancel()
+{
+    if (m_reply && m_busy) {
+        m_cancelled = true;
+        m_reply->abort();
+    }
+}
+
+HttpFetch::Result QtHttpFetch::fetch(const QString &url)
+{
+    Result result;
+    if (m_busy) {
+        // One request at a time: a nested call (a timer tick during a
+        // request) is refused, never run inside the first one.
+        result.error = OtherError;
+        result.errorText = QStringLiteral("Another request is under way");
+        return result;
+    }
+    const QUrl target(url, QUrl::TolerantMode);
+    if (!target.isValid() || target.host().isEmpty()
+        || (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https"))) {
+        result.error = InvalidUrlError;
+        result.errorText = QStringLiteral("Invalid address: ") + url;
+        return result;
+    }
+
+    QNetworkRequest request(target);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+
+    m_busy = true;
+    m_cancelled = false;
+    QEventLoop loop;
+    m_loop = &loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool timedOut = false;
+    QNetworkReply *reply = m_manager->get(request);
+    m_reply = reply;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    timer.start(qMax(1, m_timeoutSeconds) * 1000);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer.stop();
+    m_loop = nullptr;
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QByteArray body = reply->readAll();
+    if (timedOut) {
+        result.error = TimeoutError;
+        result.errorText = QStringLiteral("The request timed out");
+    } else if (m_cancelled) {
+        result.error = CancelledError;
+        result.errorText = QStringLiteral("The request was cancelled");
+    } else if (!isTransportFailure(reply->error(), status.isValid())) {
+        // Any HTTP status is an answer; its body goes to the caller as is.
+        result.ok = true;
+        result.body = QString::fromLatin1(body);
+    } else {
+        result.error = errorNumber(reply->error());
+        result.errorText = reply->errorString();
+    }
+    reply->deleteLater();
+    m_reply = nullptr;
+    m_busy = false;
+    return result;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/httpfetch.h"
+
+#include <QPointer>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QEventLoop;
+
+// HttpFetch over QNetworkAccessManager. fetch() spins a local event loop that
+// excludes user input, so the window repaints but no click is handled while a
+// request is under way. No proxy is used: controllers sit on the local network.
+class QtHttpFetch : public HttpFetch
+{
+public:
+    explicit QtHttpFetch(int timeoutSeconds = 60);
+    ~QtHttpFetch() override;
+
+    Result fetch(const QString &url) override;
+    void setTimeout(int seconds) override;
+    int timeout() const override { return m_timeoutSeconds; }
+    void cancel() override;
+
+private:
+    std::unique_ptr<QNetworkAccessManager> m_manager;
+    QPointer<QNetworkReply> m_reply;
+    QEventLoop *m_loop = nullptr;
+    int m_timeoutSeconds;
+    bool m_busy = false;
+    bool m_cancelled = false;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QTime>
+
+// Small seams for the world outside the program.
+
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    QTime timeOfDay() const { return now().time(); }
+};
+
+class Random
+{
+public:
+    virtual ~Random() = default;
+    // A number in [0, 1).
+    virtual double next() = 0;
+};
+
+// Opens a URL with the desktop's default handler; true when that worked.
+class Shell
+{
+public:
+    virtual ~Shell() = default;
+    virtual bool openUrl(const QString &url) = 0;
+};
+
+class Screen
+{
+public:
+    virtual ~Screen() = default;
+    virtual QSize size() const = 0;
+};
+
+// Refuses a second running instance of the program.
+class InstanceGuard
+{
+public:
+    virtual ~InstanceGuard() = default;
+    // True when this process now holds the lock; false when another instance
+    // holds it. Never waits.
+    virtual bool tryAcquire() = 0;
+};
+
+// Where the program keeps its data files.
+class AppPaths
+{
+public:
+    virtual ~AppPaths() = default;
+    virtual QString dataDir() const = 0;
+    QString filePath(const QString &name) const { return dataDir() + QLatin1Char('/') + name; }
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/modalrunner.h"
+#include "platform/prompt.h"
+#include "platform/services.h"
+
+class UiPrompt : public Prompt
+{
+public:
+    Answer show(const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+};
+
+class UiModalRunner : public ModalRunner
+{
+public:
+    int run(QDialog &dialog) override;
+};
+
+class UiShell : public Shell
+{
+public:
+    bool openUrl(const QString &url) override;
+};
+
+class UiScreen : public Screen
+{
+public:
+    QSize size() const override;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+// A controller on another network, entered by address. Octets and port are
+// the texts as entered; nothing here validates them.
+struct RemoteDevice
+{
+    QString octet1;
+    QString octet2;
+    QString octet3;
+    QString octet4;
+    QString port;
+    QString name;
+    QString type;
+    bool removed = false;
+
+    QString address() const;
+};
+
+// The remote controllers, numbered from 1, kept in "remotedevices.dat".
+class RemoteDeviceStore
+{
+public:
+    static QString fileName() { return QStringLiteral("remotedevices.dat"); }
+
+    int count() const { return int(m_devices.size()); }
+    RemoteDevice &at(int position) { return m_devices[position - 1]; }
+    const RemoteDevice &at(int position) const { return m_devices[position - 1]; }
+    int append(const RemoteDevice &device);
+    void clear() { m_devices.clear(); }
+
+    // Replaces the contents with the records of the file in dir, building
+    // each in editBuffer first. Gives the count; a missing or unreadable file
+    // gives an empty store. Lines that do not hold seven tab-ended fields are
+    // skipped.
+    int loadRemoteDevices(const QString &dir, RemoteDevice &editBuffer);
+    // Writes every record not marked removed, in store order. Gives 0 when the
+    // file could not be written (the previous file then stays as it was),
+    // any other value on success or when there is nothing to write.
+    int saveRemoteDevices(const QString &dir, QString *errorText = nullptr) const;
+
+    static QString lineOf(const RemoteDevice &device);
+
+private:
+    QVector<RemoteDevice> m_devices;
+};

@@ -1,0 +1,103 @@
+#include "fakes.h"
+
+#include "platform/qtdatagramsocket.h"
+#include "platform/qthttpfetch.h"
+
+#include <QDialog>
+
+HttpFetch::Result FakeHttpFetch::fetch(const QString &url)
+{
+    m_shared->urls << url;
+    m_shared->timeouts << m_timeout;
+    if (!m_shared->answers.isEmpty())
+        return m_shared->answers.takeFirst();
+    if (m_shared->responder)
+        return m_shared->responder(url);
+    return failure(TimeoutError);
+}
+
+HttpFetch::Result FakeHttpFetch::body(const QString &text)
+{
+    Result r;
+    r.ok = true;
+    r.body = text;
+    return r;
+}
+
+HttpFetch::Result FakeHttpFetch::failure(int error)
+{
+    Result r;
+    r.error = error;
+    r.errorText = QStringLiteral("scripted failure %1").arg(error);
+    return r;
+}
+
+Prompt::Answer RecordingPrompt::show(const QString &text, Icon icon, Buttons buttons, const QString &title)
+{
+    const Shown s{text, icon, buttons, title};
+    shown << s;
+    if (onShow)
+        onShow(s);
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return buttons == YesNo || buttons == YesNoCancel ? AnswerYes : AnswerOk;
+}
+
+QStringList RecordingPrompt::texts() const
+{
+    QStringList out;
+    for (const Shown &s : shown)
+        out << s.text;
+    return out;
+}
+
+int ScriptedModalRunner::run(QDialog &dialog)
+{
+    ran << dialog.objectName();
+    if (scripts.isEmpty()) {
+        dialog.reject();
+        return QDialog::Rejected;
+    }
+    // A script acts on the dialog as a user would; the dialog closes itself
+    // through its own buttons and sets its result.
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    auto script = scripts.takeFirst();
+    script(dialog);
+    dialog.hide();
+    return dialog.result();
+}
+
+double FixedRandom::next()
+{
+    if (values.isEmpty())
+        return 0.5;
+    const double v = values.at(index % values.size());
+    ++index;
+    return v;
+}
+
+TestPlatform::TestPlatform()
+{
+    auto shared = http;
+    platform.newFetch = [shared] { return std::make_unique<FakeHttpFetch>(shared); };
+    auto udpShared = udp;
+    platform.newDiscoverySocket = [udpShared] { return std::make_unique<FakeDatagramSocket>(udpShared); };
+    platform.prompt = &prompt;
+    platform.modal = &modal;
+    platform.clock = &clock;
+    platform.random = &random;
+    platform.shell = &shell;
+    platform.screen = &screen;
+    platform.paths = &paths;
+}
+
+void TestPlatform::useRealHttp()
+{
+    platform.newFetch = [] { return std::make_unique<QtHttpFetch>(); };
+}
+
+void TestPlatform::useRealSocket()
+{
+    platform.newDiscoverySocket = [] { return std::make_unique<QtDatagramSocket>(); };
+}

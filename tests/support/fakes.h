@@ -1,0 +1,193 @@
+#pragma once
+
+#include "platform/datagramsocket.h"
+#include "platform/httpfetch.h"
+#include "platform/modalrunner.h"
+#include "platform/platform.h"
+#include "platform/prompt.h"
+#include "platform/services.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+// Answers requests from a script and records every URL. A request with no
+// scripted answer left fails as a time-out.
+class FakeHttpFetch : public HttpFetch
+{
+public:
+    struct Shared
+    {
+        QStringList urls; // every URL fetched, by every instance, in order
+        QList<Result> answers; // taken from the front
+        std::function<Result(const QString &url)> responder; // used when answers is empty
+        QList<int> timeouts; // the time-out in force at each fetch
+        int cancels = 0;
+    };
+
+    explicit FakeHttpFetch(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
+
+    Result fetch(const QString &url) override;
+    void setTimeout(int seconds) override { m_timeout = seconds; }
+    int timeout() const override { return m_timeout; }
+    void cancel() override { ++m_shared->cancels; }
+
+    static Result body(const QString &text);
+    static Result failure(int error);
+
+private:
+    std::shared_ptr<Shared> m_shared;
+    int m_timeout = 60;
+};
+
+// A discovery socket without a network: records what would be sent and
+// delivers datagrams that a test hands in.
+class FakeDatagramSocket : public DatagramSocket
+{
+public:
+    struct Shared
+    {
+        bool bindSucceeds = true;
+        QList<quint16> binds;
+        struct Sent
+        {
+            QByteArray payload;
+            QString host;
+            quint16 port;
+        };
+        QList<Sent> sent;
+        bool open = false;
+        Handler handler;
+    };
+
+    explicit FakeDatagramSocket(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
+
+    bool bind(quint16 localPort) override
+    {
+        m_shared->binds << localPort;
+        m_shared->open = m_shared->bindSucceeds;
+        m_bound = m_shared->bindSucceeds;
+        return m_bound;
+    }
+    bool send(const QByteArray &payload, const QString &host, quint16 port) override
+    {
+        if (!m_bound)
+            return false;
+        m_shared->open = true;
+        m_shared->sent.append({payload, host, port});
+        return true;
+    }
+    void close() override { m_shared->open = false; }
+    bool isOpen() const override { return m_shared->open; }
+    void setHandler(Handler handler) override { m_shared->handler = std::move(handler); }
+
+    // Hands a datagram to the program as if it had arrived (only while open).
+    static void deliver(Shared &shared, const QByteArray &payload, const QString &source)
+    {
+        if (shared.open && shared.handler)
+            shared.handler(payload, source);
+    }
+
+private:
+    std::shared_ptr<Shared> m_shared;
+    bool m_bound = false;
+};
+
+// Records every message box and answers from a script (OK when it runs dry).
+class RecordingPrompt : public Prompt
+{
+public:
+    struct Shown
+    {
+        QString text;
+        Icon icon;
+        Buttons buttons;
+        QString title;
+    };
+
+    Answer show(const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+
+    QList<Shown> shown;
+    QList<Answer> answers;
+    std::function<void(const Shown &)> onShow; // runs while the box would be up
+
+    QStringList texts() const;
+    void clear() { shown.clear(); }
+};
+
+// Runs a script against the real dialog instead of blocking, then gives the
+// dialog's result. Without a script the dialog is rejected.
+class ScriptedModalRunner : public ModalRunner
+{
+public:
+    int run(QDialog &dialog) override;
+
+    // Each run takes the next script; a script usually fills boxes by object
+    // name and clicks a button.
+    QList<std::function<void(QDialog &)>> scripts;
+    QStringList ran; // object names of the dialogs run
+};
+
+class FixedClock : public Clock
+{
+public:
+    QDateTime now() const override { return time; }
+    QDateTime time = QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0));
+};
+
+class FixedRandom : public Random
+{
+public:
+    double next() override;
+    QList<double> values; // cycled; 0.5 when empty
+    int index = 0;
+};
+
+class FakeShell : public Shell
+{
+public:
+    bool openUrl(const QString &url) override
+    {
+        opened << url;
+        return result;
+    }
+    QStringList opened;
+    bool result = true;
+};
+
+class FakeScreen : public Screen
+{
+public:
+    QSize size() const override { return QSize(1280, 1024); }
+};
+
+class TempPaths : public AppPaths
+{
+public:
+    QString dataDir() const override { return dir.path(); }
+    QTemporaryDir dir;
+};
+
+// A whole platform of fakes, with a fresh data folder.
+struct TestPlatform
+{
+    TestPlatform();
+
+    std::shared_ptr<FakeHttpFetch::Shared> http = std::make_shared<FakeHttpFetch::Shared>();
+    std::shared_ptr<FakeDatagramSocket::Shared> udp = std::make_shared<FakeDatagramSocket::Shared>();
+    RecordingPrompt prompt;
+    ScriptedModalRunner modal;
+    FixedClock clock;
+    FixedRandom random;
+    FakeShell shell;
+    FakeScreen screen;
+    TempPaths paths;
+    Platform platform;
+
+    // Use the real HTTP adapter instead of the scripted one.
+    void useRealHttp();
+    // Use the real UDP socket for discovery (lab tests only).
+    void useRealSocket();
+};

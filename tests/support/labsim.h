@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// Lab addresses: the workstation side and the simulated devices. They exist
+// only inside the lab network namespace (scripts/lab).
+namespace Lab {
+inline const QString workstation = QStringLiteral("198.18.0.1");
+// Device addresses 198.18.0.11 to 198.18.0.30.
+inline QString device(int n)
+{
+    return QStringLiteral("198.18.0.%1").arg(10 + n);
+}
+inline const QString schedulingHost = QStringLiteral("198.18.0.50");
+
+// True inside scripts/lab: the lab interface is up. Lab tests skip otherwise
+// and never send anything.
+bool inside();
+} // namespace Lab
+
+#define REQUIRE_LAB()                                                                                   \
+    do {                                                                                                \
+        if (!Lab::inside())                                                                             \
+            QSKIP("needs the lab network (run through scripts/lab)");                                   \
+    } while (0)
+
+// Runs verdaline-sim with a configuration and reads its request log.
+class LabSim
+{
+public:
+    struct Entry
+    {
+        QString kind; // "udp" or "http"
+        QString controller;
+        QString source;
+        QString text;
+    };
+
+    LabSim() = default;
+    ~LabSim();
+
+    // Writes config to a file, starts the simulator and waits until it says
+    // it is ready. False (with the reason in error()) when it did not start.
+    bool start(const QJsonObject &config);
+    void stop();
+
+    // Every logged request so far, in order.
+    QList<Entry> log() const;
+    // The request targets of the HTTP requests to one controller.
+    QStringList httpTargets(const QString &controller = QString()) const;
+    int udpCount(const QString &controller = QString()) const;
+
+    QString error() const { return m_error; }
+    QString output() const;
+
+    static QString binary();
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_error;
+};
