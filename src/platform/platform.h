@@ -12,6 +12,7 @@ class Random;
 class Shell;
 class Screen;
 class AppPaths;
+class InstanceGuard;
 
 // Everything that touches the world outside the program, handed to each
 // window. The owner of the Platform (main, or a test) owns every object it
@@ -29,4 +30,5 @@ struct Platform
     Shell *shell = nullptr;
     Screen *screen = nullptr;
     AppPaths *paths = nullptr;
+    InstanceGuard *instance = nullptr;
 };

@@ -90,6 +90,7 @@ TestPlatform::TestPlatform()
     platform.shell = &shell;
     platform.screen = &screen;
     platform.paths = &paths;
+    platform.instance = &instance;
 }
 
 void TestPlatform::useRealHttp()

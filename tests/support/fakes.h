@@ -163,6 +163,13 @@ public:
     QSize size() const override { return QSize(1280, 1024); }
 };
 
+class FakeInstanceGuard : public InstanceGuard
+{
+public:
+    bool tryAcquire() override { return free; }
+    bool free = true;
+};
+
 class TempPaths : public AppPaths
 {
 public:
@@ -184,6 +191,7 @@ struct TestPlatform
     FakeShell shell;
     FakeScreen screen;
     TempPaths paths;
+    FakeInstanceGuard instance;
     Platform platform;
 
     // Use the real HTTP adapter instead of the scripted one.
