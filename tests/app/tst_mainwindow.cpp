@@ -1,0 +1,481 @@
+#include "app/frmOBlink.h"
+#include "app/modbrowserlink.h"
+#include "fakes.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QByteArray garden("obrin t=VD8 n=Garden p=80 a=x");
+const QByteArray shed("obrin t=VD8 n=Shed p=8080 a=x");
+const QString gardenRow = QStringLiteral("Name: Garden  Type: VD8  (192.168.1.20:80) -- [Local]");
+const QString shedRow = QStringLiteral("Name: Shed  Type: VD8  (192.168.1.21:8080) -- [Local]");
+const QString cabinRow = QStringLiteral("Name: Cabin Type: VD8  (10.0.0.5:8080) -- [Remote]");
+
+void writeRemoteFile(const QString &dir, const QByteArray &data)
+{
+    QFile f(dir + QStringLiteral("/remotedevices.dat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QStringList rows(const frmOBlink &w)
+{
+    QStringList out;
+    for (int i = 0; i < w.deviceList()->count(); ++i)
+        out << w.deviceList()->item(i)->text();
+    return out;
+}
+
+template<typename T>
+T *child(QWidget &w, const char *name)
+{
+    T *c = w.findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+// A stand-in for a controller window, found by its object name.
+struct OpenWindowStub
+{
+    explicit OpenWindowStub(const char *name)
+    {
+        widget.setObjectName(QLatin1String(name));
+        widget.show();
+    }
+    QWidget widget;
+};
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUp_controlsAndTimer();
+    void startUp_sequenceListsEachControllerOnce();
+    void startUp_nothingResponding();
+    void startUp_remoteRowsFirst_noVerdict();
+    void startUp_portConflict();
+    void startUp_alreadyRunning();
+    void discover_afterStartUp_receivesReplies();
+    void editRemote_rebuildsList();
+    void noSelection_data();
+    void noSelection();
+    void formOpenTest_data();
+    void formOpenTest();
+    void systemTest_ownCheck();
+    void configure_remoteCautionAndParse();
+    void cycleTest_remoteRow_noCaution();
+    void configure_rowWithoutName();
+    void doubleClick_isConfigure();
+    void linkViaBrowser();
+    void close_closesOtherWindows();
+
+private:
+    struct Fixture
+    {
+        TestPlatform tp;
+        modbrowserlink state;
+        std::unique_ptr<frmOBlink> w;
+        void start()
+        {
+            w = std::make_unique<frmOBlink>(state, tp.platform);
+            QVERIFY(w->Form_Load());
+            w->timer()->stop(); // ticks are driven by hand
+        }
+        void runSequence(const QList<QPair<QByteArray, QString>> &replies)
+        {
+            w->Timer1_Timer(); // 5
+            for (const auto &r : replies)
+                FakeDatagramSocket::deliver(*tp.udp, r.first, r.second);
+            w->Timer1_Timer(); // 0
+            for (const auto &r : replies)
+                FakeDatagramSocket::deliver(*tp.udp, r.first, r.second);
+            w->Timer1_Timer(); // 1
+            w->Timer1_Timer(); // 2
+        }
+        void select(int row) { w->deviceList()->setCurrentRow(row); }
+    };
+};
+
+void tst_MainWindow::startUp_controlsAndTimer()
+{
+    Fixture f;
+    f.start();
+    QWidget &w = *f.w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Verdaline Admin"));
+    QCOMPARE(child<QLabel>(w, "lblLport")->text(), QStringLiteral("8088"));
+    QCOMPARE(child<QLabel>(w, "lblRport")->text(), QStringLiteral("8089"));
+    QCOMPARE(child<QLabel>(w, "lbldiscocmd")->text(), QStringLiteral("obrin_id_request1"));
+    QVERIFY(child<QLabel>(w, "lblVersion")->text().endsWith(QStringLiteral("  Rev. 0.1.0")));
+    QCOMPARE(child<QPushButton>(w, "cmdbc")->text(), QStringLiteral("Discover "));
+    QCOMPARE(child<QLabel>(w, "lblmode")->text(), QStringLiteral("Sending Discovery Packets... Please Wait..."));
+    for (const char *hidden : {"cmdAction_0", "cmdAction_4", "lblport_1", "lbldiscocmd"})
+        QVERIFY2(child<QWidget>(w, hidden)->isHidden(), hidden);
+    for (const char *shown : {"cmdAction_1", "cmdAction_2", "cmdAction_3", "cmdAction_5", "cmdShowRemote", "lbldisco"})
+        QVERIFY2(child<QWidget>(w, shown)->isVisible(), shown);
+    QCOMPARE(f.tp.udp->binds, QList<quint16>{8088});
+    QVERIFY(f.w->socketBound());
+    QCOMPARE(f.state.portBase, 8089);
+
+    // Armed at 400 ms; nothing sent before the first tick.
+    QCOMPARE(f.w->timer()->interval(), 400);
+    QVERIFY(f.tp.udp->sent.isEmpty());
+    f.w->close();
+}
+
+void tst_MainWindow::startUp_sequenceListsEachControllerOnce()
+{
+    Fixture f;
+    f.start();
+    QTimer *t = f.w->timer();
+    auto *disco = child<QLabel>(*f.w, "lbldisco");
+
+    f.w->Timer1_Timer();
+    QCOMPARE(t->interval(), 900);
+    QCOMPARE(f.tp.udp->sent.size(), 1);
+    QCOMPARE(f.tp.udp->sent[0].payload, QByteArray("obrin_id_request1"));
+    QCOMPARE(f.tp.udp->sent[0].host, QStringLiteral("255.255.255.255"));
+    QCOMPARE(f.tp.udp->sent[0].port, quint16(8089));
+    FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
+    FakeDatagramSocket::deliver(*f.tp.udp, "hello", QStringLiteral("192.168.1.99"));
+    QCOMPARE(f.w->deviceList()->currentRow(), 0);
+
+    f.w->Timer1_Timer();
+    QCOMPARE(t->interval(), 500);
+    QCOMPARE(disco->text(), QStringLiteral("1 Second"));
+    QCOMPARE(f.tp.udp->sent.size(), 2);
+    // The same controller answers again; a second one answers once.
+    FakeDatagramSocket::deliver(*f.tp.udp, shed, QStringLiteral("192.168.1.21"));
+    FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
+
+    f.w->Timer1_Timer();
+    QCOMPARE(t->interval(), 50);
+    QVERIFY(!f.tp.udp->open);
+    QVERIFY(disco->isHidden());
+    QCOMPARE(child<QLabel>(*f.w, "lblmode")->text(),
+             QStringLiteral("Select a Device from the List then Click Configure or Test"));
+    // Replies while the socket is closed are lost.
+    FakeDatagramSocket::deliver(*f.tp.udp, "obrin t=VD8 n=Late p=80 a=", QStringLiteral("192.168.1.30"));
+
+    f.w->deviceList()->setCurrentRow(1);
+    t->start();
+    f.w->Timer1_Timer();
+    QVERIFY(!t->isActive());
+    QCOMPARE(f.state.discoveryTick, qint16(0));
+    QCOMPARE(rows(*f.w), (QStringList{gardenRow, shedRow}));
+    QCOMPARE(f.w->deviceList()->currentRow(), 0);
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    QCOMPARE(f.tp.udp->sent.size(), 2);
+    f.w->close();
+}
+
+void tst_MainWindow::startUp_nothingResponding()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({});
+    QCOMPARE(child<QLabel>(*f.w, "lblmode")->text(), QStringLiteral("No Devices Found"));
+    QCOMPARE(f.tp.prompt.shown.size(), 1);
+    QCOMPARE(f.tp.prompt.shown[0].text, QStringLiteral("No Obrin Devices are Currently Responding."));
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Stop);
+    QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Obrin Device Discovery"));
+    QVERIFY(!f.tp.udp->open);
+    f.w->close();
+}
+
+void tst_MainWindow::startUp_remoteRowsFirst_noVerdict()
+{
+    Fixture f;
+    writeRemoteFile(f.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\nLodge\t\t10\t0\t0\t6\t80\t\r\n");
+    f.start();
+    QCOMPARE(f.state.remotes.count(), 2);
+    QCOMPARE(rows(*f.w), (QStringList{cabinRow, QStringLiteral("Name: Lodge Type: None  (10.0.0.6:80) -- [Remote]")}));
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
+    QCOMPARE(rows(*f.w).size(), 3);
+    QCOMPARE(rows(*f.w).last(), gardenRow);
+    QCOMPARE(f.w->deviceList()->currentRow(), 0);
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+
+    // Only remote rows and nobody answering: still no verdict message.
+    Fixture g;
+    writeRemoteFile(g.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
+    g.start();
+    g.runSequence({});
+    QVERIFY(g.tp.prompt.shown.isEmpty());
+    QCOMPARE(g.w->deviceList()->currentItem()->text(), cabinRow);
+    f.w->close();
+    g.w->close();
+}
+
+void tst_MainWindow::startUp_portConflict()
+{
+    Fixture f;
+    f.tp.udp->bindSucceeds = false;
+    writeRemoteFile(f.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
+    f.w = std::make_unique<frmOBlink>(f.state, f.tp.platform);
+    QVERIFY(f.w->Form_Load());
+    QVERIFY(!f.w->socketBound());
+    QVERIFY(!f.w->timer()->isActive());
+    QCOMPARE(f.tp.prompt.texts(),
+             QStringList{QStringLiteral("Local Port Conflict Found. (Port: 8088)\r\nClick the Setup to enter a different Port.")});
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
+    QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
+    QVERIFY(child<QLabel>(*f.w, "lbldisco")->isVisible());
+    QCOMPARE(child<QLabel>(*f.w, "lblmode")->text(), QStringLiteral("Sending Discovery Packets... Please Wait..."));
+
+    // Discover sends nothing in this run; the remote rows stay usable.
+    f.w->cmdbc_Click();
+    QVERIFY(f.tp.udp->sent.isEmpty());
+    QVERIFY(child<QLabel>(*f.w, "lbldisco")->isHidden());
+    QCOMPARE(rows(*f.w), QStringList{cabinRow});
+    f.select(0);
+    f.w->cmdAction_Click(3);
+    QCOMPARE(f.state.session.deviceIp, QStringLiteral("10.0.0.5"));
+    f.w->close();
+}
+
+void tst_MainWindow::startUp_alreadyRunning()
+{
+    Fixture f;
+    f.tp.instance.free = false;
+    f.w = std::make_unique<frmOBlink>(f.state, f.tp.platform);
+    QVERIFY(!f.w->Form_Load());
+    QVERIFY(!f.w->isVisible());
+    QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Verdaline Admin is Already Running on your Computer")});
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
+    QVERIFY(f.tp.udp->binds.isEmpty());
+}
+
+void tst_MainWindow::discover_afterStartUp_receivesReplies()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
+    f.tp.prompt.clear();
+    f.w->cmdbc_Click();
+    QCOMPARE(f.tp.udp->sent.size(), 3);
+    QVERIFY(f.w->deviceList()->count() == 0);
+    FakeDatagramSocket::deliver(*f.tp.udp, shed, QStringLiteral("192.168.1.21"));
+    QCOMPARE(rows(*f.w), QStringList{shedRow});
+    // The command selects nothing besides the first reply's row, and leaves
+    // the status line alone.
+    QCOMPARE(child<QLabel>(*f.w, "lblmode")->text(),
+             QStringLiteral("Select a Device from the List then Click Configure or Test"));
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    f.w->close();
+}
+
+void tst_MainWindow::editRemote_rebuildsList()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
+    // The store changed while the list window was open.
+    RemoteDevice cabin;
+    cabin.name = QStringLiteral("Cabin");
+    cabin.type = QStringLiteral("VD8");
+    cabin.octet1 = QStringLiteral("10");
+    cabin.octet2 = cabin.octet3 = QStringLiteral("0");
+    cabin.octet4 = QStringLiteral("5");
+    cabin.port = QStringLiteral("8080");
+    f.state.remotes.append(cabin);
+    child<QPushButton>(*f.w, "cmdShowRemote")->click();
+    QCOMPARE(f.tp.udp->sent.size(), 3);
+    FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
+    QCOMPARE(rows(*f.w), (QStringList{cabinRow, gardenRow}));
+    f.w->close();
+}
+
+void tst_MainWindow::noSelection_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Configure") << 2 << "Please Select a Server from the List" << "Verdaline Admin";
+    QTest::newRow("Cycle Test") << 3 << "Please Select a Server from the List" << "Verdaline Admin";
+    QTest::newRow("System Test") << 4 << "Please Select a Server from the List" << "Verdaline Admin";
+    QTest::newRow("Direct Relay Test") << 5 << "Please Select a Device from the List" << "Verdaline Admin";
+    QTest::newRow("Link via Browser") << 0 << "Please Select a Server from the List" << "Obrin Linker";
+}
+
+void tst_MainWindow::noSelection()
+{
+    QFETCH(int, index);
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
+    f.w->deviceList()->clearSelection();
+    f.w->deviceList()->setCurrentItem(nullptr);
+    f.state.session.configRead = true;
+    f.w->cmdAction_Click(index);
+    QCOMPARE(f.tp.prompt.shown.size(), 1);
+    QTEST(f.tp.prompt.shown[0].text, "message");
+    QTEST(f.tp.prompt.shown[0].title, "title");
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
+    QCOMPARE(f.state.session.configRead, index == 0); // only the browser link keeps it
+    QVERIFY(f.state.session.deviceIp.isEmpty());
+    f.w->close();
+}
+
+void tst_MainWindow::formOpenTest_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("configuration") << "frmVD8Config"
+                                   << "A Configuration Window is Open and Must be Closed before Proceeding.";
+    QTest::newRow("cycle test") << "frmVD8TestSetup" << "A Cycle Test Window is Already Open.";
+    QTest::newRow("system test") << "frmSystemTest" << "A System Test Window is Already Open.";
+    QTest::newRow("direct relay test") << "frmDirectRelayTest" << "A Direct Relay Test Window is Already Open.";
+}
+
+void tst_MainWindow::formOpenTest()
+{
+    QFETCH(QString, window);
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
+    QVERIFY(!f.w->formOpenTest());
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+
+    OpenWindowStub open(window.toLatin1().constData());
+    QVERIFY(f.w->formOpenTest());
+    QTEST(f.tp.prompt.texts().value(0), "message");
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
+
+    // Each command that opens a controller window stops there.
+    f.tp.prompt.clear();
+    f.w->cmdAction_Click(3);
+    QTEST(f.tp.prompt.texts().value(0), "message");
+    QVERIFY(f.state.session.deviceIp.isEmpty());
+    f.w->close();
+}
+
+void tst_MainWindow::systemTest_ownCheck()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
+    {
+        // An open direct relay test does not stop the System Test command.
+        OpenWindowStub direct("frmDirectRelayTest");
+        f.w->cmdAction_Click(4);
+        QVERIFY(f.tp.prompt.shown.isEmpty());
+        QCOMPARE(f.state.session.deviceIp, QStringLiteral("192.168.1.20"));
+    }
+    {
+        // With several open, the configuration window's message comes first.
+        OpenWindowStub system("frmSystemTest");
+        OpenWindowStub config("frmVD8Config");
+        f.w->cmdAction_Click(4);
+        QCOMPARE(f.tp.prompt.texts(),
+                 QStringList{QStringLiteral("A Configuration Window is Open and Must be Closed before Proceeding.")});
+    }
+    f.w->close();
+}
+
+void tst_MainWindow::configure_remoteCautionAndParse()
+{
+    Fixture f;
+    writeRemoteFile(f.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
+    f.start();
+    f.runSequence({});
+    f.select(0);
+    f.w->cmdAction_Click(2);
+    QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Use care in configuring a remote device.  "
+                                                              "Misconfiguration could cause loss of communication.")});
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Information);
+    QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
+    QCOMPARE(f.state.session.deviceIp, QStringLiteral("10.0.0.5"));
+    QCOMPARE(f.state.session.devicePort, 8080);
+    QCOMPARE(f.state.session.deviceName, QStringLiteral("Cabin"));
+    QCOMPARE(f.state.session.deviceType, QStringLiteral("VD8"));
+    f.w->close();
+}
+
+void tst_MainWindow::cycleTest_remoteRow_noCaution()
+{
+    Fixture f;
+    writeRemoteFile(f.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
+    f.start();
+    f.runSequence({});
+    for (int index : {3, 5}) {
+        f.select(0);
+        f.w->cmdAction_Click(index);
+        QVERIFY(f.tp.prompt.shown.isEmpty());
+        QCOMPARE(f.state.session.deviceIp, QStringLiteral("10.0.0.5"));
+        f.state.session.deviceIp.clear();
+    }
+    f.w->close();
+}
+
+void tst_MainWindow::configure_rowWithoutName()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{"obrin t=VD8 p=80 a=x", QStringLiteral("192.168.1.20")}});
+    f.w->cmdAction_Click(2);
+    QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Invalid Response, No Device Name Found")});
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
+    QVERIFY(f.state.session.deviceIp.isEmpty());
+    QVERIFY(f.w->isVisible());
+    f.w->close();
+}
+
+void tst_MainWindow::doubleClick_isConfigure()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}, {shed, QStringLiteral("192.168.1.21")}});
+    f.state.session.configRead = true;
+    f.select(1);
+    QListWidget *list = f.w->deviceList();
+    emit list->itemDoubleClicked(list->item(1));
+    QCOMPARE(f.state.session.deviceName, QStringLiteral("Shed"));
+    QCOMPARE(f.state.session.devicePort, 8080);
+    QVERIFY(!f.state.session.configRead);
+    f.w->close();
+}
+
+void tst_MainWindow::linkViaBrowser()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{shed, QStringLiteral("192.168.1.21")}});
+    f.w->cmdAction_Click(0);
+    QCOMPARE(f.tp.shell.opened, QStringList{QStringLiteral("http://192.168.1.21:8080")});
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    QVERIFY(f.w->isVisible());
+
+    f.tp.shell.result = false;
+    f.w->cmdbc_Click(); // opens the socket again
+    FakeDatagramSocket::deliver(*f.tp.udp, shed, QStringLiteral("192.168.1.21"));
+    QVERIFY(f.tp.udp->open);
+    f.w->cmdAction_Click(0);
+    QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Could Not Open Browser Link to Search Server")});
+    QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Obrin Linker"));
+    QVERIFY(!f.tp.udp->open);
+    f.w->close();
+}
+
+void tst_MainWindow::close_closesOtherWindows()
+{
+    Fixture f;
+    f.start();
+    OpenWindowStub other("frmVD8TestSetup");
+    f.w->cmdbc_Click();
+    QVERIFY(f.tp.udp->open);
+    f.w->close();
+    QVERIFY(!other.widget.isVisible());
+    QVERIFY(!f.tp.udp->open);
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
