@@ -10,6 +10,11 @@ struct SavedDevice
     QString name;
     QString savedPassword;
     QString parameterRecord;
+
+    // A line of the file that cannot be split into the four fields (edited
+    // by hand): kept here as read and written back unchanged.
+    bool unsplit = false;
+    QString line;
 };
 
 // Entries are numbered from 1, as the windows that use them count; entries()

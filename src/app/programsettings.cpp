@@ -1,0 +1,21 @@
+#include "app/programsettings.h"
+
+#include "app/modbrowserlink.h"
+
+#include <QDir>
+#include <QSettings>
+
+QString readDefaultPassword(const QString &dir)
+{
+    const QSettings settings(QDir(dir).filePath(programSettingsFileName), QSettings::IniFormat);
+    const QVariant value = settings.value(QStringLiteral("defaultPassword"), factoryDefaultPassword);
+    // An unquoted value with commas comes back as a list: take it whole.
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+void loadProgramSettings(const QString &dir, modbrowserlink &link)
+{
+    link.defaultPassword = readDefaultPassword(dir);
+}

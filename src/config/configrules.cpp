@@ -1,0 +1,257 @@
+#include "config/configrules.h"
+
+#include "app/textrules.h"
+#include "config/configmessages.h"
+#include "device/devicesession.h"
+
+#include <limits>
+
+namespace ConfigRules {
+
+namespace {
+
+qint16 to16(qint64 value)
+{
+    const qint64 lo = std::numeric_limits<qint16>::min();
+    const qint64 hi = std::numeric_limits<qint16>::max();
+    return qint16(qBound(lo, value, hi));
+}
+
+// Takes the value of each dotted part in turn; a part with no "." left keeps
+// what parts held.
+template<std::size_t N>
+void splitDotted(QString text, std::array<qint64, N> &parts)
+{
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        const qsizetype dot = text.indexOf(QLatin1Char('.'));
+        if (dot >= 0) {
+            parts[i] = TextRules::leadingDigits(text.left(dot));
+            text = text.mid(dot + 1);
+        }
+    }
+    parts[N - 1] = TextRules::leadingDigits(text);
+}
+
+bool allowedNameCharacter(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == '-' || u == '.' || u == '_' || (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')
+        || (u >= 'a' && u <= 'z');
+}
+
+bool allDigits(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < '0' || c.unicode() > '9')
+            return false;
+    }
+    return true;
+}
+
+bool octetsValid(const std::array<QString, 4> &boxes)
+{
+    for (const QString &box : boxes) {
+        if (TextRules::leadingDigits(box) > 255)
+            return false;
+    }
+    return true;
+}
+
+struct AddressGroup
+{
+    const std::array<QString, 4> ConfigForm::*boxes;
+    ConfigSnapshot::Octets ConfigSnapshot::*octets;
+    std::array<const char *, 4> keys;
+};
+
+const std::array<AddressGroup, 4> addressGroups{{
+    {&ConfigForm::ip, &ConfigSnapshot::ip, {"k00", "k01", "k02", "k03"}},
+    {&ConfigForm::mask, &ConfigSnapshot::mask, {"k0A", "k0B", "k0C", "k0D"}},
+    {&ConfigForm::gateway, &ConfigSnapshot::gateway, {"k0E", "k0F", "k10", "k11"}},
+    {&ConfigForm::dns, &ConfigSnapshot::dns, {"k57", "k58", "k59", "k5A"}},
+}};
+
+ConfigSnapshot::Octets formOctets(const std::array<QString, 4> &boxes)
+{
+    ConfigSnapshot::Octets values{};
+    for (std::size_t i = 0; i < 4; ++i)
+        values[i] = octetValue(TextRules::trimBlanks(boxes[i]));
+    return values;
+}
+
+QString lowerTrimmed(const QString &text)
+{
+    return TextRules::trimBlanks(text).toLower();
+}
+
+qint16 toggledDhcpFlags(const ConfigForm &form, qint16 flags)
+{
+    return to16(form.dhcp ? qint64(flags) + 1 : qint64(flags) - 1);
+}
+
+} // namespace
+
+qint16 integerValue(const QString &text)
+{
+    return to16(TextRules::leadingDigits(text));
+}
+
+void splitDottedQuad(const QString &text, ConfigSnapshot::Octets &parts)
+{
+    std::array<qint64, 4> values{};
+    for (std::size_t i = 0; i < 4; ++i)
+        values[i] = parts[i];
+    splitDotted(text, values);
+    for (std::size_t i = 0; i < 4; ++i)
+        parts[i] = to16(values[i]);
+}
+
+ConfigSnapshot::Octets splitDottedQuad(const QString &text)
+{
+    ConfigSnapshot::Octets parts{};
+    splitDottedQuad(text, parts);
+    return parts;
+}
+
+std::array<QString, 6> splitMacText(const QString &text)
+{
+    std::array<qint64, 6> values{};
+    splitDotted(text, values);
+    std::array<QString, 6> parts;
+    for (std::size_t i = 0; i < 6; ++i)
+        parts[i] = QString::number(values[i], 16).toUpper();
+    return parts;
+}
+
+QString macDisplayText(const std::array<QString, 6> &parts)
+{
+    QStringList pairs;
+    for (const QString &part : parts)
+        pairs << (QStringLiteral("0") + part).right(2);
+    return pairs.join(QLatin1Char(':'));
+}
+
+bool dhcpActive(qint16 flags)
+{
+    return flags % 2 != 0;
+}
+
+QString modeLetter(int index)
+{
+    switch (index) {
+    case 0: return QStringLiteral("L");
+    case 1: return QStringLiteral("P");
+    case 2: return QStringLiteral("S");
+    default: return QString();
+    }
+}
+
+int modeIndexFromLetter(const QString &letter)
+{
+    for (int i = 0; i < 3; ++i) {
+        if (letter == modeLetter(i))
+            return i;
+    }
+    return -1;
+}
+
+int modeIndexFromCode(const QString &omValue)
+{
+    const qint16 code = integerValue(omValue);
+    if (code <= 0)
+        return -1;
+    return modeIndexFromLetter(QString(QChar(ushort(code))));
+}
+
+qint16 octetValue(const QString &box)
+{
+    return to16(TextRules::leadingDigits(box));
+}
+
+QString validate(const ConfigForm &form)
+{
+    const QString name = TextRules::trimBlanks(form.name);
+    for (QChar c : name) {
+        if (!allowedNameCharacter(c))
+            return ConfigMessages::invalidName;
+    }
+    const QString port = TextRules::trimBlanks(form.port);
+    if (!allDigits(port) || TextRules::leadingDigits(port) > 16000)
+        return ConfigMessages::invalidPort;
+    if (!octetsValid(form.ip))
+        return ConfigMessages::invalidIp;
+    if (!octetsValid(form.mask))
+        return ConfigMessages::invalidMask;
+    if (!octetsValid(form.gateway))
+        return ConfigMessages::invalidGateway;
+    if (!octetsValid(form.dns))
+        return ConfigMessages::invalidDns;
+    return QString();
+}
+
+QList<UpdateStep> planUpdate(const ConfigForm &form, const ConfigSnapshot &snapshot, const QString &deviceName)
+{
+    QList<UpdateStep> steps;
+    if (lowerTrimmed(form.name) != lowerTrimmed(deviceName))
+        steps.append({UpdateStep::Name, QStringLiteral("?ld=") + TextRules::trimBlanks(form.name), true});
+    if (lowerTrimmed(form.host) != lowerTrimmed(snapshot.host))
+        steps.append({UpdateStep::Host, QStringLiteral("?ls=") + lowerTrimmed(form.host), false});
+    if (snapshot.account != form.account)
+        steps.append({UpdateStep::Account, QStringLiteral("?li=") + TextRules::trimBlanks(form.account), false});
+    const QString letter = modeLetter(form.mode);
+    if (!letter.isEmpty() && letter != snapshot.mode)
+        steps.append({UpdateStep::Mode, QStringLiteral("?k8F=") + QString::number(letter.at(0).unicode()), true});
+
+    QStringList pairs;
+    for (const AddressGroup &group : addressGroups) {
+        const ConfigSnapshot::Octets values = formOctets(form.*group.boxes);
+        if (values == snapshot.*group.octets)
+            continue;
+        for (std::size_t i = 0; i < 4; ++i)
+            pairs << QLatin1String(group.keys[i]) + QLatin1Char('=') + QString::number(values[i]);
+    }
+    if (!pairs.isEmpty())
+        steps.append({UpdateStep::Addresses, QStringLiteral("?") + pairs.join(QLatin1Char('&')), true});
+
+    const QString port = lowerTrimmed(form.port);
+    if (port != snapshot.port)
+        steps.append({UpdateStep::Port, QStringLiteral("?lh=") + port, true});
+    if (dhcpActive(snapshot.dhcpFlags) != form.dhcp) {
+        steps.append({UpdateStep::Dhcp,
+                      QStringLiteral("?k16=") + QString::number(toggledDhcpFlags(form, snapshot.dhcpFlags)), true});
+    }
+    return steps;
+}
+
+void applyUpdateStep(const UpdateStep &step, const ConfigForm &form, ConfigSnapshot &snapshot,
+                     DeviceSession &session)
+{
+    switch (step.kind) {
+    case UpdateStep::Name:
+        session.deviceName = lowerTrimmed(form.name);
+        break;
+    case UpdateStep::Host:
+        break;
+    case UpdateStep::Account:
+        snapshot.account = TextRules::trimBlanks(form.account);
+        break;
+    case UpdateStep::Mode: {
+        const QString letter = modeLetter(form.mode);
+        if (!letter.isEmpty())
+            snapshot.mode = QString::number(letter.at(0).unicode());
+        break;
+    }
+    case UpdateStep::Addresses:
+        for (const AddressGroup &group : addressGroups)
+            snapshot.*group.octets = formOctets(form.*group.boxes);
+        break;
+    case UpdateStep::Port:
+        break;
+    case UpdateStep::Dhcp:
+        snapshot.dhcpFlags = toggledDhcpFlags(form, snapshot.dhcpFlags);
+        snapshot.dhcpText = QString::number(snapshot.dhcpFlags);
+        break;
+    }
+}
+
+} // namespace ConfigRules

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "config/configsnapshot.h"
+
+#include <QList>
+#include <QString>
+#include <array>
+
+struct DeviceSession;
+
+// The rules of the configuration window that need no window: taking the
+// configuration reply apart, checking the edited fields, and working out which
+// requests an update sends.
+namespace ConfigRules {
+
+// The integer value of a number field of a reply: leading blanks skipped,
+// the longest leading run of digits, 0 when there is none; kept to 16 bits.
+qint16 integerValue(const QString &text);
+
+// "10.0.0.7" -> 10, 0, 0, 7. Parts 0 to 2 end at the next "."; a part with
+// no "." left keeps the value it had in parts. Part 3 is the rest.
+void splitDottedQuad(const QString &text, ConfigSnapshot::Octets &parts);
+ConfigSnapshot::Octets splitDottedQuad(const QString &text);
+
+// "0.4.163.1.2.255" -> "0", "4", "A3", "1", "2", "FF": six parts taken as
+// splitDottedQuad takes four, each as upper-case hexadecimal without leading
+// zeros.
+std::array<QString, 6> splitMacText(const QString &text);
+// Two digits per part joined by ":", "00:04:A3:01:02:FF".
+QString macDisplayText(const std::array<QString, 6> &parts);
+
+// Bit 0 of the DHCP flags word.
+bool dhcpActive(qint16 flags);
+
+// Operating mode: the letters L, P, S by option index 0, 1, 2.
+// From the "om:" value (a character code) to the option index; -1 for none.
+int modeIndexFromCode(const QString &omValue);
+// From the option index to the letter; empty for none.
+QString modeLetter(int index);
+int modeIndexFromLetter(const QString &letter);
+
+// The edited fields of the configuration window, as typed.
+struct ConfigForm
+{
+    QString name; // txtdname
+    QString port; // txthport
+    QString host; // txthost
+    QString account; // txtaccount
+    int mode = -1; // optOpMode index, -1 when none is selected
+    bool dhcp = false; // chkdhcp
+    std::array<QString, 4> ip; // txtipaddress
+    std::array<QString, 4> mask; // txtnm
+    std::array<QString, 4> gateway; // txtgw
+    std::array<QString, 4> dns; // txtdns
+};
+
+// The checks of "Update Device ", in order. Gives the message of the first
+// one that fails, or an empty text when every field passes.
+QString validate(const ConfigForm &form);
+
+// The numeric value of an octet box (leading number, 0 when none), kept to
+// 16 bits.
+qint16 octetValue(const QString &box);
+
+// One request of an update, in the order the update sends them.
+struct UpdateStep
+{
+    enum Kind { Name, Host, Account, Mode, Addresses, Port, Dhcp };
+    Kind kind;
+    QString query; // after baseUrl, starting with "?"
+    bool restart; // the controller must restart to use it
+};
+
+// Compares the window with what was read and gives the requests for the
+// items that changed. deviceName is the name as listed.
+QList<UpdateStep> planUpdate(const ConfigForm &form, const ConfigSnapshot &snapshot, const QString &deviceName);
+
+// What a sent step changes in the kept state: the snapshot (account, mode,
+// address octets, DHCP flags) and, for the name, the session's device name.
+void applyUpdateStep(const UpdateStep &step, const ConfigForm &form, ConfigSnapshot &snapshot,
+                     DeviceSession &session);
+
+} // namespace ConfigRules

@@ -1,0 +1,343 @@
+#include "config/frmVD8Config.h"
+
+#include "app/mainwindowlink.h"
+#include "app/modbrowserlink.h"
+#include "app/settingsfile.h"
+#include "config/configmessages.h"
+#include "device/deviceprotocol.h"
+#include "device/frmLogin.h"
+#include "device/uibusycursor.h"
+#include "platform/httpfetch.h"
+#include "platform/platform.h"
+#include "platform/prompt.h"
+#include "platform/services.h"
+#include "ui_frmVD8Config.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+namespace {
+
+// Time-outs of the window's requests, in seconds.
+const int createdTimeout = 30;
+const int requestTimeout = 12;
+const int restartTimeout = 8;
+const int idleTimeout = 60;
+
+// The discovery port that controllers answer on.
+const QString discoveryPortText = QStringLiteral("8089");
+
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+
+} // namespace
+
+frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, MainWindowLink *mainWindow, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::frmVD8Config>())
+    , m_link(link)
+    , m_platform(platform)
+    , m_mainWindow(mainWindow)
+    , m_inet(platform.newFetch())
+{
+    ui->setupUi(this);
+    m_inet->setTimeout(createdTimeout);
+
+    m_cmdAction = new QButtonGroup(this);
+    const std::array<QPushButton *, 5> buttons{ui->cmdAction_0, ui->cmdAction_1, ui->cmdAction_2, ui->cmdAction_3,
+                                               ui->cmdAction_4};
+    for (int i = 0; i < int(buttons.size()); ++i)
+        m_cmdAction->addButton(buttons[std::size_t(i)], i);
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmVD8Config::cmdAction_Click);
+
+    m_optOpMode = new QButtonGroup(this);
+    m_optOpMode->addButton(ui->optOpMode_0, 0);
+    m_optOpMode->addButton(ui->optOpMode_1, 1);
+    m_optOpMode->addButton(ui->optOpMode_2, 2);
+
+    m_ip = {ui->txtipaddress_0, ui->txtipaddress_1, ui->txtipaddress_2, ui->txtipaddress_3};
+    m_mask = {ui->txtnm_0, ui->txtnm_1, ui->txtnm_2, ui->txtnm_3};
+    m_gateway = {ui->txtgw_0, ui->txtgw_1, ui->txtgw_2, ui->txtgw_3};
+    m_dns = {ui->txtdns_0, ui->txtdns_1, ui->txtdns_2, ui->txtdns_3};
+
+    ui->lblustat->hide();
+    ui->txtwp->hide();
+}
+
+frmVD8Config::~frmVD8Config() = default;
+
+void frmVD8Config::centreOnScreen()
+{
+    if (!m_platform.screen)
+        return;
+    const QSize screen = m_platform.screen->size();
+    move(qMax(0, (screen.width() - width()) / 2), qMax(0, (screen.height() - height()) / 2));
+}
+
+bool frmVD8Config::loadConfiguration()
+{
+    centreOnScreen();
+    ui->lblustat->hide();
+    DeviceSession &session = m_link.session;
+    if (!runLoginWindow(m_link, m_platform, this)) {
+        close();
+        return false;
+    }
+
+    DeviceProtocol::buildBaseUrl(session);
+    HttpFetch::Result result;
+    {
+        BusyCursor busy;
+        ui->txtwp->clear();
+        m_inet->setTimeout(requestTimeout);
+        result = m_inet->fetch(DeviceProtocol::loginUrl(session));
+        ui->txtwp->setPlainText(result.body);
+    }
+    if (!result.ok && result.error != HttpFetch::TimeoutError) {
+        m_platform.prompt->message(ConfigMessages::unexpectedError(result.error), Prompt::Exclamation);
+        close();
+        return false;
+    }
+    const QString reply = ui->txtwp->toPlainText();
+    if (DeviceProtocol::isNoResponse(reply)) {
+        m_platform.prompt->message(ConfigMessages::noResponse, Prompt::Exclamation);
+        close();
+        return false;
+    }
+    // Set before the password test: closing now ends the session.
+    session.configRead = true;
+    if (!DeviceProtocol::loginAccepted(reply)) {
+        m_platform.prompt->message(ConfigMessages::passwordRefused, Prompt::Exclamation);
+        close();
+        return false;
+    }
+    {
+        BusyCursor busy;
+        fillFromReply(reply);
+    }
+    show();
+    return true;
+}
+
+void frmVD8Config::fillFromReply(const QString &reply)
+{
+    using DeviceProtocol::recordValue;
+    using namespace ConfigRules;
+    ConfigSnapshot &config = m_link.config;
+    config = ConfigSnapshot();
+
+    config.name = recordValue(reply, key("un:"));
+    config.port = recordValue(reply, key("hp:"));
+    ui->txtdname->setText(config.name);
+    ui->txthport->setText(config.port);
+    ui->lbldiscoPort->setText(discoveryPortText);
+
+    config.dhcpText = recordValue(reply, key("dh:"));
+    config.dhcpFlags = integerValue(config.dhcpText);
+    const bool dhcp = dhcpActive(config.dhcpFlags);
+    ui->chkdhcp->setChecked(dhcp);
+    ui->lbldhcpIP->setText(m_link.session.deviceIp + (dhcp ? ConfigMessages::dhcpAssigned : ConfigMessages::dhcpStatic));
+
+    struct Group
+    {
+        const char *key;
+        QString ConfigSnapshot::*text;
+        ConfigSnapshot::Octets ConfigSnapshot::*octets;
+        const std::array<QLineEdit *, 4> &boxes;
+    };
+    const std::array<Group, 4> groups{{
+        {"ip:", &ConfigSnapshot::ipText, &ConfigSnapshot::ip, m_ip},
+        {"nm:", &ConfigSnapshot::maskText, &ConfigSnapshot::mask, m_mask},
+        {"gw:", &ConfigSnapshot::gatewayText, &ConfigSnapshot::gateway, m_gateway},
+        {"dn:", &ConfigSnapshot::dnsText, &ConfigSnapshot::dns, m_dns},
+    }};
+    for (const Group &group : groups) {
+        config.*group.text = recordValue(reply, key(group.key));
+        config.*group.octets = splitDottedQuad(config.*group.text);
+        for (std::size_t i = 0; i < 4; ++i)
+            group.boxes[i]->setText(QString::number((config.*group.octets)[i]));
+    }
+
+    config.macText = macDisplayText(splitMacText(recordValue(reply, key("ma:"))));
+    ui->lblmacA->setText(config.macText);
+
+    config.host = recordValue(reply, key("sh:"));
+    config.account = recordValue(reply, key("ac:"));
+    ui->txthost->setText(config.host);
+    ui->txtaccount->setText(config.account);
+    ui->lblsversion->setText(recordValue(reply, key("sv:")));
+    ui->lblaversion->setText(recordValue(reply, key("av:")));
+
+    const qint16 modeCode = integerValue(recordValue(reply, key("om:")));
+    config.mode = modeCode > 0 ? QString(QChar(ushort(modeCode))) : QString();
+    setModeIndex(modeIndexFromLetter(config.mode));
+
+    config.resolvedHost = recordValue(reply, key("si:"));
+}
+
+void frmVD8Config::setModeIndex(int index)
+{
+    m_optOpMode->setExclusive(false);
+    for (QAbstractButton *button : m_optOpMode->buttons())
+        button->setChecked(m_optOpMode->id(button) == index);
+    m_optOpMode->setExclusive(true);
+}
+
+ConfigRules::ConfigForm frmVD8Config::readForm() const
+{
+    ConfigRules::ConfigForm form;
+    form.name = ui->txtdname->text();
+    form.port = ui->txthport->text();
+    form.host = ui->txthost->text();
+    form.account = ui->txtaccount->text();
+    form.mode = m_optOpMode->checkedId();
+    form.dhcp = ui->chkdhcp->isChecked();
+    for (std::size_t i = 0; i < 4; ++i) {
+        form.ip[i] = m_ip[i]->text();
+        form.mask[i] = m_mask[i]->text();
+        form.gateway[i] = m_gateway[i]->text();
+        form.dns[i] = m_dns[i]->text();
+    }
+    return form;
+}
+
+void frmVD8Config::closeConfigSession()
+{
+    if (m_link.session.changesSent)
+        return;
+    BusyCursor busy;
+    ui->txtwp->clear();
+    const HttpFetch::Result result = m_inet->fetch(m_link.session.baseUrl + QStringLiteral("?m=o"));
+    ui->txtwp->setPlainText(result.body);
+    m_inet->cancel();
+}
+
+void frmVD8Config::cmdAction_Click(int index)
+{
+    switch (index) {
+    case 0: {
+        const QString refusal = ConfigRules::validate(readForm());
+        if (!refusal.isEmpty()) {
+            m_platform.prompt->message(refusal, Prompt::Exclamation);
+            return;
+        }
+        updateDevice();
+        if (m_link.session.changesSent && m_mainWindow)
+            m_mainWindow->rediscover();
+        close();
+        break;
+    }
+    case 2:
+        closeConfigSession();
+        close();
+        break;
+    default:
+        // Printing, the password change and the host test are not here yet.
+        break;
+    }
+}
+
+bool frmVD8Config::request(const QString &url, int *error)
+{
+    BusyCursor busy;
+    ui->txtwp->clear();
+    const HttpFetch::Result result = m_inet->fetch(url);
+    ui->txtwp->setPlainText(result.body);
+    if (!result.ok && result.error != HttpFetch::TimeoutError) {
+        *error = result.error;
+        return false;
+    }
+    return true;
+}
+
+void frmVD8Config::endUpdate()
+{
+    for (int i = 0; i <= 3; ++i)
+        m_cmdAction->button(i)->setEnabled(true);
+    ui->lblustat->hide();
+    m_updating = false;
+}
+
+void frmVD8Config::failUpdate(int error)
+{
+    endUpdate();
+    m_platform.prompt->message(ConfigMessages::unexpectedError(error), Prompt::Exclamation);
+}
+
+void frmVD8Config::updateDevice()
+{
+    DeviceSession &session = m_link.session;
+    m_updating = true;
+    for (int i = 0; i <= 3; ++i)
+        m_cmdAction->button(i)->setEnabled(false);
+    ui->lblustat->setText(ConfigMessages::updating);
+    ui->lblustat->show();
+    session.changesSent = false;
+
+    int error = 0;
+    if (!request(DeviceProtocol::loginUrl(session), &error))
+        return failUpdate(error);
+    if (!DeviceProtocol::loginAccepted(ui->txtwp->toPlainText())) {
+        endUpdate();
+        m_platform.prompt->message(ConfigMessages::passwordRefusedAtUpdate, Prompt::Exclamation);
+        return;
+    }
+
+    const ConfigRules::ConfigForm form = readForm();
+    const QList<ConfigRules::UpdateStep> steps = ConfigRules::planUpdate(form, m_link.config, session.deviceName);
+    for (const ConfigRules::UpdateStep &step : steps) {
+        const bool rename = step.kind == ConfigRules::UpdateStep::Name;
+        // The saved entry is found by the name the controller had.
+        const int savedEntry = rename ? findSettingsIndex(m_link.settings, session) : 0;
+        if (!request(session.baseUrl + step.query, &error))
+            return failUpdate(error);
+        ConfigRules::applyUpdateStep(step, form, m_link.config, session);
+        if (savedEntry > 0) {
+            m_link.settings.at(savedEntry).name = session.deviceName;
+            if (m_platform.paths)
+                saveSettings(m_platform.paths->dataDir(), m_link.settings);
+        }
+        if (step.restart)
+            session.changesSent = true;
+    }
+
+    if (session.changesSent) {
+        ui->lblustat->setText(ConfigMessages::resetting);
+        QCoreApplication::processEvents();
+        m_inet->setTimeout(restartTimeout);
+        if (!request(session.baseUrl + QStringLiteral("?m=r"), &error))
+            return failUpdate(error);
+        m_inet->cancel();
+        // Waits for the controller to come back.
+        if (!request(session.baseUrl, &error))
+            return failUpdate(error);
+        m_inet->setTimeout(idleTimeout);
+    }
+
+    m_platform.prompt->message(session.changesSent ? ConfigMessages::updateCompleteReset
+                                                   : ConfigMessages::updateComplete,
+                               Prompt::Information);
+    endUpdate();
+    ui->txtwp->clear();
+    m_inet->setTimeout(idleTimeout);
+}
+
+void frmVD8Config::closeEvent(QCloseEvent *event)
+{
+    // The close box waits while an update is under way.
+    if (m_updating) {
+        event->ignore();
+        return;
+    }
+    if (m_link.session.configRead) {
+        closeConfigSession();
+        m_link.session.configRead = false;
+    }
+    event->accept();
+    hide();
+    if (m_mainWindow)
+        m_mainWindow->showMainWindow();
+}

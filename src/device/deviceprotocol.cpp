@@ -1,0 +1,55 @@
+#include "device/deviceprotocol.h"
+
+#include "app/textrules.h"
+#include "device/devicesession.h"
+
+namespace DeviceProtocol {
+
+QString resourceUrl(const QString &deviceIp, qint32 devicePort, const QString &resource)
+{
+    return QStringLiteral("http://") + deviceIp + QLatin1Char(':') + QString::number(devicePort)
+        + QLatin1Char('/') + resource;
+}
+
+QString buildBaseUrl(DeviceSession &session)
+{
+    session.baseUrl = resourceUrl(session.deviceIp, session.devicePort, configResource);
+    return session.baseUrl;
+}
+
+QString loginQuery(const QString &password)
+{
+    return QStringLiteral("?lu=") + loginUser + QStringLiteral("&lp=")
+        + (password.isEmpty() ? QStringLiteral(" ") : password);
+}
+
+QString loginUrl(const DeviceSession &session)
+{
+    return session.baseUrl + loginQuery(session.password);
+}
+
+QString recordValue(const QString &reply, const QString &key)
+{
+    if (key.isEmpty())
+        return QString();
+    const qsizetype at = reply.indexOf(key);
+    if (at < 0)
+        return QString();
+    const qsizetype start = at + key.size();
+    qsizetype end = reply.indexOf(QStringLiteral("<br>"), start);
+    if (end < 0)
+        end = reply.size();
+    return TextRules::trimBlanks(reply.mid(start, end - start));
+}
+
+bool isNoResponse(const QString &reply)
+{
+    return TextRules::trimBlanks(reply).isEmpty();
+}
+
+bool loginAccepted(const QString &reply)
+{
+    return recordValue(reply, QStringLiteral("ur:")) == loginUser;
+}
+
+} // namespace DeviceProtocol

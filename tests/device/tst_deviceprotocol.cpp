@@ -1,0 +1,108 @@
+#include "device/deviceprotocol.h"
+#include "device/devicesession.h"
+
+#include <QtTest>
+
+class tst_DeviceProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loginUrl_data();
+    void loginUrl();
+    void recordValue_data();
+    void recordValue();
+    void loginAccepted_data();
+    void loginAccepted();
+};
+
+void tst_DeviceProtocol::loginUrl_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("login");
+
+    QTest::newRow("factory password") << "198.18.0.11" << 80 << "qz" << "http://198.18.0.11:80/ergetcfg.cgi"
+                                      << "http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=qz";
+    QTest::newRow("empty password is one blank")
+        << "10.0.0.7" << 8888 << "" << "http://10.0.0.7:8888/ergetcfg.cgi"
+        << "http://10.0.0.7:8888/ergetcfg.cgi?lu=admin&lp= ";
+    QTest::newRow("password as typed, not escaped")
+        << "10.0.0.7" << 8888 << " A&b=c " << "http://10.0.0.7:8888/ergetcfg.cgi"
+        << "http://10.0.0.7:8888/ergetcfg.cgi?lu=admin&lp= A&b=c ";
+}
+
+void tst_DeviceProtocol::loginUrl()
+{
+    QFETCH(QString, ip);
+    QFETCH(int, port);
+    QFETCH(QString, password);
+    QFETCH(QString, base);
+    QFETCH(QString, login);
+
+    DeviceSession session;
+    session.deviceIp = ip;
+    session.devicePort = port;
+    session.password = password;
+    QCOMPARE(DeviceProtocol::buildBaseUrl(session), base);
+    QCOMPARE(session.baseUrl, base);
+    QCOMPARE(DeviceProtocol::loginUrl(session), login);
+}
+
+void tst_DeviceProtocol::recordValue_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    const QString reply = QStringLiteral("ur:admin<br>un:Garden<br>hp:80<br>");
+    QTest::newRow("first record") << reply << "ur:" << "admin";
+    QTest::newRow("middle record") << reply << "un:" << "Garden";
+    QTest::newRow("name before user") << "un:Garden<br>ur:admin<br>" << "un:" << "Garden";
+    QTest::newRow("blanks trimmed") << "ur:  admin  <br>" << "ur:" << "admin";
+    QTest::newRow("tabs are not blanks") << "ur:\tadmin<br>" << "ur:" << "\tadmin";
+    QTest::newRow("empty value") << "ac:<br>sh:x<br>" << "ac:" << "";
+    QTest::newRow("missing key") << reply << "sh:" << "";
+    QTest::newRow("key is case-sensitive") << "UR:admin<br>" << "ur:" << "";
+    QTest::newRow("no closing br: rest of text") << "ur:admin<br>un: Garden  " << "un:" << "Garden";
+    QTest::newRow("first occurrence wins") << "un:One<br>un:Two<br>" << "un:" << "One";
+    QTest::newRow("key inside a value") << "sh:run:x<br>un:Real<br>" << "un:" << "x";
+    QTest::newRow("html error page")
+        << "<html><body><h1>404 Not Found</h1></body></html>" << "ur:" << "";
+    QTest::newRow("bytes outside ASCII") << QString::fromLatin1("un:Gr\xfcn\xff<br>") << "un:"
+                                         << QString::fromLatin1("Gr\xfcn\xff");
+    QTest::newRow("empty reply") << "" << "ur:" << "";
+}
+
+void tst_DeviceProtocol::recordValue()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QCOMPARE(DeviceProtocol::recordValue(reply, key), value);
+}
+
+void tst_DeviceProtocol::loginAccepted_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("admin") << "ur:admin<br>" << true;
+    QTest::newRow("admin with blanks") << "un:x<br>ur:  admin <br>" << true;
+    QTest::newRow("other case refused") << "ur:Admin<br>" << false;
+    QTest::newRow("other user refused") << "ur:guest<br>" << false;
+    QTest::newRow("no user record") << "un:x<br>" << false;
+    QTest::newRow("blanks only") << "   " << false;
+}
+
+void tst_DeviceProtocol::loginAccepted()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, accepted);
+    QCOMPARE(DeviceProtocol::loginAccepted(reply), accepted);
+}
+
+QTEST_APPLESS_MAIN(tst_DeviceProtocol)
+#include "tst_deviceprotocol.moc"

@@ -1,0 +1,223 @@
+#include "app/modbrowserlink.h"
+#include "device/controllerwindow.h"
+#include "device/frmLogin.h"
+#include "fakes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// The smallest controller window: a reply box and a Cancel button.
+class TestTarget : public ControllerWindow
+{
+public:
+    explicit TestTarget(Platform &platform)
+        : m_inet(platform.newFetch())
+    {
+        auto *layout = new QVBoxLayout(&window);
+        txthttp = new QPlainTextEdit(&window);
+        txthttp->hide();
+        cancel = new QPushButton(QStringLiteral("Cancel"), &window);
+        layout->addWidget(txthttp);
+        layout->addWidget(cancel);
+    }
+
+    HttpFetch &inet() override { return *m_inet; }
+    void setReplyText(const QString &text) override { txthttp->setPlainText(text); }
+    QString replyText() const override { return txthttp->toPlainText(); }
+    void showController() override { window.show(); }
+    void closeController() override
+    {
+        ++closed;
+        window.close();
+    }
+    void focusCancel() override
+    {
+        cancelFocused = true;
+        cancel->setFocus();
+    }
+
+    QWidget window;
+    QPlainTextEdit *txthttp;
+    QPushButton *cancel;
+    int closed = 0;
+    bool cancelFocused = false;
+
+private:
+    std::unique_ptr<HttpFetch> m_inet;
+};
+
+// A login window script: optionally types a password, then clicks a button.
+std::function<void(QDialog &)> clickLogin(const char *button, const QString *password = nullptr)
+{
+    QString typed = password ? *password : QString();
+    const bool type = password != nullptr;
+    return [button, typed, type](QDialog &dialog) {
+        if (type)
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(typed);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    };
+}
+
+void selectController(modbrowserlink &link)
+{
+    link.session.deviceIp = QStringLiteral("198.18.0.11");
+    link.session.devicePort = 80;
+    link.session.deviceName = QStringLiteral("Garden");
+    link.session.deviceType = QStringLiteral("VD8");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(LoginVariant)
+Q_DECLARE_METATYPE(HttpFetch::Result)
+
+class tst_Login : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void loginWindowOffersDefaultPassword();
+    void cancelSendsNothing();
+    void emptyPasswordIsOneBlank();
+    void reply_data();
+    void reply();
+};
+
+void tst_Login::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void tst_Login::loginWindowOffersDefaultPassword()
+{
+    modbrowserlink link;
+    link.defaultPassword = QStringLiteral("tulip");
+    frmLogin login(link);
+    auto *box = login.findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+    QCOMPARE(login.windowTitle(), QStringLiteral("Login"));
+    QCOMPARE(box->text(), QStringLiteral("tulip"));
+    QCOMPARE(box->selectedText(), QStringLiteral("tulip"));
+    QCOMPARE(box->echoMode(), QLineEdit::Password);
+    QCOMPARE(login.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("The default password is: tulip"));
+    QVERIFY(login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
+}
+
+void tst_Login::cancelSendsNothing()
+{
+    TestPlatform test;
+    modbrowserlink link;
+    selectController(link);
+    link.session.password = QStringLiteral("left over");
+    link.session.changesSent = true;
+    TestTarget target(test.platform);
+    test.modal.scripts << clickLogin("cmdCancel");
+
+    QVERIFY(!loginAndOpen(target, LoginVariant::ControllerTest, link, test.platform));
+    QCOMPARE(test.modal.ran, QStringList{QStringLiteral("frmLogin")});
+    QVERIFY(test.http->urls.isEmpty());
+    QVERIFY(test.prompt.shown.isEmpty());
+    QCOMPARE(link.session.password, QString());
+    QVERIFY(!link.session.LoginSucceeded);
+    QVERIFY(!link.session.changesSent);
+    QCOMPARE(target.closed, 1);
+    QVERIFY(!target.window.isVisible());
+}
+
+void tst_Login::emptyPasswordIsOneBlank()
+{
+    TestPlatform test;
+    modbrowserlink link;
+    selectController(link);
+    TestTarget target(test.platform);
+    const QString empty;
+    test.modal.scripts << clickLogin("cmdOK", &empty);
+    test.http->answers << FakeHttpFetch::body(QStringLiteral("ur:admin<br>"));
+
+    QVERIFY(loginAndOpen(target, LoginVariant::SystemTest, link, test.platform));
+    QCOMPARE(test.http->urls, QStringList{QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp= ")});
+    QCOMPARE(link.session.baseUrl, QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi"));
+    target.window.close();
+}
+
+void tst_Login::reply_data()
+{
+    QTest::addColumn<LoginVariant>("variant");
+    QTest::addColumn<HttpFetch::Result>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("cancels");
+
+    const auto controller = LoginVariant::ControllerTest;
+    const auto system = LoginVariant::SystemTest;
+    const QString noResponse = QStringLiteral("No Response from Selected Device.  Check Device. Re-broadcast");
+    const QString refused = QStringLiteral("Password Not Accepted.");
+    const auto accepted = FakeHttpFetch::body(QStringLiteral("un:Garden<br>ur: admin <br>"));
+
+    QTest::newRow("controller test: accepted") << controller << accepted << true << "" << 0;
+    QTest::newRow("system test: accepted") << system << accepted << true << "" << 0;
+    QTest::newRow("controller test: wrong password")
+        << controller << FakeHttpFetch::body(QStringLiteral("ur:<br>")) << false << refused << 0;
+    QTest::newRow("system test: other case refused")
+        << system << FakeHttpFetch::body(QStringLiteral("ur:Admin<br>")) << false << refused << 0;
+    QTest::newRow("controller test: blanks only")
+        << controller << FakeHttpFetch::body(QStringLiteral("    ")) << false << noResponse << 1;
+    QTest::newRow("system test: blanks only")
+        << system << FakeHttpFetch::body(QStringLiteral("  ")) << false << noResponse << 0;
+    QTest::newRow("controller test: time-out")
+        << controller << FakeHttpFetch::failure(HttpFetch::TimeoutError) << false << noResponse << 1;
+    QTest::newRow("system test: html error page")
+        << system << FakeHttpFetch::body(QStringLiteral("<html><h1>404 Not Found</h1></html>")) << false
+        << refused << 0;
+    QTest::newRow("controller test: connection refused")
+        << controller << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError) << false
+        << "Could Not Connect to the Selected Device. Error= 35762  (scripted failure 35762)" << 0;
+}
+
+void tst_Login::reply()
+{
+    QFETCH(LoginVariant, variant);
+    QFETCH(HttpFetch::Result, answer);
+    QFETCH(bool, opened);
+    QFETCH(QString, message);
+    QFETCH(int, cancels);
+
+    TestPlatform test;
+    modbrowserlink link;
+    selectController(link);
+    TestTarget target(test.platform);
+    const QString password = QStringLiteral("Secret ");
+    test.modal.scripts << clickLogin("cmdOK", &password);
+    test.http->answers << answer;
+
+    QCOMPARE(loginAndOpen(target, variant, link, test.platform), opened);
+    QCOMPARE(test.http->urls,
+             QStringList{QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=Secret ")});
+    QCOMPARE(link.session.password, password);
+    QCOMPARE(target.replyText(), answer.body);
+    QCOMPARE(target.window.isVisible(), opened);
+    QCOMPARE(target.closed, opened ? 0 : 1);
+    QCOMPARE(target.cancelFocused, opened && variant == LoginVariant::ControllerTest);
+    QCOMPARE(test.http->cancels, cancels);
+    if (message.isEmpty()) {
+        QVERIFY(test.prompt.shown.isEmpty());
+    } else {
+        QCOMPARE(test.prompt.shown.size(), 1);
+        QCOMPARE(test.prompt.shown[0].text, message);
+        QCOMPARE(test.prompt.shown[0].icon, Prompt::Exclamation);
+        QCOMPARE(test.prompt.shown[0].buttons, Prompt::Ok);
+        QCOMPARE(test.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
+    }
+    target.window.close();
+}
+
+QTEST_MAIN(tst_Login)
+#include "tst_login.moc"
