@@ -1,1 +1,113 @@
+// Discovery over a real UDP socket, inside the lab only: the program's
+// broadcast goes to 255.255.255.255 in the lab's own network namespace and the
+// simulator answers from the controllers' lab addresses.
+#include "app/frmOBlink.h"
+#include "app/modbrowserlink.h"
+#include "fakes.h"
+#include "labsim.h"
 
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QListWidget>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QtTest>
+
+namespace {
+
+QJsonObject controller(const QString &name, int n, int port, int replies, int delayMs)
+{
+    return QJsonObject{{"name", name},          {"type", "VD8"},   {"address", Lab::device(n)},
+                       {"httpPort", port},      {"replies", replies}, {"replyDelayMs", delayMs}};
+}
+
+QStringList rows(const frmOBlink &w)
+{
+    QStringList out;
+    for (int i = 0; i < w.deviceList()->count(); ++i)
+        out << w.deviceList()->item(i)->text();
+    return out;
+}
+
+} // namespace
+
+class tst_DiscoveryLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { REQUIRE_LAB(); }
+    void startUp_listsEveryControllerOnce();
+    void portTaken_nothingSent();
+};
+
+void tst_DiscoveryLab::startUp_listsEveryControllerOnce()
+{
+    LabSim sim;
+    const QJsonObject config{{"controllers", QJsonArray{controller("Garden", 1, 80, 1, 0),
+                                                         controller("Orchard", 2, 8080, 2, 150),
+                                                         controller("Silent", 3, 80, 0, 0),
+                                                         controller("Shed", 4, 80, 1, 300)}}};
+    QVERIFY2(sim.start(config), qPrintable(sim.error()));
+
+    TestPlatform tp;
+    tp.useRealSocket();
+    modbrowserlink state;
+    frmOBlink w(state, tp.platform);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(w.Form_Load());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.timer()->isActive(), 5000);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= 1700 && elapsed < 4000, qPrintable(QString::number(elapsed)));
+
+    QCOMPARE(rows(w), (QStringList{
+                          QStringLiteral("Name: Garden  Type: VD8  (198.18.0.11:80) -- [Local]"),
+                          QStringLiteral("Name: Orchard  Type: VD8  (198.18.0.12:8080) -- [Local]"),
+                          QStringLiteral("Name: Shed  Type: VD8  (198.18.0.14:80) -- [Local]"),
+                      }));
+    QCOMPARE(w.deviceList()->currentRow(), 0);
+    QVERIFY(tp.prompt.shown.isEmpty());
+
+    // Two requests reached every controller, from the workstation's address.
+    for (const char *name : {"Garden", "Orchard", "Silent", "Shed"})
+        QCOMPARE(sim.udpCount(QLatin1String(name)), 2);
+    for (const LabSim::Entry &e : sim.log()) {
+        if (e.kind == QLatin1String("udp")) {
+            QCOMPARE(e.text, QStringLiteral("obrin_id_request1"));
+            QCOMPARE(e.source, Lab::workstation);
+        }
+    }
+
+    // Discover after the sequence closed the socket still gets the answers.
+    w.cmdbc_Click();
+    QTRY_COMPARE_WITH_TIMEOUT(w.deviceList()->count(), 3, 3000);
+    QCOMPARE(sim.udpCount(QStringLiteral("Garden")), 3);
+    w.close();
+}
+
+void tst_DiscoveryLab::portTaken_nothingSent()
+{
+    LabSim sim;
+    QVERIFY2(sim.start(QJsonObject{{"controllers", QJsonArray{controller("Garden", 1, 80, 1, 0)}}}),
+             qPrintable(sim.error()));
+
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 8088, QAbstractSocket::DontShareAddress));
+
+    TestPlatform tp;
+    tp.useRealSocket();
+    modbrowserlink state;
+    frmOBlink w(state, tp.platform);
+    QVERIFY(w.Form_Load());
+    QCOMPARE(tp.prompt.texts(),
+             QStringList{QStringLiteral("Local Port Conflict Found. (Port: 8088)\r\nClick the Setup to enter a different Port.")});
+    w.cmdbc_Click();
+    QTest::qWait(2500);
+    QCOMPARE(sim.udpCount(), 0);
+    QCOMPARE(w.deviceList()->count(), 0);
+    w.close();
+}
+
+QTEST_MAIN(tst_DiscoveryLab)
+#include "tst_discoverylab.moc"
