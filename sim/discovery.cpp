@@ -1,0 +1,111 @@
+#include "discovery.h"
+
+#include "httpendpoint.h"
+#include "requestlog.h"
+#include "simcontroller.h"
+
+#include <QNetworkDatagram>
+#include <QPointer>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace {
+
+const QByteArray request = "obrin_id_request1";
+// Larger datagrams are cut to this before they are looked at.
+const int maxDatagramBytes = 2048;
+// Gap between the copies of a controller that answers more than once.
+const int repeatGapMs = 20;
+
+bool bindShared(QUdpSocket *socket, const QHostAddress &address, quint16 port, QString *error)
+{
+    if (socket->bind(address, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
+        return true;
+    *error = QStringLiteral("cannot take discovery requests on %1:%2: %3")
+                 .arg(address.toString())
+                 .arg(port)
+                 .arg(bindFailure(socket->error(), socket->errorString()));
+    return false;
+}
+
+} // namespace
+
+DiscoveryResponder::DiscoveryResponder(quint16 port, const QList<SimController *> &controllers, RequestLog *log,
+                                       QObject *parent)
+    : QObject(parent)
+    , m_port(port)
+    , m_controllers(controllers)
+    , m_log(log)
+{
+}
+
+bool DiscoveryResponder::start(QString *error)
+{
+    m_any = new QUdpSocket(this);
+    if (!bindShared(m_any, QHostAddress::AnyIPv4, m_port, error))
+        return false;
+    connect(m_any, &QUdpSocket::readyRead, this, [this] { drain(m_any, true); });
+
+    for (SimController *c : std::as_const(m_controllers)) {
+        if (socketFor(c->address()))
+            continue;
+        auto *socket = new QUdpSocket(this);
+        if (!bindShared(socket, c->address(), m_port, error))
+            return false;
+        connect(socket, &QUdpSocket::readyRead, this, [this, socket] { drain(socket, false); });
+        m_sockets.append({c->address(), socket});
+    }
+    return true;
+}
+
+QUdpSocket *DiscoveryResponder::socketFor(const QHostAddress &address) const
+{
+    for (const AddressSocket &s : m_sockets) {
+        if (s.address == address)
+            return s.socket;
+    }
+    return nullptr;
+}
+
+void DiscoveryResponder::drain(QUdpSocket *socket, bool everyController)
+{
+    // Bounded: a flood is taken in slices, the rest at the next readyRead.
+    for (int n = 0; n < 256 && socket->hasPendingDatagrams(); ++n) {
+        const QNetworkDatagram datagram = socket->receiveDatagram(maxDatagramBytes);
+        const QHostAddress from(datagram.senderAddress().toIPv4Address());
+        const quint16 fromPort = quint16(datagram.senderPort());
+        const QByteArray payload = datagram.data();
+        const QHostAddress to = everyController ? QHostAddress() : socket->localAddress();
+        for (SimController *c : std::as_const(m_controllers)) {
+            if (!c->isUp())
+                continue; // restarting: hears nothing
+            if (!everyController && c->address() != to)
+                continue;
+            m_log->udp(c->name(), from.toString(), payload);
+            if (payload == request)
+                answer(c, from, fromPort);
+        }
+    }
+}
+
+void DiscoveryResponder::answer(SimController *controller, const QHostAddress &to, quint16 port)
+{
+    const ControllerConfig &config = controller->state().config();
+    QPointer<SimController> c(controller);
+    QUdpSocket *socket = socketFor(controller->address());
+    for (int i = 0; i < config.replies; ++i) {
+        auto send = [c, socket, to, port] {
+            if (!c || !c->isUp())
+                return;
+            const ControllerConfig &cfg = c->state().config();
+            const QByteArray payload = cfg.malformedReply.isEmpty() ? c->state().discoveryPayload() : cfg.malformedReply;
+            if (socket->writeDatagram(payload, to, port) < 0)
+                RequestLog::note(QStringLiteral("%1: discovery answer not sent: %2").arg(c->name(), socket->errorString()));
+        };
+        const int delay = config.replyDelayMs + i * repeatGapMs;
+        if (delay == 0)
+            send();
+        else
+            QTimer::singleShot(delay, this, send);
+    }
+}

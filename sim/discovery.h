@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+
+class QUdpSocket;
+class RequestLog;
+class SimController;
+
+// The discovery side: answers "obrin_id_request1" on the discovery port.
+//
+// One socket bound to 0.0.0.0 takes broadcasts (and unicasts to addresses
+// that have no socket of their own); every controller hears those. One socket
+// per controller address takes unicasts to that address and sends that
+// address's answers, so each answer leaves from its controller's own address.
+// All of them share the port (address reuse), as do several simulators.
+class DiscoveryResponder : public QObject
+{
+    Q_OBJECT
+public:
+    DiscoveryResponder(quint16 port, const QList<SimController *> &controllers, RequestLog *log,
+                       QObject *parent = nullptr);
+
+    bool start(QString *error);
+
+private:
+    struct AddressSocket
+    {
+        QHostAddress address;
+        QUdpSocket *socket;
+    };
+
+    void drain(QUdpSocket *socket, bool everyController);
+    void answer(SimController *controller, const QHostAddress &to, quint16 port);
+    QUdpSocket *socketFor(const QHostAddress &address) const;
+
+    quint16 m_port;
+    QList<SimController *> m_controllers;
+    RequestLog *m_log;
+    QUdpSocket *m_any = nullptr;
+    QList<AddressSocket> m_sockets;
+};

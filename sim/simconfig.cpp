@@ -1,0 +1,446 @@
+#include "simconfig.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+const int maxValueLength = 64;
+
+const QList<QPair<QString, Fault>> &faultNames()
+{
+    static const QList<QPair<QString, Fault>> names = {
+        {QStringLiteral("none"), Fault::None},
+        {QStringLiteral("late"), Fault::Late},
+        {QStringLiteral("silent"), Fault::Silent},
+        {QStringLiteral("closeMidReply"), Fault::CloseMidReply},
+        {QStringLiteral("garbage"), Fault::Garbage},
+        {QStringLiteral("hugeBody"), Fault::HugeBody},
+        {QStringLiteral("refusePassword"), Fault::RefusePassword},
+        {QStringLiteral("busy"), Fault::Busy},
+    };
+    return names;
+}
+
+// A JSON value as text: strings as they are, numbers without a fraction when
+// they have none, booleans as 1/0.
+bool valueText(const QJsonValue &v, QString *out)
+{
+    if (v.isString()) {
+        *out = v.toString();
+        return true;
+    }
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        *out = (d == qint64(d)) ? QString::number(qint64(d)) : QString::number(d);
+        return true;
+    }
+    if (v.isBool()) {
+        *out = v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        return true;
+    }
+    return false;
+}
+
+bool readAddress(const QJsonValue &v, QHostAddress *out)
+{
+    if (!v.isString())
+        return false;
+    QHostAddress a;
+    if (!a.setAddress(v.toString()) || a.protocol() != QAbstractSocket::IPv4Protocol)
+        return false;
+    *out = a;
+    return true;
+}
+
+bool readInt(const QJsonValue &v, qint64 low, qint64 high, qint64 *out)
+{
+    qint64 n = 0;
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        if (d != qint64(d))
+            return false;
+        n = qint64(d);
+    } else if (v.isString()) {
+        bool ok = false;
+        n = v.toString().toLongLong(&ok);
+        if (!ok)
+            return false;
+    } else {
+        return false;
+    }
+    if (n < low || n > high)
+        return false;
+    *out = n;
+    return true;
+}
+
+bool readNumber(const QJsonValue &v, double *out)
+{
+    if (v.isDouble()) {
+        *out = v.toDouble();
+        return true;
+    }
+    if (v.isString()) {
+        bool ok = false;
+        *out = v.toString().toDouble(&ok);
+        return ok;
+    }
+    return false;
+}
+
+QString defaultGateway(const QHostAddress &address)
+{
+    const quint32 a = address.toIPv4Address();
+    return QHostAddress((a & 0xFFFFFF00u) | 1u).toString();
+}
+
+bool isDottedQuad(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}$"));
+    return re.match(text).hasMatch();
+}
+
+bool readController(const QJsonObject &o, int index, const SimConfig &config, ControllerConfig *c,
+                    QString *error, QStringList *warnings)
+{
+    const QString where = QStringLiteral("controllers[%1]").arg(index);
+    static const QSet<QString> known = {
+        QStringLiteral("name"),       QStringLiteral("type"),         QStringLiteral("address"),
+        QStringLiteral("httpPort"),   QStringLiteral("password"),     QStringLiteral("firmware"),
+        QStringLiteral("replies"),    QStringLiteral("replyDelayMs"), QStringLiteral("malformedReply"),
+        QStringLiteral("restartSeconds"), QStringLiteral("rain"),     QStringLiteral("resultCode"),
+        QStringLiteral("fault"),      QStringLiteral("lateMs"),       QStringLiteral("hugeBytes"),
+    };
+    const QStringList valueKeys = SimConfigReader::valueKeys();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!known.contains(it.key()) && !valueKeys.contains(it.key()))
+            warnings->append(QStringLiteral("%1: unknown key \"%2\" ignored").arg(where, it.key()));
+    }
+
+    if (!o.value(QStringLiteral("name")).isString()) {
+        *error = where + QStringLiteral(": \"name\" (text) is missing");
+        return false;
+    }
+    c->name = o.value(QStringLiteral("name")).toString();
+    if (c->name.size() > maxValueLength) {
+        *error = where + QStringLiteral(": \"name\" is too long");
+        return false;
+    }
+    if (o.contains(QStringLiteral("type")) && !valueText(o.value(QStringLiteral("type")), &c->type)) {
+        *error = where + QStringLiteral(": \"type\" must be text");
+        return false;
+    }
+    if (!readAddress(o.value(QStringLiteral("address")), &c->address)) {
+        *error = where + QStringLiteral(": \"address\" must be an IPv4 address");
+        return false;
+    }
+    qint64 n = 0;
+    if (o.contains(QStringLiteral("httpPort"))) {
+        if (!readInt(o.value(QStringLiteral("httpPort")), 1, 65535, &n)) {
+            *error = where + QStringLiteral(": \"httpPort\" must be 1 to 65535");
+            return false;
+        }
+        c->httpPort = quint16(n);
+    }
+    if (o.contains(QStringLiteral("password")) && !valueText(o.value(QStringLiteral("password")), &c->password)) {
+        *error = where + QStringLiteral(": \"password\" must be text");
+        return false;
+    }
+    if (o.contains(QStringLiteral("firmware"))) {
+        const QString fw = o.value(QStringLiteral("firmware")).toString();
+        if (fw != QLatin1String("new") && fw != QLatin1String("old")) {
+            *error = where + QStringLiteral(": \"firmware\" must be \"new\" or \"old\"");
+            return false;
+        }
+        c->oldFirmware = fw == QLatin1String("old");
+    }
+    if (o.contains(QStringLiteral("replies"))) {
+        if (!readInt(o.value(QStringLiteral("replies")), 0, 5, &n)) {
+            *error = where + QStringLiteral(": \"replies\" must be 0 to 5");
+            return false;
+        }
+        c->replies = int(n);
+    }
+    if (o.contains(QStringLiteral("replyDelayMs"))) {
+        if (!readInt(o.value(QStringLiteral("replyDelayMs")), 0, 600000, &n)) {
+            *error = where + QStringLiteral(": \"replyDelayMs\" must be 0 to 600000");
+            return false;
+        }
+        c->replyDelayMs = int(n);
+    }
+    const QJsonValue malformed = o.value(QStringLiteral("malformedReply"));
+    if (malformed.isBool()) {
+        // A reply that carries the literal but no port and no end marker.
+        if (malformed.toBool())
+            c->malformedReply = QByteArrayLiteral("obrin t=") + c->type.toLatin1() + " n=" + c->name.toLatin1() + " p=";
+    } else if (malformed.isString()) {
+        c->malformedReply = malformed.toString().toLatin1();
+    } else if (!malformed.isUndefined() && !malformed.isNull()) {
+        *error = where + QStringLiteral(": \"malformedReply\" must be true/false or a text");
+        return false;
+    }
+    if (o.contains(QStringLiteral("restartSeconds"))) {
+        double d = 0;
+        if (!readNumber(o.value(QStringLiteral("restartSeconds")), &d) || d < 0 || d > 3600) {
+            *error = where + QStringLiteral(": \"restartSeconds\" must be 0 to 3600");
+            return false;
+        }
+        c->restartSeconds = d;
+    }
+    if (o.contains(QStringLiteral("rain"))) {
+        const QJsonValue r = o.value(QStringLiteral("rain"));
+        qint64 rn = 0;
+        if (r.isBool())
+            rn = r.toBool() ? 1 : 0;
+        else if (!readInt(r, 0, 1, &rn)) {
+            *error = where + QStringLiteral(": \"rain\" must be 0 or 1");
+            return false;
+        }
+        c->rain = rn == 1;
+    }
+    if (o.contains(QStringLiteral("resultCode"))) {
+        c->resultCode = o.value(QStringLiteral("resultCode")).toString();
+        static const QStringList codes = {QStringLiteral("OK"), QStringLiteral("RN"), QStringLiteral("SH"),
+                                          QStringLiteral("NC")};
+        if (!codes.contains(c->resultCode)) {
+            *error = where + QStringLiteral(": \"resultCode\" must be OK, RN, SH or NC");
+            return false;
+        }
+    }
+    if (o.contains(QStringLiteral("fault"))) {
+        const QString f = o.value(QStringLiteral("fault")).toString();
+        bool found = false;
+        for (const auto &p : faultNames()) {
+            if (p.first == f) {
+                c->fault = p.second;
+                found = true;
+            }
+        }
+        if (!found) {
+            QStringList names;
+            for (const auto &p : faultNames())
+                names << p.first;
+            *error = where + QStringLiteral(": \"fault\" must be one of ") + names.join(QStringLiteral(", "));
+            return false;
+        }
+    }
+    if (o.contains(QStringLiteral("lateMs"))) {
+        if (!readInt(o.value(QStringLiteral("lateMs")), 0, 3600000, &n)) {
+            *error = where + QStringLiteral(": \"lateMs\" must be 0 to 3600000");
+            return false;
+        }
+        c->lateMs = int(n);
+    }
+    if (o.contains(QStringLiteral("hugeBytes"))) {
+        if (!readInt(o.value(QStringLiteral("hugeBytes")), 0, 512LL * 1024 * 1024, &n)) {
+            *error = where + QStringLiteral(": \"hugeBytes\" must be 0 to 536870912");
+            return false;
+        }
+        c->hugeBytes = n;
+    }
+
+    // Configuration values, with defaults that fit the controller's address.
+    QMap<QString, QString> &v = c->values;
+    v[QStringLiteral("dh")] = QStringLiteral("0");
+    v[QStringLiteral("ip")] = c->address.toString();
+    v[QStringLiteral("nm")] = QStringLiteral("255.255.255.0");
+    v[QStringLiteral("gw")] = defaultGateway(c->address);
+    v[QStringLiteral("dn")] = defaultGateway(c->address);
+    v[QStringLiteral("ma")] = QStringLiteral("0.4.163.1.2.255");
+    v[QStringLiteral("sh")] = config.schedulingHost.enabled ? config.schedulingHost.address.toString()
+                                                            : QStringLiteral("sched.verdaline.example");
+    v[QStringLiteral("ac")] = QStringLiteral("1234567890");
+    v[QStringLiteral("sv")] = QStringLiteral("2.31");
+    v[QStringLiteral("av")] = QStringLiteral("3.40");
+    v[QStringLiteral("om")] = QStringLiteral("76");
+    v[QStringLiteral("si")] = QString();
+    for (const QString &key : valueKeys) {
+        if (!o.contains(key))
+            continue;
+        QString text;
+        if (!valueText(o.value(key), &text)) {
+            *error = where + QStringLiteral(": \"%1\" must be a text or a number").arg(key);
+            return false;
+        }
+        if (text.size() > maxValueLength) {
+            *error = where + QStringLiteral(": \"%1\" is too long").arg(key);
+            return false;
+        }
+        v[key] = text;
+    }
+    // The controller resolves its scheduling host; a host given as an address
+    // resolves to itself.
+    if (!o.contains(QStringLiteral("si")) && isDottedQuad(v.value(QStringLiteral("sh"))))
+        v[QStringLiteral("si")] = v.value(QStringLiteral("sh"));
+    return true;
+}
+
+} // namespace
+
+QStringList SimConfigReader::valueKeys()
+{
+    return {QStringLiteral("dh"), QStringLiteral("ip"), QStringLiteral("nm"), QStringLiteral("gw"),
+            QStringLiteral("dn"), QStringLiteral("ma"), QStringLiteral("sh"), QStringLiteral("ac"),
+            QStringLiteral("sv"), QStringLiteral("av"), QStringLiteral("om"), QStringLiteral("si")};
+}
+
+QString SimConfigReader::faultName(Fault fault)
+{
+    for (const auto &p : faultNames()) {
+        if (p.second == fault)
+            return p.first;
+    }
+    return QStringLiteral("none");
+}
+
+bool SimConfigReader::read(const QJsonObject &root, SimConfig *config, QString *error, QStringList *warnings)
+{
+    static const QSet<QString> known = {QStringLiteral("controllers"), QStringLiteral("schedulingHost"),
+                                        QStringLiteral("timeScale"), QStringLiteral("discoveryPort")};
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (!known.contains(it.key()))
+            warnings->append(QStringLiteral("unknown key \"%1\" ignored").arg(it.key()));
+    }
+
+    if (root.contains(QStringLiteral("timeScale"))) {
+        double d = 0;
+        if (!readNumber(root.value(QStringLiteral("timeScale")), &d) || d <= 0 || d > 100000) {
+            *error = QStringLiteral("\"timeScale\" must be a number above 0");
+            return false;
+        }
+        config->timeScale = d;
+    }
+    qint64 n = 0;
+    if (root.contains(QStringLiteral("discoveryPort"))) {
+        if (!readInt(root.value(QStringLiteral("discoveryPort")), 1, 65535, &n)) {
+            *error = QStringLiteral("\"discoveryPort\" must be 1 to 65535");
+            return false;
+        }
+        config->discoveryPort = quint16(n);
+    }
+
+    const QJsonValue hostValue = root.value(QStringLiteral("schedulingHost"));
+    if (hostValue.isObject()) {
+        const QJsonObject h = hostValue.toObject();
+        SchedulingHostConfig &host = config->schedulingHost;
+        host.enabled = true;
+        if (!readAddress(h.value(QStringLiteral("address")), &host.address)) {
+            *error = QStringLiteral("schedulingHost: \"address\" must be an IPv4 address");
+            return false;
+        }
+        if (h.contains(QStringLiteral("port"))) {
+            if (!readInt(h.value(QStringLiteral("port")), 1, 65535, &n)) {
+                *error = QStringLiteral("schedulingHost: \"port\" must be 1 to 65535");
+                return false;
+            }
+            host.port = quint16(n);
+        }
+        if (h.contains(QStringLiteral("accounts"))) {
+            if (!h.value(QStringLiteral("accounts")).isArray()) {
+                *error = QStringLiteral("schedulingHost: \"accounts\" must be a list");
+                return false;
+            }
+            host.accountsGiven = true;
+            for (const QJsonValue &a : h.value(QStringLiteral("accounts")).toArray()) {
+                const QJsonObject ao = a.toObject();
+                AccountEntry e;
+                if (!valueText(ao.value(QStringLiteral("account")), &e.account) ||
+                    !valueText(ao.value(QStringLiteral("name")), &e.name)) {
+                    *error = QStringLiteral("schedulingHost: every account needs \"account\" and \"name\"");
+                    return false;
+                }
+                host.accounts.append(e);
+            }
+        }
+    } else if (!hostValue.isUndefined() && !hostValue.isNull()) {
+        *error = QStringLiteral("\"schedulingHost\" must be an object");
+        return false;
+    }
+
+    const QJsonValue list = root.value(QStringLiteral("controllers"));
+    if (!list.isUndefined() && !list.isArray()) {
+        *error = QStringLiteral("\"controllers\" must be a list");
+        return false;
+    }
+    const QJsonArray controllers = list.toArray();
+    for (int i = 0; i < controllers.size(); ++i) {
+        if (!controllers.at(i).isObject()) {
+            *error = QStringLiteral("controllers[%1] must be an object").arg(i);
+            return false;
+        }
+        ControllerConfig c;
+        if (!readController(controllers.at(i).toObject(), i, *config, &c, error, warnings))
+            return false;
+        for (const ControllerConfig &other : std::as_const(config->controllers)) {
+            if (other.address == c.address && other.httpPort == c.httpPort) {
+                *error = QStringLiteral("controllers[%1]: %2:%3 is already taken by another controller")
+                             .arg(i)
+                             .arg(c.address.toString())
+                             .arg(c.httpPort);
+                // "already" would read as the ready line to a watcher; say it otherwise.
+                error->replace(QStringLiteral("is already taken"), QStringLiteral("is taken"));
+                return false;
+            }
+        }
+        config->controllers.append(c);
+    }
+    if (config->controllers.isEmpty() && !config->schedulingHost.enabled) {
+        *error = QStringLiteral("nothing to simulate: no controllers and no scheduling host");
+        return false;
+    }
+    return true;
+}
+
+bool SimConfigReader::controllerFromArgument(const QString &argument, QJsonObject *controller, QString *error)
+{
+    // NAME@ADDRESS[:PORT][,key=value...]
+    const QStringList parts = argument.split(QLatin1Char(','));
+    const QString head = parts.first();
+    const int at = head.lastIndexOf(QLatin1Char('@'));
+    if (at <= 0 || at == head.size() - 1) {
+        *error = QStringLiteral("--controller wants NAME@ADDRESS[:PORT][,key=value...], got \"%1\"").arg(argument);
+        return false;
+    }
+    QJsonObject o;
+    o.insert(QStringLiteral("name"), head.left(at));
+    QString address = head.mid(at + 1);
+    const int colon = address.indexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        bool ok = false;
+        const int port = address.mid(colon + 1).toInt(&ok);
+        if (!ok) {
+            *error = QStringLiteral("--controller: bad port in \"%1\"").arg(argument);
+            return false;
+        }
+        o.insert(QStringLiteral("httpPort"), port);
+        address = address.left(colon);
+    }
+    o.insert(QStringLiteral("address"), address);
+    for (int i = 1; i < parts.size(); ++i) {
+        const int eq = parts.at(i).indexOf(QLatin1Char('='));
+        if (eq <= 0) {
+            *error = QStringLiteral("--controller: \"%1\" is not key=value").arg(parts.at(i));
+            return false;
+        }
+        const QString key = parts.at(i).left(eq);
+        const QString value = parts.at(i).mid(eq + 1);
+        if (value == QLatin1String("true") || value == QLatin1String("false")) {
+            o.insert(key, value == QLatin1String("true"));
+            continue;
+        }
+        // Numbers stay numbers except for the texts that may look like one.
+        bool isNumber = false;
+        const double d = value.toDouble(&isNumber);
+        static const QStringList textKeys = {QStringLiteral("password"), QStringLiteral("type"),
+                                             QStringLiteral("ac"), QStringLiteral("malformedReply")};
+        if (isNumber && !textKeys.contains(key))
+            o.insert(key, d);
+        else
+            o.insert(key, value);
+    }
+    *controller = o;
+    return true;
+}
