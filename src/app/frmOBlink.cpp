@@ -4,6 +4,9 @@
 
 #include "app/discovery.h"
 #include "app/modbrowserlink.h"
+#include "app/programsettings.h"
+#include "app/settingsfile.h"
+#include "config/frmVD8Config.h"
 #include "platform/datagramsocket.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
@@ -97,7 +100,10 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
         [this](const QByteArray &payload, const QString &source) { datagramHandler(payload, source); });
 }
 
-frmOBlink::~frmOBlink() = default;
+frmOBlink::~frmOBlink()
+{
+    delete m_config;
+}
 
 QListWidget *frmOBlink::deviceList() const
 {
@@ -128,6 +134,8 @@ bool frmOBlink::Form_Load()
 
     // 5.-7. Empty list, settings, remote devices.
     ui->lstdevices->clear();
+    loadProgramSettings(dataDir, m_state);
+    loadSettings(dataDir, m_state.settings);
     m_state.discoveryPort = Discovery::defaultPortBase;
     m_state.remotes.loadRemoteDevices(dataDir, m_state.editBuffer);
 
@@ -322,10 +330,14 @@ void frmOBlink::cmdAction_Click(int index)
     bool opened = false;
     switch (index) {
     case 2:
-    case 3:
-    case 4:
-    case 5:
-        // The controller windows arrive one by one; until a window exists its
+        if (!m_config) {
+            m_config = new frmVD8Config(m_state, m_platform, this);
+            m_config->setAttribute(Qt::WA_DeleteOnClose, false);
+        }
+        opened = m_config->loadConfiguration();
+        break;
+    default:
+        // The test windows arrive one by one; until a window exists its
         // command ends after the row parse.
         break;
     }

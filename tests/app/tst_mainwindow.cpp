@@ -2,6 +2,8 @@
 #include "app/modbrowserlink.h"
 #include "fakes.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,6 +77,7 @@ private slots:
     void cycleTest_remoteRow_noCaution();
     void configure_rowWithoutName();
     void doubleClick_isConfigure();
+    void configure_hidesMainUntilConfigCloses();
     void linkViaBrowser();
     void close_closesOtherWindows();
 
@@ -441,6 +444,37 @@ void tst_MainWindow::doubleClick_isConfigure()
     QCOMPARE(f.state.session.deviceName, QStringLiteral("Shed"));
     QCOMPARE(f.state.session.devicePort, 8080);
     QVERIFY(!f.state.session.configRead);
+    f.w->close();
+}
+
+void tst_MainWindow::configure_hidesMainUntilConfigCloses()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}, {shed, QStringLiteral("192.168.1.21")}});
+    const QStringList before = rows(*f.w);
+    f.tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    f.tp.http->answers << FakeHttpFetch::body(QStringLiteral("ur: admin<br>un: Garden<br>hp: 80<br>"));
+    f.w->cmdAction_Click(2);
+    QCOMPARE(f.tp.http->urls.value(0), QStringLiteral("http://192.168.1.20:80/ergetcfg.cgi?lu=admin&lp=qz"));
+    QWidget *config = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("frmVD8Config") && w->isVisible())
+            config = w;
+    }
+    QVERIFY(config);
+    QVERIFY(!f.w->isVisible());
+
+    // A second controller window is refused while this one is open.
+    f.w->show();
+    f.w->cmdAction_Click(3);
+    QCOMPARE(f.tp.prompt.texts().value(0),
+             QStringLiteral("A Configuration Window is Open and Must be Closed before Proceeding."));
+    f.w->hide();
+
+    config->close();
+    QVERIFY(f.w->isVisible());
+    QCOMPARE(rows(*f.w), before);
     f.w->close();
 }
 
