@@ -1,0 +1,154 @@
+#include "config/configmessages.h"
+#include "configfixture.h"
+#include "labsim.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+using Edit = std::function<void(QWidget &)>;
+Q_DECLARE_METATYPE(Edit)
+
+namespace {
+
+const QString garden = QStringLiteral("198.18.0.11");
+const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
+
+QJsonObject simConfig()
+{
+    QJsonObject controller{
+        {"name", "Garden"},
+        {"address", garden},
+        {"httpPort", 80},
+        {"password", "qz"},
+        {"dh", "0"},
+        {"ip", garden},
+        {"restartSeconds", 60},
+    };
+    return QJsonObject{{"controllers", QJsonArray{controller}}, {"timeScale", 60}};
+}
+
+} // namespace
+
+// The configuration window against the simulated controller, through the
+// real HTTP adapter. Each test asserts the request targets the simulator
+// logged.
+class tst_ConfigLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wrongEmptyPasswordStillEndsSession();
+    void update_data();
+    void update();
+    void renamedControllerAnswersWithNewName();
+
+private:
+    std::unique_ptr<LabSim> m_sim;
+};
+
+void tst_ConfigLab::init()
+{
+    REQUIRE_LAB();
+    m_sim = std::make_unique<LabSim>();
+    QVERIFY2(m_sim->start(simConfig()), qPrintable(m_sim->error()));
+}
+
+void tst_ConfigLab::cleanup()
+{
+    m_sim.reset();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!w->isVisible());
+}
+
+void tst_ConfigLab::wrongEmptyPasswordStillEndsSession()
+{
+    ConfigFixture f(garden, 80);
+    f.test.useRealHttp();
+    f.test.modal.scripts << typePassword(QString());
+    QVERIFY(!f.window().loadConfiguration());
+    QCOMPARE(f.test.prompt.texts(), QStringList{QStringLiteral("Password Not Accepted.")});
+    QCOMPARE(m_sim->httpTargets(), (QStringList{"/ergetcfg.cgi?lu=admin&lp=%20", "/ergetcfg.cgi?m=o"}));
+}
+
+void tst_ConfigLab::update_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing changed") << Edit([](QWidget &) {})
+                                     << QStringList{login, login, "/ergetcfg.cgi?m=o"} << "Update Complete.";
+    QTest::newRow("account only") << Edit([](QWidget &w) { setText(w, "txtaccount", "42"); })
+                                  << QStringList{login, login, "/ergetcfg.cgi?li=42", "/ergetcfg.cgi?m=o"}
+                                  << "Update Complete.";
+    QTest::newRow("mask and dns")
+        << Edit([](QWidget &w) {
+               const QStringList mask{"255", "255", "255", "0"};
+               const QStringList dns{"192", "168", "1", "1"};
+               for (int i = 0; i < 4; ++i) {
+                   setText(w, QStringLiteral("txtnm_%1").arg(i), mask[i]);
+                   setText(w, QStringLiteral("txtdns_%1").arg(i), dns[i]);
+               }
+           })
+        << QStringList{login, login, "/ergetcfg.cgi?k0A=255&k0B=255&k0C=255&k0D=0&k57=192&k58=168&k59=1&k5A=1",
+                       "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}
+        << ConfigMessages::updateCompleteReset;
+}
+
+void tst_ConfigLab::update()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, targets);
+    QFETCH(QString, message);
+
+    ConfigFixture f(garden, 80);
+    f.test.useRealHttp();
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+    edit(w);
+    click(w, "cmdAction_0");
+
+    QCOMPARE(f.test.prompt.texts(), QStringList{message});
+    QCOMPARE(m_sim->httpTargets(), targets);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.main.rediscovered, message == ConfigMessages::updateCompleteReset ? 1 : 0);
+}
+
+void tst_ConfigLab::renamedControllerAnswersWithNewName()
+{
+    ConfigFixture f(garden, 80);
+    f.test.useRealHttp();
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+    setText(w, "txtdname", "Orchard");
+    click(w, "optOpMode_2");
+    setText(w, "txthport", "8080");
+    click(w, "chkdhcp");
+    click(w, "cmdAction_0");
+
+    QCOMPARE(f.test.prompt.texts(), QStringList{ConfigMessages::updateCompleteReset});
+    QCOMPARE(m_sim->httpTargets(),
+             (QStringList{login, login, "/ergetcfg.cgi?ld=Orchard", "/ergetcfg.cgi?k8F=83", "/ergetcfg.cgi?lh=8080",
+                          "/ergetcfg.cgi?k16=1", "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}));
+    QCOMPARE(f.main.rediscovered, 1);
+    QVERIFY(!w.isVisible());
+
+    // The restarted controller answers on its new port with its new name.
+    f.test.prompt.clear();
+    f.link.session.devicePort = 8080;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    QVERIFY(w.loadConfiguration());
+    QCOMPARE(text(w, "txtdname"), QStringLiteral("Orchard"));
+    QCOMPARE(text(w, "txthport"), QStringLiteral("8080"));
+    QVERIFY(control<QCheckBox>(w, "chkdhcp")->isChecked());
+    QVERIFY(control<QRadioButton>(w, "optOpMode_2")->isChecked());
+    click(w, "cmdAction_2");
+}
+
+QTEST_MAIN(tst_ConfigLab)
+#include "tst_configlab.moc"

@@ -1,0 +1,388 @@
+#include "app/settingsfile.h"
+#include "config/configmessages.h"
+#include "configfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+using Edit = std::function<void(QWidget &)>;
+using Failures = QMap<QString, int>;
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(HttpFetch::Result)
+
+namespace {
+
+const QString login = QStringLiteral("?lu=admin&lp=qz");
+
+// Answers every login with the configuration and everything else with an
+// empty page; a query in failures fails with its error instead.
+void answerAsController(ConfigFixture &f, const QMap<QString, int> &failures = {},
+                        const QString &updateLoginReply = QString())
+{
+    auto logins = std::make_shared<int>(0);
+    const QString base = f.base();
+    f.test.http->responder = [=](const QString &url) {
+        const QString query = url.mid(base.size());
+        if (failures.contains(query))
+            return FakeHttpFetch::failure(failures.value(query));
+        if (query.startsWith(QStringLiteral("?lu=admin"))) {
+            ++*logins;
+            if (*logins > 1 && !updateLoginReply.isNull())
+                return FakeHttpFetch::body(updateLoginReply);
+            return FakeHttpFetch::body(configReply());
+        }
+        return FakeHttpFetch::body(QString());
+    };
+}
+
+void verifyMessage(const RecordingPrompt &prompt, const QString &text, Prompt::Icon icon)
+{
+    QCOMPARE(prompt.shown.size(), 1);
+    QCOMPARE(prompt.shown[0].text, text);
+    QCOMPARE(prompt.shown[0].icon, icon);
+    QCOMPARE(prompt.shown[0].buttons, Prompt::Ok);
+    QCOMPARE(prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
+}
+
+} // namespace
+
+class tst_ConfigWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void loadFillsWindow_data();
+    void loadFillsWindow();
+    void loadRefused_data();
+    void loadRefused();
+    void cancelEndsSessionTwice();
+    void update_data();
+    void update();
+    void validationSendsNothing();
+    void renameSavesSettings();
+    void silentControllerTimesOut();
+};
+
+void tst_ConfigWindow::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void tst_ConfigWindow::loadFillsWindow_data()
+{
+    QTest::addColumn<QString>("dh");
+    QTest::addColumn<QString>("om");
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("mode");
+
+    QTest::newRow("static, poll") << "0" << "80" << false << "198.18.0.11  (Static)" << 1;
+    QTest::newRow("dhcp 3, local") << "3" << "76" << true << "198.18.0.11  (Assigned by DHCP)" << 0;
+    QTest::newRow("dhcp 2, direct") << "2" << "83" << false << "198.18.0.11  (Static)" << 2;
+    QTest::newRow("dhcp 1, no mode") << "1" << "0" << true << "198.18.0.11  (Assigned by DHCP)" << -1;
+}
+
+void tst_ConfigWindow::loadFillsWindow()
+{
+    QFETCH(QString, dh);
+    QFETCH(QString, om);
+    QFETCH(bool, dhcp);
+    QFETCH(QString, address);
+    QFETCH(int, mode);
+
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    QString reply = configReply();
+    reply.replace(QStringLiteral("dh:0"), QStringLiteral("dh:") + dh).replace(QStringLiteral("om:80"), QStringLiteral("om:") + om);
+    f.test.http->answers << FakeHttpFetch::body(reply);
+    frmVD8Config &w = f.window();
+
+    QVERIFY(w.loadConfiguration());
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Verdaline Configuration"));
+    QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
+    QCOMPARE(f.test.http->timeouts, QList<int>{12});
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(f.link.session.configRead);
+
+    QCOMPARE(text(w, "txtdname"), QStringLiteral("Garden"));
+    QCOMPARE(text(w, "txthport"), QStringLiteral("80"));
+    QCOMPARE(text(w, "lbldiscoPort"), QStringLiteral("8089"));
+    QCOMPARE(control<QCheckBox>(w, "chkdhcp")->isChecked(), dhcp);
+    QCOMPARE(text(w, "lbldhcpIP"), address);
+    const QStringList octets{"192", "168", "1", "20", "255", "255", "0", "0", "192", "168", "1", "254", "8", "8", "8", "8"};
+    QStringList shown;
+    for (const char *group : {"txtipaddress", "txtnm", "txtgw", "txtdns"}) {
+        for (int i = 0; i < 4; ++i)
+            shown << text(w, QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(i));
+    }
+    QCOMPARE(shown, octets);
+    QCOMPARE(text(w, "lblmacA"), QStringLiteral("00:04:A3:01:02:FF"));
+    QCOMPARE(text(w, "txthost"), QStringLiteral("sched.example.net"));
+    QCOMPARE(text(w, "txtaccount"), QStringLiteral("1234567"));
+    QCOMPARE(text(w, "lblsversion"), QStringLiteral("Rev. 3.1"));
+    QCOMPARE(text(w, "lblaversion"), QStringLiteral("Rev. 1.07"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(control<QRadioButton>(w, QStringLiteral("optOpMode_%1").arg(i))->isChecked(), i == mode);
+    QVERIFY(!control<QLabel>(w, "lblustat")->isVisible());
+    QVERIFY(!control<QPlainTextEdit>(w, "txtwp")->isVisible());
+
+    const ConfigSnapshot &c = f.link.config;
+    QCOMPARE(c.name, QStringLiteral("Garden"));
+    QCOMPARE(c.dhcpFlags, qint16(dh.toInt()));
+    QCOMPARE(c.gateway, (ConfigSnapshot::Octets{192, 168, 1, 254}));
+    QCOMPARE(c.gatewayText, QStringLiteral("192.168.1.254"));
+    QCOMPARE(c.macText, QStringLiteral("00:04:A3:01:02:FF"));
+    QCOMPARE(c.resolvedHost, QStringLiteral("198.18.0.50"));
+
+    w.close();
+    QCOMPARE(f.main.shown, 1);
+}
+
+void tst_ConfigWindow::loadRefused_data()
+{
+    QTest::addColumn<bool>("loginOk");
+    QTest::addColumn<HttpFetch::Result>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("queries");
+
+    QTest::newRow("login cancelled") << false << HttpFetch::Result() << "" << QStringList{};
+    QTest::newRow("blanks only") << true << FakeHttpFetch::body("   ") << ConfigMessages::noResponse
+                                 << QStringList{login};
+    QTest::newRow("time-out") << true << FakeHttpFetch::failure(HttpFetch::TimeoutError)
+                              << ConfigMessages::noResponse << QStringList{login};
+    QTest::newRow("connection refused")
+        << true << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError)
+        << "An Unexpected Error Occurred while Updating. Error= 35762" << QStringList{login};
+    // The reply counts as read: closing ends the session.
+    QTest::newRow("wrong password") << true << FakeHttpFetch::body("ur:<br>un:Garden<br>")
+                                    << "Password Not Accepted." << QStringList{login, "?m=o"};
+    QTest::newRow("html error page") << true << FakeHttpFetch::body("<html><h1>404 Not Found</h1></html>")
+                                     << "Password Not Accepted." << QStringList{login, "?m=o"};
+}
+
+void tst_ConfigWindow::loadRefused()
+{
+    QFETCH(bool, loginOk);
+    QFETCH(HttpFetch::Result, answer);
+    QFETCH(QString, message);
+    QFETCH(QStringList, queries);
+
+    ConfigFixture f;
+    if (loginOk)
+        f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    f.test.http->answers << answer;
+    frmVD8Config &w = f.window();
+
+    QVERIFY(!w.loadConfiguration());
+    QVERIFY(!w.isVisible());
+    QStringList urls;
+    for (const QString &q : queries)
+        urls << f.url(q);
+    QCOMPARE(f.test.http->urls, urls);
+    if (message.isEmpty())
+        QVERIFY(f.test.prompt.shown.isEmpty());
+    else
+        verifyMessage(f.test.prompt, message, Prompt::Exclamation);
+    QVERIFY(!f.link.session.configRead);
+}
+
+void tst_ConfigWindow::cancelEndsSessionTwice()
+{
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QString());
+    answerAsController(f);
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+
+    click(w, "cmdAction_2");
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.test.http->urls, (QStringList{f.url("?lu=admin&lp= "), f.url("?m=o"), f.url("?m=o")}));
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QCOMPARE(f.main.shown, 1);
+    QCOMPARE(f.main.rediscovered, 0);
+    QVERIFY(!f.link.session.configRead);
+}
+
+void tst_ConfigWindow::update_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<Failures>("failures");
+    QTest::addColumn<QString>("updateLogin");
+    QTest::addColumn<QStringList>("queries");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("restarted");
+
+    const Failures none;
+    const QString reset = ConfigMessages::updateCompleteReset;
+
+    QTest::newRow("nothing changed") << Edit([](QWidget &) {}) << none << QString()
+                                     << QStringList{login, "?m=o"} << "Update Complete." << false;
+    QTest::newRow("name differs only in case")
+        << Edit([](QWidget &w) { setText(w, "txtdname", " garden "); }) << none << QString()
+        << QStringList{login, "?m=o"} << "Update Complete." << false;
+    QTest::newRow("account only") << Edit([](QWidget &w) { setText(w, "txtaccount", "42"); }) << none << QString()
+                                  << QStringList{login, "?li=42", "?m=o"} << "Update Complete." << false;
+    QTest::newRow("mask and dns")
+        << Edit([](QWidget &w) {
+               setText(w, "txtnm_2", "255");
+               setText(w, "txtdns_0", "192");
+               setText(w, "txtdns_1", "168");
+               setText(w, "txtdns_2", "1");
+               setText(w, "txtdns_3", "1");
+           })
+        << none << QString()
+        << QStringList{login, "?k0A=255&k0B=255&k0C=255&k0D=0&k57=192&k58=168&k59=1&k5A=1", "?m=r", ""} << reset
+        << true;
+    QTest::newRow("name, mode, port and dhcp")
+        << Edit([](QWidget &w) {
+               setText(w, "txtdname", "Orchard");
+               click(w, "optOpMode_2");
+               setText(w, "txthport", "8080");
+               click(w, "chkdhcp");
+           })
+        << none << QString() << QStringList{login, "?ld=Orchard", "?k8F=83", "?lh=8080", "?k16=1", "?m=r", ""}
+        << reset << true;
+    QTest::newRow("a time-out goes on")
+        << Edit([](QWidget &w) {
+               setText(w, "txtdname", "Orchard");
+               setText(w, "txthport", "8080");
+           })
+        << Failures{{"?ld=Orchard", HttpFetch::TimeoutError}, {"?m=r", HttpFetch::TimeoutError}}
+        << QString() << QStringList{login, "?ld=Orchard", "?lh=8080", "?m=r", ""} << reset << true;
+    QTest::newRow("password refused at update")
+        << Edit([](QWidget &w) { setText(w, "txtdname", "Orchard"); }) << none << "ur:nobody<br>"
+        << QStringList{login, "?m=o"} << ConfigMessages::passwordRefusedAtUpdate << false;
+    QTest::newRow("other failure ends the update")
+        << Edit([](QWidget &w) {
+               setText(w, "txtaccount", "42");
+               setText(w, "txthport", "8080");
+           })
+        << Failures{{"?li=42", HttpFetch::ConnectionRefusedError}} << QString()
+        << QStringList{login, "?li=42", "?m=o"} << "An Unexpected Error Occurred while Updating. Error= 35762"
+        << false;
+}
+
+void tst_ConfigWindow::update()
+{
+    QFETCH(Edit, edit);
+    QFETCH(Failures, failures);
+    QFETCH(QString, updateLogin);
+    QFETCH(QStringList, queries);
+    QFETCH(QString, message);
+    QFETCH(bool, restarted);
+
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    answerAsController(f, failures, updateLogin);
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+    edit(w);
+
+    bool busyDuringRequests = true;
+    bool buttonsDisabled = true;
+    const QString base = f.base();
+    auto answer = f.test.http->responder;
+    const int loadRequests = f.test.http->urls.size();
+    f.test.http->responder = [&](const QString &url) {
+        busyDuringRequests = busyDuringRequests && QApplication::overrideCursor()
+            && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        if (!url.endsWith(QLatin1String("?m=o")))
+            buttonsDisabled = buttonsDisabled && !control<QPushButton>(w, "cmdAction_0")->isEnabled()
+                && !control<QPushButton>(w, "cmdAction_3")->isEnabled()
+                && control<QPushButton>(w, "cmdAction_4")->isEnabled();
+        return answer(url);
+    };
+    click(w, "cmdAction_0");
+
+    QStringList urls;
+    for (const QString &q : queries)
+        urls << f.url(q);
+    QCOMPARE(f.test.http->urls.mid(loadRequests), urls);
+    verifyMessage(f.test.prompt, message,
+                  message.startsWith(QLatin1String("Update Complete")) ? Prompt::Information : Prompt::Exclamation);
+    QCOMPARE(f.link.session.changesSent, restarted);
+    QCOMPARE(f.main.rediscovered, restarted ? 1 : 0);
+    QCOMPARE(f.main.shown, 1);
+    QVERIFY(!w.isVisible());
+    QVERIFY(busyDuringRequests);
+    QVERIFY(buttonsDisabled);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(control<QPushButton>(w, "cmdAction_0")->isEnabled());
+    if (restarted) {
+        // The restart and the wait for the controller run with 8 s.
+        const QList<int> timeouts = f.test.http->timeouts.mid(f.test.http->timeouts.size() - 2);
+        QCOMPARE(timeouts, (QList<int>{8, 8}));
+        QCOMPARE(w.inet().timeout(), 60);
+    }
+}
+
+void tst_ConfigWindow::validationSendsNothing()
+{
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    answerAsController(f);
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+    setText(w, "txthport", "16001");
+    setText(w, "txtdname", "Orchard");
+
+    click(w, "cmdAction_0");
+    QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
+    verifyMessage(f.test.prompt, QStringLiteral("HTTP Port not a Valid Port Number."), Prompt::Exclamation);
+    QVERIFY(w.isVisible());
+
+    w.close();
+    QCOMPARE(f.test.http->urls, (QStringList{f.url(login), f.url("?m=o")}));
+}
+
+void tst_ConfigWindow::renameSavesSettings()
+{
+    ConfigFixture f;
+    SavedDevice garden;
+    garden.type = QStringLiteral("vd8");
+    garden.name = QStringLiteral("GARDEN");
+    garden.parameterRecord = QStringLiteral("rec");
+    f.link.settings.append(garden);
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    answerAsController(f);
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+    setText(w, "txtdname", " Orchard ");
+
+    click(w, "cmdAction_0");
+    QCOMPARE(f.link.session.deviceName, QStringLiteral("orchard"));
+    QCOMPARE(f.link.settings.at(1).name, QStringLiteral("orchard"));
+    QFile file(f.test.paths.dir.filePath(QStringLiteral("OBAdmin.dat")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("vd8\torchard\t\trec\r\n"));
+}
+
+// A controller that takes the connection and never answers: the read ends
+// after its 12 s with the no-response message. Loopback only.
+void tst_ConfigWindow::silentControllerTimesOut()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    ConfigFixture f(QStringLiteral("127.0.0.1"), silent.serverPort());
+    f.test.useRealHttp();
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    frmVD8Config &w = f.window();
+
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!w.loadConfiguration());
+    QVERIFY(clock.elapsed() >= 11000);
+    verifyMessage(f.test.prompt, ConfigMessages::noResponse, Prompt::Exclamation);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+QTEST_MAIN(tst_ConfigWindow)
+#include "tst_configwindow.moc"
