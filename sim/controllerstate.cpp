@@ -223,6 +223,7 @@ bool ControllerState::takeRestartRequest()
 
 void ControllerState::applyPending()
 {
+    updateCycle(); // a cycle that ended before the restart keeps its result
     static const char *groups[4] = {"ip", "nm", "gw", "dn"};
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
         const QByteArray &key = it.key();
