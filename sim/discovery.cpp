@@ -106,6 +106,6 @@ void DiscoveryResponder::answer(SimController *controller, const QHostAddress &t
         if (delay == 0)
             send();
         else
-            QTimer::singleShot(delay, this, send);
+            QTimer::singleShot(delay, Qt::PreciseTimer, this, send);
     }
 }

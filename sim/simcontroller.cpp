@@ -82,7 +82,7 @@ void SimController::deliver(HttpExchange *exchange, const HttpReply &reply)
         return; // read, logged, never answered
     case Fault::Late: {
         QPointer<HttpExchange> later(exchange);
-        QTimer::singleShot(c.lateMs, this, [later, reply] {
+        QTimer::singleShot(c.lateMs, Qt::PreciseTimer, this, [later, reply] {
             if (later)
                 later->reply(reply.status, reply.body);
         });
@@ -122,7 +122,7 @@ void SimController::beginRestart()
 {
     m_restarting = true;
     RequestLog::note(QStringLiteral("%1 restarting for %2 s").arg(name()).arg(m_state.config().restartSeconds));
-    QTimer::singleShot(int(m_state.config().restartSeconds * 1000), this, &SimController::finishRestart);
+    QTimer::singleShot(int(m_state.config().restartSeconds * 1000), Qt::PreciseTimer, this, &SimController::finishRestart);
 }
 
 void SimController::finishRestart()

@@ -375,7 +375,7 @@ void tst_SimHttp::restart()
     const quint16 port = newPort ? quint16(newPort) : gardenPort;
 
     LabSim sim;
-    QVERIFY2(sim.start(oneController({{QStringLiteral("restartSeconds"), 1.0}})), qPrintable(sim.error()));
+    QVERIFY2(sim.start(oneController({{QStringLiteral("restartSeconds"), 2.0}})), qPrintable(sim.error()));
     QCOMPARE(SimClient::get(garden, gardenPort, "/ergetcfg.cgi?lu=admin&lp=qz").status, 200);
     QByteArray change = "/ergetcfg.cgi?ld=Lawn";
     if (newPort)
@@ -392,11 +392,11 @@ void tst_SimHttp::restart()
     waiting.write("GET /ergetcfg.cgi HTTP/1.0\r\n\r\n");
     QVERIFY(discover(garden, 300).isEmpty());
     QVERIFY(!waiting.waitForReadyRead(200));
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(clock.elapsed() < 2000); // still within the restart
 
     // Back: the new name (and port); the old port is gone.
     QTRY_VERIFY_WITH_TIMEOUT(SimClient::get(garden, port, "/ergetcfg.cgi", 500).status == 200, 5000);
-    QVERIFY(clock.elapsed() >= 1000);
+    QVERIFY(clock.elapsed() >= 2000);
     const QByteArray config = SimClient::get(garden, port, "/ergetcfg.cgi?lu=admin&lp=qz").body;
     QCOMPARE(field(config, "un"), QByteArray("Lawn"));
     QCOMPARE(field(config, "hp"), QByteArray::number(port));
