@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         QStringLiteral("controller"),
         QStringLiteral("Add a controller: NAME@ADDRESS[:HTTPPORT][,key=value...] with the keys of a controller "
                        "in the file, e.g. Garden@127.0.0.11:8080,fault=late,lateMs=5000. May be repeated."),
-        QStringLiteral("SPEC"));
+        QStringLiteral("CONTROLLER"));
     const QCommandLineOption scaleOption(QStringLiteral("time-scale"),
                                          QStringLiteral("Cycle time runs N times faster (overrides the file)."),
                                          QStringLiteral("N"));
@@ -77,10 +77,10 @@ int main(int argc, char *argv[])
         root = doc.object();
     }
     QJsonArray controllers = root.value(QStringLiteral("controllers")).toArray();
-    for (const QString &spec : parser.values(controllerOption)) {
+    for (const QString &argument : parser.values(controllerOption)) {
         QJsonObject c;
         QString error;
-        if (!SimConfigReader::controllerFromArgument(spec, &c, &error))
+        if (!SimConfigReader::controllerFromArgument(argument, &c, &error))
             return fail(error);
         controllers.append(c);
     }

@@ -472,14 +472,14 @@ void tst_SimHttp::startUp_data()
     QTest::addColumn<bool>("blockPort");
     QTest::addColumn<QString>("expected"); // in the output; "" = it starts
 
-    const QString spec = QStringLiteral("Garden@%1:%2").arg(garden).arg(gardenPort);
+    const QString gardenArgument = QStringLiteral("Garden@%1:%2").arg(garden).arg(gardenPort);
     const QString port = QString::number(discoveryPort);
     QTest::newRow("controller on the command line")
-        << QStringList{"--controller", spec + ",password=abc,fault=refusePassword", "--discovery-port", port} << false
+        << QStringList{"--controller", gardenArgument + ",password=abc,fault=refusePassword", "--discovery-port", port} << false
         << "";
-    QTest::newRow("HTTP port taken") << QStringList{"--controller", spec, "--discovery-port", port} << true
+    QTest::newRow("HTTP port taken") << QStringList{"--controller", gardenArgument, "--discovery-port", port} << true
                                      << "in use by another program";
-    QTest::newRow("unknown fault") << QStringList{"--controller", spec + ",fault=sleepy"} << false
+    QTest::newRow("unknown fault") << QStringList{"--controller", gardenArgument + ",fault=sleepy"} << false
                                    << "\"fault\" must be one of";
     QTest::newRow("address missing") << QStringList{"--controller", "Garden@"} << false << "NAME@ADDRESS";
     QTest::newRow("nothing to run") << QStringList{} << false << "configuration file or --controller";
