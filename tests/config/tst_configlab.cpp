@@ -22,8 +22,9 @@ QJsonObject simConfig()
         {"httpPort", 80},
         {"password", "qz"},
         {"dh", "0"},
+        {"nm", "255.255.0.0"},
         {"ip", garden},
-        {"restartSeconds", 60},
+        {"restartSeconds", 2},
     };
     return QJsonObject{{"controllers", QJsonArray{controller}}, {"timeScale", 60}};
 }
@@ -142,11 +143,15 @@ void tst_ConfigLab::renamedControllerAnswersWithNewName()
     f.test.prompt.clear();
     f.link.session.devicePort = 8080;
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
-    QVERIFY(w.loadConfiguration());
+    QVERIFY2(w.loadConfiguration(), qPrintable(f.test.prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(text(w, "txtdname"), QStringLiteral("Orchard"));
     QCOMPARE(text(w, "txthport"), QStringLiteral("8080"));
     QVERIFY(control<QCheckBox>(w, "chkdhcp")->isChecked());
     QVERIFY(control<QRadioButton>(w, "optOpMode_2")->isChecked());
+    // For a look at the window: VERDALINE_SCREENSHOTS=<folder>.
+    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(w.grab().save(shots + QStringLiteral("/frmVD8Config.png")));
     click(w, "cmdAction_2");
 }
 

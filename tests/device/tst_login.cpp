@@ -109,6 +109,10 @@ void tst_Login::loginWindowOffersDefaultPassword()
     QCOMPARE(login.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
              QStringLiteral("The default password is: tulip"));
     QVERIFY(login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
+    // For a look at the window: VERDALINE_SCREENSHOTS=<folder>.
+    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(login.grab().save(shots + QStringLiteral("/frmLogin.png")));
 }
 
 void tst_Login::cancelSendsNothing()
