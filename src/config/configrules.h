@@ -17,8 +17,9 @@ namespace ConfigRules {
 // the longest leading run of digits, 0 when there is none; kept to 16 bits.
 qint16 integerValue(const QString &text);
 
-// "10.0.0.7" -> 10, 0, 0, 7. Parts 0 to 2 end at the next "."; a part with
-// no "." left keeps the value it had in parts. Part 3 is the rest.
+// "10.0.0.7" -> 10, 0, 0, 7. The first three numbers each end at the next
+// "."; where no "." is left, that number keeps the value it had in parts.
+// The last number is the rest of the text.
 void splitDottedQuad(const QString &text, ConfigSnapshot::Octets &parts);
 ConfigSnapshot::Octets splitDottedQuad(const QString &text);
 

@@ -163,6 +163,9 @@ void tst_ConfigWindow::loadRefused_data()
     // The reply counts as read: closing ends the session.
     QTest::newRow("wrong password") << true << FakeHttpFetch::body("ur:<br>un:Garden<br>")
                                     << "Password Not Accepted." << QStringList{login, "?m=o"};
+    QTest::newRow("huge body") << true
+                               << FakeHttpFetch::body(QStringLiteral("ur:guest<br>") + QString(2 << 20, QLatin1Char('x')))
+                               << "Password Not Accepted." << QStringList{login, "?m=o"};
     QTest::newRow("html error page") << true << FakeHttpFetch::body("<html><h1>404 Not Found</h1></html>")
                                      << "Password Not Accepted." << QStringList{login, "?m=o"};
 }
