@@ -45,13 +45,13 @@ bool LabSim::start(const QJsonObject &config)
         m_error = m_process.errorString();
         return false;
     }
-    // The simulator prints "ready" once every socket is bound.
+    // The simulator prints this line once every socket is bound.
     QByteArray seen;
     QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
         if (m_process.waitForReadyRead(100))
             seen += m_process.readAll();
-        if (seen.contains("ready"))
+        if (seen.contains("verdaline-sim ready"))
             return true;
         if (m_process.state() == QProcess::NotRunning)
             break;

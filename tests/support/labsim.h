@@ -45,7 +45,7 @@ public:
     ~LabSim();
 
     // Writes config to a file, starts the simulator and waits until it says
-    // it is ready. False (with the reason in error()) when it did not start.
+    // it is ready ("verdaline-sim ready"). False (with the reason in error()) when it did not start.
     bool start(const QJsonObject &config);
     void stop();
 
