@@ -175,8 +175,11 @@ QString validate(const ConfigForm &form)
         if (!allowedNameCharacter(c))
             return ConfigMessages::invalidName;
     }
+    // An empty port or port 0 would leave the controller without a web
+    // server to reach it on: refused like any other invalid port.
     const QString port = TextRules::trimBlanks(form.port);
-    if (!allDigits(port) || TextRules::leadingDigits(port) > 16000)
+    const qint64 portValue = TextRules::leadingDigits(port);
+    if (port.isEmpty() || !allDigits(port) || portValue < 1 || portValue > 16000)
         return ConfigMessages::invalidPort;
     if (!octetsValid(form.ip))
         return ConfigMessages::invalidIp;

@@ -117,7 +117,7 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
     m_loop = nullptr;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QByteArray body = reply->readAll();
+    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     if (timedOut) {
         result.error = TimeoutError;
         result.errorText = QStringLiteral("The request timed out");

@@ -198,6 +198,8 @@ void tst_ConfigRules::validate_data()
     QTest::newRow("port with letter") << with([](ConfigForm &f) { f.port = "80a"; }) << port;
     QTest::newRow("port with sign") << with([](ConfigForm &f) { f.port = "+80"; }) << port;
     QTest::newRow("port with inner blank") << with([](ConfigForm &f) { f.port = "8 0"; }) << port;
+    QTest::newRow("empty port") << with([](ConfigForm &f) { f.port = "  "; }) << port;
+    QTest::newRow("port 0") << with([](ConfigForm &f) { f.port = "000"; }) << port;
     QTest::newRow("ip 255 passes") << with([](ConfigForm &f) { f.ip[3] = "255"; }) << "";
     QTest::newRow("empty octet passes") << with([](ConfigForm &f) { f.ip[0] = ""; }) << "";
     QTest::newRow("octet with letters passes") << with([](ConfigForm &f) { f.ip[0] = "x"; }) << "";

@@ -1,0 +1,153 @@
+// The HTTP adapter against a scripted server on loopback.
+#include "platform/qthttpfetch.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Answers every connection with `reply` (raw bytes) once the request head
+// is in; with closeAfter set, closes right after writing. An empty reply
+// means: read the request and say nothing.
+class ScriptedServer : public QObject
+{
+public:
+    ScriptedServer()
+    {
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    head += s->readAll();
+                    if (!head.contains("\r\n\r\n") || reply.isEmpty())
+                        return;
+                    s->write(reply);
+                    s->flush();
+                    s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString url(const QString &target) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(target);
+    }
+    QByteArray requestLine() const { return head.left(head.indexOf("\r\n")); }
+
+    QTcpServer server;
+    QByteArray reply;
+    QByteArray head;
+};
+
+} // namespace
+
+class tst_HttpFetch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answers_data();
+    void answers();
+    void blankEscapedOnlyOnTheWire();
+    void refused();
+    void timeout();
+    void cancelDuringFetch();
+};
+
+void tst_HttpFetch::answers_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("records") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 23\r\n\r\nur: admin<br>un: G\xe4<br>")
+                             << true << QStringLiteral("ur: admin<br>un: G\u00e4<br>") << 0;
+    QTest::newRow("error page is an answer")
+        << QByteArray("HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found") << true
+        << QStringLiteral("Not Found") << 0;
+    QTest::newRow("server error is an answer")
+        << QByteArray("HTTP/1.0 500 Oops\r\nContent-Length: 4\r\n\r\nbusy") << true << QStringLiteral("busy") << 0;
+    QTest::newRow("closed mid-reply") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\ncs: O") << false
+                                      << QString() << int(HttpFetch::ConnectionClosedError);
+    QTest::newRow("garbage") << QByteArray("\x01\x02 not http at all\r\n\r\n") << false << QString()
+                             << int(HttpFetch::ConnectionClosedError);
+}
+
+void tst_HttpFetch::answers()
+{
+    QFETCH(QByteArray, reply);
+    ScriptedServer server;
+    server.reply = reply;
+    QtHttpFetch fetch(5);
+    const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/result.cgi?lu=admin&lp=qz&xs")));
+    QTEST(r.ok, "ok");
+    QTEST(r.body, "body");
+    QTEST(r.error, "error");
+    QCOMPARE(server.requestLine(), QByteArray("GET /result.cgi?lu=admin&lp=qz&xs HTTP/1.1"));
+}
+
+void tst_HttpFetch::blankEscapedOnlyOnTheWire()
+{
+    ScriptedServer server;
+    server.reply = "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n";
+    QtHttpFetch fetch(5);
+    QVERIFY(fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi?lu=admin&lp= "))).ok);
+    QCOMPARE(server.requestLine(), QByteArray("GET /ergetcfg.cgi?lu=admin&lp=%20 HTTP/1.1"));
+}
+
+void tst_HttpFetch::refused()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    QtHttpFetch fetch(5);
+    const HttpFetch::Result r = fetch.fetch(QStringLiteral("http://127.0.0.1:%1/ergetcfg.cgi").arg(port));
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error, int(HttpFetch::ConnectionRefusedError));
+    QVERIFY(!r.errorText.isEmpty());
+}
+
+void tst_HttpFetch::timeout()
+{
+    ScriptedServer server; // never answers
+    QtHttpFetch fetch(60);
+    fetch.setTimeout(1);
+    QCOMPARE(fetch.timeout(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi")));
+    QCOMPARE(r.error, int(HttpFetch::TimeoutError));
+    QVERIFY(clock.elapsed() >= 900 && clock.elapsed() < 5000);
+
+    // The adapter is usable again afterwards.
+    server.reply = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    QCOMPARE(fetch.fetch(server.url(QStringLiteral("/"))).body, QStringLiteral("ok"));
+}
+
+void tst_HttpFetch::cancelDuringFetch()
+{
+    ScriptedServer server; // never answers
+    QtHttpFetch fetch(30);
+    bool nestedRefused = false;
+    QTimer::singleShot(100, this, [&] {
+        // A second request while one is under way is refused, not nested.
+        nestedRefused = !fetch.fetch(server.url(QStringLiteral("/"))).ok;
+        fetch.cancel();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/result.cgi")));
+    QCOMPARE(r.error, int(HttpFetch::CancelledError));
+    QVERIFY(nestedRefused);
+    QVERIFY(clock.elapsed() < 5000);
+}
+
+QTEST_GUILESS_MAIN(tst_HttpFetch)
+#include "tst_httpfetch.moc"
