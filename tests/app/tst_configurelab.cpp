@@ -1,0 +1,82 @@
+// The whole road of a configuration change, inside the lab: discovery lists
+// the simulated controller, Configure logs in and reads it, Update renames it
+// and restarts it, and the main window's list shows it under its new name.
+#include "app/frmOBlink.h"
+#include "app/modbrowserlink.h"
+#include "fakes.h"
+#include "labsim.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+QWidget *openWindow(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->objectName() == QLatin1String(name))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_ConfigureLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { REQUIRE_LAB(); }
+    void renameRestartsAndRediscovers();
+};
+
+void tst_ConfigureLab::renameRestartsAndRediscovers()
+{
+    LabSim sim;
+    const QJsonObject garden{{"name", "Garden"}, {"address", Lab::device(1)}, {"httpPort", 80},
+                             {"restartSeconds", 1}};
+    QVERIFY2(sim.start(QJsonObject{{"controllers", QJsonArray{garden}}}), qPrintable(sim.error()));
+
+    TestPlatform tp;
+    tp.useRealSocket();
+    tp.useRealHttp();
+    modbrowserlink state;
+    frmOBlink main(state, tp.platform);
+    QVERIFY(main.Form_Load());
+    QTRY_VERIFY_WITH_TIMEOUT(!main.timer()->isActive(), 5000);
+    QCOMPARE(main.deviceList()->count(), 1);
+    QCOMPARE(main.deviceList()->currentRow(), 0);
+
+    // Configure: the login window offers the factory password; OK.
+    tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    main.cmdAction_Click(2);
+    QWidget *config = openWindow("frmVD8Config");
+    QVERIFY(config);
+    QVERIFY(!main.isVisible());
+    auto *name = config->findChild<QLineEdit *>(QStringLiteral("txtdname"));
+    QCOMPARE(name->text(), QStringLiteral("Garden"));
+
+    name->setText(QStringLiteral("Lawn"));
+    config->findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->click();
+
+    QCOMPARE(tp.prompt.texts(),
+             QStringList{QStringLiteral("Update Complete.  Device Has Been Reset to Assume New Configuration.")});
+    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")),
+             (QStringList{"/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?ld=Lawn",
+                          "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}));
+    QVERIFY(!openWindow("frmVD8Config"));
+    QVERIFY(main.isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(main.deviceList()->count(), 1, 3000);
+    QCOMPARE(main.deviceList()->item(0)->text(), QStringLiteral("Name: Lawn  Type: VD8  (198.18.0.11:80) -- [Local]"));
+    main.close();
+}
+
+QTEST_MAIN(tst_ConfigureLab)
+#include "tst_configurelab.moc"
