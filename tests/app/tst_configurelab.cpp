@@ -5,6 +5,7 @@
 #include "app/modbrowserlink.h"
 #include "fakes.h"
 #include "labsim.h"
+#include "probes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,19 +15,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-
-namespace {
-
-QWidget *openWindow(const char *name)
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->objectName() == QLatin1String(name))
-            return w;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class tst_ConfigureLab : public QObject
 {
@@ -57,7 +45,7 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
     // Configure: the login window offers the factory password; OK.
     tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
     main.cmdAction_Click(2);
-    QWidget *config = openWindow("frmVD8Config");
+    QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY(config);
     QVERIFY(!main.isVisible());
     auto *name = config->findChild<QLineEdit *>(QStringLiteral("txtdname"));
@@ -71,10 +59,10 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
     QCOMPARE(sim.httpTargets(QStringLiteral("Garden")),
              (QStringList{"/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?ld=Lawn",
                           "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}));
-    QVERIFY(!openWindow("frmVD8Config"));
+    QVERIFY(!Probe::visibleWindow("frmVD8Config"));
     QVERIFY(main.isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(main.deviceList()->count(), 1, 3000);
-    QCOMPARE(main.deviceList()->item(0)->text(), QStringLiteral("Name: Lawn  Type: VD8  (198.18.0.11:80) -- [Local]"));
+    QCOMPARE(Probe::rows(main.deviceList()), QStringList{QStringLiteral("Name: Lawn  Type: VD8  (198.18.0.11:80) -- [Local]")});
     main.close();
 }
 

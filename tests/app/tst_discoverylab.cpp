@@ -5,6 +5,7 @@
 #include "app/modbrowserlink.h"
 #include "fakes.h"
 #include "labsim.h"
+#include "probes.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -19,14 +20,6 @@ QJsonObject controller(const QString &name, int n, int port, int replies, int de
 {
     return QJsonObject{{"name", name},          {"type", "VD8"},   {"address", Lab::device(n)},
                        {"httpPort", port},      {"replies", replies}, {"replyDelayMs", delayMs}};
-}
-
-QStringList rows(const frmOBlink &w)
-{
-    QStringList out;
-    for (int i = 0; i < w.deviceList()->count(); ++i)
-        out << w.deviceList()->item(i)->text();
-    return out;
 }
 
 } // namespace
@@ -61,7 +54,7 @@ void tst_DiscoveryLab::startUp_listsEveryControllerOnce()
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed >= 1700 && elapsed < 4000, qPrintable(QString::number(elapsed)));
 
-    QCOMPARE(rows(w), (QStringList{
+    QCOMPARE(Probe::rows(w.deviceList()), (QStringList{
                           QStringLiteral("Name: Garden  Type: VD8  (198.18.0.11:80) -- [Local]"),
                           QStringLiteral("Name: Orchard  Type: VD8  (198.18.0.12:8080) -- [Local]"),
                           QStringLiteral("Name: Shed  Type: VD8  (198.18.0.14:80) -- [Local]"),

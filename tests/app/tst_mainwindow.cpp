@@ -1,6 +1,7 @@
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
 #include "fakes.h"
+#include "probes.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,10 +28,7 @@ void writeRemoteFile(const QString &dir, const QByteArray &data)
 
 QStringList rows(const frmOBlink &w)
 {
-    QStringList out;
-    for (int i = 0; i < w.deviceList()->count(); ++i)
-        out << w.deviceList()->item(i)->text();
-    return out;
+    return Probe::rows(w.deviceList());
 }
 
 template<typename T>
@@ -60,6 +58,7 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' '))); }
     void startUp_controlsAndTimer();
     void startUp_sequenceListsEachControllerOnce();
     void startUp_nothingResponding();
@@ -457,11 +456,7 @@ void tst_MainWindow::configure_hidesMainUntilConfigCloses()
     f.tp.http->answers << FakeHttpFetch::body(QStringLiteral("ur: admin<br>un: Garden<br>hp: 80<br>"));
     f.w->cmdAction_Click(2);
     QCOMPARE(f.tp.http->urls.value(0), QStringLiteral("http://192.168.1.20:80/ergetcfg.cgi?lu=admin&lp=qz"));
-    QWidget *config = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("frmVD8Config") && w->isVisible())
-            config = w;
-    }
+    QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY(config);
     QVERIFY(!f.w->isVisible());
 

@@ -1,6 +1,7 @@
 #include "config/configmessages.h"
 #include "configfixture.h"
 #include "labsim.h"
+#include "probes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -60,8 +61,7 @@ void tst_ConfigLab::init()
 void tst_ConfigLab::cleanup()
 {
     m_sim.reset();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY(!w->isVisible());
+    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
 }
 
 void tst_ConfigLab::wrongEmptyPasswordStillEndsSession()

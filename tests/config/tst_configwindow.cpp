@@ -1,6 +1,7 @@
 #include "app/settingsfile.h"
 #include "config/configmessages.h"
 #include "configfixture.h"
+#include "probes.h"
 
 #include <QApplication>
 #include <QFile>
@@ -70,8 +71,7 @@ private slots:
 
 void tst_ConfigWindow::cleanup()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
 }
 
 void tst_ConfigWindow::loadFillsWindow_data()

@@ -2,6 +2,7 @@
 #include "device/controllerwindow.h"
 #include "device/frmLogin.h"
 #include "fakes.h"
+#include "probes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -92,8 +93,7 @@ private slots:
 
 void tst_Login::cleanup()
 {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
 }
 
 void tst_Login::loginWindowOffersDefaultPassword()
