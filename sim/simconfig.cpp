@@ -77,6 +77,25 @@ bool readInt(const QJsonValue &v, qint64 low, qint64 high, qint64 *out)
     return true;
 }
 
+// Reads an optional whole number within [low, high] into *target; an absent
+// key leaves *target as it is. The error names the key and the range.
+template<typename T>
+bool optionalInt(const QJsonObject &o, const char *key, qint64 low, qint64 high, const QString &where, T *target,
+                 QString *error)
+{
+    const QString name = QString::fromLatin1(key);
+    if (!o.contains(name))
+        return true;
+    qint64 n = 0;
+    if (!readInt(o.value(name), low, high, &n)) {
+        *error = (where.isEmpty() ? QString() : where + QStringLiteral(": "))
+            + QStringLiteral("\"%1\" must be %2 to %3").arg(name).arg(low).arg(high);
+        return false;
+    }
+    *target = T(n);
+    return true;
+}
+
 bool readNumber(const QJsonValue &v, double *out)
 {
     if (v.isDouble()) {
@@ -137,14 +156,8 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
         *error = where + QStringLiteral(": \"address\" must be an IPv4 address");
         return false;
     }
-    qint64 n = 0;
-    if (o.contains(QStringLiteral("httpPort"))) {
-        if (!readInt(o.value(QStringLiteral("httpPort")), 1, 65535, &n)) {
-            *error = where + QStringLiteral(": \"httpPort\" must be 1 to 65535");
-            return false;
-        }
-        c->httpPort = quint16(n);
-    }
+    if (!optionalInt(o, "httpPort", 1, 65535, where, &c->httpPort, error))
+        return false;
     if (o.contains(QStringLiteral("password")) && !valueText(o.value(QStringLiteral("password")), &c->password)) {
         *error = where + QStringLiteral(": \"password\" must be text");
         return false;
@@ -157,20 +170,10 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
         }
         c->oldFirmware = fw == QLatin1String("old");
     }
-    if (o.contains(QStringLiteral("replies"))) {
-        if (!readInt(o.value(QStringLiteral("replies")), 0, 5, &n)) {
-            *error = where + QStringLiteral(": \"replies\" must be 0 to 5");
-            return false;
-        }
-        c->replies = int(n);
-    }
-    if (o.contains(QStringLiteral("replyDelayMs"))) {
-        if (!readInt(o.value(QStringLiteral("replyDelayMs")), 0, 600000, &n)) {
-            *error = where + QStringLiteral(": \"replyDelayMs\" must be 0 to 600000");
-            return false;
-        }
-        c->replyDelayMs = int(n);
-    }
+    if (!optionalInt(o, "replies", 0, 5, where, &c->replies, error))
+        return false;
+    if (!optionalInt(o, "replyDelayMs", 0, 600000, where, &c->replyDelayMs, error))
+        return false;
     const QJsonValue malformed = o.value(QStringLiteral("malformedReply"));
     if (malformed.isBool()) {
         // A reply that carries the literal but no port and no end marker.
@@ -227,20 +230,10 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
             return false;
         }
     }
-    if (o.contains(QStringLiteral("lateMs"))) {
-        if (!readInt(o.value(QStringLiteral("lateMs")), 0, 3600000, &n)) {
-            *error = where + QStringLiteral(": \"lateMs\" must be 0 to 3600000");
-            return false;
-        }
-        c->lateMs = int(n);
-    }
-    if (o.contains(QStringLiteral("hugeBytes"))) {
-        if (!readInt(o.value(QStringLiteral("hugeBytes")), 0, 512LL * 1024 * 1024, &n)) {
-            *error = where + QStringLiteral(": \"hugeBytes\" must be 0 to 536870912");
-            return false;
-        }
-        c->hugeBytes = n;
-    }
+    if (!optionalInt(o, "lateMs", 0, 3600000, where, &c->lateMs, error))
+        return false;
+    if (!optionalInt(o, "hugeBytes", 0, 512LL * 1024 * 1024, where, &c->hugeBytes, error))
+        return false;
 
     // Configuration values, with defaults that fit the controller's address.
     QMap<QString, QString> &v = c->values;
@@ -313,14 +306,8 @@ bool SimConfigReader::read(const QJsonObject &root, SimConfig *config, QString *
         }
         config->timeScale = d;
     }
-    qint64 n = 0;
-    if (root.contains(QStringLiteral("discoveryPort"))) {
-        if (!readInt(root.value(QStringLiteral("discoveryPort")), 1, 65535, &n)) {
-            *error = QStringLiteral("\"discoveryPort\" must be 1 to 65535");
-            return false;
-        }
-        config->discoveryPort = quint16(n);
-    }
+    if (!optionalInt(root, "discoveryPort", 1, 65535, QString(), &config->discoveryPort, error))
+        return false;
 
     const QJsonValue hostValue = root.value(QStringLiteral("schedulingHost"));
     if (hostValue.isObject()) {
@@ -331,13 +318,8 @@ bool SimConfigReader::read(const QJsonObject &root, SimConfig *config, QString *
             *error = QStringLiteral("schedulingHost: \"address\" must be an IPv4 address");
             return false;
         }
-        if (h.contains(QStringLiteral("port"))) {
-            if (!readInt(h.value(QStringLiteral("port")), 1, 65535, &n)) {
-                *error = QStringLiteral("schedulingHost: \"port\" must be 1 to 65535");
-                return false;
-            }
-            host.port = quint16(n);
-        }
+        if (!optionalInt(h, "port", 1, 65535, QStringLiteral("schedulingHost"), &host.port, error))
+            return false;
         if (h.contains(QStringLiteral("accounts"))) {
             if (!h.value(QStringLiteral("accounts")).isArray()) {
                 *error = QStringLiteral("schedulingHost: \"accounts\" must be a list");

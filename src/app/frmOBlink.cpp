@@ -330,10 +330,8 @@ void frmOBlink::cmdAction_Click(int index)
     bool opened = false;
     switch (index) {
     case 2:
-        if (!m_config) {
+        if (!m_config)
             m_config = new frmVD8Config(m_state, m_platform, this);
-            m_config->setAttribute(Qt::WA_DeleteOnClose, false);
-        }
         opened = m_config->loadConfiguration();
         break;
     default:
@@ -379,9 +377,9 @@ void frmOBlink::rediscover()
     cmdbc_Click();
 }
 
+// Closing the window closes the socket and every other window.
 void frmOBlink::quit()
 {
-    closeSocket();
     close();
 }
 

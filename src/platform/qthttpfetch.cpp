@@ -99,7 +99,6 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
     m_busy = true;
     m_cancelled = false;
     QEventLoop loop;
-    m_loop = &loop;
     QTimer timer;
     timer.setSingleShot(true);
     bool timedOut = false;
@@ -114,7 +113,6 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
     if (!reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     timer.stop();
-    m_loop = nullptr;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();

@@ -6,7 +6,6 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QEventLoop;
 
 // HttpFetch over QNetworkAccessManager. fetch() spins a local event loop that
 // excludes user input, so the window repaints but no click is handled while a
@@ -25,7 +24,6 @@ public:
 private:
     std::unique_ptr<QNetworkAccessManager> m_manager;
     QPointer<QNetworkReply> m_reply;
-    QEventLoop *m_loop = nullptr;
     int m_timeoutSeconds;
     bool m_busy = false;
     bool m_cancelled = false;

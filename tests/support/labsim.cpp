@@ -72,11 +72,6 @@ void LabSim::stop()
     }
 }
 
-QString LabSim::output() const
-{
-    return QString::fromLocal8Bit(const_cast<QProcess &>(m_process).readAll());
-}
-
 QList<LabSim::Entry> LabSim::log() const
 {
     QList<Entry> entries;

@@ -56,7 +56,6 @@ public:
     int udpCount(const QString &controller = QString()) const;
 
     QString error() const { return m_error; }
-    QString output() const;
 
     static QString binary();
 
