@@ -5,6 +5,27 @@
 
 namespace DeviceProtocol {
 
+QString queryValue(const QString &value)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = value.toUtf8();
+    QString out;
+    out.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool escape = byte < 0x20 || byte >= 0x7F || c == '&' || c == '#' || c == '%' || c == '+' || c == '='
+            || c == '?';
+        if (escape) {
+            out += QLatin1Char('%');
+            out += QLatin1Char(hex[byte >> 4]);
+            out += QLatin1Char(hex[byte & 0x0F]);
+        } else {
+            out += QLatin1Char(c);
+        }
+    }
+    return out;
+}
+
 QString resourceUrl(const QString &deviceIp, qint32 devicePort, const QString &resource)
 {
     return QStringLiteral("http://") + deviceIp + QLatin1Char(':') + QString::number(devicePort)
@@ -20,7 +41,7 @@ QString buildBaseUrl(DeviceSession &session)
 QString loginQuery(const QString &password)
 {
     return QStringLiteral("?lu=") + loginUser + QStringLiteral("&lp=")
-        + (password.isEmpty() ? QStringLiteral(" ") : password);
+        + (password.isEmpty() ? QStringLiteral(" ") : queryValue(password));
 }
 
 QString loginUrl(const DeviceSession &session)

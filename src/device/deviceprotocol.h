@@ -6,9 +6,16 @@ struct DeviceSession;
 
 // The URL and reply conventions shared by every request to a controller.
 //
-// Query values go into the URL exactly as typed; nothing here escapes them.
-// The HTTP layer escapes what a request line cannot carry (a blank).
+// Every value the tool puts into a query goes through queryValue(), which
+// escapes only the characters that would change the request; a value made of
+// letters, digits and the usual punctuation goes out exactly as typed. The
+// HTTP layer escapes what a request line cannot carry (a blank).
 namespace DeviceProtocol {
+
+// The value as it is to stand in a query: "&", "#", "%", "+", "=", "?",
+// control characters and every non-ASCII character (as its UTF-8 bytes) are
+// percent-encoded; everything else, blanks included, is left as it is.
+QString queryValue(const QString &value);
 
 // The configuration resource of every controller.
 inline const QString configResource = QStringLiteral("ergetcfg.cgi");
@@ -22,8 +29,8 @@ QString resourceUrl(const QString &deviceIp, qint32 devicePort, const QString &r
 // controller and gives it.
 QString buildBaseUrl(DeviceSession &session);
 
-// "?lu=admin&lp=" + password; an empty password is sent as one blank, as the
-// controllers expect on the configuration resource.
+// "?lu=admin&lp=" + password (through queryValue); an empty password is sent
+// as one blank, as the controllers expect on the configuration resource.
 QString loginQuery(const QString &password);
 
 // baseUrl + loginQuery(password).

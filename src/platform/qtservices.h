@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <memory>
@@ -9,7 +10,12 @@
 class QtClock : public Clock
 {
 public:
+    QtClock() { m_started.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 monotonicMs() const override { return m_started.elapsed(); }
+
+private:
+    QElapsedTimer m_started;
 };
 
 // Seeded from the clock, as the endurance test expects a new series each run.

@@ -13,6 +13,9 @@ public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
     QTime timeOfDay() const { return now().time(); }
+    // Milliseconds on a clock that only moves forward (not the time of day):
+    // for measuring how long something took, across midnight and clock changes.
+    virtual qint64 monotonicMs() const = 0;
 };
 
 class Random

@@ -10,6 +10,8 @@ class tst_DeviceProtocol : public QObject
 private slots:
     void loginUrl_data();
     void loginUrl();
+    void queryValue_data();
+    void queryValue();
     void recordValue_data();
     void recordValue();
     void loginAccepted_data();
@@ -29,9 +31,12 @@ void tst_DeviceProtocol::loginUrl_data()
     QTest::newRow("empty password is one blank")
         << "10.0.0.7" << 8888 << "" << "http://10.0.0.7:8888/ergetcfg.cgi"
         << "http://10.0.0.7:8888/ergetcfg.cgi?lu=admin&lp= ";
-    QTest::newRow("password as typed, not escaped")
+    QTest::newRow("blanks as typed, request characters escaped")
         << "10.0.0.7" << 8888 << " A&b=c " << "http://10.0.0.7:8888/ergetcfg.cgi"
-        << "http://10.0.0.7:8888/ergetcfg.cgi?lu=admin&lp= A&b=c ";
+        << "http://10.0.0.7:8888/ergetcfg.cgi?lu=admin&lp= A%26b%3Dc ";
+    QTest::newRow("a password cannot add a parameter")
+        << "198.18.0.11" << 80 << "qz&lb=x" << "http://198.18.0.11:80/ergetcfg.cgi"
+        << "http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=qz%26lb%3Dx";
 }
 
 void tst_DeviceProtocol::loginUrl()
@@ -49,6 +54,27 @@ void tst_DeviceProtocol::loginUrl()
     QCOMPARE(DeviceProtocol::buildBaseUrl(session), base);
     QCOMPARE(session.baseUrl, base);
     QCOMPARE(DeviceProtocol::loginUrl(session), login);
+}
+
+void tst_DeviceProtocol::queryValue_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("sent");
+
+    QTest::newRow("plain") << "Garden-2.b_c~d:80" << "Garden-2.b_c~d:80";
+    QTest::newRow("blank left to the HTTP layer") << "a b" << "a b";
+    QTest::newRow("ampersand and equals") << "qz&lb=x" << "qz%26lb%3Dx";
+    QTest::newRow("hash, percent, plus, question") << "#%+?" << "%23%25%2B%3F";
+    QTest::newRow("control characters") << QStringLiteral("a\tb\r\n\x7f") << "a%09b%0D%0A%7F";
+    QTest::newRow("non-ASCII as UTF-8") << QStringLiteral("\u00e9") << "%C3%A9";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_DeviceProtocol::queryValue()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, sent);
+    QCOMPARE(DeviceProtocol::queryValue(value), sent);
 }
 
 void tst_DeviceProtocol::recordValue_data()

@@ -134,7 +134,15 @@ class FixedClock : public Clock
 {
 public:
     QDateTime now() const override { return time; }
+    qint64 monotonicMs() const override { return monotonic; }
+    // Moves both readings on.
+    void advance(qint64 ms)
+    {
+        time = time.addMSecs(ms);
+        monotonic += ms;
+    }
     QDateTime time = QDateTime(QDate(2026, 12, 12), QTime(10, 0, 0));
+    qint64 monotonic = 0;
 };
 
 class FixedRandom : public Random
