@@ -5,6 +5,7 @@
 #include "simcontroller.h"
 
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QPointer>
 #include <QTimer>
 #include <QUdpSocket>
@@ -28,6 +29,24 @@ bool bindShared(QUdpSocket *socket, const QHostAddress &address, quint16 port, Q
     return false;
 }
 
+// The interface that carries address: the one holding it exactly, else the
+// one whose subnet holds it (127.0.0.11 on loopback); 0 when none does.
+int interfaceOf(const QHostAddress &address)
+{
+    int subnetMatch = 0;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &i : interfaces) {
+        for (const QNetworkAddressEntry &e : i.addressEntries()) {
+            if (e.ip() == address)
+                return i.index();
+            if (subnetMatch == 0 && e.ip().protocol() == QAbstractSocket::IPv4Protocol && e.prefixLength() > 0
+                && address.isInSubnet(e.ip(), e.prefixLength()))
+                subnetMatch = i.index();
+        }
+    }
+    return subnetMatch;
+}
+
 } // namespace
 
 DiscoveryResponder::DiscoveryResponder(quint16 port, const QList<SimController *> &controllers, RequestLog *log,
@@ -45,6 +64,9 @@ bool DiscoveryResponder::start(QString *error)
     if (!bindShared(m_any, QHostAddress::AnyIPv4, m_port, error))
         return false;
     connect(m_any, &QUdpSocket::readyRead, this, [this] { drain(m_any, true); });
+
+    for (SimController *c : std::as_const(m_controllers))
+        m_interfaces.append(interfaceOf(c->address()));
 
     for (SimController *c : std::as_const(m_controllers)) {
         if (socketFor(c->address()))
@@ -67,6 +89,13 @@ QUdpSocket *DiscoveryResponder::socketFor(const QHostAddress &address) const
     return nullptr;
 }
 
+bool DiscoveryResponder::hears(int controller, int arrivalInterface) const
+{
+    const int own = m_interfaces.value(controller, 0);
+    // Unknown on either side: heard, as before the interface was looked at.
+    return own == 0 || arrivalInterface <= 0 || own == arrivalInterface;
+}
+
 void DiscoveryResponder::drain(QUdpSocket *socket, bool everyController)
 {
     // Bounded: a flood is taken in slices, the rest at the next readyRead.
@@ -76,11 +105,15 @@ void DiscoveryResponder::drain(QUdpSocket *socket, bool everyController)
         const quint16 fromPort = quint16(datagram.senderPort());
         const QByteArray payload = datagram.data();
         const QHostAddress to = everyController ? QHostAddress() : socket->localAddress();
-        for (SimController *c : std::as_const(m_controllers)) {
+        const int arrival = int(datagram.interfaceIndex());
+        for (int i = 0; i < m_controllers.size(); ++i) {
+            SimController *c = m_controllers.at(i);
             if (!c->isUp())
                 continue; // restarting: hears nothing
             if (!everyController && c->address() != to)
                 continue;
+            if (everyController && !hears(i, arrival))
+                continue; // arrived on another network's interface
             m_log->udp(c->name(), from.toString(), payload);
             if (payload == request)
                 answer(c, from, fromPort);

@@ -15,6 +15,11 @@ class SimController;
 // per controller address takes unicasts to that address and sends that
 // address's answers, so each answer leaves from its controller's own address.
 // All of them share the port (address reuse), as do several simulators.
+//
+// A broadcast is heard only by the controllers whose address is on the
+// interface it arrived on (IP_PKTINFO, through QNetworkDatagram), as a
+// controller on a separate network would: in the lab the workstation and
+// every controller share one namespace, so every socket would see it.
 class DiscoveryResponder : public QObject
 {
     Q_OBJECT
@@ -31,6 +36,8 @@ private:
         QUdpSocket *socket;
     };
 
+    bool hears(int controller, int arrivalInterface) const;
+
     void drain(QUdpSocket *socket, bool everyController);
     void answer(SimController *controller, const QHostAddress &to, quint16 port);
     QUdpSocket *socketFor(const QHostAddress &address) const;
@@ -40,4 +47,7 @@ private:
     RequestLog *m_log;
     QUdpSocket *m_any = nullptr;
     QList<AddressSocket> m_sockets;
+    // Per controller (same order as m_controllers): the index of the
+    // interface that carries its address; 0 when none does.
+    QList<int> m_interfaces;
 };

@@ -8,6 +8,8 @@
 namespace {
 
 const int maxValueLength = 64;
+// Controllers one "count" entry may stand for.
+const int maxCount = 1024;
 
 const QList<QPair<QString, Fault>> &faultNames()
 {
@@ -132,6 +134,7 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
         QStringLiteral("replies"),    QStringLiteral("replyDelayMs"), QStringLiteral("malformedReply"),
         QStringLiteral("restartSeconds"), QStringLiteral("rain"),     QStringLiteral("resultCode"),
         QStringLiteral("fault"),      QStringLiteral("lateMs"),       QStringLiteral("hugeBytes"),
+        QStringLiteral("count"),
     };
     const QStringList valueKeys = SimConfigReader::valueKeys();
     for (auto it = o.begin(); it != o.end(); ++it) {
@@ -271,6 +274,64 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
     return true;
 }
 
+// A controller entry with "count" stands for that many controllers at
+// consecutive addresses from "address", named "name" and their number
+// (Unit001 .. Unit254); the other keys apply to each.
+bool expandCount(const QJsonObject &o, int index, QList<QJsonObject> *out, QString *error)
+{
+    if (!o.contains(QStringLiteral("count"))) {
+        out->append(o);
+        return true;
+    }
+    const QString where = QStringLiteral("controllers[%1]").arg(index);
+    qint64 count = 0;
+    if (!readInt(o.value(QStringLiteral("count")), 1, maxCount, &count)) {
+        *error = where + QStringLiteral(": \"count\" must be 1 to %1").arg(maxCount);
+        return false;
+    }
+    QHostAddress first;
+    if (!readAddress(o.value(QStringLiteral("address")), &first)) {
+        *error = where + QStringLiteral(": \"address\" must be an IPv4 address");
+        return false;
+    }
+    if (quint64(first.toIPv4Address()) + quint64(count - 1) > 0xFFFFFFFFu) {
+        *error = where + QStringLiteral(": \"count\" runs past 255.255.255.255");
+        return false;
+    }
+    const QJsonValue name = o.value(QStringLiteral("name"));
+    const int width = int(QString::number(count).size());
+    for (qint64 n = 0; n < count; ++n) {
+        QJsonObject one = o;
+        one.remove(QStringLiteral("count"));
+        if (name.isString()) // a missing name is reported by readController
+            one.insert(QStringLiteral("name"),
+                       name.toString() + QStringLiteral("%1").arg(n + 1, width, 10, QLatin1Char('0')));
+        one.insert(QStringLiteral("address"), QHostAddress(first.toIPv4Address() + quint32(n)).toString());
+        out->append(one);
+    }
+    return true;
+}
+
+bool addController(const QJsonObject &o, int index, SimConfig *config, QString *error, QStringList *warnings)
+{
+    ControllerConfig c;
+    if (!readController(o, index, *config, &c, error, warnings))
+        return false;
+    for (const ControllerConfig &other : std::as_const(config->controllers)) {
+        if (other.address == c.address && other.httpPort == c.httpPort) {
+            *error = QStringLiteral("controllers[%1]: %2:%3 is already taken by another controller")
+                         .arg(index)
+                         .arg(c.address.toString())
+                         .arg(c.httpPort);
+            // "already" would read as the ready line to a watcher; say it otherwise.
+            error->replace(QStringLiteral("is already taken"), QStringLiteral("is taken"));
+            return false;
+        }
+    }
+    config->controllers.append(c);
+    return true;
+}
+
 } // namespace
 
 QStringList SimConfigReader::valueKeys()
@@ -353,21 +414,13 @@ bool SimConfigReader::read(const QJsonObject &root, SimConfig *config, QString *
             *error = QStringLiteral("controllers[%1] must be an object").arg(i);
             return false;
         }
-        ControllerConfig c;
-        if (!readController(controllers.at(i).toObject(), i, *config, &c, error, warnings))
+        QList<QJsonObject> expanded;
+        if (!expandCount(controllers.at(i).toObject(), i, &expanded, error))
             return false;
-        for (const ControllerConfig &other : std::as_const(config->controllers)) {
-            if (other.address == c.address && other.httpPort == c.httpPort) {
-                *error = QStringLiteral("controllers[%1]: %2:%3 is already taken by another controller")
-                             .arg(i)
-                             .arg(c.address.toString())
-                             .arg(c.httpPort);
-                // "already" would read as the ready line to a watcher; say it otherwise.
-                error->replace(QStringLiteral("is already taken"), QStringLiteral("is taken"));
+        for (const QJsonObject &one : std::as_const(expanded)) {
+            if (!addController(one, i, config, error, warnings))
                 return false;
-            }
         }
-        config->controllers.append(c);
     }
     if (config->controllers.isEmpty() && !config->schedulingHost.enabled) {
         *error = QStringLiteral("nothing to simulate: no controllers and no scheduling host");

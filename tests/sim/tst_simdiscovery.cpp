@@ -47,6 +47,8 @@ class tst_SimDiscovery : public QObject
 private slots:
     void answers_data();
     void answers();
+    void broadcastHeardOnItsInterface_data();
+    void broadcastHeardOnItsInterface();
 };
 
 void tst_SimDiscovery::answers_data()
@@ -117,6 +119,63 @@ void tst_SimDiscovery::answers()
         QCOMPARE(e.source, Lab::workstation);
         QCOMPARE(e.text, QString::fromLatin1(payload));
     }
+}
+
+// Unit1..Unit3 (one "count" entry) on the first network, Far on the second.
+// A broadcast is heard by the controllers on the interface it arrived on.
+void tst_SimDiscovery::broadcastHeardOnItsInterface_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QStringList>("expected"); // "source name", sorted
+
+    const QStringList first{Lab::manyDevice(1) + " Unit1", Lab::manyDevice(2) + " Unit2",
+                            Lab::manyDevice(3) + " Unit3"};
+    QTest::newRow("limited broadcast: first network") << "255.255.255.255" << first;
+    QTest::newRow("first network's broadcast") << "198.18.0.255" << first;
+    QTest::newRow("second network's broadcast") << "198.19.0.255" << QStringList{Lab::secondDevice(1) + " Far"};
+}
+
+void tst_SimDiscovery::broadcastHeardOnItsInterface()
+{
+    REQUIRE_LAB();
+    QFETCH(QString, destination);
+    QFETCH(QStringList, expected);
+
+    LabSim sim;
+    const QJsonObject config{
+        {"controllers",
+         QJsonArray{QJsonObject{{"name", "Unit"}, {"address", Lab::manyDevice(1)}, {"count", 3}},
+                    QJsonObject{{"name", "Far"}, {"address", Lab::secondDevice(1)}}}}};
+    QVERIFY2(sim.start(config), qPrintable(sim.error()));
+
+    QUdpSocket socket;
+    QVERIFY(socket.bind(QHostAddress(Lab::workstation), 0));
+    const QByteArray request("obrin_id_request1");
+    QCOMPARE(socket.writeDatagram(request, QHostAddress(destination), 8089), qint64(request.size()));
+    QStringList got;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000) {
+        socket.waitForReadyRead(50);
+        while (socket.hasPendingDatagrams()) {
+            const QNetworkDatagram d = socket.receiveDatagram();
+            const QByteArray payload = d.data();
+            const int n = payload.indexOf("n="), p = payload.indexOf(" p=");
+            got << QHostAddress(d.senderAddress().toIPv4Address()).toString() + QLatin1Char(' ')
+                    + QString::fromLatin1(payload.mid(n + 2, p - n - 2));
+        }
+    }
+    got.sort();
+    QCOMPARE(got, expected);
+
+    QStringList heard;
+    for (const LabSim::Entry &e : sim.log())
+        heard << e.controller;
+    heard.sort();
+    QStringList expectedHeard;
+    for (const QString &e : std::as_const(expected))
+        expectedHeard << e.section(QLatin1Char(' '), 1);
+    QCOMPARE(heard, expectedHeard);
 }
 
 QTEST_GUILESS_MAIN(tst_SimDiscovery)

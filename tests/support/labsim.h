@@ -17,6 +17,18 @@ inline QString device(int n)
     return QStringLiteral("198.18.0.%1").arg(10 + n);
 }
 inline const QString schedulingHost = QStringLiteral("198.18.0.50");
+// Room for many controllers: 198.18.1.1 to 198.18.1.254.
+inline QString manyDevice(int n)
+{
+    return QStringLiteral("198.18.1.%1").arg(n);
+}
+// The workstation's second interface and the controllers behind it
+// (198.19.0.11 to 198.19.0.20); the default route stays on the first.
+inline const QString secondWorkstation = QStringLiteral("198.19.0.1");
+inline QString secondDevice(int n)
+{
+    return QStringLiteral("198.19.0.%1").arg(10 + n);
+}
 
 // True inside scripts/lab: the lab interface is up. Lab tests skip otherwise
 // and never send anything.
