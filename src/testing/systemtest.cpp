@@ -1,0 +1,297 @@
+#include "testing/systemtest.h"
+
+#include "app/textrules.h"
+#include "device/devicesession.h"
+#include "platform/prompt.h"
+#include "platform/services.h"
+#include "testing/irrigationcommands.h"
+#include "testing/resultfields.h"
+#include "testing/systemtestmessages.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Msg = SystemTestMessages;
+
+SystemTest::SystemTest(
+    SystemTestHost &host, const DeviceSession &session, Prompt &prompt, Clock &clock, Random &random)
+    : m_host(host)
+    , m_session(session)
+    , m_prompt(prompt)
+    , m_clock(clock)
+    , m_random(random)
+{
+}
+
+SystemTest::~SystemTest()
+{
+    *m_alive = false;
+}
+
+QString SystemTest::statusUrl() const
+{
+    return IrrigationCommands::statusUrl(m_session);
+}
+
+QString SystemTest::irrigateUrl(const QString &cycleCommand) const
+{
+    return IrrigationCommands::irrigateUrl(m_session, cycleCommand);
+}
+
+QString SystemTest::resetUrl() const
+{
+    return IrrigationCommands::resetUrl(m_session);
+}
+
+bool SystemTest::doTest(const QString &zonesText, const QString &cyclesText, const QString &minimumText)
+{
+    m_resetCount = 0;
+
+    const double zones = TextRules::leadingNumber(zonesText.left(1));
+    if (zones < 1 || zones > 8) {
+        m_prompt.message(Msg::badZones, Prompt::Exclamation);
+        return false;
+    }
+    const qint64 cycles = TextRules::leadingInteger(cyclesText);
+    if (cycles < 1 || cycles > maxCycles) {
+        m_prompt.message(Msg::badCycles, Prompt::Exclamation);
+        return false;
+    }
+    qint64 minimum = TextRules::leadingInteger(TextRules::trimBlanks(minimumText));
+    if (minimum > maxMinimum) {
+        minimum = maxMinimum;
+        m_host.setMinimumText(QString::number(minimum));
+    } else if (minimum < 0) {
+        // A negative minimum would send negative run times to the controller.
+        minimum = 0;
+        m_host.setMinimumText(QString::number(minimum));
+    }
+
+    m_zoneCount = int(zones);
+    m_minimumTime = qint16(minimum);
+    m_cycleCommands.clear();
+    m_cycleTicks.clear();
+    for (int c = 1; c <= cycles; ++c) {
+        QString command = QStringLiteral("255");
+        qint32 ticks = 0;
+        for (int k = 1; k <= m_zoneCount; ++k) {
+            const int r = std::clamp(int(std::floor(10 * m_random.next() + 1)), 1, 10);
+            const int t = m_minimumTime + r;
+            command += QLatin1Char(':') + QString::number(t);
+            ticks += t + 7;
+        }
+        for (int k = m_zoneCount + 1; k <= 8; ++k) {
+            command += QStringLiteral(":0");
+            ticks += 1;
+        }
+        m_cycleCommands << command;
+        m_cycleTicks << ticks;
+    }
+
+    m_host.clearLog();
+    m_currentCycle = 1;
+    m_cycleCount = qint16(cycles);
+    m_stopped = false;
+    m_host.setBeginEnabled(false);
+    irrigateCmdSystemTest();
+    return true;
+}
+
+SystemTest::StatusReply SystemTest::sendStatus()
+{
+    StatusReply reply;
+    const HttpFetch::Result result = m_host.request(statusUrl());
+    const QString text = m_host.replyText();
+    reply.answered = result.ok;
+    reply.error = result.error;
+    reply.fields = ResultFields::decode(text);
+    return reply;
+}
+
+bool SystemTest::pauseBetweenTries()
+{
+    const auto alive = m_alive;
+    const qint64 start = m_clock.monotonicMs();
+    // Bounded even when the clock does not move.
+    for (int rounds = 0; rounds < 1000 && !m_stopped; ++rounds) {
+        const qint64 left = tryPauseMs - (m_clock.monotonicMs() - start);
+        if (left <= 0)
+            break;
+        m_host.waitWithEvents(int(left));
+        if (gone(alive))
+            return false;
+    }
+    return !m_stopped;
+}
+
+SystemTest::Outcome SystemTest::checkStatOnce()
+{
+    const auto alive = m_alive;
+    m_host.yieldEvents();
+    if (gone(alive) || m_stopped)
+        return Outcome::Abandoned;
+    const StatusReply reply = sendStatus();
+    if (!reply.answered) {
+        m_host.appendLog(Msg::initialStatusRefused(Msg::noReply(reply.error)), true);
+        return Outcome::No;
+    }
+    if (!reply.fields.accepted()) {
+        m_host.appendLog(Msg::initialStatusRefused(reply.fields.cs), true);
+        return Outcome::No;
+    }
+    if (reply.fields.cycleRunning()) {
+        m_host.appendLog(Msg::cycleNotFinished(reply.fields.os), true);
+        return Outcome::No;
+    }
+    return Outcome::Yes;
+}
+
+SystemTest::Outcome SystemTest::checkStat()
+{
+    const auto alive = m_alive;
+    for (int attempt = 1; attempt <= statusTries; ++attempt) {
+        if (attempt > 1 && !pauseBetweenTries())
+            return Outcome::Abandoned;
+        const Outcome outcome = checkStatOnce();
+        if (gone(alive))
+            return Outcome::Abandoned;
+        if (outcome != Outcome::No)
+            return outcome;
+    }
+    return Outcome::No;
+}
+
+void SystemTest::irrigateCmdSystemTest()
+{
+    const auto alive = m_alive;
+    m_host.stopTimer();
+    m_state = State::CycleRunning;
+    const Outcome ready = checkStat();
+    if (gone(alive) || ready == Outcome::Abandoned || m_stopped)
+        return;
+    if (ready == Outcome::No) {
+        m_state = State::HaltedNotReady;
+        m_host.setStatus(Msg::notReady);
+        return;
+    }
+
+    const QString command = m_cycleCommands.at(m_currentCycle - 1);
+    m_host.request(irrigateUrl(command));
+    const ResultFields fields = ResultFields::decode(m_host.replyText());
+    m_host.setStatus(Msg::running(m_currentCycle, m_cycleCount));
+    if (fields.accepted()) {
+        m_host.appendLog(Msg::commandSent(command), true);
+        m_host.startTimer(tickMs);
+    } else {
+        m_host.appendLog(Msg::irrigateRefused(fields.cs), true);
+        m_host.startTimer(refusedTickMs);
+    }
+}
+
+void SystemTest::timerTick()
+{
+    if (m_state != State::CycleRunning || m_stopped || m_currentCycle < 1
+        || m_currentCycle > m_cycleTicks.size())
+        return;
+    qint32 &ticks = m_cycleTicks[m_currentCycle - 1];
+    ticks -= 1;
+    if (ticks < 1)
+        incrementSystemTestCycle();
+}
+
+SystemTest::Outcome SystemTest::statusCmdSystemTest()
+{
+    const auto alive = m_alive;
+    m_host.yieldEvents();
+    if (gone(alive) || m_stopped)
+        return Outcome::Abandoned;
+    const StatusReply reply = sendStatus();
+    if (!reply.answered) {
+        m_host.appendLog(Msg::statusRefused(Msg::noReply(reply.error)), true);
+        return Outcome::No;
+    }
+    if (!reply.fields.accepted()) {
+        m_host.appendLog(Msg::statusRefused(reply.fields.cs), true);
+        return Outcome::No;
+    }
+    if (reply.fields.cycleRunning()) {
+        m_host.appendLog(Msg::cycleNotFinished(reply.fields.os), true);
+        return Outcome::No;
+    }
+
+    QString description;
+    const QString index = QStringLiteral(" (") + reply.fields.ri + QLatin1Char(')');
+    if (reply.fields.rz == QLatin1String("RN")) {
+        description = Msg::resultRain + index;
+    } else if (reply.fields.rz == QLatin1String("SH")) {
+        description = Msg::resultShort + index;
+    } else if (reply.fields.rz == QLatin1String("OK")) {
+        description = Msg::resultComplete + index;
+    } else if (reply.fields.rz == QLatin1String("NC")) {
+        description = Msg::resultReset + index;
+        ++m_resetCount;
+    }
+    m_host.appendLog(Msg::commandResult(description), true);
+    for (int i = 0; i < 5; ++i) {
+        m_host.yieldEvents();
+        if (gone(alive))
+            return Outcome::Abandoned;
+    }
+    return Outcome::Yes;
+}
+
+void SystemTest::incrementSystemTestCycle()
+{
+    const auto alive = m_alive;
+    m_host.stopTimer();
+    m_state = State::CycleEnding;
+
+    Outcome outcome = Outcome::No;
+    for (int attempt = 1; attempt <= statusTries && outcome == Outcome::No; ++attempt) {
+        if (attempt > 1 && !pauseBetweenTries())
+            return;
+        outcome = statusCmdSystemTest();
+        if (gone(alive))
+            return;
+    }
+    if (outcome == Outcome::Abandoned || m_stopped)
+        return;
+    if (outcome == Outcome::No) {
+        m_state = State::StoppedOnError;
+        m_host.setStatus(Msg::statusGivenUp);
+        m_host.appendLog(Msg::statusGivenUpLog, false);
+        m_host.setBeginEnabled(true);
+        return;
+    }
+
+    ++m_currentCycle;
+    if (m_currentCycle > m_cycleCount) {
+        m_state = State::Complete;
+        m_host.setStatus(Msg::complete);
+        m_host.appendLog(
+            m_resetCount != 0 ? Msg::completeWithResets(m_resetCount) : Msg::completeNoResets, true);
+        m_host.setBeginEnabled(true);
+        return;
+    }
+    irrigateCmdSystemTest();
+}
+
+void SystemTest::resetCmdSystemTest()
+{
+    // Stopped before the request goes out, so that no countdown tick can
+    // start a cycle end while the reset is under way.
+    m_stopped = true;
+    m_host.stopTimer();
+    m_host.request(resetUrl());
+    m_state = State::StoppedByUser;
+    m_host.setStatus(Msg::stoppedByUser);
+    m_host.appendLog(Msg::cancelled, true);
+}
+
+void SystemTest::stop()
+{
+    m_stopped = true;
+    m_host.stopTimer();
+    if (m_state != State::StoppedByUser)
+        m_state = State::Closed;
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "platform/httpfetch.h"
+#include "testing/resultfields.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class Clock;
+class Prompt;
+class Random;
+struct DeviceSession;
+
+// What the endurance test needs of its window. The window implements it over
+// its controls, its timer and its own fetch instance; tests implement it over
+// the fake fetch and a fixed clock.
+class SystemTestHost
+{
+public:
+    virtual ~SystemTestHost() = default;
+
+    // One GET through the window's fetch instance with the busy pointer shown;
+    // the body goes into the hidden reply box before this returns.
+    virtual HttpFetch::Result request(const QString &url) = 0;
+    // The hidden reply box: replies are decoded from here.
+    virtual QString replyText() const = 0;
+
+    // Appends to the log; moveCaret puts the caret at the end of the text so
+    // that the newest entry is visible.
+    virtual void appendLog(const QString &text, bool moveCaret) = 0;
+    virtual void clearLog() = 0;
+    virtual void setStatus(const QString &text) = 0;
+    virtual void setBeginEnabled(bool enabled) = 0;
+    // Writes the accepted minimum back into its box.
+    virtual void setMinimumText(const QString &text) = 0;
+
+    // The countdown timer: (re)starts it with the period, or stops it.
+    virtual void startTimer(int periodMs) = 0;
+    virtual void stopTimer() = 0;
+
+    // Lets pending user-interface events run once (Cancel, Finished, paint).
+    virtual void yieldEvents() = 0;
+    // Lets events run for up to ms milliseconds of the clock.
+    virtual void waitWithEvents(int ms) = 0;
+};
+
+// The endurance test of one controller: up to 80 irrigation cycles with random
+// run times, each waited out with a one-second countdown, ended with a status
+// request whose result is logged, and a count of the cycles that ended with a
+// possible controller reset.
+//
+// Everything runs on the caller's thread. Requests block; between them the
+// host lets events run, so Cancel (resetCmdSystemTest) and the window's close
+// (stop) may be called from inside the test's own calls. Both are final:
+// nothing is sent after them but Cancel's reset. The object may also be
+// destroyed from inside such a call; the test then returns without touching
+// anything.
+class SystemTest
+{
+public:
+    enum class State {
+        NotStarted,
+        CycleRunning,
+        CycleEnding,
+        HaltedNotReady,
+        Complete,
+        StoppedOnError,
+        StoppedByUser,
+        Closed,
+    };
+
+    // The status tries at the end of a cycle and before each irrigate command,
+    // and the pause between two tries.
+    static constexpr int statusTries = 10;
+    static constexpr int tryPauseMs = 1000;
+    static constexpr int tickMs = 1000;
+    static constexpr int refusedTickMs = 2000;
+    static constexpr int maxCycles = 80;
+    static constexpr int maxMinimum = 20;
+
+    SystemTest(
+        SystemTestHost &host, const DeviceSession &session, Prompt &prompt, Clock &clock, Random &random);
+    ~SystemTest();
+    SystemTest(const SystemTest &) = delete;
+    SystemTest &operator=(const SystemTest &) = delete;
+
+    // Begin: validates the three boxes, builds the cycle table and starts the
+    // first cycle. False when an entry was refused (its message shown).
+    bool doTest(const QString &zonesText, const QString &cyclesText, const QString &minimumText);
+    // One tick of the countdown timer.
+    void timerTick();
+    // Cancel: sends the reset request and stops the test for good.
+    void resetCmdSystemTest();
+    // The window closes: the timer stops and nothing more is sent.
+    void stop();
+
+    State state() const { return m_state; }
+    const QStringList &cycleCommands() const { return m_cycleCommands; }
+    const QList<qint32> &cycleTicks() const { return m_cycleTicks; }
+    int currentCycle() const { return m_currentCycle; }
+    int cycleCount() const { return m_cycleCount; }
+    int resetCount() const { return m_resetCount; }
+    int zoneCount() const { return m_zoneCount; }
+    int minimumTime() const { return m_minimumTime; }
+
+    // The three requests of the test.
+    QString statusUrl() const;
+    QString irrigateUrl(const QString &cycleCommand) const;
+    QString resetUrl() const;
+
+private:
+    enum class Outcome { Yes, No, Abandoned };
+
+    Outcome checkStat();
+    Outcome checkStatOnce();
+    void irrigateCmdSystemTest();
+    Outcome statusCmdSystemTest();
+    void incrementSystemTestCycle();
+    // Waits the pause between two tries; false when the test was stopped or
+    // the object destroyed meanwhile.
+    bool pauseBetweenTries();
+    // A status request: its decoded reply, or the error number of a request
+    // that got no reply at all.
+    struct StatusReply
+    {
+        bool answered = false;
+        ResultFields fields;
+        int error = 0;
+    };
+    StatusReply sendStatus();
+    bool gone(const std::shared_ptr<bool> &alive) const { return !*alive; }
+
+    SystemTestHost &m_host;
+    const DeviceSession &m_session;
+    Prompt &m_prompt;
+    Clock &m_clock;
+    Random &m_random;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
+    State m_state = State::NotStarted;
+    bool m_stopped = false;
+    QStringList m_cycleCommands;
+    QList<qint32> m_cycleTicks;
+    int m_currentCycle = 0;
+    qint16 m_cycleCount = 0;
+    qint16 m_resetCount = 0;
+    int m_zoneCount = 0;
+    qint16 m_minimumTime = 0;
+};
