@@ -1,0 +1,172 @@
+#include "config/configprintout.h"
+
+#include "app/textrules.h"
+#include "config/configsnapshot.h"
+#include "device/devicesession.h"
+#include "platform/printing.h"
+#include "platform/prompt.h"
+
+#include <algorithm>
+
+namespace ConfigPrintout {
+
+namespace {
+
+    Line line(const char *label, const QString &value)
+    {
+        return Line { QString::fromLatin1(label), value };
+    }
+
+    // A value from a controller may hold anything: line breaks and other control
+    // characters print as blanks.
+    QString printable(QString text)
+    {
+        for (QChar &c : text) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                c = QLatin1Char(' ');
+        }
+        return text;
+    }
+
+    // The longest start of the text that fits into the width.
+    QString fitted(const PageSurface &surface, const QString &text, int width)
+    {
+        if (surface.textWidth(text) <= width)
+            return text;
+        qsizetype fits = 0;
+        qsizetype tooLong = text.size();
+        while (tooLong - fits > 1) {
+            const qsizetype mid = (fits + tooLong) / 2;
+            if (surface.textWidth(text.left(mid)) <= width)
+                fits = mid;
+            else
+                tooLong = mid;
+        }
+        return text.left(fits);
+    }
+
+    // Prints one line at x and gives the top of the next one.
+    int printLine(PageSurface &surface, int x, int y, const QString &text)
+    {
+        const QString shown = fitted(surface, printable(text), surface.printableWidth() - x);
+        surface.drawText(x, y, shown);
+        return y + surface.textHeight(shown);
+    }
+
+    int printCentred(PageSurface &surface, int y, const QString &text)
+    {
+        const int x = std::max(0, (surface.printableWidth() - surface.textWidth(text)) / 2);
+        return printLine(surface, x, y, text);
+    }
+
+    void rule(PageSurface &surface, int y, int length)
+    {
+        surface.drawLine(leftMargin, y, leftMargin + length, y);
+    }
+
+} // namespace
+
+QString modeText(const QString &mode)
+{
+    if (mode == QLatin1String("L"))
+        return QStringLiteral("(L) Local Mode");
+    if (mode == QLatin1String("P"))
+        return QStringLiteral("(P) Polling Mode");
+    if (mode == QLatin1String("S"))
+        return QStringLiteral("(S) Service Initiated Direct Mode");
+    return QString();
+}
+
+QString dhcpText(const QString &dhcpFlags)
+{
+    return TextRules::leadingNumber(dhcpFlags) == 1.0 ? QStringLiteral("Active")
+                                                      : QStringLiteral("Not Active");
+}
+
+Page page(const DeviceSession &session, const ConfigSnapshot &config, const QString &stackVersion,
+    const QString &applicationVersion, const QDateTime &now)
+{
+    Page p;
+    p.date = line("Date:  ", now.date().toString(QStringLiteral("MM-dd-yyyy")));
+    p.time = line("Time:  ", now.time().toString(QStringLiteral("HH:mm:ss")));
+    p.identity = {
+        line("Device Name:  ", session.deviceName),
+        line("Device Type:  ", session.deviceType),
+        line("MAC Address:  ", config.macText),
+        line("Scheduling Service URL/Address:  ", config.host),
+        line("Scheduling Service Account Number:  ", config.account),
+        line("Operating Mode:  ", modeText(config.mode)),
+    };
+    p.network = {
+        line("DHCP Status:  ", dhcpText(config.dhcpText)),
+        line("Current IP Address:  ", session.deviceIp),
+        line("Default/Static IP Address:  ", config.ipText),
+        line("Default/Static Net Mask:  ", config.maskText),
+        line("Gateway Address:  ", config.gatewayText),
+        line("DNS Address:  ", config.dnsText),
+        line("HTTP Port:  ", config.port),
+        line("Device Password:  ", session.password),
+        line("Network Stack Version:  ", stackVersion),
+        line("Application Version:  ", applicationVersion),
+    };
+    return p;
+}
+
+void drawPage(PageSurface &surface, const Page &page)
+{
+    surface.setFont(fontFamily, 10, false, false);
+    surface.setLineWidth(ruleWidth);
+    int y = topRule;
+    rule(surface, y, longRule);
+
+    y += 360;
+    surface.setFont(fontFamily, 12, true, false);
+    y = printCentred(surface, y, title);
+    y = printCentred(surface, y, subtitle);
+
+    surface.setFont(fontFamily, 10, false, false);
+    y += 720;
+    y = printLine(surface, leftMargin, y, page.date.text());
+    y = printLine(surface, leftMargin, y, page.time.text());
+
+    const int blankLine = surface.textHeight(QStringLiteral("a"));
+    y += blankLine;
+    rule(surface, y, shortRule);
+    y += blankLine;
+    for (const Line &l : page.identity)
+        y = printLine(surface, leftMargin, y, l.text());
+
+    y += blankLine;
+    rule(surface, y, shortRule);
+    y += blankLine;
+    for (const Line &l : page.network)
+        y = printLine(surface, leftMargin, y, l.text());
+
+    y += blankLine;
+    rule(surface, y, longRule);
+    surface.endPage();
+}
+
+Outcome print(PrintSetup &setup, Prompt &prompt, const Page &page)
+{
+    if (!setup.showPrinter())
+        return Outcome::Cancelled;
+    const int copies = std::max(1, setup.copies());
+    std::unique_ptr<PageSurface> surface = setup.startJob();
+    bool failed = !surface || surface->printerError();
+    for (int copy = 1; copy <= copies && !failed; ++copy) {
+        drawPage(*surface, page);
+        failed = surface->printerError();
+    }
+    if (!failed) {
+        surface->endDocument();
+        failed = surface->printerError();
+    }
+    if (failed) {
+        prompt.message(printerProblem, Prompt::Exclamation);
+        return Outcome::PrinterError;
+    }
+    return Outcome::Printed;
+}
+
+} // namespace ConfigPrintout

@@ -1,0 +1,297 @@
+#include "config/configprintout.h"
+#include "config/configsnapshot.h"
+#include "device/devicesession.h"
+#include "fakes.h"
+#include "platform/printing.h"
+
+#include <QtTest>
+
+namespace {
+
+// A page surface that writes down every drawing step. Text measures 10 twips
+// per character and point, lines are 20 twips per point high.
+class RecordingSurface : public PageSurface
+{
+public:
+    struct Log
+    {
+        QStringList steps;
+        int failAfterPages = -1; // the printer fails once this many pages ended
+        bool failAtStart = false;
+        int pages = 0;
+    };
+    explicit RecordingSurface(Log &log)
+        : m_log(log)
+    {
+    }
+
+    void setFont(const QString &family, double points, bool bold, bool italic) override
+    {
+        m_points = points;
+        m_log.steps << QStringLiteral("font %1 %2%3%4")
+                           .arg(family)
+                           .arg(points)
+                           .arg(bold ? " bold" : "")
+                           .arg(italic ? " italic" : "");
+    }
+    void setLineWidth(int w) override { m_log.steps << QStringLiteral("width %1").arg(w); }
+    void drawLine(int x1, int y1, int x2, int y2) override
+    {
+        m_log.steps << QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
+    }
+    void drawText(int x, int y, const QString &text) override
+    {
+        m_log.steps << QStringLiteral("text %1,%2 ").arg(x).arg(y) + text;
+    }
+    int textWidth(const QString &text) const override { return int(text.size() * 10 * m_points); }
+    int textHeight(const QString &) const override { return int(20 * m_points); }
+    int printableWidth() const override { return 11520; }
+    void endPage() override
+    {
+        ++m_log.pages;
+        m_log.steps << QStringLiteral("end page");
+    }
+    void endDocument() override { m_log.steps << QStringLiteral("end document"); }
+    bool printerError() const override
+    {
+        return m_log.failAtStart || (m_log.failAfterPages >= 0 && m_log.pages >= m_log.failAfterPages);
+    }
+
+private:
+    Log &m_log;
+    double m_points = 10;
+};
+
+class RecordingSetup : public PrintSetup
+{
+public:
+    bool showPrinter() override
+    {
+        ++dialogs;
+        return !cancel;
+    }
+    int copies() const override { return copyCount; }
+    std::unique_ptr<PageSurface> startJob() override
+    {
+        ++jobs;
+        return std::make_unique<RecordingSurface>(log);
+    }
+
+    RecordingSurface::Log log;
+    bool cancel = false;
+    int copyCount = 1;
+    int dialogs = 0;
+    int jobs = 0;
+};
+
+ConfigPrintout::Page samplePage(
+    const QString &mode = QStringLiteral("L"), const QString &dhcp = QStringLiteral("1"))
+{
+    DeviceSession session;
+    session.deviceIp = QStringLiteral("198.18.0.11");
+    session.devicePort = 80;
+    session.deviceName = QStringLiteral("garden");
+    session.deviceType = QStringLiteral("VD8");
+    session.password = QStringLiteral("qz");
+    ConfigSnapshot config;
+    config.macText = QStringLiteral("00:04:A3:01:02:FF");
+    config.host = QStringLiteral("sched.example.net");
+    config.account = QStringLiteral("1234567");
+    config.mode = mode;
+    config.dhcpText = dhcp;
+    config.ipText = QStringLiteral("198.18.0.11");
+    config.maskText = QStringLiteral("255.255.255.0");
+    config.gatewayText = QStringLiteral("198.18.0.1");
+    config.dnsText = QStringLiteral("198.18.0.53");
+    config.port = QStringLiteral("80");
+    return ConfigPrintout::page(session, config, QStringLiteral("4.21"), QStringLiteral("2.07"),
+        QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)));
+}
+
+} // namespace
+
+class tst_ConfigPrintout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layout_stepByStep();
+    void modeAndDhcp_data();
+    void modeAndDhcp();
+    void oddValues_clippedAtTheEdge();
+    void print_data();
+    void print();
+};
+
+void tst_ConfigPrintout::layout_stepByStep()
+{
+    RecordingSurface::Log log;
+    RecordingSurface surface(log);
+    ConfigPrintout::drawPage(surface, samplePage());
+
+    // 10 pt lines are 200 twips high, 12 pt lines 240; the printable width is
+    // 11520, so a centred text of n characters at 12 pt starts at (11520 - 120 n) / 2.
+    const QStringList expected {
+        "font arial 10",
+        "width 3",
+        "line 1800,1080 10440,1080",
+        "font arial 12 bold",
+        "text 4200,1440 Obrin Server Configuration",
+        "text 5100,1680 Verdaline 8",
+        "font arial 10",
+        "text 1800,2640 Date:  03-07-2026",
+        "text 1800,2840 Time:  09:05:04",
+        "line 1800,3240 7560,3240",
+        "text 1800,3440 Device Name:  garden",
+        "text 1800,3640 Device Type:  VD8",
+        "text 1800,3840 MAC Address:  00:04:A3:01:02:FF",
+        "text 1800,4040 Scheduling Service URL/Address:  sched.example.net",
+        "text 1800,4240 Scheduling Service Account Number:  1234567",
+        "text 1800,4440 Operating Mode:  (L) Local Mode",
+        "line 1800,4840 7560,4840",
+        "text 1800,5040 DHCP Status:  Active",
+        "text 1800,5240 Current IP Address:  198.18.0.11",
+        "text 1800,5440 Default/Static IP Address:  198.18.0.11",
+        "text 1800,5640 Default/Static Net Mask:  255.255.255.0",
+        "text 1800,5840 Gateway Address:  198.18.0.1",
+        "text 1800,6040 DNS Address:  198.18.0.53",
+        "text 1800,6240 HTTP Port:  80",
+        "text 1800,6440 Device Password:  qz",
+        "text 1800,6640 Network Stack Version:  4.21",
+        "text 1800,6840 Application Version:  2.07",
+        "line 1800,7240 10440,7240",
+        "end page",
+    };
+    QCOMPARE(log.steps, expected);
+}
+
+void tst_ConfigPrintout::modeAndDhcp_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("dhcp");
+    QTest::addColumn<QString>("modeLine");
+    QTest::addColumn<QString>("dhcpLine");
+
+    QTest::newRow("local, dhcp 1") << "L"
+                                   << "1"
+                                   << "Operating Mode:  (L) Local Mode"
+                                   << "DHCP Status:  Active";
+    QTest::newRow("polling, dhcp 0") << "P"
+                                     << "0"
+                                     << "Operating Mode:  (P) Polling Mode"
+                                     << "DHCP Status:  Not Active";
+    QTest::newRow("service, dhcp 2") << "S"
+                                     << "2"
+                                     << "Operating Mode:  (S) Service Initiated Direct Mode"
+                                     << "DHCP Status:  Not Active";
+    QTest::newRow("unknown mode, dhcp 3") << "X"
+                                          << "3"
+                                          << "Operating Mode:  "
+                                          << "DHCP Status:  Not Active";
+    QTest::newRow("lower case mode, empty dhcp") << "l"
+                                                 << ""
+                                                 << "Operating Mode:  "
+                                                 << "DHCP Status:  Not Active";
+    QTest::newRow("mode code after an update") << "76"
+                                               << "1"
+                                               << "Operating Mode:  "
+                                               << "DHCP Status:  Active";
+}
+
+void tst_ConfigPrintout::modeAndDhcp()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, dhcp);
+    QFETCH(QString, modeLine);
+    QFETCH(QString, dhcpLine);
+
+    const ConfigPrintout::Page page = samplePage(mode, dhcp);
+    QCOMPARE(page.identity.last().text(), modeLine);
+    QCOMPARE(page.network.first().text(), dhcpLine);
+}
+
+void tst_ConfigPrintout::oddValues_clippedAtTheEdge()
+{
+    DeviceSession session;
+    session.deviceName = QStringLiteral("x").repeated(100000);
+    session.password = QStringLiteral("a\tb\r\nc");
+    ConfigSnapshot config;
+    config.host = QString::fromUtf8("h\xc3\xa9te-\xe2\x82\xac");
+    const ConfigPrintout::Page page = ConfigPrintout::page(
+        session, config, QString(), QString(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+
+    RecordingSurface::Log log;
+    RecordingSurface surface(log);
+    ConfigPrintout::drawPage(surface, page);
+
+    const int room = (11520 - 1800) / 100; // characters that fit at 10 pt
+    const QString nameStep = log.steps.at(10);
+    QCOMPARE(
+        nameStep, QStringLiteral("text 1800,3440 Device Name:  ") + QStringLiteral("x").repeated(room - 14));
+    QVERIFY(log.steps.contains(
+        QString::fromUtf8("text 1800,4040 Scheduling Service URL/Address:  h\xc3\xa9te-\xe2\x82\xac")));
+    QVERIFY(log.steps.contains(QStringLiteral("text 1800,6440 Device Password:  a b  c")));
+    QCOMPARE(log.steps.last(), QStringLiteral("end page"));
+}
+
+void tst_ConfigPrintout::print_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("failAtStart");
+    QTest::addColumn<int>("failAfterPages");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("ended");
+
+    using O = ConfigPrintout::Outcome;
+    QTest::newRow("one copy") << false << 1 << false << -1 << int(O::Printed) << 1 << true;
+    QTest::newRow("two copies, one job") << false << 2 << false << -1 << int(O::Printed) << 2 << true;
+    QTest::newRow("no copies asked counts as one")
+        << false << 0 << false << -1 << int(O::Printed) << 1 << true;
+    QTest::newRow("cancelled") << true << 2 << false << -1 << int(O::Cancelled) << 0 << false;
+    QTest::newRow("printer cannot start") << false << 1 << true << -1 << int(O::PrinterError) << 0 << false;
+    QTest::newRow("printer fails after a page")
+        << false << 3 << false << 1 << int(O::PrinterError) << 1 << false;
+}
+
+void tst_ConfigPrintout::print()
+{
+    QFETCH(bool, cancel);
+    QFETCH(int, copies);
+    QFETCH(bool, failAtStart);
+    QFETCH(int, failAfterPages);
+    QFETCH(int, outcome);
+    QFETCH(int, pages);
+    QFETCH(bool, ended);
+
+    RecordingSetup setup;
+    setup.cancel = cancel;
+    setup.copyCount = copies;
+    setup.log.failAtStart = failAtStart;
+    setup.log.failAfterPages = failAfterPages;
+    RecordingPrompt prompt;
+
+    QCOMPARE(int(ConfigPrintout::print(setup, prompt, samplePage())), outcome);
+    QCOMPARE(setup.dialogs, 1);
+    QCOMPARE(setup.jobs, cancel ? 0 : 1);
+    QCOMPARE(setup.log.pages, pages);
+    QCOMPARE(setup.log.steps.contains(QStringLiteral("end document")), ended);
+    if (outcome == int(ConfigPrintout::Outcome::PrinterError)) {
+        QCOMPARE(
+            prompt.texts(), QStringList { "Printer Problem Detected. Check to Ensure Printer is Ready." });
+        QCOMPARE(prompt.shown.first().icon, Prompt::Exclamation);
+        QCOMPARE(prompt.shown.first().title, QStringLiteral("Verdaline Admin"));
+    } else {
+        QVERIFY(prompt.shown.isEmpty());
+    }
+    if (pages == 2) {
+        // The second copy repeats the first step for step.
+        const qsizetype half = (setup.log.steps.size() - 1) / 2;
+        QCOMPARE(setup.log.steps.mid(half, half), setup.log.steps.mid(0, half));
+        QCOMPARE(setup.log.steps.last(), QStringLiteral("end document"));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ConfigPrintout)
+#include "tst_configprintout.moc"
