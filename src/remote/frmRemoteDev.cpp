@@ -1,0 +1,197 @@
+#include "remote/frmRemoteDev.h"
+
+#include "app/modbrowserlink.h"
+#include "platform/modalrunner.h"
+#include "platform/platform.h"
+#include "platform/prompt.h"
+#include "platform/services.h"
+#include "remote/frmRemoteDeviceDialog.h"
+#include "remote/remotedevicerules.h"
+#include "remote/remotemessages.h"
+#include "ui_frmRemoteDev.h"
+
+#include <QButtonGroup>
+#include <QPainter>
+
+namespace {
+const int tieRole = Qt::UserRole;
+}
+
+frmRemoteDev::frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmRemoteDev>())
+    , m_link(link)
+    , m_platform(platform)
+{
+    ui->setupUi(this);
+    m_cmdAction = new QButtonGroup(this);
+    m_cmdAction->addButton(ui->cmdAction_0, 0);
+    m_cmdAction->addButton(ui->cmdAction_1, 1);
+    m_cmdAction->addButton(ui->cmdAction_2, 2);
+    m_cmdAction->addButton(ui->cmdAction_3, 3);
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmRemoteDev::cmdAction_Click);
+    Form_Load();
+}
+
+frmRemoteDev::~frmRemoteDev() = default;
+
+void frmRemoteDev::Form_Load()
+{
+    ui->lblInstructions->setText(RemoteMessages::instructions);
+    m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_link.editBuffer);
+    listStore();
+}
+
+void frmRemoteDev::listStore()
+{
+    ui->lstRD->clear();
+    m_ties.clear();
+    for (int position = 1; position <= m_link.remotes.count(); ++position) {
+        m_ties.append(m_nextTie++);
+        appendRow(position);
+    }
+}
+
+// Bands from white at the top to a pale green at the bottom.
+void frmRemoteDev::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int h = height();
+    for (int y = 0; y < h; ++y) {
+        const int redBlue = 255 - (64 * y) / h;
+        painter.setPen(QColor(redBlue, 255, redBlue));
+        painter.drawLine(0, y, width(), y);
+    }
+}
+
+QListWidgetItem *frmRemoteDev::appendRow(int position)
+{
+    auto *item = new QListWidgetItem(RemoteDeviceRules::listRow(m_link.remotes.at(position)), ui->lstRD);
+    item->setData(tieRole, m_ties.at(position - 1));
+    return item;
+}
+
+int frmRemoteDev::recordOf(const QListWidgetItem *item) const
+{
+    const quint64 tie = item->data(tieRole).toULongLong();
+    return int(m_ties.indexOf(tie)) + 1;
+}
+
+int frmRemoteDev::selectedRecord() const
+{
+    const QListWidgetItem *item = ui->lstRD->currentItem();
+    if (!item || !item->isSelected())
+        return 0;
+    return recordOf(item);
+}
+
+bool frmRemoteDev::save()
+{
+    return m_link.remotes.saveRemoteDevices(m_platform.paths->dataDir());
+}
+
+void frmRemoteDev::cmdAction_Click(int index)
+{
+    switch (index) {
+    case 0:
+        addDevice();
+        break;
+    case 1:
+        editDevice();
+        break;
+    case 2:
+        removeDevice();
+        break;
+    case 3:
+        accept();
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmRemoteDev::loadDialog(const QString &mode)
+{
+    frmRemoteDeviceDialog dialog(m_link.editBuffer, *m_platform.prompt, this);
+    if (mode == QLatin1String("edit"))
+        dialog.fillFrom(m_link.editBuffer);
+    if (m_platform.screen) {
+        const QSize screen = m_platform.screen->size();
+        dialog.move(
+            qMax(0, (screen.width() - dialog.width()) / 2), qMax(0, (screen.height() - dialog.height()) / 2));
+    }
+    return m_platform.modal->run(dialog) == QDialog::Accepted;
+}
+
+void frmRemoteDev::addDevice()
+{
+    if (!loadDialog(QStringLiteral("add")))
+        return;
+    RemoteDevice &buffer = m_link.editBuffer;
+    RemoteDeviceRules::fillDefaultType(buffer);
+    buffer.removed = false;
+    const int position = m_link.remotes.append(buffer);
+    m_ties.append(m_nextTie++);
+    ui->lstRD->setCurrentItem(appendRow(position));
+    if (!save())
+        m_platform.prompt->message(RemoteMessages::notSaved, Prompt::Exclamation, RemoteMessages::addTitle);
+}
+
+void frmRemoteDev::editDevice()
+{
+    const int position = selectedRecord();
+    if (position == 0) {
+        m_platform.prompt->message(
+            RemoteMessages::selectDevice, Prompt::Exclamation, RemoteMessages::editTitle);
+        return;
+    }
+    m_link.editBuffer = m_link.remotes.at(position);
+    if (!loadDialog(QStringLiteral("edit")))
+        return;
+    RemoteDevice &buffer = m_link.editBuffer;
+    RemoteDeviceRules::fillDefaultType(buffer);
+    buffer.removed = false;
+    m_link.remotes.at(position) = buffer;
+    ui->lstRD->currentItem()->setText(RemoteDeviceRules::listRow(buffer));
+    if (!save())
+        m_platform.prompt->message(
+            RemoteMessages::notSaved, Prompt::Exclamation, RemoteMessages::defaultTitle);
+}
+
+void frmRemoteDev::removeDevice()
+{
+    const int position = selectedRecord();
+    if (position == 0) {
+        m_platform.prompt->message(
+            RemoteMessages::selectDevice, Prompt::Exclamation, RemoteMessages::editTitle);
+        return;
+    }
+    RemoteDevice &record = m_link.remotes.at(position);
+    const Prompt::Answer answer = m_platform.prompt->show(RemoteMessages::removeQuestion(record.name),
+        Prompt::Exclamation, Prompt::YesNo, RemoteMessages::adminTitle);
+    if (answer != Prompt::AnswerYes)
+        return;
+
+    record.removed = true;
+    if (!save()) {
+        // The file still holds the device: so do the list and the store.
+        record.removed = false;
+        m_platform.prompt->message(RemoteMessages::notSaved, Prompt::Exclamation, RemoteMessages::adminTitle);
+        return;
+    }
+    m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_link.editBuffer);
+    delete ui->lstRD->currentItem();
+    m_ties.removeAt(position - 1);
+    // The file just written is read back; should it not give the records
+    // that were kept, the list shows what it does give.
+    if (m_ties.size() != m_link.remotes.count())
+        listStore();
+}
+
+void openRemoteDeviceList(modbrowserlink &link, Platform &platform, QWidget *owner)
+{
+    frmRemoteDev list(link, platform, owner);
+    if (owner)
+        list.move(owner->geometry().center() - QPoint(list.width() / 2, list.height() / 2));
+    platform.modal->run(list);
+}

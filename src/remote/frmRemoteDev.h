@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QVector>
+#include <memory>
+
+namespace Ui {
+class frmRemoteDev;
+}
+
+class QButtonGroup;
+class QListWidgetItem;
+struct Platform;
+struct modbrowserlink;
+
+// "Remote Device List": the stored remote controllers, with Add, Edit,
+// Remove and Done. Every change is saved to the remote device file at once.
+// Shown modally over the main window, which runs its Discover command when
+// the list closes.
+//
+// Each row is tied to the record it was built from and goes on standing for
+// that device after other rows are added or removed.
+class frmRemoteDev : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Loads the store from the file and lists it (the window's Form_Load).
+    frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
+    ~frmRemoteDev() override;
+
+    // 0 Add, 1 Edit, 2 Remove, 3 Done.
+    void cmdAction_Click(int index);
+
+    // Runs the add/edit dialog (mode "add" or "edit"; edit shows the edit
+    // buffer). True when the user accepted it; the values are then in the
+    // edit buffer.
+    bool loadDialog(const QString &mode);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Form_Load();
+    QListWidgetItem *appendRow(int position);
+    // The store position of the selected row's record; 0 when no row is
+    // selected.
+    int selectedRecord() const;
+    int recordOf(const QListWidgetItem *item) const;
+    bool save();
+    void addDevice();
+    void editDevice();
+    void removeDevice();
+    void listStore();
+
+    std::unique_ptr<Ui::frmRemoteDev> ui;
+    modbrowserlink &m_link;
+    Platform &m_platform;
+    QButtonGroup *m_cmdAction;
+    // m_ties[position - 1] is the tie of the record at that store position;
+    // each row carries the tie of its record.
+    QVector<quint64> m_ties;
+    quint64 m_nextTie = 1;
+};
+
+// Shows the remote device list modally, centred on the owner.
+void openRemoteDeviceList(modbrowserlink &link, Platform &platform, QWidget *owner);

@@ -1,0 +1,55 @@
+#include "remote/frmRemoteDeviceDialog.h"
+
+#include "platform/prompt.h"
+#include "remote/remotedevicerules.h"
+#include "remote/remotemessages.h"
+#include "ui_frmRemoteDeviceDialog.h"
+
+#include <QButtonGroup>
+
+frmRemoteDeviceDialog::frmRemoteDeviceDialog(RemoteDevice &editBuffer, Prompt &prompt, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmRemoteDeviceDialog>())
+    , m_editBuffer(editBuffer)
+    , m_prompt(prompt)
+{
+    ui->setupUi(this);
+    m_cmdAction = new QButtonGroup(this);
+    m_cmdAction->addButton(ui->cmdAction_0, 0);
+    m_cmdAction->addButton(ui->cmdAction_1, 1);
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmRemoteDeviceDialog::cmdAction_Click);
+    ui->txta1->setFocus();
+}
+
+frmRemoteDeviceDialog::~frmRemoteDeviceDialog() = default;
+
+void frmRemoteDeviceDialog::fillFrom(const RemoteDevice &device)
+{
+    const RemoteDeviceRules::DialogFields fields = RemoteDeviceRules::fieldsOf(device);
+    ui->txta1->setText(fields.address[0]);
+    ui->txta2->setText(fields.address[1]);
+    ui->txta3->setText(fields.address[2]);
+    ui->txta4->setText(fields.address[3]);
+    ui->txtPort->setText(fields.port);
+    ui->txtName->setText(fields.name);
+    ui->txtType->setText(fields.type);
+}
+
+void frmRemoteDeviceDialog::cmdAction_Click(int index)
+{
+    if (index != 0) {
+        reject();
+        return;
+    }
+    RemoteDeviceRules::DialogFields fields;
+    fields.address = { ui->txta1->text(), ui->txta2->text(), ui->txta3->text(), ui->txta4->text() };
+    fields.port = ui->txtPort->text();
+    fields.name = ui->txtName->text();
+    fields.type = ui->txtType->text();
+    if (!RemoteDeviceRules::valid(fields)) {
+        m_prompt.message(RemoteMessages::invalidEntry, Prompt::Exclamation, RemoteMessages::defaultTitle);
+        return;
+    }
+    m_editBuffer = RemoteDeviceRules::record(fields);
+    accept();
+}

@@ -1,0 +1,139 @@
+#include "service/frmServiceTest.h"
+
+#include "config/configsnapshot.h"
+#include "device/uibusycursor.h"
+#include "platform/httpfetch.h"
+#include "platform/platform.h"
+#include "platform/prompt.h"
+#include "service/servicehosttest.h"
+#include "service/servicemessages.h"
+#include "ui_frmServiceTest.h"
+
+#include <QButtonGroup>
+
+namespace {
+
+const int requestTimeout = 40;
+
+const QColor waitText(255, 255, 255);
+const QColor waitBackground(255, 0, 0);
+const QColor passedText(0, 128, 0);
+const QColor failedText(192, 0, 0);
+
+// Opaque: the label's red background shows; transparent: it does not.
+void paintLabel(QLabel *label, const QColor &text, bool opaque)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, waitBackground);
+    label->setPalette(palette);
+    label->setAutoFillBackground(opaque);
+}
+
+} // namespace
+
+frmServiceTest::frmServiceTest(const ConfigSnapshot &config, Platform &platform, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmServiceTest>())
+    , m_config(config)
+    , m_platform(platform)
+    , Inet1(platform.newFetch())
+{
+    ui->setupUi(this);
+    Inet1->setTimeout(requestTimeout);
+    m_cmdAction = new QButtonGroup(this);
+    m_cmdAction->addButton(ui->cmdAction_0, 0);
+    m_cmdAction->addButton(ui->cmdAction_1, 1);
+    m_cmdAction->addButton(ui->cmdAction_4, 4);
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmServiceTest::cmdAction_Click);
+
+    ui->txthttp->hide();
+    ui->lbltest1_0->setText(ServiceMessages::accessDescription);
+    ui->lbltest1_1->setText(ServiceMessages::accountDescription);
+    // Host, name and account are shown as plain text, whatever they hold.
+    for (QLabel *label : { ui->lblHostName, ui->lbldevname, ui->lblaccount })
+        label->setTextFormat(Qt::PlainText);
+    ui->lblHostName->setText(m_config.host);
+    ui->lbldevname->setText(m_config.name);
+    ui->lblaccount->setText(m_config.account);
+    for (QLabel *result : { ui->lblResult_0, ui->lblResult_1 })
+        paintLabel(result, Qt::black, false);
+}
+
+frmServiceTest::~frmServiceTest() = default;
+
+void frmServiceTest::cmdAction_Click(int index)
+{
+    switch (index) {
+    case 0:
+        accessTest();
+        break;
+    case 1: {
+        const QString refusal = ServiceHostTest::accountTestRefusal(m_config.account, m_config.name);
+        if (!refusal.isEmpty()) {
+            m_platform.prompt->message(refusal, Prompt::Exclamation, ServiceMessages::testTitle);
+            return;
+        }
+        accountValidTest();
+        break;
+    }
+    case 4:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmServiceTest::accessTest()
+{
+    return runTest(0, ServiceHostTest::accessUrl(m_config.host));
+}
+
+bool frmServiceTest::accountValidTest()
+{
+    return runTest(1, ServiceHostTest::accountUrl(m_config.host, m_config.account, m_config.name));
+}
+
+bool frmServiceTest::runTest(int index, const QString &url)
+{
+    QLabel *result = index == 0 ? ui->lblResult_0 : ui->lblResult_1;
+    paintLabel(result, waitText, true);
+    result->setText(ServiceMessages::pleaseWait);
+    ui->cmdAction_0->setEnabled(false);
+    ui->cmdAction_1->setEnabled(false);
+    ui->txthttp->setPlainText(ServiceMessages::contacting);
+
+    Inet1->cancel();
+    HttpFetch::Result reply;
+    {
+        BusyCursor busy;
+        reply = Inet1->fetch(url);
+    }
+    if (reply.ok) {
+        ui->txthttp->setPlainText(reply.body);
+    } else if (reply.error == HttpFetch::TimeoutError) {
+        ui->txthttp->setPlainText(ServiceMessages::noConnection);
+    } else {
+        ui->txthttp->clear();
+        m_platform.prompt->message(ServiceMessages::unexpectedError(reply.error), Prompt::Exclamation);
+    }
+
+    const QString text = ui->txthttp->toPlainText();
+    const bool passed = reply.ok
+        && (index == 0 ? ServiceHostTest::accessPassed(text) : ServiceHostTest::accountPassed(text));
+    showResult(index, passed);
+    ui->cmdAction_0->setEnabled(true);
+    ui->cmdAction_1->setEnabled(true);
+    return passed;
+}
+
+void frmServiceTest::showResult(int index, bool passed)
+{
+    QLabel *result = index == 0 ? ui->lblResult_0 : ui->lblResult_1;
+    if (index == 0)
+        result->setText(passed ? ServiceMessages::accessPassed : ServiceMessages::accessFailed);
+    else
+        result->setText(passed ? ServiceMessages::accountPassed : ServiceMessages::accountFailed);
+    paintLabel(result, passed ? passedText : failedText, false);
+}

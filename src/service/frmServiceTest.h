@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class frmServiceTest;
+}
+
+class HttpFetch;
+class QButtonGroup;
+class QLabel;
+struct ConfigSnapshot;
+struct Platform;
+
+// "Scheduling Host Connection": from this computer, asks the scheduling
+// host read from the controller whether it answers (Test 1) and whether it
+// knows the controller's account number and device name (Test 2). Shown
+// modally by the configuration window; it owns its fetch instance, with a
+// 40-second time-out.
+//
+// While a test runs its result label reads "Please Wait..." in white on red
+// and both test buttons are disabled. Afterwards the label shows the verdict
+// in dark green or dark red on the window's own background. A failed request
+// (any failure, the time-out included) fails the test; a failure other than
+// the time-out is also told in a message box.
+class frmServiceTest : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmServiceTest(const ConfigSnapshot &config, Platform &platform, QWidget *parent = nullptr);
+    ~frmServiceTest() override;
+
+    // 0 Test 1, 1 Test 2 (after its input checks), 4 Cancel.
+    void cmdAction_Click(int index);
+
+    bool accessTest();
+    bool accountValidTest();
+
+    HttpFetch &inet() { return *Inet1; }
+
+private:
+    bool runTest(int index, const QString &url);
+    void showResult(int index, bool passed);
+
+    std::unique_ptr<Ui::frmServiceTest> ui;
+    const ConfigSnapshot &m_config;
+    Platform &m_platform;
+    std::unique_ptr<HttpFetch> Inet1;
+    QButtonGroup *m_cmdAction;
+};
