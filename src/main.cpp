@@ -4,6 +4,7 @@
 #include "platform/qtdatagramsocket.h"
 #include "platform/qthttpfetch.h"
 #include "platform/qtservices.h"
+#include "platform/uidesktop.h"
 #include "platform/uiservices.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verdaline Admin"));
     QApplication::setOrganizationName(QStringLiteral("Verdaline"));
+    Desktop::applyIdentity(app);
+    Desktop::loadQtTranslations(app);
     // The main window ends the program when it closes; controller windows
     // come and go while it is hidden.
     QApplication::setQuitOnLastWindowClosed(false);

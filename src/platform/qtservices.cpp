@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 QtRandom::QtRandom()
     : m_generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))
@@ -29,23 +28,33 @@ bool QtInstanceGuard::tryAcquire()
     return m_lock->isLocked() || m_lock->tryLock(0);
 }
 
-namespace {
-
-bool isWritableDir(const QString &dir)
+QtAppPaths::QtAppPaths()
+    : QtAppPaths(QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
 {
-    QTemporaryFile probe(dir + QStringLiteral("/.verdaline-write-test-XXXXXX"));
-    return probe.open();
 }
 
-} // namespace
-
-QtAppPaths::QtAppPaths()
+QtAppPaths::QtAppPaths(const QString &programDir, const QString &userDataDir)
+    : m_dir(choose(programDir, userDataDir))
 {
-    const QString own = QCoreApplication::applicationDirPath();
-    if (!own.isEmpty() && isWritableDir(own)) {
-        m_dir = own;
-        return;
+    if (m_dir == userDataDir && !m_dir.isEmpty())
+        QDir().mkpath(m_dir);
+}
+
+QStringList QtAppPaths::dataFileNames()
+{
+    return { QStringLiteral("remotedevices.dat"), QStringLiteral("OBAdmin.dat"),
+        QStringLiteral("VerdalineAdmin.ini") };
+}
+
+QString QtAppPaths::choose(const QString &programDir, const QString &userDataDir)
+{
+    if (!programDir.isEmpty()) {
+        const QDir own(programDir);
+        for (const QString &name : dataFileNames()) {
+            if (QFileInfo(own.filePath(name)).isFile())
+                return programDir;
+        }
     }
-    m_dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(m_dir);
+    return userDataDir;
 }

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <memory>
 
 class QtClock : public Clock
@@ -42,14 +43,24 @@ private:
     std::unique_ptr<QLockFile> m_lock;
 };
 
-// The program's own folder when it is writable, else the per-user data
-// folder (created when missing).
+// Where the data files live. A copy of the program whose own folder already
+// holds one of the data files keeps using that folder (a portable copy, and
+// every install made before the per-user folder was used). Otherwise the
+// files live in the per-user data folder from the start, so nothing is ever
+// written beside a binary in a build tree or into a system folder.
 class QtAppPaths : public AppPaths
 {
 public:
+    // The program's folder and the per-user data folder of this system.
     QtAppPaths();
-    explicit QtAppPaths(const QString &fixedDir) : m_dir(fixedDir) {}
+    // The same rule with given folders; the per-user folder is created when
+    // it is chosen and missing.
+    QtAppPaths(const QString &programDir, const QString &userDataDir);
     QString dataDir() const override { return m_dir; }
+
+    // The files whose presence marks a folder as the program's data folder.
+    static QStringList dataFileNames();
+    static QString choose(const QString &programDir, const QString &userDataDir);
 
 private:
     QString m_dir;
