@@ -1,11 +1,7 @@
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
-#include "platform/platform.h"
-#include "platform/qtdatagramsocket.h"
-#include "platform/qthttpfetch.h"
-#include "platform/qtservices.h"
+#include "platform/qtplatform.h"
 #include "platform/uidesktop.h"
-#include "platform/uiservices.h"
 
 #include <QApplication>
 
@@ -20,29 +16,9 @@ int main(int argc, char *argv[])
     // come and go while it is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QtAppPaths paths;
-    QtInstanceGuard instance;
-    UiPrompt prompt;
-    UiModalRunner modal;
-    QtClock clock;
-    QtRandom random;
-    UiShell shell;
-    UiScreen screen;
-
-    Platform platform;
-    platform.newFetch = [] { return std::make_unique<QtHttpFetch>(); };
-    platform.newDiscoverySocket = [] { return std::make_unique<QtDatagramSocket>(); };
-    platform.prompt = &prompt;
-    platform.modal = &modal;
-    platform.clock = &clock;
-    platform.random = &random;
-    platform.shell = &shell;
-    platform.screen = &screen;
-    platform.paths = &paths;
-    platform.instance = &instance;
-
+    QtPlatform qt;
     modbrowserlink state;
-    frmOBlink main(state, platform);
+    frmOBlink main(state, qt.platform);
     if (!main.Form_Load())
         return 0;
     return app.exec();

@@ -1,6 +1,6 @@
 #include "app/discovery.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 
 namespace Discovery {
 

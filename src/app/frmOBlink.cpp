@@ -4,13 +4,13 @@
 
 #include "app/discovery.h"
 #include "app/modbrowserlink.h"
-#include "app/programsettings.h"
-#include "app/settingsfile.h"
 #include "config/frmVD8Config.h"
 #include "platform/datagramsocket.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "settings/programsettings.h"
+#include "settings/settingsfile.h"
 #include "version.h"
 
 #include <QApplication>

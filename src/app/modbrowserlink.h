@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/saveddevice.h"
 #include "config/configsnapshot.h"
 #include "device/devicesession.h"
 #include "remote/remotedevice.h"
+#include "settings/saveddevice.h"
 #include "testing/relaytables.h"
 
 // The state that the windows share for the whole run. main() owns the one

@@ -1,6 +1,6 @@
 #include "config/configrules.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 #include "config/configmessages.h"
 #include "device/devicesession.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/mainwindowlink.h"
 #include "app/modbrowserlink.h"
-#include "app/settingsfile.h"
 #include "config/configmessages.h"
 #include "device/deviceprotocol.h"
 #include "device/frmLogin.h"
@@ -11,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "settings/settingsfile.h"
 #include "ui_frmVD8Config.h"
 
 #include <QButtonGroup>

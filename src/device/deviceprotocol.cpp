@@ -1,6 +1,6 @@
 #include "device/deviceprotocol.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 #include "device/devicesession.h"
 
 namespace DeviceProtocol {

@@ -53,4 +53,7 @@ public:
     virtual int timeout() const = 0;
     // Abandons the transfer under way, if any; harmless when idle.
     virtual void cancel() = 0;
+    // True while a fetch() of this instance is under way. A timer tick of the
+    // owning window that arrives meanwhile is skipped, never nested.
+    virtual bool busy() const = 0;
 };

@@ -20,6 +20,7 @@ public:
     void setTimeout(int seconds) override;
     int timeout() const override { return m_timeoutSeconds; }
     void cancel() override;
+    bool busy() const override { return m_busy; }
 
 private:
     std::unique_ptr<QNetworkAccessManager> m_manager;

@@ -1,7 +1,7 @@
 #include "remote/remotedevice.h"
 
-#include "app/datafile.h"
-#include "app/textrules.h"
+#include "common/datafile.h"
+#include "common/textrules.h"
 
 QString RemoteDevice::address() const
 {

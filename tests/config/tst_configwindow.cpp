@@ -1,7 +1,7 @@
-#include "app/settingsfile.h"
 #include "config/configmessages.h"
 #include "configfixture.h"
 #include "probes.h"
+#include "settings/settingsfile.h"
 
 #include <QApplication>
 #include <QFile>

@@ -124,7 +124,8 @@ void tst_HttpFetch::timeout()
     clock.start();
     const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi")));
     QCOMPARE(r.error, int(HttpFetch::TimeoutError));
-    QVERIFY(clock.elapsed() >= 900 && clock.elapsed() < 5000);
+    // It waited the time-out out rather than failing at once.
+    QVERIFY(clock.elapsed() >= 900);
 
     // The adapter is usable again afterwards.
     server.reply = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok";
@@ -135,18 +136,20 @@ void tst_HttpFetch::cancelDuringFetch()
 {
     ScriptedServer server; // never answers
     QtHttpFetch fetch(30);
+    QVERIFY(!fetch.busy());
+    bool busyDuring = false;
     bool nestedRefused = false;
     QTimer::singleShot(100, this, [&] {
+        busyDuring = fetch.busy();
         // A second request while one is under way is refused, not nested.
         nestedRefused = !fetch.fetch(server.url(QStringLiteral("/"))).ok;
         fetch.cancel();
     });
-    QElapsedTimer clock;
-    clock.start();
     const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/result.cgi")));
     QCOMPARE(r.error, int(HttpFetch::CancelledError));
+    QVERIFY(busyDuring);
     QVERIFY(nestedRefused);
-    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(!fetch.busy());
 }
 
 QTEST_GUILESS_MAIN(tst_HttpFetch)

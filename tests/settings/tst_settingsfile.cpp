@@ -1,7 +1,7 @@
 #include "app/modbrowserlink.h"
-#include "app/programsettings.h"
-#include "app/settingsfile.h"
 #include "device/devicesession.h"
+#include "settings/programsettings.h"
+#include "settings/settingsfile.h"
 
 #include <QDir>
 #include <QFile>

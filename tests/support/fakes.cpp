@@ -11,9 +11,12 @@ HttpFetch::Result FakeHttpFetch::fetch(const QString &url)
     m_shared->timeouts << m_timeout;
     if (!m_shared->answers.isEmpty())
         return m_shared->answers.takeFirst();
-    if (m_shared->responder)
-        return m_shared->responder(url);
-    return failure(TimeoutError);
+    if (!m_shared->responder)
+        return failure(TimeoutError);
+    m_inFetch = true;
+    const Result result = m_shared->responder(url);
+    m_inFetch = false;
+    return result;
 }
 
 HttpFetch::Result FakeHttpFetch::body(const QString &text)

@@ -25,6 +25,7 @@ public:
         std::function<Result(const QString &url)> responder; // used when answers is empty
         QList<int> timeouts; // the time-out in force at each fetch
         int cancels = 0;
+        bool busy = false; // every instance reports busy while this is set
     };
 
     explicit FakeHttpFetch(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
@@ -33,6 +34,8 @@ public:
     void setTimeout(int seconds) override { m_timeout = seconds; }
     int timeout() const override { return m_timeout; }
     void cancel() override { ++m_shared->cancels; }
+    // True inside a responder's call and while Shared::busy is set.
+    bool busy() const override { return m_inFetch || m_shared->busy; }
 
     static Result body(const QString &text);
     static Result failure(int error);
@@ -40,6 +43,7 @@ public:
 private:
     std::shared_ptr<Shared> m_shared;
     int m_timeout = 60;
+    bool m_inFetch = false;
 };
 
 // A discovery socket without a network: records what would be sent and

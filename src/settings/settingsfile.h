@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/saveddevice.h"
+#include "settings/saveddevice.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/datafile.h"
+#include "common/datafile.h"
 
 #include <QFile>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/settingsfile.h"
+#include "settings/settingsfile.h"
 
-#include "app/datafile.h"
-#include "app/textrules.h"
+#include "common/datafile.h"
+#include "common/textrules.h"
 #include "device/devicesession.h"
 
 #include <QDir>

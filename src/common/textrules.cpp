@@ -1,4 +1,4 @@
-#include "app/textrules.h"
+#include "common/textrules.h"
 
 #include <cmath>
 #include <limits>
