@@ -1,11 +1,11 @@
 #include "config/passwordchange.h"
 
-#include "app/saveddevice.h"
-#include "app/settingsfile.h"
-#include "app/textrules.h"
+#include "common/textrules.h"
 #include "config/passwordmessages.h"
 #include "device/deviceprotocol.h"
 #include "device/devicesession.h"
+#include "settings/saveddevice.h"
+#include "settings/settingsfile.h"
 
 namespace PasswordChange {
 

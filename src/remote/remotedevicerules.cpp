@@ -1,6 +1,6 @@
 #include "remote/remotedevicerules.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 
 namespace RemoteDeviceRules {
 

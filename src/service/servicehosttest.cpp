@@ -1,6 +1,6 @@
 #include "service/servicehosttest.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 #include "config/configsnapshot.h"
 #include "service/servicemessages.h"
 

@@ -1,6 +1,6 @@
 #include "testing/irrigationcommands.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 #include "device/deviceprotocol.h"
 #include "device/devicesession.h"
 

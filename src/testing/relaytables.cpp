@@ -1,6 +1,6 @@
 #include "testing/relaytables.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 
 #include <algorithm>
 #include <limits>

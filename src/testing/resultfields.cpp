@@ -1,6 +1,6 @@
 #include "testing/resultfields.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 
 namespace {
 

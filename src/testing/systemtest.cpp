@@ -1,6 +1,6 @@
 #include "testing/systemtest.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 #include "device/devicesession.h"
 #include "platform/prompt.h"
 #include "platform/services.h"

@@ -1,7 +1,7 @@
-#include "app/saveddevice.h"
 #include "config/passwordchange.h"
 #include "config/passwordmessages.h"
 #include "device/devicesession.h"
+#include "settings/saveddevice.h"
 
 #include <QtTest>
 
