@@ -1,6 +1,6 @@
 #include "config/configprintout.h"
 
-#include "app/textrules.h"
+#include "common/textrules.h"
 #include "config/configsnapshot.h"
 #include "device/devicesession.h"
 #include "platform/printing.h"

@@ -1,7 +1,7 @@
-#include "app/programsettings.h"
-#include "app/settingsfile.h"
 #include "platform/qtservices.h"
 #include "remote/remotedevice.h"
+#include "settings/programsettings.h"
+#include "settings/settingsfile.h"
 
 #include <QDir>
 #include <QFile>
