@@ -1,12 +1,25 @@
+#include "app/commandline.h"
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
 #include "platform/qtplatform.h"
 #include "platform/uidesktop.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before anything else: no display, no
+    // window, no socket.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine::Outcome command = CommandLine::evaluate(arguments);
+    if (command.exit) {
+        std::fputs(command.text.toLocal8Bit().constData(), stdout);
+        return command.exitCode;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Verdaline Admin"));
     QApplication::setOrganizationName(QStringLiteral("Verdaline"));

@@ -12,11 +12,21 @@ public:
     enum Answer { AnswerOk, AnswerCancel, AnswerYes, AnswerNo };
 
     virtual ~Prompt() = default;
-    virtual Answer show(const QString &text, Icon icon, Buttons buttons, const QString &title) = 0;
+    // informative: an optional second paragraph under the message that says
+    // what it means or what to do; the message itself stays as it is.
+    virtual Answer show(const QString &text, Icon icon, Buttons buttons, const QString &title,
+        const QString &informative = QString())
+        = 0;
 
     // The common case: one OK button, the program's own title.
     void message(const QString &text, Icon icon, const QString &title = QStringLiteral("Verdaline Admin"))
     {
         show(text, icon, Ok, title);
+    }
+    // The same with informative text.
+    void explain(const QString &text, const QString &informative, Icon icon,
+        const QString &title = QStringLiteral("Verdaline Admin"))
+    {
+        show(text, icon, Ok, title, informative);
     }
 };

@@ -7,11 +7,14 @@
 #include <QScreen>
 #include <QUrl>
 
-Prompt::Answer UiPrompt::show(const QString &text, Icon icon, Buttons buttons, const QString &title)
+Prompt::Answer UiPrompt::show(const QString &text, Icon icon, Buttons buttons, const QString &title,
+                              const QString &informative)
 {
     QMessageBox box;
     box.setWindowTitle(title);
     box.setText(text);
+    if (!informative.isEmpty())
+        box.setInformativeText(informative);
     switch (icon) {
     case Information: box.setIcon(QMessageBox::Information); break;
     case Exclamation: box.setIcon(QMessageBox::Warning); break;

@@ -7,7 +7,8 @@
 class UiPrompt : public Prompt
 {
 public:
-    Answer show(const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+    Answer show(const QString &text, Icon icon, Buttons buttons, const QString &title,
+                const QString &informative = QString()) override;
 };
 
 class UiModalRunner : public ModalRunner

@@ -35,9 +35,10 @@ HttpFetch::Result FakeHttpFetch::failure(int error)
     return r;
 }
 
-Prompt::Answer RecordingPrompt::show(const QString &text, Icon icon, Buttons buttons, const QString &title)
+Prompt::Answer RecordingPrompt::show(const QString &text, Icon icon, Buttons buttons, const QString &title,
+                                     const QString &informative)
 {
-    const Shown s{text, icon, buttons, title};
+    const Shown s{text, icon, buttons, title, informative};
     shown << s;
     if (onShow)
         onShow(s);

@@ -109,9 +109,11 @@ public:
         Icon icon;
         Buttons buttons;
         QString title;
+        QString informative;
     };
 
-    Answer show(const QString &text, Icon icon, Buttons buttons, const QString &title) override;
+    Answer show(const QString &text, Icon icon, Buttons buttons, const QString &title,
+                const QString &informative = QString()) override;
 
     QList<Shown> shown;
     QList<Answer> answers;

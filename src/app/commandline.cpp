@@ -1,0 +1,59 @@
+#include "app/commandline.h"
+
+#include "version.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace CommandLine {
+
+namespace {
+
+    QString versionText()
+    {
+        return QStringLiteral("%1.%2.%3")
+            .arg(VERDALINE_VERSION_MAJOR)
+            .arg(VERDALINE_VERSION_MINOR)
+            .arg(VERDALINE_VERSION_PATCH);
+    }
+
+} // namespace
+
+Outcome evaluate(const QStringList &arguments)
+{
+    if (arguments.isEmpty())
+        return {};
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Finds Verdaline 8 irrigation controllers on the local network, reads and writes their\n"
+        "configuration and tests their relays. Started without options it opens its main\n"
+        "window and broadcasts a discovery request (UDP port 8088 in, 8089 out)."));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help and end."));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Show the program's version and end."));
+    parser.addOption(help);
+    parser.addOption(version);
+    // Qt's own options (-style, -platform ...) and anything unknown are not
+    // ours to refuse.
+    // "-reverse" is Qt's option, not -r -e -v ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.parse(arguments);
+
+    Outcome out;
+    const QString program
+        = arguments.isEmpty() ? QStringLiteral("verdaline-admin") : QFileInfo(arguments.first()).fileName();
+    if (parser.isSet(help)) {
+        out.exit = true;
+        QString text = parser.helpText();
+        // Without an application object Qt cannot name the program itself.
+        text.replace(QStringLiteral("<executable_name>"), program);
+        out.text = text;
+    } else if (parser.isSet(version)) {
+        out.exit = true;
+        out.text = QStringLiteral("Verdaline Admin ") + versionText() + QLatin1Char('\n');
+    }
+    return out;
+}
+
+} // namespace CommandLine
