@@ -3,6 +3,7 @@
 #include "app/modbrowserlink.h"
 #include "platform/qtplatform.h"
 #include "platform/uidesktop.h"
+#include "platform/uiprogramend.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -34,5 +35,8 @@ int main(int argc, char *argv[])
     frmOBlink main(state, qt.platform);
     if (!main.Form_Load())
         return 0;
+    // Told to end from outside (SIGTERM, SIGINT, SIGHUP): close the main
+    // window as the user would, which closes every other window first.
+    ProgramEnd end([&main] { main.close(); });
     return app.exec();
 }
