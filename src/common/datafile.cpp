@@ -52,8 +52,10 @@ bool fail(QString *errorText, const QString &text)
 
 } // namespace
 
-bool writeWithBackup(const QString &path, const QStringList &lines, QString *errorText)
+bool writeWithBackup(const QString &path, const QStringList &lines, QString *errorText, Access access)
 {
+    const bool ownerOnly = access == Access::OwnerOnly;
+    const QFileDevice::Permissions ownerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QByteArray data;
     for (const QString &line : lines) {
         data += line.toLatin1();
@@ -64,6 +66,12 @@ bool writeWithBackup(const QString &path, const QStringList &lines, QString *err
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))
         return fail(errorText, out.errorString());
+    // Set on the new text before it is written; it keeps the mode when it
+    // takes the file's name.
+    if (ownerOnly && !out.setPermissions(ownerReadWrite)) {
+        out.cancelWriting();
+        return fail(errorText, QStringLiteral("Cannot make the file private: ") + path);
+    }
     if (out.write(data) != data.size()) {
         const QString reason = out.errorString();
         out.cancelWriting();
@@ -78,6 +86,12 @@ bool writeWithBackup(const QString &path, const QStringList &lines, QString *err
         if (!QFile::copy(path, staging)) {
             out.cancelWriting();
             return fail(errorText, QStringLiteral("Cannot write the backup ") + backup);
+        }
+        // The copy has the mode of the file it was copied from.
+        if (ownerOnly && !QFile::setPermissions(staging, ownerReadWrite)) {
+            QFile::remove(staging);
+            out.cancelWriting();
+            return fail(errorText, QStringLiteral("Cannot make the backup private: ") + backup);
         }
         if (QFileInfo::exists(backup) && !QFile::remove(backup)) {
             QFile::remove(staging);

@@ -18,11 +18,20 @@ ReadStatus readLines(const QString &path, QStringList *lines);
 // in the same folder.
 QString backupPath(const QString &path);
 
+// Who may read a file that is written.
+enum class Access {
+    Default, // what the system gives a new file; a replaced file keeps its mode
+    OwnerOnly, // read and write for the owner only (0600), the backup as well
+};
+
 // Writes the whole file. The new text is complete on disk before anything
 // else happens; then the existing file (if any) becomes the backup, replacing
 // an older backup, and the new text takes the file's name. On any failure the
 // existing file stays where it was and false is returned with the reason.
-bool writeWithBackup(const QString &path, const QStringList &lines, QString *errorText = nullptr);
+// With Access::OwnerOnly, neither the new file nor the backup is readable by
+// anyone else at any moment, even when the previous file was.
+bool writeWithBackup(const QString &path, const QStringList &lines, QString *errorText = nullptr,
+                     Access access = Access::Default);
 
 // A value that must stay on one line: tab, CR and LF become blanks.
 QString oneField(const QString &value);

@@ -77,7 +77,8 @@ bool saveSettings(const QString &dir, const SavedDeviceTable &table, QString *er
     QStringList lines;
     for (const SavedDevice &entry : table.entries())
         lines << joinLine(entry);
-    return DataFile::writeWithBackup(path, lines, errorText);
+    // It holds controller passwords.
+    return DataFile::writeWithBackup(path, lines, errorText, DataFile::Access::OwnerOnly);
 }
 
 int findSettingsIndex(const SavedDeviceTable &table, const DeviceSession &session)

@@ -21,7 +21,8 @@ inline const QString settingsFileName = QStringLiteral("OBAdmin.dat");
 // of entries: one per line. A missing or unreadable file gives 0.
 int loadSettings(const QString &dir, SavedDeviceTable &table);
 
-// Writes the whole table; the previous file becomes "OBAdmin.bak". The first
+// Writes the whole table; the previous file becomes "OBAdmin.bak". Both are
+// readable and writable by their owner only (0600). The first
 // three fields are written trimmed of blanks, the last one as it is; none of
 // them can break its line. True on success or when the table is empty (then
 // nothing is written). False on any file error, with the previous file left

@@ -64,6 +64,8 @@ private slots:
     void emptyTableWritesNothing();
     void handEditedLinesSurvive();
     void failedSaveKeepsFile();
+    void savedFilesAreOwnerOnly_data();
+    void savedFilesAreOwnerOnly();
     void unreadableFileIsNotOverwritten();
     void lookup_data();
     void lookup();
@@ -288,6 +290,47 @@ void tst_SettingsFile::defaultPassword()
     modbrowserlink link;
     loadProgramSettings(dir.path(), link);
     QCOMPARE(link.defaultPassword, password);
+}
+
+void tst_SettingsFile::savedFilesAreOwnerOnly_data()
+{
+    QTest::addColumn<bool>("existing"); // a file readable by everyone is there already
+    QTest::newRow("new file") << false;
+    QTest::newRow("file from before, readable by all") << true;
+}
+
+// The file holds controller passwords: it and its backup are 0600.
+void tst_SettingsFile::savedFilesAreOwnerOnly()
+{
+    QFETCH(bool, existing);
+    const QFileDevice::Permissions user = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("OBAdmin.dat");
+    const QString backup = dir.filePath("OBAdmin.bak");
+    SavedDeviceTable table;
+    if (existing) {
+        writeAll(path, "VD8\tgarden\tqz\trec\r\n");
+        writeAll(backup, "VD8\tgarden\told\trec\r\n");
+        const QFileDevice::Permissions everyone = ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(path, everyone));
+        QVERIFY(QFile::setPermissions(backup, everyone));
+        QCOMPARE(loadSettings(dir.path(), table), 1);
+    } else {
+        table.append(entry("VD8", "garden"));
+    }
+    table.at(1).savedPassword = QStringLiteral("ab1");
+    QVERIFY(saveSettings(dir.path(), table));
+    QCOMPARE(readAll(path), QByteArray("VD8\tgarden\tab1\t") + (existing ? "rec" : "") + "\r\n");
+    QCOMPARE(QFile::permissions(path) & ~user, ownerOnly);
+    if (existing) {
+        QCOMPARE(readAll(backup), QByteArray("VD8\tgarden\tqz\trec\r\n"));
+        QCOMPARE(QFile::permissions(backup) & ~user, ownerOnly);
+    }
+    // The next save makes the backup from the private file.
+    QVERIFY(saveSettings(dir.path(), table));
+    QCOMPARE(QFile::permissions(path) & ~user, ownerOnly);
+    QCOMPARE(QFile::permissions(backup) & ~user, ownerOnly);
 }
 
 QTEST_APPLESS_MAIN(tst_SettingsFile)
