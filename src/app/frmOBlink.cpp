@@ -133,7 +133,7 @@ bool frmOBlink::Form_Load()
                             + QString::number(VERDALINE_VERSION_PATCH));
 
     // 5.-7. Empty list, settings, remote devices.
-    ui->lstdevices->clear();
+    clearRows();
     loadProgramSettings(dataDir, m_state);
     loadSettings(dataDir, m_state.settings);
     m_state.discoveryPort = Discovery::defaultPortBase;
@@ -170,11 +170,20 @@ bool frmOBlink::bindport()
     return Winsock1->bind(quint16(m_state.portBase - 1));
 }
 
+// A request to 255.255.255.255 leaves by one interface only (the default
+// route's); the same request to each interface's directed broadcast address
+// reaches the controllers behind the others. A controller that hears more
+// than one copy is listed once all the same.
 void frmOBlink::broadcast()
 {
     if (!m_socketBound)
         return;
-    Winsock1->send(Discovery::request(), Discovery::broadcastAddress(), quint16(m_state.discoveryPort));
+    const quint16 port = quint16(m_state.discoveryPort);
+    Winsock1->send(Discovery::request(), Discovery::broadcastAddress(), port);
+    const QStringList directed = Winsock1->directedBroadcasts();
+    for (const QString &address : directed)
+        Winsock1->send(Discovery::request(), address, port);
+    traceDiscovery("sent", ui->lstdevices->count());
 }
 
 void frmOBlink::closeSocket()
@@ -185,7 +194,19 @@ void frmOBlink::closeSocket()
 void frmOBlink::appendRemoteRows()
 {
     for (int i = 1; i <= m_state.remotes.count(); ++i)
-        ui->lstdevices->addItem(Discovery::remoteRow(m_state.remotes.at(i)));
+        appendRow(Discovery::remoteRow(m_state.remotes.at(i)));
+}
+
+void frmOBlink::clearRows()
+{
+    ui->lstdevices->clear();
+    m_rowTexts.clear();
+}
+
+void frmOBlink::appendRow(const QString &row)
+{
+    ui->lstdevices->addItem(row);
+    m_rowTexts.insert(row);
 }
 
 void frmOBlink::Timer1_Timer()
@@ -212,6 +233,7 @@ void frmOBlink::Timer1_Timer()
     case 2:
         Timer1->stop();
         m_state.discoveryTick = 0;
+        traceDiscovery("verdict", ui->lstdevices->count());
         if (ui->lstdevices->count() == 0) {
             m_platform.prompt->message(Text::nothingResponding, Prompt::Stop, Text::discoveryTitle);
             closeSocket();
@@ -229,20 +251,22 @@ void frmOBlink::datagramHandler(const QByteArray &payload, const QString &source
     const QString row = Discovery::localRow(payload, sourceAddress);
     if (row.isEmpty())
         return;
-    QListWidget *list = ui->lstdevices;
-    if (list->count() == 0) {
-        list->addItem(row);
-        list->setCurrentRow(0);
+    // Whole-text comparison, case-sensitive, against every row of the list;
+    // a burst of answers from many controllers stays cheap.
+    if (m_rowTexts.contains(row))
         return;
-    }
-    if (list->findItems(row, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty())
-        list->addItem(row);
+    QListWidget *list = ui->lstdevices;
+    const bool first = list->count() == 0;
+    appendRow(row);
+    if (first)
+        list->setCurrentRow(0);
+    traceDiscovery("listed", list->count(), row);
 }
 
 void frmOBlink::cmdbc_Click()
 {
     ui->lbldisco->show();
-    ui->lstdevices->clear();
+    clearRows();
     appendRemoteRows();
     broadcast();
     ui->lbldisco->hide();
@@ -372,7 +396,7 @@ void frmOBlink::showMainWindow()
 
 void frmOBlink::rediscover()
 {
-    ui->lstdevices->clear();
+    clearRows();
     QCoreApplication::processEvents();
     cmdbc_Click();
 }

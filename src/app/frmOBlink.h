@@ -2,6 +2,8 @@
 
 #include "app/mainwindowlink.h"
 
+#include <QSet>
+#include <QString>
 #include <QWidget>
 #include <memory>
 
@@ -60,6 +62,9 @@ protected:
 private:
     bool systemTestCheck();
     void appendRemoteRows();
+    // Every change to the list's rows goes through these two.
+    void appendRow(const QString &row);
+    void clearRows();
     void closeSocket();
     void quit();
 
@@ -69,6 +74,9 @@ private:
     QButtonGroup *m_actions = nullptr;
     QTimer *Timer1 = nullptr;
     std::unique_ptr<DatagramSocket> Winsock1;
+    // The text of every row of the list, for the duplicate check of each
+    // arriving answer.
+    QSet<QString> m_rowTexts;
     bool m_socketBound = false;
     frmVD8Config *m_config = nullptr;
 };

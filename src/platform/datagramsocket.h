@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // A UDP socket for the discovery exchange. Bound without address sharing, so
@@ -23,4 +25,15 @@ public:
     // Called once per datagram received while the socket is open, on the
     // thread that owns the socket.
     virtual void setHandler(Handler handler) = 0;
+    // The directed broadcast address (dotted quad) of every IPv4 interface
+    // that is up, is not loopback and has one, each once, looked up anew on
+    // every call: a request to 255.255.255.255 leaves by one interface only.
+    virtual QStringList directedBroadcasts() const = 0;
 };
+
+// Diagnostics of the discovery exchange, off unless enabled with
+// QT_LOGGING_RULES="verdaline.discovery.debug=true": what the socket was
+// granted, and a timestamped line per event ("sent", "listed", "verdict")
+// that scripts/bench reads.
+Q_DECLARE_LOGGING_CATEGORY(lcDiscovery)
+void traceDiscovery(const char *event, int rows, const QString &text = QString());

@@ -1,8 +1,26 @@
 #include "platform/qtdatagramsocket.h"
 
+#include <QDateTime>
 #include <QHostAddress>
 #include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QUdpSocket>
+
+#include <ctime>
+
+Q_LOGGING_CATEGORY(lcDiscovery, "verdaline.discovery", QtInfoMsg)
+
+void traceDiscovery(const char *event, int rows, const QString &text)
+{
+    if (!lcDiscovery().isDebugEnabled())
+        return;
+    // Wall time (to compare with the moment the program was started) and the
+    // process's CPU time, both in seconds.
+    const double at = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    const double cpu = double(std::clock()) / CLOCKS_PER_SEC;
+    qCDebug(lcDiscovery, "%s rows=%d at=%.3f cpu=%.6f%s%s", event, rows, at, cpu, text.isEmpty() ? "" : " text=",
+            qPrintable(text));
+}
 
 QtDatagramSocket::QtDatagramSocket()
     : m_socket(std::make_unique<QUdpSocket>())
@@ -19,6 +37,11 @@ bool QtDatagramSocket::bind(quint16 localPort)
     if (!m_socket->bind(QHostAddress::AnyIPv4, localPort, QAbstractSocket::DontShareAddress))
         return false;
     m_localPort = localPort;
+    // The kernel may grant less (net.core.rmem_max); the discovery works
+    // either way, a burst of answers is just more likely to lose some.
+    m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, receiveBufferBytes);
+    qCDebug(lcDiscovery) << "receive buffer asked" << receiveBufferBytes << "granted"
+                         << m_socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
     return true;
 }
 
@@ -48,6 +71,28 @@ bool QtDatagramSocket::isOpen() const
 void QtDatagramSocket::setHandler(Handler handler)
 {
     m_handler = std::move(handler);
+}
+
+QStringList QtDatagramSocket::directedBroadcasts() const
+{
+    QStringList addresses;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &i : interfaces) {
+        const auto flags = i.flags();
+        if (!(flags & QNetworkInterface::IsUp) || (flags & QNetworkInterface::IsLoopBack))
+            continue;
+        for (const QNetworkAddressEntry &e : i.addressEntries()) {
+            const QHostAddress b = e.broadcast();
+            // A host address (/32) or a point-to-point pair (/31) has no
+            // broadcast address, whatever Qt works out for it.
+            if (e.ip().protocol() != QAbstractSocket::IPv4Protocol || b.isNull() || e.prefixLength() >= 31)
+                continue;
+            const QString text = b.toString();
+            if (!addresses.contains(text))
+                addresses << text;
+        }
+    }
+    return addresses;
 }
 
 void QtDatagramSocket::drain()

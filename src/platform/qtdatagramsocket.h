@@ -7,7 +7,9 @@
 class QUdpSocket;
 
 // DatagramSocket over QUdpSocket. Every pending datagram is drained on each
-// readyRead; a datagram of any size is handed on whole.
+// readyRead; a datagram of any size is handed on whole. The socket asks for
+// a large receive buffer, so that a burst of answers from many controllers
+// waits in the kernel instead of being dropped.
 class QtDatagramSocket : public DatagramSocket
 {
 public:
@@ -19,6 +21,9 @@ public:
     void close() override;
     bool isOpen() const override;
     void setHandler(Handler handler) override;
+    QStringList directedBroadcasts() const override;
+
+    static constexpr int receiveBufferBytes = 4 * 1024 * 1024;
 
 private:
     void drain();

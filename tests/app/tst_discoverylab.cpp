@@ -31,6 +31,8 @@ class tst_DiscoveryLab : public QObject
 private slots:
     void init() { REQUIRE_LAB(); }
     void startUp_listsEveryControllerOnce();
+    void burst_everyControllerListedOnce();
+    void secondInterface_controllerListed();
     void portTaken_nothingSent();
 };
 
@@ -62,9 +64,10 @@ void tst_DiscoveryLab::startUp_listsEveryControllerOnce()
     QCOMPARE(w.deviceList()->currentRow(), 0);
     QVERIFY(tp.prompt.shown.isEmpty());
 
-    // Two requests reached every controller, from the workstation's address.
+    // Two requests reached every controller, from the workstation's address,
+    // each as a limited and as a directed broadcast (198.18.0.255).
     for (const char *name : {"Garden", "Orchard", "Silent", "Shed"})
-        QCOMPARE(sim.udpCount(QLatin1String(name)), 2);
+        QCOMPARE(sim.udpCount(QLatin1String(name)), 4);
     for (const LabSim::Entry &e : sim.log()) {
         if (e.kind == QLatin1String("udp")) {
             QCOMPARE(e.text, QStringLiteral("obrin_id_request1"));
@@ -75,7 +78,66 @@ void tst_DiscoveryLab::startUp_listsEveryControllerOnce()
     // Discover after the sequence closed the socket still gets the answers.
     w.cmdbc_Click();
     QTRY_COMPARE_WITH_TIMEOUT(w.deviceList()->count(), 3, 3000);
-    QCOMPARE(sim.udpCount(QStringLiteral("Garden")), 3);
+    QCOMPARE(sim.udpCount(QStringLiteral("Garden")), 6);
+    w.close();
+}
+
+// Thirty controllers answer each request three times at once: hundreds of
+// answers within a few milliseconds, each controller listed once.
+void tst_DiscoveryLab::burst_everyControllerListedOnce()
+{
+    LabSim sim;
+    const QJsonObject config{{"controllers", QJsonArray{QJsonObject{{"name", "Unit"},
+                                                                    {"address", Lab::manyDevice(1)},
+                                                                    {"count", 30},
+                                                                    {"replies", 3}}}}};
+    QVERIFY2(sim.start(config), qPrintable(sim.error()));
+
+    TestPlatform tp;
+    tp.useRealSocket();
+    modbrowserlink state;
+    frmOBlink w(state, tp.platform);
+    QVERIFY(w.Form_Load());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.timer()->isActive(), 5000);
+
+    QStringList expected;
+    for (int n = 1; n <= 30; ++n)
+        expected << QStringLiteral("Name: Unit%1  Type: VD8  (%2:80) -- [Local]")
+                        .arg(n, 2, 10, QLatin1Char('0'))
+                        .arg(Lab::manyDevice(n));
+    QStringList got = Probe::rows(w.deviceList());
+    got.sort();
+    QCOMPARE(got, expected);
+    // Every controller heard both requests twice and answered each time.
+    QCOMPARE(sim.udpCount(), 30 * 4);
+    w.close();
+}
+
+// A controller behind the workstation's second interface (the default route
+// is on the first) hears only the directed broadcast of that interface.
+void tst_DiscoveryLab::secondInterface_controllerListed()
+{
+    LabSim sim;
+    const QJsonObject config{{"controllers", QJsonArray{controller("Garden", 1, 80, 1, 0),
+                                                         QJsonObject{{"name", "Far"},
+                                                                     {"address", Lab::secondDevice(1)},
+                                                                     {"httpPort", 8080}}}}};
+    QVERIFY2(sim.start(config), qPrintable(sim.error()));
+
+    TestPlatform tp;
+    tp.useRealSocket();
+    modbrowserlink state;
+    frmOBlink w(state, tp.platform);
+    QVERIFY(w.Form_Load());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.timer()->isActive(), 5000);
+
+    QStringList got = Probe::rows(w.deviceList());
+    got.sort();
+    QCOMPARE(got, (QStringList{QStringLiteral("Name: Far  Type: VD8  (198.19.0.11:8080) -- [Local]"),
+                               QStringLiteral("Name: Garden  Type: VD8  (198.18.0.11:80) -- [Local]")}));
+    // One copy of each request reached Far: the one sent to 198.19.0.255.
+    QCOMPARE(sim.udpCount(QStringLiteral("Far")), 2);
+    QVERIFY(tp.prompt.shown.isEmpty());
     w.close();
 }
 

@@ -26,6 +26,31 @@ void writeRemoteFile(const QString &dir, const QByteArray &data)
     f.write(data);
 }
 
+// The directed broadcasts of the test's network interfaces.
+const QStringList directed{QStringLiteral("192.168.1.255"), QStringLiteral("10.1.255.255")};
+
+// Where the datagrams sent so far went, in order ("host:port"); each must be
+// the discovery request.
+QStringList destinations(const FakeDatagramSocket::Shared &udp)
+{
+    QStringList out;
+    for (const FakeDatagramSocket::Shared::Sent &s : udp.sent) {
+        if (s.payload != "obrin_id_request1")
+            out << QStringLiteral("not a request: ") + QString::fromLatin1(s.payload);
+        out << s.host + QLatin1Char(':') + QString::number(s.port);
+    }
+    return out;
+}
+
+// One request: the limited broadcast first, then each directed broadcast.
+QStringList request(const QStringList &directedBroadcasts)
+{
+    QStringList out{QStringLiteral("255.255.255.255:8089")};
+    for (const QString &d : directedBroadcasts)
+        out << d + QStringLiteral(":8089");
+    return out;
+}
+
 QStringList rows(const frmOBlink &w)
 {
     return Probe::rows(w.deviceList());
@@ -61,6 +86,8 @@ private slots:
     void cleanup() { QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' '))); }
     void startUp_controlsAndTimer();
     void startUp_sequenceListsEachControllerOnce();
+    void requests_destinations_data();
+    void requests_destinations();
     void startUp_nothingResponding();
     void startUp_remoteRowsFirst_noVerdict();
     void startUp_portConflict();
@@ -86,6 +113,7 @@ private:
         TestPlatform tp;
         modbrowserlink state;
         std::unique_ptr<frmOBlink> w;
+        Fixture() { tp.udp->directedBroadcasts = directed; }
         void start()
         {
             w = std::make_unique<frmOBlink>(state, tp.platform);
@@ -142,10 +170,7 @@ void tst_MainWindow::startUp_sequenceListsEachControllerOnce()
 
     f.w->Timer1_Timer();
     QCOMPARE(t->interval(), 900);
-    QCOMPARE(f.tp.udp->sent.size(), 1);
-    QCOMPARE(f.tp.udp->sent[0].payload, QByteArray("obrin_id_request1"));
-    QCOMPARE(f.tp.udp->sent[0].host, QStringLiteral("255.255.255.255"));
-    QCOMPARE(f.tp.udp->sent[0].port, quint16(8089));
+    QCOMPARE(destinations(*f.tp.udp), request(directed));
     FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
     FakeDatagramSocket::deliver(*f.tp.udp, "hello", QStringLiteral("192.168.1.99"));
     QCOMPARE(f.w->deviceList()->currentRow(), 0);
@@ -153,7 +178,7 @@ void tst_MainWindow::startUp_sequenceListsEachControllerOnce()
     f.w->Timer1_Timer();
     QCOMPARE(t->interval(), 500);
     QCOMPARE(disco->text(), QStringLiteral("1 Second"));
-    QCOMPARE(f.tp.udp->sent.size(), 2);
+    QCOMPARE(destinations(*f.tp.udp), request(directed) + request(directed));
     // The same controller answers again; a second one answers once.
     FakeDatagramSocket::deliver(*f.tp.udp, shed, QStringLiteral("192.168.1.21"));
     FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
@@ -175,7 +200,44 @@ void tst_MainWindow::startUp_sequenceListsEachControllerOnce()
     QCOMPARE(rows(*f.w), (QStringList{gardenRow, shedRow}));
     QCOMPARE(f.w->deviceList()->currentRow(), 0);
     QVERIFY(f.tp.prompt.shown.isEmpty());
-    QCOMPARE(f.tp.udp->sent.size(), 2);
+    QCOMPARE(f.tp.udp->sent.size(), 2 * request(directed).size());
+    f.w->close();
+}
+
+// Every request, timed or the Discover command's, goes to 255.255.255.255 and
+// to the directed broadcast of each interface, looked up for each request.
+void tst_MainWindow::requests_destinations_data()
+{
+    QTest::addColumn<QStringList>("atStart");
+    QTest::addColumn<QStringList>("later");
+
+    QTest::newRow("no other interface") << QStringList{} << QStringList{};
+    QTest::newRow("one interface") << QStringList{"192.168.1.255"} << QStringList{"192.168.1.255"};
+    QTest::newRow("two interfaces") << directed << directed;
+    QTest::newRow("cable plugged in after start-up")
+        << QStringList{"192.168.1.255"} << QStringList{"192.168.1.255", "172.16.0.255"};
+    QTest::newRow("interface gone") << directed << QStringList{};
+}
+
+void tst_MainWindow::requests_destinations()
+{
+    QFETCH(QStringList, atStart);
+    QFETCH(QStringList, later);
+
+    Fixture f;
+    f.tp.udp->directedBroadcasts = atStart;
+    f.start();
+    f.w->Timer1_Timer(); // 5
+    QCOMPARE(destinations(*f.tp.udp), request(atStart));
+    f.tp.udp->directedBroadcasts = later;
+    f.w->Timer1_Timer(); // 0
+    f.w->Timer1_Timer(); // 1
+    f.w->Timer1_Timer(); // 2
+    QCOMPARE(destinations(*f.tp.udp), request(atStart) + request(later));
+    f.tp.prompt.clear();
+    f.tp.udp->sent.clear();
+    f.w->cmdbc_Click();
+    QCOMPARE(destinations(*f.tp.udp), request(later));
     f.w->close();
 }
 
@@ -263,10 +325,16 @@ void tst_MainWindow::discover_afterStartUp_receivesReplies()
     f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
     f.tp.prompt.clear();
     f.w->cmdbc_Click();
-    QCOMPARE(f.tp.udp->sent.size(), 3);
+    QCOMPARE(destinations(*f.tp.udp), request(directed) + request(directed) + request(directed));
     QVERIFY(f.w->deviceList()->count() == 0);
     FakeDatagramSocket::deliver(*f.tp.udp, shed, QStringLiteral("192.168.1.21"));
     QCOMPARE(rows(*f.w), QStringList{shedRow});
+    // The emptied list forgets its rows: Garden, listed before, is listed
+    // again, once.
+    FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
+    FakeDatagramSocket::deliver(*f.tp.udp, shed, QStringLiteral("192.168.1.21"));
+    FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
+    QCOMPARE(rows(*f.w), (QStringList{shedRow, gardenRow}));
     // The command selects nothing besides the first reply's row, and leaves
     // the status line alone.
     QCOMPARE(child<QLabel>(*f.w, "lblmode")->text(),
@@ -290,7 +358,7 @@ void tst_MainWindow::editRemote_rebuildsList()
     cabin.port = QStringLiteral("8080");
     f.state.remotes.append(cabin);
     child<QPushButton>(*f.w, "cmdShowRemote")->click();
-    QCOMPARE(f.tp.udp->sent.size(), 3);
+    QCOMPARE(f.tp.udp->sent.size(), 3 * request(directed).size());
     FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
     QCOMPARE(rows(*f.w), (QStringList{cabinRow, gardenRow}));
     f.w->close();

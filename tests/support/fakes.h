@@ -64,6 +64,7 @@ public:
         QList<Sent> sent;
         bool open = false;
         Handler handler;
+        QStringList directedBroadcasts; // what the interfaces would give
     };
 
     explicit FakeDatagramSocket(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
@@ -86,6 +87,7 @@ public:
     void close() override { m_shared->open = false; }
     bool isOpen() const override { return m_shared->open; }
     void setHandler(Handler handler) override { m_shared->handler = std::move(handler); }
+    QStringList directedBroadcasts() const override { return m_shared->directedBroadcasts; }
 
     // Hands a datagram to the program as if it had arrived (only while open).
     static void deliver(Shared &shared, const QByteArray &payload, const QString &source)

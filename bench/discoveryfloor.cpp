@@ -1,0 +1,69 @@
+// discovery-floor: the least a Qt program must do to list the controllers
+// that answer a discovery request, the floor scripts/bench measures
+// verdaline-admin against. It binds the local port with the same receive
+// buffer, sends the request at the same moments and to the same addresses,
+// builds the same row texts, keeps them in a hash set and shows them in a list
+// widget. It writes the same diagnostic lines (verdaline.discovery) and ends
+// after its verdict. Lab only: it broadcasts.
+#include "app/discovery.h"
+#include "platform/qtdatagramsocket.h"
+
+#include <QApplication>
+#include <QHostAddress>
+#include <QListWidget>
+#include <QNetworkDatagram>
+#include <QSet>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    QListWidget list;
+    list.resize(401, 116);
+    list.show();
+
+    QUdpSocket socket;
+    if (!socket.bind(
+            QHostAddress::AnyIPv4, Discovery::defaultPortBase - 1, QAbstractSocket::DontShareAddress)) {
+        std::fprintf(stderr, "discovery-floor: cannot bind: %s\n", qPrintable(socket.errorString()));
+        return 1;
+    }
+    socket.setSocketOption(
+        QAbstractSocket::ReceiveBufferSizeSocketOption, QtDatagramSocket::receiveBufferBytes);
+
+    QSet<QString> seen;
+    QObject::connect(&socket, &QUdpSocket::readyRead, &list, [&] {
+        while (socket.hasPendingDatagrams()) {
+            const QNetworkDatagram d = socket.receiveDatagram();
+            const QString row
+                = Discovery::localRow(d.data(), QHostAddress(d.senderAddress().toIPv4Address()).toString());
+            if (row.isEmpty() || seen.contains(row))
+                continue;
+            seen.insert(row);
+            list.addItem(row);
+            traceDiscovery("listed", list.count(), row);
+        }
+    });
+
+    QStringList destinations { Discovery::broadcastAddress() };
+    destinations += QtDatagramSocket().directedBroadcasts();
+    auto send = [&] {
+        for (const QString &to : std::as_const(destinations))
+            socket.writeDatagram(Discovery::request(), QHostAddress(to), Discovery::defaultPortBase);
+        traceDiscovery("sent", list.count());
+    };
+    // The program's start-up sequence: requests at 400 and 1300 ms, the
+    // answers taken until 1800 ms, the verdict 50 ms later.
+    QTimer::singleShot(400, Qt::PreciseTimer, &list, send);
+    QTimer::singleShot(1300, Qt::PreciseTimer, &list, send);
+    QTimer::singleShot(1800, Qt::PreciseTimer, &list, [&] { socket.close(); });
+    QTimer::singleShot(1850, Qt::PreciseTimer, &list, [&] {
+        traceDiscovery("verdict", list.count());
+        app.quit();
+    });
+    return app.exec();
+}
