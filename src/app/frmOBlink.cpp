@@ -5,6 +5,7 @@
 #include "app/discovery.h"
 #include "app/modbrowserlink.h"
 #include "config/frmVD8Config.h"
+#include "device/controllerwindow.h"
 #include "platform/datagramsocket.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
@@ -47,29 +48,6 @@ QString portConflict(int port)
 }
 } // namespace Text
 
-// The controller windows and the message each gives when it is open.
-struct OpenWindow
-{
-    const char *name;
-    const QString &message;
-};
-const OpenWindow controllerWindows[] = {
-    {"frmVD8Config", Text::configOpen},
-    {"frmVD8TestSetup", Text::cycleTestOpen},
-    {"frmSystemTest", Text::systemTestOpen},
-    {"frmDirectRelayTest", Text::directTestOpen},
-};
-
-bool isOpen(const char *windowName)
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *w : windows) {
-        if (w->isVisible() && w->objectName() == QLatin1String(windowName))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
@@ -80,12 +58,12 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
 {
     ui->setupUi(this);
     m_actions = new QButtonGroup(this);
-    m_actions->addButton(ui->cmdAction_0, 0);
-    m_actions->addButton(ui->cmdAction_1, 1);
-    m_actions->addButton(ui->cmdAction_2, 2);
-    m_actions->addButton(ui->cmdAction_3, 3);
-    m_actions->addButton(ui->cmdAction_4, 4);
-    m_actions->addButton(ui->cmdAction_5, 5);
+    m_actions->addButton(ui->cmdAction_0, int(Command::LinkViaBrowser));
+    m_actions->addButton(ui->cmdAction_1, int(Command::Quit));
+    m_actions->addButton(ui->cmdAction_2, int(Command::Configure));
+    m_actions->addButton(ui->cmdAction_3, int(Command::CycleTest));
+    m_actions->addButton(ui->cmdAction_4, int(Command::SystemTest));
+    m_actions->addButton(ui->cmdAction_5, int(Command::DirectRelayTest));
     connect(m_actions, &QButtonGroup::idClicked, this, &frmOBlink::cmdAction_Click);
     connect(ui->lstdevices, &QListWidget::itemDoubleClicked, this, [this] { lstdevices_DblClick(); });
     connect(ui->cmdShowRemote, &QPushButton::clicked, this, &frmOBlink::cmdShowRemote_Click);
@@ -98,11 +76,59 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     Winsock1 = m_platform.newDiscoverySocket();
     Winsock1->setHandler(
         [this](const QByteArray &payload, const QString &source) { datagramHandler(payload, source); });
+
+    // The controller windows: one entry each. A command whose window does not
+    // exist yet has no factory and stops after the row parse.
+    addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen, true,
+              [this] { return std::make_unique<frmVD8Config>(m_state, m_platform); });
+    // frmVD8TestSetup comes here; it opens through loginAndOpen, ControllerTest variant.
+    addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen, true, nullptr);
+    // frmSystemTest comes here; it opens through loginAndOpen, SystemTest variant.
+    addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen, true, nullptr);
+    // frmDirectRelayTest comes here; it opens through openDirectRelayTest. An
+    // open direct relay test does not stop the System Test command.
+    addWindow(Command::DirectRelayTest, QStringLiteral("frmDirectRelayTest"), Text::directTestOpen, false, nullptr);
 }
 
-frmOBlink::~frmOBlink()
+frmOBlink::~frmOBlink() = default;
+
+void frmOBlink::addWindow(Command command, const QString &objectName, const QString &alreadyOpen,
+                          bool blocksSystemTest, WindowFactory make)
 {
-    delete m_config;
+    WindowEntry &entry = m_windows[command];
+    entry.objectName = objectName;
+    entry.alreadyOpen = alreadyOpen;
+    entry.blocksSystemTest = blocksSystemTest;
+    entry.make = std::move(make);
+}
+
+void frmOBlink::setWindowFactory(Command command, WindowFactory make)
+{
+    auto found = m_windows.find(command);
+    if (found != m_windows.end() && !found->second.window)
+        found->second.make = std::move(make);
+}
+
+ControllerWindow *frmOBlink::controllerWindow(Command command) const
+{
+    const auto found = m_windows.find(command);
+    return found == m_windows.end() ? nullptr : found->second.window.get();
+}
+
+bool frmOBlink::WindowEntry::isOpen() const
+{
+    return window && window->isVisible();
+}
+
+ControllerWindow &frmOBlink::windowOf(WindowEntry &entry)
+{
+    if (!entry.window) {
+        entry.window = entry.make();
+        entry.window->setObjectName(entry.objectName);
+        connect(entry.window.get(), &ControllerWindow::closed, this, &frmOBlink::showMainWindow);
+        connect(entry.window.get(), &ControllerWindow::controllerRestarted, this, &frmOBlink::rediscover);
+    }
+    return *entry.window;
 }
 
 QListWidget *frmOBlink::deviceList() const
@@ -112,44 +138,46 @@ QListWidget *frmOBlink::deviceList() const
 
 bool frmOBlink::Form_Load()
 {
-    // 1. One instance only.
+    // Only one copy of the program runs at a time.
     if (m_platform.instance && !m_platform.instance->tryAcquire()) {
         m_platform.prompt->message(Text::alreadyRunning, Prompt::Exclamation, Text::title);
         return false;
     }
 
-    // 2. Centre on the screen, a little above the middle.
+    // Centred on the screen, a little above the middle.
     const QSize screen = m_platform.screen->size();
     move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2 - 500 / 15);
 
-    // 3. Data files live in the program's data folder.
+    // The data files are opened by bare name from the data folder.
     const QString dataDir = m_platform.paths->dataDir();
     QDir::setCurrent(dataDir);
 
-    // 4. Version line.
+    // The version line ends with the program's version.
     ui->lblVersion->setText(ui->lblVersion->text() + QStringLiteral("  Rev. ")
                             + QString::number(VERDALINE_VERSION_MAJOR) + QLatin1Char('.')
                             + QString::number(VERDALINE_VERSION_MINOR) + QLatin1Char('.')
                             + QString::number(VERDALINE_VERSION_PATCH));
 
-    // 5.-7. Empty list, settings, remote devices.
+    // An empty list; the program's settings, the per-controller settings and
+    // the remote controllers are read.
     clearRows();
     loadProgramSettings(dataDir, m_state);
     loadSettings(dataDir, m_state.settings);
     m_state.discoveryPort = Discovery::defaultPortBase;
     m_state.remotes.loadRemoteDevices(dataDir, m_state.editBuffer);
 
-    // 8. Ports.
+    // The discovery ports and request shown in the window.
     if (m_state.portBase == 0)
         m_state.portBase = Discovery::defaultPortBase;
     ui->lblLport->setText(QString::number(m_state.portBase - 1));
     ui->lblRport->setText(QString::number(m_state.portBase));
     ui->lbldiscocmd->setText(QString::fromLatin1(Discovery::request()));
 
-    // 9. Remote rows first, in store order.
+    // The remote controllers head the list, in store order.
     appendRemoteRows();
 
-    // 10.-11. Bind and arm the first discovery.
+    // Binds the discovery socket and arms the timed first discovery; a port
+    // that another program holds is reported and discovery stays off.
     m_socketBound = bindport();
     if (m_socketBound) {
         m_state.discoveryTick = 5;
@@ -159,7 +187,7 @@ bool frmOBlink::Form_Load()
         m_platform.prompt->message(Text::portConflict(m_state.portBase - 1), Prompt::Exclamation, Text::title);
     }
 
-    // 12.
+    // Shown, with the focus on Configure.
     show();
     ui->cmdAction_2->setFocus();
     return true;
@@ -288,17 +316,14 @@ bool frmOBlink::parseDeviceParams(const QString &row)
     return true;
 }
 
+// Only one controller window is open at a time; should several be, the
+// message of the last in command order is shown.
 bool frmOBlink::formOpenTest()
 {
     const QString *remembered = nullptr;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *w : windows) {
-        if (!w->isVisible())
-            continue;
-        for (const OpenWindow &candidate : controllerWindows) {
-            if (w->objectName() == QLatin1String(candidate.name))
-                remembered = &candidate.message;
-        }
+    for (const auto &[command, entry] : m_windows) {
+        if (entry.isOpen())
+            remembered = &entry.alreadyOpen;
     }
     if (!remembered)
         return false;
@@ -306,13 +331,13 @@ bool frmOBlink::formOpenTest()
     return true;
 }
 
-// The system test has its own order of checks, and an open direct relay test
-// does not stop it.
+// The System Test command's own check: the first open window in command
+// order among those that block it.
 bool frmOBlink::systemTestCheck()
 {
-    for (int i = 0; i < 3; ++i) {
-        if (isOpen(controllerWindows[i].name)) {
-            m_platform.prompt->message(controllerWindows[i].message, Prompt::Exclamation, Text::title);
+    for (const auto &[command, entry] : m_windows) {
+        if (entry.blocksSystemTest && entry.isOpen()) {
+            m_platform.prompt->message(entry.alreadyOpen, Prompt::Exclamation, Text::title);
             return true;
         }
     }
@@ -321,55 +346,49 @@ bool frmOBlink::systemTestCheck()
 
 void frmOBlink::cmdAction_Click(int index)
 {
-    if (index == 1) {
+    const auto command = Command(index);
+    if (command == Command::Quit) {
         quit();
         return;
     }
-    if (index < 0 || index > 5)
+    const auto entry = m_windows.find(command);
+    const bool browse = command == Command::LinkViaBrowser;
+    if (!browse && entry == m_windows.end())
         return;
 
-    if (index != 0)
+    if (!browse)
         m_state.session.configRead = false;
-    const bool windowOpen = index == 4 ? systemTestCheck() : formOpenTest();
+    const bool windowOpen = command == Command::SystemTest ? systemTestCheck() : formOpenTest();
     if (windowOpen)
         return;
 
     QListWidgetItem *selected = ui->lstdevices->currentItem();
     if (!selected || !selected->isSelected()) {
-        const QString &text = index == 5 ? Text::selectDevice : Text::selectServer;
-        m_platform.prompt->message(text, Prompt::Exclamation, index == 0 ? Text::linkerTitle : Text::title);
+        const QString &text = command == Command::DirectRelayTest ? Text::selectDevice : Text::selectServer;
+        m_platform.prompt->message(text, Prompt::Exclamation, browse ? Text::linkerTitle : Text::title);
         return;
     }
     const QString row = selected->text();
-    if (index == 2 && row.contains(QLatin1String("[Remote]")))
+    if (command == Command::Configure && row.contains(QLatin1String("[Remote]")))
         m_platform.prompt->message(Text::remoteCaution, Prompt::Information, Text::title);
 
     if (!parseDeviceParams(row))
         return;
 
-    if (index == 0) {
+    if (browse) {
         execbrowse(row);
         return;
     }
-    bool opened = false;
-    switch (index) {
-    case 2:
-        if (!m_config)
-            m_config = new frmVD8Config(m_state, m_platform, this);
-        opened = m_config->loadConfiguration();
-        break;
-    default:
-        // The test windows arrive one by one; until a window exists its
-        // command ends after the row parse.
-        break;
-    }
-    if (opened)
+    // A window that does not exist yet: the command ends after the row parse.
+    if (!entry->second.make)
+        return;
+    if (windowOf(entry->second).open())
         hide();
 }
 
 void frmOBlink::lstdevices_DblClick()
 {
-    cmdAction_Click(2);
+    cmdAction_Click(int(Command::Configure));
 }
 
 void frmOBlink::cmdShowRemote_Click()
@@ -394,10 +413,12 @@ void frmOBlink::showMainWindow()
     show();
 }
 
+// After a controller restart. Pending events run without user input: the
+// controller window that asked is still in the middle of its command.
 void frmOBlink::rediscover()
 {
     clearRows();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     cmdbc_Click();
 }
 

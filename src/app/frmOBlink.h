@@ -1,17 +1,17 @@
 #pragma once
 
-#include "app/mainwindowlink.h"
-
 #include <QSet>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <map>
 #include <memory>
 
 class QButtonGroup;
 class QListWidget;
 class QTimer;
+class ControllerWindow;
 class DatagramSocket;
-class frmVD8Config;
 struct Platform;
 struct modbrowserlink;
 
@@ -22,11 +22,17 @@ class frmOBlink;
 // The main window: the device list and the only entry to every other
 // window. It runs the start-up checks, binds the discovery socket, runs the
 // timed first discovery and dispatches the user's commands.
-class frmOBlink : public QWidget, public MainWindowLink
+class frmOBlink : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The commands of the cmdAction buttons; the value is the button's index.
+    enum class Command { LinkViaBrowser = 0, Quit = 1, Configure = 2, CycleTest = 3, SystemTest = 4, DirectRelayTest = 5 };
+
+    // Makes a controller window, hidden; it is made on first use and reused.
+    using WindowFactory = std::function<std::unique_ptr<ControllerWindow>()>;
+
     // Both objects must outlive the window.
     frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent = nullptr);
     ~frmOBlink() override;
@@ -35,22 +41,22 @@ public:
     // shown and the program is to end without showing this window.
     bool Form_Load();
 
-    void cmdAction_Click(int index);
-    void lstdevices_DblClick();
-    void cmdShowRemote_Click();
-    void cmdbc_Click();
     void Timer1_Timer();
     void datagramHandler(const QByteArray &payload, const QString &sourceAddress);
 
     bool bindport();
     void broadcast();
     bool parseDeviceParams(const QString &row);
+    // True, with the open window's message shown, when a controller window is
+    // open.
     bool formOpenTest();
     bool execbrowse(const QString &row);
 
-    // MainWindowLink
-    void showMainWindow() override;
-    void rediscover() override;
+    // Replaces the factory of a command's controller window (a window not
+    // made yet). Tests use it to stand in a window of their own.
+    void setWindowFactory(Command command, WindowFactory make);
+    // The command's controller window, or null while it has not been made.
+    ControllerWindow *controllerWindow(Command command) const;
 
     bool socketBound() const { return m_socketBound; }
     QTimer *timer() const { return Timer1; }
@@ -60,6 +66,28 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One controller window of the main window.
+    struct WindowEntry
+    {
+        QString objectName;
+        QString alreadyOpen; // formOpenTest's message while it is open
+        bool blocksSystemTest = true;
+        WindowFactory make; // empty while the window does not exist yet
+        std::unique_ptr<ControllerWindow> window;
+
+        bool isOpen() const;
+    };
+
+    void addWindow(Command command, const QString &objectName, const QString &alreadyOpen, bool blocksSystemTest,
+                   WindowFactory make);
+    ControllerWindow &windowOf(WindowEntry &entry);
+
+    void cmdAction_Click(int index);
+    void lstdevices_DblClick();
+    void cmdShowRemote_Click();
+    void cmdbc_Click();
+    void showMainWindow();
+    void rediscover();
     bool systemTestCheck();
     void appendRemoteRows();
     // Every change to the list's rows goes through these two.
@@ -78,5 +106,7 @@ private:
     // arriving answer.
     QSet<QString> m_rowTexts;
     bool m_socketBound = false;
-    frmVD8Config *m_config = nullptr;
+    // The controller windows, by command. Kept in command order, which is
+    // also the order of the System Test command's own check.
+    std::map<Command, WindowEntry> m_windows;
 };

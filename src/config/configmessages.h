@@ -28,6 +28,13 @@ inline const QString updateComplete = QStringLiteral("Update Complete.");
 inline const QString updateCompleteReset
     = QStringLiteral("Update Complete.  Device Has Been Reset to Assume New Configuration.");
 
+// The settings file could not be written after a rename: names the file and
+// the reason.
+inline QString settingsNotSaved(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The settings file ") + path + QStringLiteral(" could not be saved: ") + reason;
+}
+
 inline const QString resetting = QStringLiteral("Resetting...");
 inline const QString updating = QStringLiteral("Updating...");
 

@@ -1,6 +1,5 @@
 #include "config/frmVD8Config.h"
 
-#include "app/mainwindowlink.h"
 #include "app/modbrowserlink.h"
 #include "config/configmessages.h"
 #include "device/deviceprotocol.h"
@@ -14,8 +13,8 @@
 #include "ui_frmVD8Config.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -35,12 +34,11 @@ QString key(const char *name)
 
 } // namespace
 
-frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, MainWindowLink *mainWindow, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *parent)
+    : ControllerWindow(parent)
     , ui(std::make_unique<Ui::frmVD8Config>())
     , m_link(link)
     , m_platform(platform)
-    , m_mainWindow(mainWindow)
     , m_inet(platform.newFetch())
 {
     ui->setupUi(this);
@@ -77,49 +75,31 @@ void frmVD8Config::centreOnScreen()
     move(qMax(0, (screen.width() - width()) / 2), qMax(0, (screen.height() - height()) / 2));
 }
 
+QPlainTextEdit &frmVD8Config::replyBox()
+{
+    return *ui->txtwp;
+}
+
 bool frmVD8Config::loadConfiguration()
 {
     centreOnScreen();
     ui->lblustat->hide();
-    DeviceSession &session = m_link.session;
-    if (!runLoginWindow(m_link, m_platform, this)) {
-        close();
-        return false;
-    }
+    m_inet->setTimeout(requestTimeout);
+    const LoginTexts texts{ConfigMessages::noResponse, ConfigMessages::passwordRefused,
+                           [](const HttpFetch::Result &r) { return ConfigMessages::unexpectedError(r.error); }};
+    return loginAndOpen(*this, LoginVariant::Configuration, texts, m_link, m_platform);
+}
 
-    DeviceProtocol::buildBaseUrl(session);
-    HttpFetch::Result result;
-    {
-        BusyCursor busy;
-        ui->txtwp->clear();
-        m_inet->setTimeout(requestTimeout);
-        result = m_inet->fetch(DeviceProtocol::loginUrl(session));
-        ui->txtwp->setPlainText(result.body);
-    }
-    if (!result.ok && result.error != HttpFetch::TimeoutError) {
-        m_platform.prompt->message(ConfigMessages::unexpectedError(result.error), Prompt::Exclamation);
-        close();
-        return false;
-    }
-    const QString reply = ui->txtwp->toPlainText();
-    if (DeviceProtocol::isNoResponse(reply)) {
-        m_platform.prompt->message(ConfigMessages::noResponse, Prompt::Exclamation);
-        close();
-        return false;
-    }
+void frmVD8Config::controllerAnswered()
+{
     // Set before the password test: closing now ends the session.
-    session.configRead = true;
-    if (!DeviceProtocol::loginAccepted(reply)) {
-        m_platform.prompt->message(ConfigMessages::passwordRefused, Prompt::Exclamation);
-        close();
-        return false;
-    }
-    {
-        BusyCursor busy;
-        fillFromReply(reply);
-    }
-    show();
-    return true;
+    m_link.session.configRead = true;
+}
+
+void frmVD8Config::loggedIn(const QString &reply)
+{
+    BusyCursor busy;
+    fillFromReply(reply);
 }
 
 void frmVD8Config::fillFromReply(const QString &reply)
@@ -204,15 +184,13 @@ ConfigRules::ConfigForm frmVD8Config::readForm() const
     return form;
 }
 
-void frmVD8Config::closeConfigSession()
+bool frmVD8Config::closeConfigSession()
 {
     if (m_link.session.changesSent)
-        return;
-    BusyCursor busy;
-    ui->txtwp->clear();
-    const HttpFetch::Result result = m_inet->fetch(m_link.session.baseUrl + QStringLiteral("?m=o"));
-    ui->txtwp->setPlainText(result.body);
+        return true;
+    const HttpFetch::Result result = request(m_link.session.baseUrl + QStringLiteral("?m=o"));
     m_inet->cancel();
+    return result.ok;
 }
 
 void frmVD8Config::cmdAction_Click(int index)
@@ -225,13 +203,16 @@ void frmVD8Config::cmdAction_Click(int index)
             return;
         }
         updateDevice();
-        if (m_link.session.changesSent && m_mainWindow)
-            m_mainWindow->rediscover();
+        if (m_link.session.changesSent)
+            emit controllerRestarted();
         close();
         break;
     }
     case 2:
-        closeConfigSession();
+        // A controller that did not answer is not asked a second time when
+        // the window closes.
+        if (!closeConfigSession())
+            m_link.session.configRead = false;
         close();
         break;
     default:
@@ -240,13 +221,10 @@ void frmVD8Config::cmdAction_Click(int index)
     }
 }
 
-bool frmVD8Config::request(const QString &url, int *error)
+bool frmVD8Config::updateRequest(const QString &url, int *error)
 {
-    BusyCursor busy;
-    ui->txtwp->clear();
-    const HttpFetch::Result result = m_inet->fetch(url);
-    ui->txtwp->setPlainText(result.body);
-    if (!result.ok && result.error != HttpFetch::TimeoutError) {
+    const HttpFetch::Result result = request(url);
+    if (DeviceProtocol::isTransportFailure(result)) {
         *error = result.error;
         return false;
     }
@@ -269,6 +247,16 @@ void frmVD8Config::failUpdate(int error)
 
 void frmVD8Config::updateDevice()
 {
+    // A settings file that could not be written is reported once the update
+    // has finished, whichever way it ended.
+    QString saveFailure;
+    performUpdate(&saveFailure);
+    if (!saveFailure.isEmpty())
+        m_platform.prompt->message(saveFailure, Prompt::Exclamation);
+}
+
+void frmVD8Config::performUpdate(QString *saveFailure)
+{
     DeviceSession &session = m_link.session;
     m_updating = true;
     for (int i = 0; i <= 3; ++i)
@@ -278,9 +266,9 @@ void frmVD8Config::updateDevice()
     session.changesSent = false;
 
     int error = 0;
-    if (!request(DeviceProtocol::loginUrl(session), &error))
+    if (!updateRequest(DeviceProtocol::loginUrl(session), &error))
         return failUpdate(error);
-    if (!DeviceProtocol::loginAccepted(ui->txtwp->toPlainText())) {
+    if (!DeviceProtocol::loginAccepted(replyText())) {
         endUpdate();
         m_platform.prompt->message(ConfigMessages::passwordRefusedAtUpdate, Prompt::Exclamation);
         return;
@@ -292,13 +280,14 @@ void frmVD8Config::updateDevice()
         const bool rename = step.kind == ConfigRules::UpdateStep::Name;
         // The saved entry is found by the name the controller had.
         const int savedEntry = rename ? findSettingsIndex(m_link.settings, session) : 0;
-        if (!request(session.baseUrl + step.query, &error))
+        if (!updateRequest(session.baseUrl + step.query, &error))
             return failUpdate(error);
         ConfigRules::applyUpdateStep(step, form, m_link.config, session);
         if (savedEntry > 0) {
             m_link.settings.at(savedEntry).name = session.deviceName;
-            if (m_platform.paths)
-                saveSettings(m_platform.paths->dataDir(), m_link.settings);
+            QString reason;
+            if (m_platform.paths && !saveSettings(m_platform.paths->dataDir(), m_link.settings, &reason))
+                *saveFailure = ConfigMessages::settingsNotSaved(m_platform.paths->filePath(settingsFileName), reason);
         }
         if (step.restart)
             session.changesSent = true;
@@ -306,13 +295,14 @@ void frmVD8Config::updateDevice()
 
     if (session.changesSent) {
         ui->lblustat->setText(ConfigMessages::resetting);
-        QCoreApplication::processEvents();
+        // Paints the status; no click is taken in the middle of an update.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_inet->setTimeout(restartTimeout);
-        if (!request(session.baseUrl + QStringLiteral("?m=r"), &error))
+        if (!updateRequest(session.baseUrl + QStringLiteral("?m=r"), &error))
             return failUpdate(error);
         m_inet->cancel();
         // Waits for the controller to come back.
-        if (!request(session.baseUrl, &error))
+        if (!updateRequest(session.baseUrl, &error))
             return failUpdate(error);
         m_inet->setTimeout(idleTimeout);
     }
@@ -325,19 +315,14 @@ void frmVD8Config::updateDevice()
     m_inet->setTimeout(idleTimeout);
 }
 
-void frmVD8Config::closeEvent(QCloseEvent *event)
+bool frmVD8Config::closeRequested()
 {
     // The close box waits while an update is under way.
-    if (m_updating) {
-        event->ignore();
-        return;
-    }
+    if (m_updating)
+        return false;
     if (m_link.session.configRead) {
         closeConfigSession();
         m_link.session.configRead = false;
     }
-    event->accept();
-    hide();
-    if (m_mainWindow)
-        m_mainWindow->showMainWindow();
+    return true;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "config/configrules.h"
-
-#include <QWidget>
+#include "device/controllerwindow.h"
 #include <array>
 #include <memory>
 
@@ -10,8 +9,6 @@ namespace Ui {
 class frmVD8Config;
 }
 
-class HttpFetch;
-class MainWindowLink;
 class QButtonGroup;
 class QLineEdit;
 struct Platform;
@@ -19,15 +16,16 @@ struct modbrowserlink;
 
 // The configuration window: shows a controller's configuration, lets the
 // user change it and writes the changes back (cmdAction 0), or leaves it
-// alone (cmdAction 2). The owner creates it once, hidden, and reuses it; the
-// main window stays hidden while it is open and is shown again when it
-// closes.
-class frmVD8Config : public QWidget
+// alone (cmdAction 2). The worked example of a controller window: it logs in
+// through loginAndOpen with its own texts, sends every request through
+// request(), keeps its texts in configmessages.h and reports back with the
+// signals of ControllerWindow.
+class frmVD8Config : public ControllerWindow
 {
     Q_OBJECT
 
 public:
-    frmVD8Config(modbrowserlink &link, Platform &platform, MainWindowLink *mainWindow, QWidget *parent = nullptr);
+    frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
     ~frmVD8Config() override;
 
     // Logs in to the controller of the session (login window, modal), reads
@@ -36,26 +34,32 @@ public:
     // refused, the controller did not answer, or the request failed.
     bool loadConfiguration();
 
-    // Ends the controller's configuration session ("?m=o") unless an update
-    // has restarted it. Failures are ignored.
-    void closeConfigSession();
+    // ControllerWindow
+    bool open() override { return loadConfiguration(); }
+    HttpFetch &inet() override { return *m_inet; }
+    QPlainTextEdit &replyBox() override;
 
+protected:
+    void controllerAnswered() override;
+    void loggedIn(const QString &reply) override;
+    bool closeRequested() override;
+
+private:
     // The button array: 0 Update Device, 1 Print Configuration, 2 Cancel,
     // 3 Change Password, 4 Test Host Access.
     void cmdAction_Click(int index);
+    // Ends the controller's configuration session ("?m=o") unless an update
+    // has restarted it. False when the controller did not answer (time-out
+    // or transport failure); other failures are ignored.
+    bool closeConfigSession();
 
-    HttpFetch &inet() { return *m_inet; }
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void fillFromReply(const QString &reply);
     ConfigRules::ConfigForm readForm() const;
     void updateDevice();
+    void performUpdate(QString *saveFailure);
     // Fetches url into txtwp. False on a transport failure other than a
     // time-out (a time-out leaves txtwp empty and counts as sent).
-    bool request(const QString &url, int *error);
+    bool updateRequest(const QString &url, int *error);
     void endUpdate();
     void failUpdate(int error);
     void setModeIndex(int index);
@@ -64,7 +68,6 @@ private:
     std::unique_ptr<Ui::frmVD8Config> ui;
     modbrowserlink &m_link;
     Platform &m_platform;
-    MainWindowLink *m_mainWindow;
     std::unique_ptr<HttpFetch> m_inet;
     QButtonGroup *m_cmdAction;
     QButtonGroup *m_optOpMode;

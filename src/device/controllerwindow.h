@@ -1,25 +1,63 @@
 #pragma once
 
-#include <QString>
+#include "platform/httpfetch.h"
 
-class HttpFetch;
+#include <QWidget>
 
-// What loginAndOpen needs of a controller window (the controller test and
-// the system test). The window is created hidden by its owner; loginAndOpen
-// shows it after an accepted login or closes it again.
-class ControllerWindow
+class QPlainTextEdit;
+
+// A window that talks to one controller: the configuration window, the
+// controller test, the system test, the direct relay test. The main window
+// creates it hidden on first use, keeps it in its table of controller windows
+// and calls open(); it stays hidden while the window is open.
+//
+// Each window owns one fetch instance (Inet1) and one hidden reply box: every
+// reply body is written into the box first and read back from it. request()
+// is the one way a window sends a request.
+//
+// The window reports back with signals instead of calling the main window:
+// closed() when it has closed (the main window shows itself again), and
+// controllerRestarted() after it restarted the controller (the main window
+// discovers again).
+class ControllerWindow : public QWidget
 {
+    Q_OBJECT
+
 public:
-    virtual ~ControllerWindow() = default;
+    explicit ControllerWindow(QWidget *parent = nullptr);
+
+    // Logs in to the controller of the session and shows the window. False,
+    // with the window closed again and its message shown, when it stays closed.
+    virtual bool open() = 0;
 
     // The window's own fetch instance (Inet1).
     virtual HttpFetch &inet() = 0;
-    // The hidden reply box (txthttp): every reply body goes here first.
-    virtual void setReplyText(const QString &text) = 0;
-    virtual QString replyText() const = 0;
+    // The hidden reply box.
+    virtual QPlainTextEdit &replyBox() = 0;
 
-    virtual void showController() = 0;
-    virtual void closeController() = 0;
-    // Gives the focus to the window's Cancel button.
-    virtual void focusCancel() = 0;
+    // The one request path: shows the busy pointer, empties the reply box,
+    // fetches url, writes the body (empty on failure) into the reply box and
+    // gives the result. The caller reads the reply from the box.
+    HttpFetch::Result request(const QString &url);
+    QString replyText();
+
+    // Hooks of loginAndOpen. controllerAnswered: the login got a non-blank
+    // reply (before the password is checked). loggedIn: the password was
+    // accepted; the window fills itself from the reply before it is shown.
+    // focusCancel: the controller test gives its Cancel button the focus.
+    virtual void controllerAnswered() {}
+    virtual void loggedIn(const QString &reply) { Q_UNUSED(reply) }
+    virtual void focusCancel() {}
+
+signals:
+    void closed();
+    void controllerRestarted();
+
+protected:
+    // Asks closeRequested(); when it agrees the window hides and emits
+    // closed(). Windows override closeRequested(), not closeEvent().
+    void closeEvent(QCloseEvent *event) override;
+    // False keeps the window open (an update under way). Otherwise the window
+    // ends its controller session here.
+    virtual bool closeRequested() { return true; }
 };

@@ -73,4 +73,20 @@ bool loginAccepted(const QString &reply)
     return recordValue(reply, QStringLiteral("ur:")) == loginUser;
 }
 
+bool isTransportFailure(const HttpFetch::Result &result)
+{
+    return !result.ok && result.error != HttpFetch::TimeoutError;
+}
+
+LoginOutcome classifyLogin(const HttpFetch::Result &result, const QString &reply)
+{
+    if (isTransportFailure(result))
+        return LoginOutcome::TransportFailure;
+    if (isNoResponse(reply))
+        return LoginOutcome::NoResponse;
+    if (!loginAccepted(reply))
+        return LoginOutcome::Refused;
+    return LoginOutcome::Accepted;
+}
+
 } // namespace DeviceProtocol

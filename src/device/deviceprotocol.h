@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/httpfetch.h"
+
 #include <QString>
 
 struct DeviceSession;
@@ -47,5 +49,21 @@ bool isNoResponse(const QString &reply);
 
 // The login was accepted: the "ur:" record reads exactly "admin".
 bool loginAccepted(const QString &reply);
+
+// A request failed in transport: any failure but a time-out. A time-out
+// leaves the reply empty and is judged by the reply.
+bool isTransportFailure(const HttpFetch::Result &result);
+
+// How a login request ended. Each window maps the outcome to its own texts.
+enum class LoginOutcome {
+    TransportFailure, // no connection (refused, unreachable, reset, ...)
+    NoResponse, // a time-out, or an empty or blank reply
+    Refused, // the controller answered, but not with the "admin" record
+    Accepted,
+};
+
+// The outcome of a login from the fetch result and the reply text (as read
+// back from the window's reply box).
+LoginOutcome classifyLogin(const HttpFetch::Result &result, const QString &reply);
 
 } // namespace DeviceProtocol

@@ -3,9 +3,8 @@
 #include "app/modbrowserlink.h"
 #include "device/controllerwindow.h"
 #include "device/deviceprotocol.h"
+#include "device/devicesession.h"
 #include "device/loginmessages.h"
-#include "device/uibusycursor.h"
-#include "platform/httpfetch.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
@@ -15,14 +14,14 @@ namespace {
 const QString defaultPasswordHint = QStringLiteral("The default password is: ");
 }
 
-frmLogin::frmLogin(modbrowserlink &link, QWidget *parent)
+frmLogin::frmLogin(DeviceSession &session, const QString &defaultPassword, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmLogin>())
-    , m_link(link)
+    , m_session(session)
 {
     ui->setupUi(this);
-    ui->txtPassword->setText(m_link.defaultPassword);
-    ui->Label2->setText(defaultPasswordHint + m_link.defaultPassword);
+    ui->txtPassword->setText(defaultPassword);
+    ui->Label2->setText(defaultPasswordHint + defaultPassword);
     // Typing replaces the offered password.
     ui->txtPassword->setSelection(0, int(ui->txtPassword->text().size()));
     ui->txtPassword->setFocus();
@@ -34,65 +33,76 @@ frmLogin::~frmLogin() = default;
 
 void frmLogin::cmdOK_Click()
 {
-    m_link.session.password = ui->txtPassword->text();
-    m_link.session.LoginSucceeded = true;
+    m_session.password = ui->txtPassword->text();
+    m_session.LoginSucceeded = true;
     accept();
 }
 
 void frmLogin::reject()
 {
-    m_link.session.password.clear();
-    m_link.session.LoginSucceeded = false;
+    m_session.password.clear();
+    m_session.LoginSucceeded = false;
     QDialog::reject();
 }
 
-bool runLoginWindow(modbrowserlink &link, Platform &platform, QWidget *parent)
+bool runLoginWindow(DeviceSession &session, const QString &defaultPassword, Platform &platform, QWidget *parent)
 {
-    link.session.changesSent = false;
-    link.session.LoginSucceeded = false;
-    link.session.password.clear();
-    frmLogin login(link, parent);
+    session.changesSent = false;
+    session.LoginSucceeded = false;
+    session.password.clear();
+    frmLogin login(session, defaultPassword, parent);
     platform.modal->run(login);
-    return link.session.LoginSucceeded;
+    return session.LoginSucceeded;
 }
 
-bool loginAndOpen(ControllerWindow &target, LoginVariant variant, modbrowserlink &link, Platform &platform,
-                  QWidget *parent)
+LoginTexts testWindowLoginTexts()
 {
-    if (!runLoginWindow(link, platform, parent)) {
-        target.closeController();
-        return false;
-    }
+    return LoginTexts{LoginMessages::noResponse, LoginMessages::passwordRefused, [](const HttpFetch::Result &r) {
+                          return LoginMessages::transportFailure(r.error, r.errorText);
+                      }};
+}
 
+bool loginAndOpen(ControllerWindow &target, LoginVariant variant, const LoginTexts &texts, modbrowserlink &link,
+                  Platform &platform)
+{
     DeviceSession &session = link.session;
-    DeviceProtocol::buildBaseUrl(session);
-    HttpFetch::Result result;
-    {
-        BusyCursor busy;
-        result = target.inet().fetch(DeviceProtocol::loginUrl(session));
-        target.setReplyText(result.body);
-    }
-
-    if (!result.ok && result.error != HttpFetch::TimeoutError) {
-        platform.prompt->message(LoginMessages::transportFailure(result.error, result.errorText), Prompt::Exclamation);
-        target.closeController();
+    if (!runLoginWindow(session, link.defaultPassword, platform, &target)) {
+        target.close();
         return false;
     }
+
+    DeviceProtocol::buildBaseUrl(session);
+    const HttpFetch::Result result = target.request(DeviceProtocol::loginUrl(session));
     const QString reply = target.replyText();
-    if (DeviceProtocol::isNoResponse(reply)) {
-        platform.prompt->message(LoginMessages::noResponse, Prompt::Exclamation);
+    const DeviceProtocol::LoginOutcome outcome = DeviceProtocol::classifyLogin(result, reply);
+    if (outcome != DeviceProtocol::LoginOutcome::TransportFailure
+        && outcome != DeviceProtocol::LoginOutcome::NoResponse)
+        target.controllerAnswered();
+
+    switch (outcome) {
+    case DeviceProtocol::LoginOutcome::TransportFailure:
+        platform.prompt->message(texts.transportFailure(result), Prompt::Exclamation);
+        break;
+    case DeviceProtocol::LoginOutcome::NoResponse:
+        platform.prompt->message(texts.noResponse, Prompt::Exclamation);
         if (variant == LoginVariant::ControllerTest)
             target.inet().cancel();
-        target.closeController();
-        return false;
+        break;
+    case DeviceProtocol::LoginOutcome::Refused:
+        platform.prompt->message(texts.refused, Prompt::Exclamation);
+        break;
+    case DeviceProtocol::LoginOutcome::Accepted:
+        target.loggedIn(reply);
+        target.show();
+        if (variant == LoginVariant::ControllerTest)
+            target.focusCancel();
+        return true;
     }
-    if (!DeviceProtocol::loginAccepted(reply)) {
-        platform.prompt->message(LoginMessages::passwordRefused, Prompt::Exclamation);
-        target.closeController();
-        return false;
-    }
-    target.showController();
-    if (variant == LoginVariant::ControllerTest)
-        target.focusCancel();
-    return true;
+    target.close();
+    return false;
+}
+
+bool loginAndOpen(ControllerWindow &target, LoginVariant variant, modbrowserlink &link, Platform &platform)
+{
+    return loginAndOpen(target, variant, testWindowLoginTexts(), link, platform);
 }

@@ -66,14 +66,14 @@ QString RemoteDeviceStore::lineOf(const RemoteDevice &device)
     return line;
 }
 
-int RemoteDeviceStore::saveRemoteDevices(const QString &dir, QString *errorText) const
+bool RemoteDeviceStore::saveRemoteDevices(const QString &dir, QString *errorText) const
 {
     if (m_devices.isEmpty())
-        return 1;
+        return true;
     QStringList lines;
     for (const RemoteDevice &device : m_devices) {
         if (!device.removed)
             lines.append(lineOf(device));
     }
-    return DataFile::writeWithBackup(dir + QLatin1Char('/') + fileName(), lines, errorText) ? 1 : 0;
+    return DataFile::writeWithBackup(dir + QLatin1Char('/') + fileName(), lines, errorText);
 }

@@ -36,10 +36,10 @@ public:
     // gives an empty store. Lines that do not hold seven tab-ended fields are
     // skipped.
     int loadRemoteDevices(const QString &dir, RemoteDevice &editBuffer);
-    // Writes every record not marked removed, in store order. Gives 0 when the
-    // file could not be written (the previous file then stays as it was),
-    // any other value on success or when there is nothing to write.
-    int saveRemoteDevices(const QString &dir, QString *errorText = nullptr) const;
+    // Writes every record not marked removed, in store order. False, with the
+    // reason, when the file could not be written (the previous file then
+    // stays as it was); true on success or when there is nothing to write.
+    bool saveRemoteDevices(const QString &dir, QString *errorText = nullptr) const;
 
     static QString lineOf(const RemoteDevice &device);
 

@@ -44,7 +44,7 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
 
     // Configure: the login window offers the factory password; OK.
     tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
-    main.cmdAction_Click(2);
+    main.findChild<QPushButton *>(QStringLiteral("cmdAction_2"))->click();
     QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY(config);
     QVERIFY(!main.isVisible());

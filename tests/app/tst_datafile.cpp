@@ -160,7 +160,7 @@ void tst_DataFile::remoteSaveLine()
     QTemporaryDir dir;
     RemoteDeviceStore store;
     store.append(cabin());
-    QVERIFY(store.saveRemoteDevices(dir.path()) != 0);
+    QVERIFY(store.saveRemoteDevices(dir.path()));
     QCOMPARE(readAll(dir.filePath(RemoteDeviceStore::fileName())), QByteArray("Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n"));
 }
 
@@ -172,7 +172,7 @@ void tst_DataFile::remoteRoundTrip()
     RemoteDeviceStore store;
     RemoteDevice buffer;
     QCOMPARE(store.loadRemoteDevices(dir.path(), buffer), 2);
-    QVERIFY(store.saveRemoteDevices(dir.path()) != 0);
+    QVERIFY(store.saveRemoteDevices(dir.path()));
     // "None" is written for the empty type, the extra text is dropped, and
     // 8-bit bytes survive.
     QCOMPARE(readAll(path), QByteArray("A\tNone\t300\t012\t3\t4\t80\t\r\nG\xe4rten\tVD8\t1\t2\t3\t4\t81\t\r\n"));
@@ -192,9 +192,9 @@ void tst_DataFile::remoteRemoved()
     store.append(a);
     store.append(b);
     store.append(c);
-    QVERIFY(store.saveRemoteDevices(dir.path()) != 0);
+    QVERIFY(store.saveRemoteDevices(dir.path()));
     store.at(2).removed = true;
-    QVERIFY(store.saveRemoteDevices(dir.path()) != 0);
+    QVERIFY(store.saveRemoteDevices(dir.path()));
     QCOMPARE(store.loadRemoteDevices(dir.path(), buffer), 2);
     QCOMPARE(store.at(1).name, QStringLiteral("A"));
     QCOMPARE(store.at(2).name, QStringLiteral("C"));
@@ -209,7 +209,7 @@ void tst_DataFile::remoteMissingFile()
     QCOMPARE(store.loadRemoteDevices(dir.path(), buffer), 0);
     QCOMPARE(store.count(), 0);
     // An empty store writes nothing and reports success.
-    QVERIFY(store.saveRemoteDevices(dir.path()) != 0);
+    QVERIFY(store.saveRemoteDevices(dir.path()));
     QVERIFY(!QFile::exists(dir.filePath(RemoteDeviceStore::fileName())));
 }
 
@@ -220,7 +220,7 @@ void tst_DataFile::remoteFieldsNeverBreakALine()
     RemoteDevice d = cabin();
     d.name = QStringLiteral("Ca\tb\r\nin");
     store.append(d);
-    QVERIFY(store.saveRemoteDevices(dir.path()) != 0);
+    QVERIFY(store.saveRemoteDevices(dir.path()));
     RemoteDevice buffer;
     QCOMPARE(store.loadRemoteDevices(dir.path(), buffer), 1);
     QCOMPARE(store.at(1).name, QStringLiteral("Ca b  in"));

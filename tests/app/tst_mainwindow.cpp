@@ -1,5 +1,6 @@
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
+#include "device/controllerwindow.h"
 #include "fakes.h"
 #include "probes.h"
 
@@ -7,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -65,7 +67,33 @@ T *child(QWidget &w, const char *name)
     return c;
 }
 
-// A stand-in for a controller window, found by its object name.
+// Clicks the command's button, as a user would (hidden ones included).
+void command(frmOBlink &w, int index)
+{
+    child<QPushButton>(w, QStringLiteral("cmdAction_%1").arg(index).toLatin1().constData())->click();
+}
+
+// A stand-in controller window: it stays closed when the command opens it,
+// so that a test can show it (or several) itself.
+class StubWindow : public ControllerWindow
+{
+public:
+    explicit StubWindow(Platform &platform)
+        : m_inet(platform.newFetch())
+        , m_box(new QPlainTextEdit(this))
+    {
+        m_box->hide();
+    }
+    bool open() override { return false; }
+    HttpFetch &inet() override { return *m_inet; }
+    QPlainTextEdit &replyBox() override { return *m_box; }
+
+private:
+    std::unique_ptr<HttpFetch> m_inet;
+    QPlainTextEdit *m_box;
+};
+
+// A top-level window that is not one of the main window's own.
 struct OpenWindowStub
 {
     explicit OpenWindowStub(const char *name)
@@ -78,12 +106,14 @@ struct OpenWindowStub
 
 } // namespace
 
+Q_DECLARE_METATYPE(frmOBlink::Command)
+
 class tst_MainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' '))); }
+    void cleanup() { QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' '))); }
     void startUp_controlsAndTimer();
     void startUp_sequenceListsEachControllerOnce();
     void requests_destinations_data();
@@ -132,6 +162,20 @@ private:
             w->Timer1_Timer(); // 2
         }
         void select(int row) { w->deviceList()->setCurrentRow(row); }
+        // Makes the command's window a stub through the command (row 0),
+        // hidden; the test shows it.
+        ControllerWindow &makeStub(frmOBlink::Command which)
+        {
+            w->setWindowFactory(which, [this] { return std::make_unique<StubWindow>(tp.platform); });
+            select(0);
+            command(*w, int(which));
+            ControllerWindow *made = w->controllerWindow(which);
+            if (!made)
+                qFatal("the command made no window");
+            tp.prompt.clear();
+            state.session.deviceIp.clear();
+            return *made;
+        }
     };
 };
 
@@ -236,7 +280,7 @@ void tst_MainWindow::requests_destinations()
     QCOMPARE(destinations(*f.tp.udp), request(atStart) + request(later));
     f.tp.prompt.clear();
     f.tp.udp->sent.clear();
-    f.w->cmdbc_Click();
+    child<QPushButton>(*f.w, "cmdbc")->click();
     QCOMPARE(destinations(*f.tp.udp), request(later));
     f.w->close();
 }
@@ -296,12 +340,12 @@ void tst_MainWindow::startUp_portConflict()
     QCOMPARE(child<QLabel>(*f.w, "lblmode")->text(), QStringLiteral("Sending Discovery Packets... Please Wait..."));
 
     // Discover sends nothing in this run; the remote rows stay usable.
-    f.w->cmdbc_Click();
+    child<QPushButton>(*f.w, "cmdbc")->click();
     QVERIFY(f.tp.udp->sent.isEmpty());
     QVERIFY(child<QLabel>(*f.w, "lbldisco")->isHidden());
     QCOMPARE(rows(*f.w), QStringList{cabinRow});
     f.select(0);
-    f.w->cmdAction_Click(3);
+    command(*f.w, 3);
     QCOMPARE(f.state.session.deviceIp, QStringLiteral("10.0.0.5"));
     f.w->close();
 }
@@ -324,7 +368,7 @@ void tst_MainWindow::discover_afterStartUp_receivesReplies()
     f.start();
     f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
     f.tp.prompt.clear();
-    f.w->cmdbc_Click();
+    child<QPushButton>(*f.w, "cmdbc")->click();
     QCOMPARE(destinations(*f.tp.udp), request(directed) + request(directed) + request(directed));
     QVERIFY(f.w->deviceList()->count() == 0);
     FakeDatagramSocket::deliver(*f.tp.udp, shed, QStringLiteral("192.168.1.21"));
@@ -385,7 +429,7 @@ void tst_MainWindow::noSelection()
     f.w->deviceList()->clearSelection();
     f.w->deviceList()->setCurrentItem(nullptr);
     f.state.session.configRead = true;
-    f.w->cmdAction_Click(index);
+    command(*f.w, index);
     QCOMPARE(f.tp.prompt.shown.size(), 1);
     QTEST(f.tp.prompt.shown[0].text, "message");
     QTEST(f.tp.prompt.shown[0].title, "title");
@@ -397,35 +441,40 @@ void tst_MainWindow::noSelection()
 
 void tst_MainWindow::formOpenTest_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<frmOBlink::Command>("window");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("configuration") << "frmVD8Config"
+    using C = frmOBlink::Command;
+    QTest::newRow("configuration") << C::Configure << "frmVD8Config"
                                    << "A Configuration Window is Open and Must be Closed before Proceeding.";
-    QTest::newRow("cycle test") << "frmVD8TestSetup" << "A Cycle Test Window is Already Open.";
-    QTest::newRow("system test") << "frmSystemTest" << "A System Test Window is Already Open.";
-    QTest::newRow("direct relay test") << "frmDirectRelayTest" << "A Direct Relay Test Window is Already Open.";
+    QTest::newRow("cycle test") << C::CycleTest << "frmVD8TestSetup" << "A Cycle Test Window is Already Open.";
+    QTest::newRow("system test") << C::SystemTest << "frmSystemTest" << "A System Test Window is Already Open.";
+    QTest::newRow("direct relay test") << C::DirectRelayTest << "frmDirectRelayTest"
+                                       << "A Direct Relay Test Window is Already Open.";
 }
 
 void tst_MainWindow::formOpenTest()
 {
-    QFETCH(QString, window);
+    QFETCH(frmOBlink::Command, window);
     Fixture f;
     f.start();
     f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
     QVERIFY(!f.w->formOpenTest());
     QVERIFY(f.tp.prompt.shown.isEmpty());
 
-    OpenWindowStub open(window.toLatin1().constData());
+    f.makeStub(window).show();
+    QTEST(f.w->controllerWindow(window)->objectName(), "name");
     QVERIFY(f.w->formOpenTest());
     QTEST(f.tp.prompt.texts().value(0), "message");
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
 
     // Each command that opens a controller window stops there.
     f.tp.prompt.clear();
-    f.w->cmdAction_Click(3);
+    command(*f.w, 3);
     QTEST(f.tp.prompt.texts().value(0), "message");
     QVERIFY(f.state.session.deviceIp.isEmpty());
     f.w->close();
+    QVERIFY(!f.w->controllerWindow(window)->isVisible());
 }
 
 void tst_MainWindow::systemTest_ownCheck()
@@ -433,21 +482,22 @@ void tst_MainWindow::systemTest_ownCheck()
     Fixture f;
     f.start();
     f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
-    {
-        // An open direct relay test does not stop the System Test command.
-        OpenWindowStub direct("frmDirectRelayTest");
-        f.w->cmdAction_Click(4);
-        QVERIFY(f.tp.prompt.shown.isEmpty());
-        QCOMPARE(f.state.session.deviceIp, QStringLiteral("192.168.1.20"));
-    }
-    {
-        // With several open, the configuration window's message comes first.
-        OpenWindowStub system("frmSystemTest");
-        OpenWindowStub config("frmVD8Config");
-        f.w->cmdAction_Click(4);
-        QCOMPARE(f.tp.prompt.texts(),
-                 QStringList{QStringLiteral("A Configuration Window is Open and Must be Closed before Proceeding.")});
-    }
+    using C = frmOBlink::Command;
+    // An open direct relay test does not stop the System Test command.
+    f.makeStub(C::DirectRelayTest).show();
+    command(*f.w, 4);
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    QCOMPARE(f.state.session.deviceIp, QStringLiteral("192.168.1.20"));
+    f.w->controllerWindow(C::DirectRelayTest)->close();
+
+    // With several open, the configuration window's message comes first.
+    ControllerWindow &system = f.makeStub(C::SystemTest);
+    ControllerWindow &config = f.makeStub(C::Configure);
+    system.show();
+    config.show();
+    command(*f.w, 4);
+    QCOMPARE(f.tp.prompt.texts(),
+             QStringList{QStringLiteral("A Configuration Window is Open and Must be Closed before Proceeding.")});
     f.w->close();
 }
 
@@ -458,7 +508,7 @@ void tst_MainWindow::configure_remoteCautionAndParse()
     f.start();
     f.runSequence({});
     f.select(0);
-    f.w->cmdAction_Click(2);
+    command(*f.w, 2);
     QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Use care in configuring a remote device.  "
                                                               "Misconfiguration could cause loss of communication.")});
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Information);
@@ -478,7 +528,7 @@ void tst_MainWindow::cycleTest_remoteRow_noCaution()
     f.runSequence({});
     for (int index : {3, 5}) {
         f.select(0);
-        f.w->cmdAction_Click(index);
+        command(*f.w, index);
         QVERIFY(f.tp.prompt.shown.isEmpty());
         QCOMPARE(f.state.session.deviceIp, QStringLiteral("10.0.0.5"));
         f.state.session.deviceIp.clear();
@@ -491,7 +541,7 @@ void tst_MainWindow::configure_rowWithoutName()
     Fixture f;
     f.start();
     f.runSequence({{"obrin t=VD8 p=80 a=x", QStringLiteral("192.168.1.20")}});
-    f.w->cmdAction_Click(2);
+    command(*f.w, 2);
     QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Invalid Response, No Device Name Found")});
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
     QVERIFY(f.state.session.deviceIp.isEmpty());
@@ -522,7 +572,7 @@ void tst_MainWindow::configure_hidesMainUntilConfigCloses()
     const QStringList before = rows(*f.w);
     f.tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
     f.tp.http->answers << FakeHttpFetch::body(QStringLiteral("ur: admin<br>un: Garden<br>hp: 80<br>"));
-    f.w->cmdAction_Click(2);
+    command(*f.w, 2);
     QCOMPARE(f.tp.http->urls.value(0), QStringLiteral("http://192.168.1.20:80/ergetcfg.cgi?lu=admin&lp=qz"));
     QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY(config);
@@ -530,7 +580,7 @@ void tst_MainWindow::configure_hidesMainUntilConfigCloses()
 
     // A second controller window is refused while this one is open.
     f.w->show();
-    f.w->cmdAction_Click(3);
+    command(*f.w, 3);
     QCOMPARE(f.tp.prompt.texts().value(0),
              QStringLiteral("A Configuration Window is Open and Must be Closed before Proceeding."));
     f.w->hide();
@@ -546,16 +596,16 @@ void tst_MainWindow::linkViaBrowser()
     Fixture f;
     f.start();
     f.runSequence({{shed, QStringLiteral("192.168.1.21")}});
-    f.w->cmdAction_Click(0);
+    command(*f.w, 0);
     QCOMPARE(f.tp.shell.opened, QStringList{QStringLiteral("http://192.168.1.21:8080")});
     QVERIFY(f.tp.prompt.shown.isEmpty());
     QVERIFY(f.w->isVisible());
 
     f.tp.shell.result = false;
-    f.w->cmdbc_Click(); // opens the socket again
+    child<QPushButton>(*f.w, "cmdbc")->click(); // opens the socket again
     FakeDatagramSocket::deliver(*f.tp.udp, shed, QStringLiteral("192.168.1.21"));
     QVERIFY(f.tp.udp->open);
-    f.w->cmdAction_Click(0);
+    command(*f.w, 0);
     QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Could Not Open Browser Link to Search Server")});
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Obrin Linker"));
     QVERIFY(!f.tp.udp->open);
@@ -567,7 +617,7 @@ void tst_MainWindow::close_closesOtherWindows()
     Fixture f;
     f.start();
     OpenWindowStub other("frmVD8TestSetup");
-    f.w->cmdbc_Click();
+    child<QPushButton>(*f.w, "cmdbc")->click();
     QVERIFY(f.tp.udp->open);
     f.w->close();
     QVERIFY(!other.widget.isVisible());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/mainwindowlink.h"
 #include "app/modbrowserlink.h"
 #include "config/frmVD8Config.h"
 #include "fakes.h"
@@ -11,18 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
-
-// Counts what the configuration window asks of the main window.
-class FakeMainWindow : public MainWindowLink
-{
-public:
-    void showMainWindow() override { ++shown; }
-    void rediscover() override { ++rediscovered; }
-    int shown = 0;
-    int rediscovered = 0;
-};
 
 inline QString configReply(const QString &name = QStringLiteral("Garden"))
 {
@@ -68,7 +58,7 @@ inline void click(QWidget &window, const QString &name)
 }
 
 // A configuration window for the controller listed as Garden (VD8) at
-// address:port, with the main window faked.
+// address:port. The spies count what it reports to the main window.
 struct ConfigFixture
 {
     explicit ConfigFixture(const QString &address = QStringLiteral("198.18.0.11"), int port = 80)
@@ -81,8 +71,11 @@ struct ConfigFixture
 
     frmVD8Config &window()
     {
-        if (!form)
-            form = std::make_unique<frmVD8Config>(link, test.platform, &main);
+        if (!form) {
+            form = std::make_unique<frmVD8Config>(link, test.platform);
+            closed = std::make_unique<QSignalSpy>(form.get(), &ControllerWindow::closed);
+            restarted = std::make_unique<QSignalSpy>(form.get(), &ControllerWindow::controllerRestarted);
+        }
         return *form;
     }
 
@@ -94,6 +87,7 @@ struct ConfigFixture
 
     TestPlatform test;
     modbrowserlink link;
-    FakeMainWindow main;
     std::unique_ptr<frmVD8Config> form;
+    std::unique_ptr<QSignalSpy> closed;
+    std::unique_ptr<QSignalSpy> restarted;
 };

@@ -61,7 +61,7 @@ void tst_ConfigLab::init()
 void tst_ConfigLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
 }
 
 void tst_ConfigLab::wrongEmptyPasswordStillEndsSession()
@@ -116,7 +116,7 @@ void tst_ConfigLab::update()
     QCOMPARE(f.test.prompt.texts(), QStringList{message});
     QCOMPARE(m_sim->httpTargets(), targets);
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.main.rediscovered, message == ConfigMessages::updateCompleteReset ? 1 : 0);
+    QCOMPARE(f.restarted->count(), message == ConfigMessages::updateCompleteReset ? 1 : 0);
 }
 
 void tst_ConfigLab::renamedControllerAnswersWithNewName()
@@ -136,7 +136,7 @@ void tst_ConfigLab::renamedControllerAnswersWithNewName()
     QCOMPARE(m_sim->httpTargets(),
              (QStringList{login, login, "/ergetcfg.cgi?ld=Orchard", "/ergetcfg.cgi?k8F=83", "/ergetcfg.cgi?lh=8080",
                           "/ergetcfg.cgi?k16=1", "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}));
-    QCOMPARE(f.main.rediscovered, 1);
+    QCOMPARE(f.restarted->count(), 1);
     QVERIFY(!w.isVisible());
 
     // The restarted controller answers on its new port with its new name.

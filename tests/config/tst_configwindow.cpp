@@ -4,6 +4,7 @@
 #include "settings/settingsfile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTcpServer>
@@ -62,16 +63,19 @@ private slots:
     void loadRefused_data();
     void loadRefused();
     void cancelEndsSessionTwice();
+    void cancelSilentControllerAsksOnce_data();
+    void cancelSilentControllerAsksOnce();
     void update_data();
     void update();
     void validationSendsNothing();
     void renameSavesSettings();
+    void renameSaveFailureReported();
     void silentControllerTimesOut();
 };
 
 void tst_ConfigWindow::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
 }
 
 void tst_ConfigWindow::loadFillsWindow_data()
@@ -142,7 +146,7 @@ void tst_ConfigWindow::loadFillsWindow()
     QCOMPARE(c.resolvedHost, QStringLiteral("198.18.0.50"));
 
     w.close();
-    QCOMPARE(f.main.shown, 1);
+    QCOMPARE(f.closed->count(), 1);
 }
 
 void tst_ConfigWindow::loadRefused_data()
@@ -208,8 +212,33 @@ void tst_ConfigWindow::cancelEndsSessionTwice()
     QVERIFY(!w.isVisible());
     QCOMPARE(f.test.http->urls, (QStringList{f.url("?lu=admin&lp= "), f.url("?m=o"), f.url("?m=o")}));
     QVERIFY(f.test.prompt.shown.isEmpty());
-    QCOMPARE(f.main.shown, 1);
-    QCOMPARE(f.main.rediscovered, 0);
+    QCOMPARE(f.closed->count(), 1);
+    QCOMPARE(f.restarted->count(), 0);
+    QVERIFY(!f.link.session.configRead);
+}
+
+void tst_ConfigWindow::cancelSilentControllerAsksOnce_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::newRow("time-out") << int(HttpFetch::TimeoutError);
+    QTest::newRow("connection refused") << int(HttpFetch::ConnectionRefusedError);
+}
+
+// The first session end got no answer: closing does not wait for a second.
+void tst_ConfigWindow::cancelSilentControllerAsksOnce()
+{
+    QFETCH(int, error);
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    answerAsController(f, Failures{{"?m=o", error}});
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+
+    click(w, "cmdAction_2");
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.test.http->urls, (QStringList{f.url(login), f.url("?m=o")}));
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QCOMPARE(f.closed->count(), 1);
     QVERIFY(!f.link.session.configRead);
 }
 
@@ -311,8 +340,8 @@ void tst_ConfigWindow::update()
     verifyMessage(f.test.prompt, message,
                   message.startsWith(QLatin1String("Update Complete")) ? Prompt::Information : Prompt::Exclamation);
     QCOMPARE(f.link.session.changesSent, restarted);
-    QCOMPARE(f.main.rediscovered, restarted ? 1 : 0);
-    QCOMPARE(f.main.shown, 1);
+    QCOMPARE(f.restarted->count(), restarted ? 1 : 0);
+    QCOMPARE(f.closed->count(), 1);
     QVERIFY(!w.isVisible());
     QVERIFY(busyDuringRequests);
     QVERIFY(buttonsDisabled);
@@ -365,6 +394,35 @@ void tst_ConfigWindow::renameSavesSettings()
     QFile file(f.test.paths.dir.filePath(QStringLiteral("OBAdmin.dat")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("vd8\torchard\t\trec\r\n"));
+}
+
+// The settings file cannot be written (a folder holds its name): the update
+// still completes, then one box names the file and the reason.
+void tst_ConfigWindow::renameSaveFailureReported()
+{
+    ConfigFixture f;
+    SavedDevice garden;
+    garden.type = QStringLiteral("VD8");
+    garden.name = QStringLiteral("Garden");
+    f.link.settings.append(garden);
+    const QString path = f.test.paths.dir.filePath(QStringLiteral("OBAdmin.dat"));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/blocked")));
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    answerAsController(f);
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+    setText(w, "txtdname", "Orchard");
+
+    click(w, "cmdAction_0");
+    QCOMPARE(f.link.settings.at(1).name, QStringLiteral("orchard"));
+    QCOMPARE(f.test.prompt.shown.size(), 2);
+    QVERIFY(f.test.prompt.shown[0].text.startsWith(ConfigMessages::updateComplete));
+    QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Information);
+    const RecordingPrompt::Shown failure = f.test.prompt.shown[1];
+    QCOMPARE(failure.icon, Prompt::Exclamation);
+    QVERIFY2(failure.text.startsWith(ConfigMessages::settingsNotSaved(path, QString())), qPrintable(failure.text));
+    QVERIFY2(failure.text.size() > ConfigMessages::settingsNotSaved(path, QString()).size(), qPrintable(failure.text));
+    QVERIFY(!w.isVisible());
 }
 
 // A controller that takes the connection and never answers: the read ends

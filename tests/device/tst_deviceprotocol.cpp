@@ -16,7 +16,12 @@ private slots:
     void recordValue();
     void loginAccepted_data();
     void loginAccepted();
+    void classifyLogin_data();
+    void classifyLogin();
 };
+
+Q_DECLARE_METATYPE(HttpFetch::Result)
+Q_DECLARE_METATYPE(DeviceProtocol::LoginOutcome)
 
 void tst_DeviceProtocol::loginUrl_data()
 {
@@ -128,6 +133,42 @@ void tst_DeviceProtocol::loginAccepted()
     QFETCH(QString, reply);
     QFETCH(bool, accepted);
     QCOMPARE(DeviceProtocol::loginAccepted(reply), accepted);
+}
+
+void tst_DeviceProtocol::classifyLogin_data()
+{
+    using O = DeviceProtocol::LoginOutcome;
+    QTest::addColumn<HttpFetch::Result>("result");
+    QTest::addColumn<O>("outcome");
+
+    auto answer = [](const char *body) {
+        HttpFetch::Result r;
+        r.ok = true;
+        r.body = QString::fromLatin1(body);
+        return r;
+    };
+    auto failure = [](int error) {
+        HttpFetch::Result r;
+        r.error = error;
+        return r;
+    };
+    QTest::newRow("accepted") << answer("un:Garden<br>ur: admin <br>") << O::Accepted;
+    QTest::newRow("other user") << answer("ur:guest<br>") << O::Refused;
+    QTest::newRow("other case") << answer("ur:Admin<br>") << O::Refused;
+    QTest::newRow("error page") << answer("<html>404 Not Found</html>") << O::Refused;
+    QTest::newRow("empty") << answer("") << O::NoResponse;
+    QTest::newRow("blanks") << answer("   ") << O::NoResponse;
+    QTest::newRow("time-out") << failure(HttpFetch::TimeoutError) << O::NoResponse;
+    QTest::newRow("refused") << failure(HttpFetch::ConnectionRefusedError) << O::TransportFailure;
+    QTest::newRow("reset") << failure(HttpFetch::ConnectionClosedError) << O::TransportFailure;
+    QTest::newRow("other") << failure(HttpFetch::OtherError) << O::TransportFailure;
+}
+
+void tst_DeviceProtocol::classifyLogin()
+{
+    QFETCH(HttpFetch::Result, result);
+    // The reply is read back from the reply box, which holds the body.
+    QTEST(DeviceProtocol::classifyLogin(result, result.body), "outcome");
 }
 
 QTEST_APPLESS_MAIN(tst_DeviceProtocol)

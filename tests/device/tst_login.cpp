@@ -20,33 +20,27 @@ public:
     explicit TestTarget(Platform &platform)
         : m_inet(platform.newFetch())
     {
-        auto *layout = new QVBoxLayout(&window);
-        txthttp = new QPlainTextEdit(&window);
+        auto *layout = new QVBoxLayout(this);
+        txthttp = new QPlainTextEdit(this);
         txthttp->hide();
-        cancel = new QPushButton(QStringLiteral("Cancel"), &window);
+        cancel = new QPushButton(QStringLiteral("Cancel"), this);
         layout->addWidget(txthttp);
         layout->addWidget(cancel);
+        connect(this, &ControllerWindow::closed, this, [this] { ++closes; });
     }
 
+    bool open() override { return false; }
     HttpFetch &inet() override { return *m_inet; }
-    void setReplyText(const QString &text) override { txthttp->setPlainText(text); }
-    QString replyText() const override { return txthttp->toPlainText(); }
-    void showController() override { window.show(); }
-    void closeController() override
-    {
-        ++closed;
-        window.close();
-    }
+    QPlainTextEdit &replyBox() override { return *txthttp; }
     void focusCancel() override
     {
         cancelFocused = true;
         cancel->setFocus();
     }
 
-    QWidget window;
     QPlainTextEdit *txthttp;
     QPushButton *cancel;
-    int closed = 0;
+    int closes = 0;
     bool cancelFocused = false;
 
 private:
@@ -93,14 +87,14 @@ private slots:
 
 void tst_Login::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
 }
 
 void tst_Login::loginWindowOffersDefaultPassword()
 {
     modbrowserlink link;
     link.defaultPassword = QStringLiteral("tulip");
-    frmLogin login(link);
+    frmLogin login(link.session, link.defaultPassword);
     auto *box = login.findChild<QLineEdit *>(QStringLiteral("txtPassword"));
     QCOMPARE(login.windowTitle(), QStringLiteral("Login"));
     QCOMPARE(box->text(), QStringLiteral("tulip"));
@@ -132,8 +126,8 @@ void tst_Login::cancelSendsNothing()
     QCOMPARE(link.session.password, QString());
     QVERIFY(!link.session.LoginSucceeded);
     QVERIFY(!link.session.changesSent);
-    QCOMPARE(target.closed, 1);
-    QVERIFY(!target.window.isVisible());
+    QCOMPARE(target.closes, 1);
+    QVERIFY(!target.isVisible());
 }
 
 void tst_Login::emptyPasswordIsOneBlank()
@@ -149,7 +143,7 @@ void tst_Login::emptyPasswordIsOneBlank()
     QVERIFY(loginAndOpen(target, LoginVariant::SystemTest, link, test.platform));
     QCOMPARE(test.http->urls, QStringList{QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp= ")});
     QCOMPARE(link.session.baseUrl, QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi"));
-    target.window.close();
+    target.close();
 }
 
 void tst_Login::reply_data()
@@ -207,8 +201,8 @@ void tst_Login::reply()
              QStringList{QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=Secret ")});
     QCOMPARE(link.session.password, password);
     QCOMPARE(target.replyText(), answer.body);
-    QCOMPARE(target.window.isVisible(), opened);
-    QCOMPARE(target.closed, opened ? 0 : 1);
+    QCOMPARE(target.isVisible(), opened);
+    QCOMPARE(target.closes, opened ? 0 : 1);
     QCOMPARE(target.cancelFocused, opened && variant == LoginVariant::ControllerTest);
     QCOMPARE(test.http->cancels, cancels);
     if (message.isEmpty()) {
@@ -220,7 +214,7 @@ void tst_Login::reply()
         QCOMPARE(test.prompt.shown[0].buttons, Prompt::Ok);
         QCOMPARE(test.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
     }
-    target.window.close();
+    target.close();
 }
 
 QTEST_MAIN(tst_Login)

@@ -29,6 +29,16 @@ inline QStringList visibleWindows()
     return names;
 }
 
+// The object names of every top-level window, hidden ones included; a test
+// that has cleaned up leaves none.
+inline QStringList windows()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return names;
+}
+
 inline QStringList rows(const QListWidget *list)
 {
     QStringList out;
