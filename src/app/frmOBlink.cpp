@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "remote/frmRemoteDev.h"
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
 #include "version.h"
@@ -393,7 +394,9 @@ void frmOBlink::lstdevices_DblClick()
 
 void frmOBlink::cmdShowRemote_Click()
 {
-    // The remote device list comes later; the command then rebuilds the list.
+    // The list reloads the store from the file and saves every change; Done
+    // (or its close box) comes back here, and Discover lists the store again.
+    openRemoteDeviceList(m_state, m_platform, this);
     cmdbc_Click();
 }
 

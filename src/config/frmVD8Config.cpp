@@ -2,13 +2,19 @@
 
 #include "app/modbrowserlink.h"
 #include "config/configmessages.h"
+#include "config/frmChangePW.h"
+#include "config/passwordchange.h"
+#include "config/passwordmessages.h"
 #include "device/deviceprotocol.h"
 #include "device/frmLogin.h"
 #include "device/uibusycursor.h"
 #include "platform/httpfetch.h"
+#include "platform/modalrunner.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "service/frmServiceTest.h"
+#include "service/servicehosttest.h"
 #include "settings/settingsfile.h"
 #include "ui_frmVD8Config.h"
 
@@ -215,8 +221,14 @@ void frmVD8Config::cmdAction_Click(int index)
             m_link.session.configRead = false;
         close();
         break;
+    case 3:
+        changePassword();
+        break;
+    case 4:
+        testHostAccess();
+        break;
     default:
-        // Printing, the password change and the host test are not here yet.
+        // Printing is not here yet.
         break;
     }
 }
@@ -325,4 +337,52 @@ bool frmVD8Config::closeRequested()
         m_link.session.configRead = false;
     }
     return true;
+}
+
+void frmVD8Config::changePassword()
+{
+    {
+        frmChangePW window(m_link.session, *m_platform.prompt, this);
+        m_platform.modal->run(window);
+    }
+    if (PasswordChange::changeWanted(m_link.session))
+        sendPasswordChange();
+}
+
+bool frmVD8Config::sendPasswordChange()
+{
+    DeviceSession &session = m_link.session;
+    DeviceProtocol::buildBaseUrl(session);
+    const HttpFetch::Result result
+        = request(session.baseUrl + PasswordChange::changeQuery(session.password, session.newPassword));
+    m_inet->cancel();
+    Prompt &prompt = *m_platform.prompt;
+    switch (PasswordChange::outcome(result.ok, replyText())) {
+    case PasswordChange::Outcome::Failed:
+        prompt.message(
+            PasswordMessages::unexpectedError(result.error), Prompt::Exclamation, PasswordMessages::title);
+        return false;
+    case PasswordChange::Outcome::Refused:
+        prompt.message(PasswordMessages::refused, Prompt::Exclamation, PasswordMessages::title);
+        return false;
+    case PasswordChange::Outcome::Accepted:
+        break;
+    }
+    PasswordChange::applyAccepted(session, m_link.settings);
+    if (!m_platform.paths || !saveSettings(m_platform.paths->dataDir(), m_link.settings)) {
+        prompt.message(PasswordMessages::changedNotSaved, Prompt::Exclamation, PasswordMessages::title);
+        return true;
+    }
+    prompt.message(PasswordMessages::changed, Prompt::Information, PasswordMessages::title);
+    return true;
+}
+
+void frmVD8Config::testHostAccess()
+{
+    // Warnings only: the test window opens in every case and tests what was
+    // read from the controller.
+    for (const QString &warning : ServiceHostTest::hostWarnings(ui->txthost->text(), m_link.config))
+        m_platform.prompt->message(warning, Prompt::Exclamation);
+    frmServiceTest window(m_link.config, m_platform, this);
+    m_platform.modal->run(window);
 }

@@ -64,6 +64,14 @@ private:
     void failUpdate(int error);
     void setModeIndex(int index);
     void centreOnScreen();
+    // "Change Password": the change-password window, then the change when
+    // the window was confirmed with a different password.
+    void changePassword();
+    // Sends the new password with the current one. Accepted: the session and
+    // the settings file take the new password. Every outcome is told.
+    bool sendPasswordChange();
+    // "Test Host Access": the warnings, then the scheduling host test window.
+    void testHostAccess();
 
     std::unique_ptr<Ui::frmVD8Config> ui;
     modbrowserlink &m_link;

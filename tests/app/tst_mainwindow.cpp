@@ -392,16 +392,10 @@ void tst_MainWindow::editRemote_rebuildsList()
     Fixture f;
     f.start();
     f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
-    // The store changed while the list window was open.
-    RemoteDevice cabin;
-    cabin.name = QStringLiteral("Cabin");
-    cabin.type = QStringLiteral("VD8");
-    cabin.octet1 = QStringLiteral("10");
-    cabin.octet2 = cabin.octet3 = QStringLiteral("0");
-    cabin.octet4 = QStringLiteral("5");
-    cabin.port = QStringLiteral("8080");
-    f.state.remotes.append(cabin);
+    // The file changed: the list window reads it when it opens.
+    writeRemoteFile(f.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
     child<QPushButton>(*f.w, "cmdShowRemote")->click();
+    QCOMPARE(f.tp.modal.ran, QStringList{"frmRemoteDev"});
     QCOMPARE(f.tp.udp->sent.size(), 3 * request(directed).size());
     FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
     QCOMPARE(rows(*f.w), (QStringList{cabinRow, gardenRow}));

@@ -1,3 +1,4 @@
+#include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
 #include "fakes.h"
 #include "probes.h"
@@ -106,6 +107,7 @@ private slots:
     void failedSave();
     void dialogLayout();
     void backgroundBands();
+    void mainWindowListsStoreAfterDone();
 };
 
 void tst_RemoteWindows::cleanup()
@@ -430,6 +432,42 @@ void tst_RemoteWindows::backgroundBands()
     // Whole-number division: at 153 of 307 the step is 31.
     QCOMPARE(h, 307);
     QCOMPARE(image.pixelColor(2, 153), QColor(224, 255, 224));
+}
+
+// "Edit Remote" in the main window: the list opens over it, and after Done
+// the main window lists the remote rows in store order, then discovers.
+void tst_RemoteWindows::mainWindowListsStoreAfterDone()
+{
+    Fixture f(threeDevices);
+    frmOBlink main(f.link, f.test.platform);
+    QVERIFY(main.Form_Load());
+    main.timer()->stop();
+    const int broadcasts = int(f.test.udp->sent.size());
+
+    QStringList listed;
+    f.test.modal.scripts << [&listed](QDialog &list) {
+        auto *rows = list.findChild<QListWidget *>(QStringLiteral("lstRD"));
+        const auto button
+            = [&list](int i) { return list.findChild<QPushButton *>(QStringLiteral("cmdAction_%1").arg(i)); };
+        rows->setCurrentRow(0);
+        QTest::mouseClick(button(2), Qt::LeftButton); // remove Alpha
+        QTest::mouseClick(button(0), Qt::LeftButton); // add
+        listed = Probe::rows(rows);
+        QTest::mouseClick(button(3), Qt::LeftButton); // Done
+    };
+    f.test.modal.scripts << dialogScript({ { "txta1", "172" }, { "txta4", "9" }, { "txtName", "Delta" } });
+    QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("cmdShowRemote")), Qt::LeftButton);
+
+    QCOMPARE(f.test.modal.ran, (QStringList { "frmRemoteDev", "frmRemoteDeviceDialog" }));
+    QCOMPARE(listed,
+        (QStringList { "Name: Bravo  Type: VD8  (10.0.0.2:8080)", "Name: Charlie  Type: None  (10.0.0.3:81)",
+            "Name: Delta  Type: None  (172.0.0.9:80)" }));
+    QCOMPARE(Probe::rows(main.deviceList()),
+        (QStringList { "Name: Bravo Type: VD8  (10.0.0.2:8080) -- [Remote]",
+            "Name: Charlie Type: None  (10.0.0.3:81) -- [Remote]",
+            "Name: Delta Type: None  (172.0.0.9:80) -- [Remote]" }));
+    QCOMPARE(f.test.udp->sent.size(), broadcasts + 1);
+    main.close();
 }
 
 QTEST_MAIN(tst_RemoteWindows)
