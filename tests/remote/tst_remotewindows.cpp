@@ -4,6 +4,7 @@
 #include "probes.h"
 #include "remote/frmRemoteDev.h"
 #include "remote/remotemessages.h"
+#include "screenshots.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,8 @@ Script dialogScript(const QMap<QString, QString> &boxes, const char *button = "c
     return [boxes, button](QDialog &dialog) {
         for (auto it = boxes.begin(); it != boxes.end(); ++it)
             dialog.findChild<QLineEdit *>(it.key())->setText(it.value());
-        QTest::mouseClick(dialog.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+        if (button)
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
     };
 }
 
@@ -453,9 +455,16 @@ void tst_RemoteWindows::mainWindowListsStoreAfterDone()
         QTest::mouseClick(button(2), Qt::LeftButton); // remove Alpha
         QTest::mouseClick(button(0), Qt::LeftButton); // add
         listed = Probe::rows(rows);
+        Screenshot::take(list, QStringLiteral("frmRemoteDev"));
         QTest::mouseClick(button(3), Qt::LeftButton); // Done
     };
-    f.test.modal.scripts << dialogScript({ { "txta1", "172" }, { "txta4", "9" }, { "txtName", "Delta" } });
+    f.test.modal.scripts << [](QDialog &dialog) {
+        dialogScript({ { "txta1", "172" }, { "txta4", "9" }, { "txtName", "Delta" }, { "txtType", "VD8" } },
+            nullptr)(dialog);
+        Screenshot::take(dialog, QStringLiteral("frmRemoteDeviceDialog"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtType"))->clear();
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdAction_0")), Qt::LeftButton);
+    };
     QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("cmdShowRemote")), Qt::LeftButton);
 
     QCOMPARE(f.test.modal.ran, (QStringList { "frmRemoteDev", "frmRemoteDeviceDialog" }));
