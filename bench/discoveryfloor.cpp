@@ -10,11 +10,13 @@
 
 #include <QApplication>
 #include <QHostAddress>
+#include <QLabel>
 #include <QListWidget>
 #include <QNetworkDatagram>
 #include <QSet>
 #include <QTimer>
 #include <QUdpSocket>
+#include <QVBoxLayout>
 
 #include <cstdio>
 
@@ -22,9 +24,16 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
 
+    // A window with a text besides the list, as the program's: fonts and
+    // glyphs are made ready when it is first drawn, before any answer.
+    QWidget window;
+    QVBoxLayout layout(&window);
+    QLabel heading(QStringLiteral("Devices Found:"));
     QListWidget list;
-    list.resize(401, 116);
-    list.show();
+    layout.addWidget(&heading);
+    layout.addWidget(&list);
+    window.resize(567, 355);
+    window.show();
 
     QUdpSocket socket;
     if (!socket.bind(
