@@ -482,6 +482,13 @@ void tst_SimHttp::startUp_data()
     QTest::newRow("unknown fault") << QStringList{"--controller", gardenArgument + ",fault=sleepy"} << false
                                    << "\"fault\" must be one of";
     QTest::newRow("address missing") << QStringList{"--controller", "Garden@"} << false << "NAME@ADDRESS";
+    QTest::newRow("count of none") << QStringList{"--controller", "Unit@127.0.0.11,count=0"} << false
+                                   << "\"count\" must be 1 to 1024";
+    QTest::newRow("count past the last address")
+        << QStringList{"--controller", "Unit@255.255.255.250,count=7"} << false << "runs past 255.255.255.255";
+    QTest::newRow("count runs into another controller")
+        << QStringList{"--controller", "Unit@127.0.0.11,count=3", "--controller", "Lone@127.0.0.13"} << false
+        << "127.0.0.13:80 is taken";
     QTest::newRow("nothing to run") << QStringList{} << false << "configuration file or --controller";
 }
 
