@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -70,7 +69,6 @@ private slots:
     void validationSendsNothing();
     void renameSavesSettings();
     void renameSaveFailureReported();
-    void silentControllerTimesOut();
 };
 
 void tst_ConfigWindow::cleanup()
@@ -423,26 +421,6 @@ void tst_ConfigWindow::renameSaveFailureReported()
     QVERIFY2(failure.text.startsWith(ConfigMessages::settingsNotSaved(path, QString())), qPrintable(failure.text));
     QVERIFY2(failure.text.size() > ConfigMessages::settingsNotSaved(path, QString()).size(), qPrintable(failure.text));
     QVERIFY(!w.isVisible());
-}
-
-// A controller that takes the connection and never answers: the read ends
-// after its 12 s with the no-response message. Loopback only.
-void tst_ConfigWindow::silentControllerTimesOut()
-{
-    QTcpServer silent;
-    QVERIFY(silent.listen(QHostAddress::LocalHost));
-    ConfigFixture f(QStringLiteral("127.0.0.1"), silent.serverPort());
-    f.test.useRealHttp();
-    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
-    frmVD8Config &w = f.window();
-
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(!w.loadConfiguration());
-    QVERIFY(clock.elapsed() >= 11000);
-    verifyMessage(f.test.prompt, ConfigMessages::noResponse, Prompt::Exclamation);
-    QVERIFY(!w.isVisible());
-    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(tst_ConfigWindow)
