@@ -3,6 +3,7 @@
 #include "common/textrules.h"
 #include "device/deviceprotocol.h"
 #include "device/devicesession.h"
+#include "platform/httpfetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,14 @@ ElapsedTime elapsedTime(qint64 startMs, qint64 nowMs)
     if (rest > 500 || (rest == 500 && whole % 2 == 1))
         ++whole;
     return ElapsedTime { whole / 60, whole % 60 };
+}
+
+QString requestFailureMessage(int error)
+{
+    if (error == HttpFetch::TimeoutError)
+        return QStringLiteral("An Unexpected Timeout Occurred.  Check controller. Error= ")
+            + QString::number(error);
+    return QStringLiteral("An Unexpected Error Occurred while Updating. Error= ") + QString::number(error);
 }
 
 } // namespace IrrigationCommands

@@ -68,4 +68,8 @@ inline const QString totalZeroMessage
 inline const QString overMaximumMessage
     = QStringLiteral("Relay On-Time is limited to a Maximum of 30 Minutes in this Program.");
 
+// A command whose request failed: the time-out, or any other failure by its
+// number.
+QString requestFailureMessage(int error);
+
 } // namespace IrrigationCommands

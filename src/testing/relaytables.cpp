@@ -1,6 +1,8 @@
 #include "testing/relaytables.h"
 
 #include "common/textrules.h"
+#include "device/devicesession.h"
+#include "settings/settingsfile.h"
 
 #include <algorithm>
 #include <limits>
@@ -56,4 +58,20 @@ bool parseParamRec(const QString &record, RelayTables &relays)
             std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
     }
     return true;
+}
+
+bool saveParamRec(const RelayTables &relays, SavedDeviceTable &table, const DeviceSession &session,
+    int &settingsIndex, const QString &dataDir)
+{
+    const QString record = makeParamRec(relays);
+    if (settingsIndex < 1 || settingsIndex > table.count()) {
+        SavedDevice entry;
+        entry.type = session.deviceType;
+        entry.name = session.deviceName;
+        entry.parameterRecord = record;
+        settingsIndex = table.append(entry);
+    } else {
+        table.at(settingsIndex).parameterRecord = record;
+    }
+    return saveSettings(dataDir, table);
 }

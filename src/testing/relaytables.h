@@ -35,3 +35,15 @@ bool parseParamRec(const QString &record, RelayTables &relays);
 // A relay name as it is kept: tabs, CR and LF become blanks (they would break
 // the record or the file), then leading and trailing blanks are removed.
 QString cleanRelayName(const QString &name);
+
+class SavedDeviceTable;
+struct DeviceSession;
+
+// Keeps the record of the relay tables in the controller's settings entry and
+// writes the settings file into dataDir. Without an entry (settingsIndex 0,
+// or a position the table no longer has) one is appended with the session's
+// type and name and an empty saved password, and settingsIndex becomes its
+// position; otherwise only the entry's record is replaced. Gives whether the
+// file was written; the table keeps the new record either way.
+bool saveParamRec(const RelayTables &relays, SavedDeviceTable &table, const DeviceSession &session,
+    int &settingsIndex, const QString &dataDir);

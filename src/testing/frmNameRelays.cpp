@@ -1,0 +1,66 @@
+#include "testing/frmNameRelays.h"
+
+#include "common/textrules.h"
+#include "platform/platform.h"
+#include "platform/prompt.h"
+#include "testing/relaytables.h"
+#include "ui_frmNameRelays.h"
+
+#include <QButtonGroup>
+
+namespace {
+
+const QString info = QStringLiteral("Relay 1 is located next to the network connector on the ")
+    + QStringLiteral("Verdaline enclosure.  Tip: Name the Relays after ")
+    + QStringLiteral("the area being irrigated.  If a relay is not being ")
+    + QStringLiteral("used, enter NC for the name.");
+const QString commaRefused = QStringLiteral(
+    "The comma character (,) is not Allowed within a Relay Name.  Please Remove Commas and try Again.");
+
+} // namespace
+
+frmNameRelays::frmNameRelays(RelayTables &relays, Platform &platform, QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmNameRelays>())
+    , m_relays(relays)
+    , m_platform(platform)
+{
+    ui->setupUi(this);
+    m_txtRname = { ui->txtRname_0, ui->txtRname_1, ui->txtRname_2, ui->txtRname_3, ui->txtRname_4,
+        ui->txtRname_5, ui->txtRname_6, ui->txtRname_7 };
+
+    m_cmdAction = new QButtonGroup(this);
+    m_cmdAction->addButton(ui->cmdAction_0, 0);
+    m_cmdAction->addButton(ui->cmdAction_1, 1);
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmNameRelays::cmdAction_Click);
+
+    ui->lblinfo->setText(info);
+    for (std::size_t i = 0; i < m_txtRname.size(); ++i)
+        m_txtRname[i]->setText(TextRules::trimBlanks(m_relays.relayNames[i]));
+}
+
+frmNameRelays::~frmNameRelays() = default;
+
+void frmNameRelays::cmdAction_Click(int index)
+{
+    m_relays.relayNamesSaved = false;
+    if (index == 0) {
+        for (const QLineEdit *entry : m_txtRname) {
+            if (entry->text().contains(QLatin1Char(','))) {
+                m_platform.prompt->message(commaRefused, Prompt::Exclamation);
+                return;
+            }
+        }
+        for (std::size_t i = 0; i < m_txtRname.size(); ++i)
+            m_relays.relayNames[i] = cleanRelayName(m_txtRname[i]->text());
+        m_relays.relayNamesSaved = true;
+        accept();
+        return;
+    }
+    QDialog::reject();
+}
+
+void frmNameRelays::reject()
+{
+    cmdAction_Click(1);
+}

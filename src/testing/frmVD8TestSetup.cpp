@@ -1,0 +1,419 @@
+#include "testing/frmVD8TestSetup.h"
+
+#include "app/mainwindowlink.h"
+#include "app/modbrowserlink.h"
+#include "settings/settingsfile.h"
+#include "common/textrules.h"
+#include "device/uibusycursor.h"
+#include "platform/httpfetch.h"
+#include "platform/modalrunner.h"
+#include "platform/platform.h"
+#include "platform/prompt.h"
+#include "platform/services.h"
+#include "testing/frmNameRelays.h"
+#include "testing/irrigationcommands.h"
+#include "testing/relaytables.h"
+#include "testing/resultfields.h"
+#include "ui_frmVD8TestSetup.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The window's request time-out, in seconds, and the automatic update.
+const int requestTimeout = 30;
+const int updateIntervalMs = 10000;
+
+namespace Text {
+    const QString minutesOn = QStringLiteral("Minutes On");
+    const QString secondsOn = QStringLiteral("Seconds On");
+    const QString noneSent = QStringLiteral("None sent");
+    const QString dashes = QStringLiteral("--");
+    const QString no = QStringLiteral("No");
+    const QString yes = QStringLiteral("Yes");
+    const QString zero = QStringLiteral("0");
+    const QString one = QStringLiteral("1");
+    const QString status = QStringLiteral("Status");
+    const QString irrigate = QStringLiteral("Irrigate");
+    const QString reset = QStringLiteral("Reset");
+    const QString running = QStringLiteral("Running...");
+    const QString resetByUser = QStringLiteral("Reset by User");
+    const QString namesNotSaved = QStringLiteral("Problem Occured.  Relay Names Not Saved");
+    const QString timesSaved = QStringLiteral("Time Values Have Been Saved");
+    const QString timesNotSaved = QStringLiteral("Problem Occured.  Values Not Saved");
+    // The elapsed-time line; the minutes and seconds stand after "Mins:" and "Secs:".
+    const QString elapsedBeforeMinutes = QStringLiteral("  Elapsed Time:  Mins:");
+    QString relayCaption(int relay)
+    {
+        return QStringLiteral("Relay %1:").arg(relay);
+    }
+} // namespace Text
+
+// Counts a handler as under way for as long as it lives.
+class BusyScope
+{
+public:
+    explicit BusyScope(int &depth)
+        : m_depth(depth)
+    {
+        ++m_depth;
+    }
+    ~BusyScope() { --m_depth; }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    int &m_depth;
+};
+
+} // namespace
+
+frmVD8TestSetup::frmVD8TestSetup(
+    modbrowserlink &link, Platform &platform, MainWindowLink *mainWindow, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::frmVD8TestSetup>())
+    , m_link(link)
+    , m_platform(platform)
+    , m_mainWindow(mainWindow)
+    , Inet1(platform.newFetch())
+    , Timer1(new QTimer(this))
+{
+    ui->setupUi(this);
+    Inet1->setTimeout(requestTimeout);
+    connect(Timer1, &QTimer::timeout, this, &frmVD8TestSetup::Timer1_Timer);
+
+    lblRelayName = { ui->lblRelayName_0, ui->lblRelayName_1, ui->lblRelayName_2, ui->lblRelayName_3,
+        ui->lblRelayName_4, ui->lblRelayName_5, ui->lblRelayName_6, ui->lblRelayName_7 };
+    txtRtime = { ui->txtRtime_0, ui->txtRtime_1, ui->txtRtime_2, ui->txtRtime_3, ui->txtRtime_4,
+        ui->txtRtime_5, ui->txtRtime_6, ui->txtRtime_7 };
+    // On-times are whole numbers of up to two digits: what is typed goes into
+    // the request as it is.
+    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
+    for (QLineEdit *entry : txtRtime)
+        entry->setValidator(digits);
+
+    m_cmdAct = new QButtonGroup(this);
+    const std::array<QPushButton *, 6> buttons { ui->cmdAct_0, ui->cmdAct_1, ui->cmdAct_2, ui->cmdAct_3,
+        ui->cmdAct_4, ui->cmdAct_5 };
+    for (int i = 0; i < int(buttons.size()); ++i)
+        m_cmdAct->addButton(buttons[std::size_t(i)], i);
+    connect(m_cmdAct, &QButtonGroup::idClicked, this, &frmVD8TestSetup::cmdAct_Click);
+    connect(ui->optmins, &QRadioButton::clicked, this, &frmVD8TestSetup::optmins_Click);
+    connect(ui->optsecs, &QRadioButton::clicked, this, &frmVD8TestSetup::optsecs_Click);
+
+    // The elapsed minutes and seconds sit on the elapsed-time line.
+    ui->lblmins->setParent(ui->lblet);
+    ui->lblsecs->setParent(ui->lblet);
+    ui->txthttp->hide();
+}
+
+frmVD8TestSetup::~frmVD8TestSetup() = default;
+
+void frmVD8TestSetup::Form_Load()
+{
+    Timer1->stop();
+    Timer1->setInterval(0);
+    m_runStartMs.reset();
+    ui->lbllastcmd->setText(Text::noneSent);
+    ui->lblcmdstatus->setText(Text::dashes);
+    ui->lblirActive->setText(Text::no);
+    ui->lblirResult->setText(Text::dashes);
+    ui->lblcurRelay->setText(Text::zero);
+    ui->lblmins->setText(Text::zero);
+    ui->lblsecs->setText(Text::zero);
+    for (QWidget *extra : { ui->lblupdate, ui->lblmsg, ui->lblet, ui->lblmins, ui->lblsecs })
+        extra->hide();
+    ui->cmdAct_0->setEnabled(true);
+    ui->txthttp->setPlainText(QStringLiteral("Text1"));
+
+    const DeviceSession &session = m_link.session;
+    ui->lblDevName->setText(session.deviceName + QStringLiteral("  (") + session.deviceIp + QLatin1Char(':')
+        + QString::number(session.devicePort) + QLatin1Char(')'));
+
+    m_settingsIndex = findSettingsIndex(m_link.settings, session);
+    RelayTables &relays = m_link.relays;
+    relays.relayTimes.fill(0);
+    relays.relayNames.fill(QString());
+    const bool stored
+        = m_settingsIndex > 0 && parseParamRec(m_link.settings.at(m_settingsIndex).parameterRecord, relays);
+    for (int i = 0; i < 8; ++i) {
+        // Without a record the relays keep their numbered captions.
+        lblRelayName[i]->setText(stored ? relays.relayNames[i] : Text::relayCaption(i + 1));
+        txtRtime[i]->setText(
+            stored && relays.relayTimes[i] > 0 ? QString::number(relays.relayTimes[i]) : Text::zero);
+    }
+
+    ui->optmins->setChecked(true);
+    optmins_Click();
+}
+
+void frmVD8TestSetup::optmins_Click()
+{
+    ui->lbltimetype->setText(Text::minutesOn);
+}
+
+void frmVD8TestSetup::optsecs_Click()
+{
+    ui->lbltimetype->setText(Text::secondsOn);
+}
+
+void frmVD8TestSetup::cmdAct_Click(int index)
+{
+    BusyScope busy(m_busy);
+    switch (index) {
+    case 0:
+        startAction();
+        break;
+    case 1:
+        resetCmd();
+        break;
+    case 2:
+        statusCmd();
+        break;
+    case 3:
+        close();
+        break;
+    case 4:
+        nameRelays();
+        break;
+    case 5:
+        saveTimeValues();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmVD8TestSetup::Timer1_Timer()
+{
+    // Requests block for up to 30 seconds and message boxes wait for the
+    // user: a tick meanwhile is dropped, the next one comes 10 seconds later.
+    if (m_busy > 0 || Inet1->busy())
+        return;
+    BusyScope busy(m_busy);
+    statusCmd();
+}
+
+bool frmVD8TestSetup::command(const QString &url, ResultFields &fields)
+{
+    BusyScope busy(m_busy);
+    HttpFetch::Result result;
+    {
+        BusyCursor cursor;
+        ui->txthttp->clear();
+        result = Inet1->fetch(url);
+        ui->txthttp->setPlainText(result.body);
+    }
+    if (!result.ok) {
+        ui->lblupdate->hide();
+        m_platform.prompt->message(
+            IrrigationCommands::requestFailureMessage(result.error), Prompt::Exclamation);
+        return false;
+    }
+    fields = ResultFields::decode(ui->txthttp->toPlainText());
+    return true;
+}
+
+void frmVD8TestSetup::statusCmd()
+{
+    ui->lblupdate->show();
+    QCoreApplication::processEvents();
+    // A click handled just now may have closed the window.
+    if (!isVisible()) {
+        ui->lblupdate->hide();
+        return;
+    }
+
+    ResultFields fields;
+    if (!command(IrrigationCommands::statusUrl(m_link.session), fields))
+        return;
+
+    ui->lbllastcmd->setText(Text::status);
+    ui->lblcmdstatus->setText(fields.commandStatusText());
+    const QString active = fields.activeText();
+    if (!active.isEmpty())
+        ui->lblirActive->setText(active);
+    if (fields.cycleRunning()) {
+        ui->lblcurRelay->setText(QString::number(fields.currentRelay()));
+        if (m_runStartMs) {
+            const IrrigationCommands::ElapsedTime elapsed
+                = IrrigationCommands::elapsedTime(*m_runStartMs, m_platform.clock->monotonicMs());
+            ui->lblmins->setText(QString::number(elapsed.minutes));
+            ui->lblsecs->setText(QString::number(elapsed.seconds));
+        }
+    } else {
+        ui->lblirResult->setText(fields.resultText());
+        ui->lblmsg->hide();
+        Timer1->stop();
+    }
+
+    ui->lblupdate->hide();
+    QCoreApplication::processEvents();
+}
+
+void frmVD8TestSetup::startAction()
+{
+    std::array<QString, 8> entries;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i] = txtRtime[i]->text();
+    const IrrigationCommands::RelayTimeCheck check
+        = IrrigationCommands::buildRelayTimeString(entries, ui->optsecs->isChecked());
+
+    using Check = IrrigationCommands::RelayTimeCheck;
+    switch (check.outcome) {
+    case Check::TotalZero:
+        m_platform.prompt->message(
+            IrrigationCommands::totalZeroMessage, Prompt::Information, IrrigationCommands::checkTitle);
+        return;
+    case Check::OverMaximum:
+        m_platform.prompt->message(
+            IrrigationCommands::overMaximumMessage, Prompt::Information, IrrigationCommands::checkTitle);
+        txtRtime[std::size_t(check.overRelay)]->setText(IrrigationCommands::maximumMinutesText);
+        return;
+    case Check::Ready:
+        break;
+    }
+    m_link.relays.relayTimeString = check.relayTimeString;
+    irrigateCmd();
+}
+
+void frmVD8TestSetup::irrigateCmd()
+{
+    ResultFields fields;
+    const bool replied
+        = command(IrrigationCommands::irrigateUrl(m_link.session, m_link.relays.relayTimeString), fields);
+    if (replied) {
+        ui->lblcmdstatus->setText(fields.commandStatusText());
+        ui->lblcurRelay->setText(Text::one);
+        if (fields.accepted()) {
+            m_runStartMs = m_platform.clock->monotonicMs();
+            ui->lbllastcmd->setText(Text::irrigate);
+            ui->lblirActive->setText(Text::yes);
+            ui->lblirResult->setText(Text::running);
+            ui->lblmsg->show();
+            ui->lblet->show();
+            ui->lblmins->show();
+            ui->lblsecs->show();
+            placeElapsedValues();
+            ui->cmdAct_0->setEnabled(false);
+            Timer1->setInterval(updateIntervalMs);
+            Timer1->start();
+        }
+    }
+    Inet1->cancel();
+}
+
+void frmVD8TestSetup::resetCmd()
+{
+    ResultFields fields;
+    if (!command(IrrigationCommands::resetUrl(m_link.session), fields))
+        return;
+    ui->lblcmdstatus->setText(fields.commandStatusText());
+    if (!fields.accepted())
+        return;
+    ui->lbllastcmd->setText(Text::reset);
+    ui->lblirActive->setText(Text::no);
+    ui->lblirResult->setText(Text::resetByUser);
+    ui->lblcurRelay->setText(Text::zero);
+    for (QWidget *extra : { ui->lblmins, ui->lblsecs, ui->lblmsg, ui->lblet })
+        extra->hide();
+    ui->cmdAct_0->setEnabled(true);
+    Timer1->stop();
+}
+
+bool frmVD8TestSetup::saveRecord()
+{
+    return saveParamRec(m_link.relays, m_link.settings, m_link.session, m_settingsIndex,
+        m_platform.paths ? m_platform.paths->dataDir() : QString());
+}
+
+void frmVD8TestSetup::nameRelays()
+{
+    RelayTables &relays = m_link.relays;
+    relays.relayNamesSaved = false;
+    {
+        frmNameRelays names(relays, m_platform, this);
+        m_platform.modal->run(names);
+    }
+    if (!relays.relayNamesSaved)
+        return;
+    if (!saveRecord()) {
+        m_platform.prompt->message(Text::namesNotSaved, Prompt::Information);
+        return;
+    }
+    for (int i = 0; i < 8; ++i)
+        lblRelayName[i]->setText(relays.relayNames[i]);
+}
+
+void frmVD8TestSetup::saveTimeValues()
+{
+    RelayTables &relays = m_link.relays;
+    for (int i = 0; i < 8; ++i) {
+        relays.relayTimes[i] = qint16(std::clamp<qint64>(TextRules::leadingInteger(txtRtime[i]->text()),
+            std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+    }
+    m_platform.prompt->message(saveRecord() ? Text::timesSaved : Text::timesNotSaved, Prompt::Information);
+}
+
+void frmVD8TestSetup::placeElapsedValues()
+{
+    const QFontMetrics metrics(ui->lblet->font());
+    const QRect line = ui->lblet->contentsRect();
+    const int width = metrics.horizontalAdvance(QStringLiteral("0000"));
+    const int height = line.height();
+    const int minutesAt
+        = line.left() + metrics.horizontalAdvance(Text::elapsedBeforeMinutes + QLatin1Char(' '));
+    const int secondsAt = line.left() + metrics.horizontalAdvance(ui->lblet->text() + QLatin1Char(' '));
+    ui->lblmins->setGeometry(minutesAt, line.top(), width, height);
+    ui->lblsecs->setGeometry(secondsAt, line.top(), width, height);
+}
+
+void frmVD8TestSetup::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    placeElapsedValues();
+}
+
+void frmVD8TestSetup::setReplyText(const QString &text)
+{
+    ui->txthttp->setPlainText(text);
+}
+
+QString frmVD8TestSetup::replyText() const
+{
+    return ui->txthttp->toPlainText();
+}
+
+void frmVD8TestSetup::showController()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmVD8TestSetup::closeController()
+{
+    close();
+}
+
+void frmVD8TestSetup::focusCancel()
+{
+    ui->cmdAct_3->setFocus();
+}
+
+void frmVD8TestSetup::closeEvent(QCloseEvent *event)
+{
+    Timer1->stop();
+    ui->lblupdate->hide();
+    event->accept();
+    hide();
+    if (m_mainWindow)
+        m_mainWindow->showMainWindow();
+}

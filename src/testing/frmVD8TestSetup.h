@@ -1,0 +1,99 @@
+#pragma once
+
+#include "device/controllerwindow.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class frmVD8TestSetup;
+}
+
+class HttpFetch;
+class MainWindowLink;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QTimer;
+struct Platform;
+struct ResultFields;
+struct modbrowserlink;
+
+// The controller test window ("VD8 Device Test"): on-times per relay, an
+// irrigation cycle started on the controller and followed by a status
+// update every 10 seconds, stopped on request; relay names and on-times kept
+// per controller in the settings file. The main window creates it once,
+// hidden, loads it (Form_Load) and opens it through the login; it stays
+// hidden while this window is open and is shown again when it closes.
+//
+// Every request is synchronous, with a 30-second time-out. A timer tick that
+// comes while one of this window's requests or message boxes is under way is
+// skipped.
+class frmVD8TestSetup : public QWidget, public ControllerWindow
+{
+    Q_OBJECT
+
+public:
+    frmVD8TestSetup(
+        modbrowserlink &link, Platform &platform, MainWindowLink *mainWindow, QWidget *parent = nullptr);
+    ~frmVD8TestSetup() override;
+
+    // Puts every control back to its first state and fills the device line,
+    // the relay names and the stored on-times of the session's controller.
+    void Form_Load();
+
+    // The button array: 0 Start, 1 Stop, 2 Get Status, 3 Cancel, 4 Name
+    // Relays, 5 Save Time Values.
+    void cmdAct_Click(int index);
+    void optmins_Click();
+    void optsecs_Click();
+    // The automatic status update.
+    void Timer1_Timer();
+
+    void statusCmd();
+    void irrigateCmd();
+    void resetCmd();
+
+    QTimer *timer() const { return Timer1; }
+    int settingsIndex() const { return m_settingsIndex; }
+
+    // ControllerWindow
+    HttpFetch &inet() override { return *Inet1; }
+    void setReplyText(const QString &text) override;
+    QString replyText() const override;
+    void showController() override;
+    void closeController() override;
+    void focusCancel() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Sends one command and decodes the reply. False after a transport
+    // failure, whose message has been shown.
+    bool command(const QString &url, ResultFields &fields);
+    void startAction();
+    void nameRelays();
+    void saveTimeValues();
+    bool saveRecord();
+    void placeElapsedValues();
+
+    std::unique_ptr<Ui::frmVD8TestSetup> ui;
+    modbrowserlink &m_link;
+    Platform &m_platform;
+    MainWindowLink *m_mainWindow;
+    std::unique_ptr<HttpFetch> Inet1;
+    QTimer *Timer1;
+    QButtonGroup *m_cmdAct;
+    std::array<QLabel *, 8> lblRelayName {};
+    std::array<QLineEdit *, 8> txtRtime {};
+
+    int m_settingsIndex = 0;
+    // Monotonic reading taken when the last irrigate was accepted.
+    std::optional<qint64> m_runStartMs;
+    // Handlers under way (requests, message boxes): timer ticks wait.
+    int m_busy = 0;
+};
