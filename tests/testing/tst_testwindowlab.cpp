@@ -3,6 +3,7 @@
 #include "device/frmLogin.h"
 #include "fakes.h"
 #include "labsim.h"
+#include "platform/qtservices.h"
 #include "probes.h"
 #include "testing/frmVD8TestSetup.h"
 
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -35,6 +37,22 @@ QString text(QWidget &w, const char *name)
 void click(QWidget &w, const char *name)
 {
     QTest::mouseClick(w.findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+}
+
+// For a look at the window mid-cycle: VERDALINE_SCREENSHOTS=<folder>. Under
+// an X server the whole screen is taken as well.
+void takeScreenshot(QWidget &w, const QString &name)
+{
+    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
+    if (shots.isEmpty())
+        return;
+    QVERIFY(w.grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png")));
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QTest::qWait(200);
+        QProcess::execute(QStringLiteral("import"),
+            { QStringLiteral("-window"), QStringLiteral("root"),
+                shots + QLatin1Char('/') + name + QStringLiteral("-screen.png") });
+    }
 }
 
 } // namespace
@@ -73,6 +91,8 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
 {
     TestPlatform test;
     test.useRealHttp();
+    QtClock clock;
+    test.platform.clock = &clock;
     modbrowserlink link;
     link.session.deviceIp = garden;
     link.session.devicePort = 80;
@@ -100,9 +120,14 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
     w.timer()->setInterval(250);
     QSet<QString> relaysSeen;
     QDeadlineTimer deadline(20000);
+    bool shot = false;
     while (w.timer()->isActive() && !deadline.hasExpired()) {
         QTest::qWait(50);
         relaysSeen << text(w, "lblcurRelay");
+        if (!shot && text(w, "lblcurRelay") == QLatin1String("3")) {
+            takeScreenshot(w, QStringLiteral("frmVD8TestSetup-running"));
+            shot = true;
+        }
     }
     QVERIFY(!w.timer()->isActive());
     QVERIFY2(relaysSeen.contains(QStringLiteral("1")) && relaysSeen.contains(QStringLiteral("3")),
