@@ -2,7 +2,6 @@
 
 #include "app/mainwindowlink.h"
 #include "app/modbrowserlink.h"
-#include "settings/settingsfile.h"
 #include "common/textrules.h"
 #include "device/uibusycursor.h"
 #include "platform/httpfetch.h"
@@ -10,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "settings/settingsfile.h"
 #include "testing/frmNameRelays.h"
 #include "testing/irrigationcommands.h"
 #include "testing/relaytables.h"

@@ -1,8 +1,8 @@
 #include "app/mainwindowlink.h"
 #include "app/modbrowserlink.h"
-#include "settings/settingsfile.h"
 #include "fakes.h"
 #include "probes.h"
+#include "settings/settingsfile.h"
 #include "testing/frmNameRelays.h"
 #include "testing/frmVD8TestSetup.h"
 
