@@ -143,12 +143,10 @@ void frmVD8TestSetup::Form_Load()
     relays.relayNames.fill(QString());
     const bool stored
         = m_settingsIndex > 0 && parseParamRec(m_link.settings.at(m_settingsIndex).parameterRecord, relays);
-    for (int i = 0; i < 8; ++i) {
-        // Without a record the relays keep their numbered captions.
-        lblRelayName[i]->setText(stored ? relays.relayNames[i] : Text::relayCaption(i + 1));
+    showRelayNames();
+    for (int i = 0; i < 8; ++i)
         txtRtime[i]->setText(
             stored && relays.relayTimes[i] > 0 ? QString::number(relays.relayTimes[i]) : Text::zero);
-    }
 
     ui->optmins->setChecked(true);
     optmins_Click();
@@ -348,8 +346,16 @@ void frmVD8TestSetup::nameRelays()
         m_platform.prompt->message(Text::namesNotSaved, Prompt::Information);
         return;
     }
-    for (int i = 0; i < 8; ++i)
-        lblRelayName[i]->setText(relays.relayNames[i]);
+    showRelayNames();
+}
+
+void frmVD8TestSetup::showRelayNames()
+{
+    // A relay without a name keeps its numbered caption.
+    for (int i = 0; i < 8; ++i) {
+        const QString &name = m_link.relays.relayNames[i];
+        lblRelayName[i]->setText(name.isEmpty() ? Text::relayCaption(i + 1) : name);
+    }
 }
 
 void frmVD8TestSetup::saveTimeValues()

@@ -80,6 +80,7 @@ private:
     void saveTimeValues();
     bool saveRecord();
     void placeElapsedValues();
+    void showRelayNames();
 
     std::unique_ptr<Ui::frmVD8TestSetup> ui;
     modbrowserlink &m_link;

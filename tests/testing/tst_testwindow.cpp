@@ -188,6 +188,10 @@ void tst_TestWindow::load_data()
         << QStringList { "Lawn", "Beds", "Relay 3", "Roses", "Relay 5", "Relay 6", "Relay 7", "Drip" }
         << QStringList { "10", "0", "5", "0", "0", "0", "0", "30" };
     QTest::newRow("entry without a record") << "VD8|Garden|secret|" << numbered << zeros;
+    QTest::newRow("record of three items") << "VD8|Garden||<r>Lawn,10|,0|Beds,7"
+                                           << QStringList { "Lawn", "Relay 2", "Beds",
+                                                  "Relay 4:", "Relay 5:", "Relay 6:", "Relay 7:", "Relay 8:" }
+                                           << QStringList { "10", "0", "7", "0", "0", "0", "0", "0" };
 }
 
 void tst_TestWindow::load()
@@ -641,7 +645,9 @@ void tst_TestWindow::nameRelays_data()
         for (int i = 0; i < 8; ++i)
             type(d, i, QString());
         click(d, "cmdAction_0");
-    }) << QStringList() << QStringList { "", "", "", "", "", "", "", "" }
+    }) << QStringList()
+                                 << QStringList { "Relay 1:", "Relay 2:", "Relay 3:", "Relay 4:", "Relay 5:",
+                                        "Relay 6:", "Relay 7:", "Relay 8:" }
                                  << "<r>,4\t,0\t,0\t,0\t,0\t,0\t,0\t,0";
 }
 

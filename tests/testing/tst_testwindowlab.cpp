@@ -107,6 +107,22 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
     };
     QVERIFY(loginAndOpen(w, LoginVariant::ControllerTest, link, test.platform));
 
+    // Names for two relays; they stay on this computer.
+    test.modal.scripts << [](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtRname_0"))->setText(QStringLiteral("Front lawn"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtRname_2"))
+            ->setText(QStringLiteral("Vegetable beds, north"));
+        takeScreenshot(dialog, QStringLiteral("frmNameRelays"));
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdAction_0")), Qt::LeftButton);
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtRname_2"))
+            ->setText(QStringLiteral("Vegetable beds"));
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdAction_0")), Qt::LeftButton);
+    };
+    click(w, "cmdAct_4");
+    QCOMPARE(test.prompt.texts().size(), 1); // the comma
+    test.prompt.clear();
+    QCOMPARE(text(w, "lblRelayName_2"), QStringLiteral("Vegetable beds"));
+
     // Relays 1 and 3 for 20 and 10 minutes: three seconds in all.
     w.findChild<QLineEdit *>(QStringLiteral("txtRtime_0"))->setText(QStringLiteral("20"));
     w.findChild<QLineEdit *>(QStringLiteral("txtRtime_2"))->setText(QStringLiteral("10"));
