@@ -13,6 +13,7 @@
 #include "remote/frmRemoteDev.h"
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
+#include "testing/frmVD8TestSetup.h"
 #include "version.h"
 
 #include <QApplication>
@@ -82,8 +83,9 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     // exist yet has no factory and stops after the row parse.
     addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen, true,
               [this] { return std::make_unique<frmVD8Config>(m_state, m_platform); });
-    // frmVD8TestSetup comes here; it opens through loginAndOpen, ControllerTest variant.
-    addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen, true, nullptr);
+    // The controller test opens through loginAndOpen, ControllerTest variant.
+    addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen, true,
+              [this] { return std::make_unique<frmVD8TestSetup>(m_state, m_platform); });
     // frmSystemTest comes here; it opens through loginAndOpen, SystemTest variant.
     addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen, true, nullptr);
     // frmDirectRelayTest comes here; it opens through openDirectRelayTest. An

@@ -1,9 +1,8 @@
 #include "testing/frmVD8TestSetup.h"
 
-#include "app/mainwindowlink.h"
 #include "app/modbrowserlink.h"
 #include "common/textrules.h"
-#include "device/uibusycursor.h"
+#include "device/frmLogin.h"
 #include "platform/httpfetch.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
@@ -17,8 +16,8 @@
 #include "ui_frmVD8TestSetup.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
@@ -75,13 +74,11 @@ private:
 
 } // namespace
 
-frmVD8TestSetup::frmVD8TestSetup(
-    modbrowserlink &link, Platform &platform, MainWindowLink *mainWindow, QWidget *parent)
-    : QWidget(parent, Qt::Window)
+frmVD8TestSetup::frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidget *parent)
+    : ControllerWindow(parent)
     , ui(std::make_unique<Ui::frmVD8TestSetup>())
     , m_link(link)
     , m_platform(platform)
-    , m_mainWindow(mainWindow)
     , Inet1(platform.newFetch())
     , Timer1(new QTimer(this))
 {
@@ -202,20 +199,14 @@ void frmVD8TestSetup::Timer1_Timer()
 bool frmVD8TestSetup::command(const QString &url, ResultFields &fields)
 {
     BusyScope busy(m_busy);
-    HttpFetch::Result result;
-    {
-        BusyCursor cursor;
-        ui->txthttp->clear();
-        result = Inet1->fetch(url);
-        ui->txthttp->setPlainText(result.body);
-    }
+    const HttpFetch::Result result = request(url);
     if (!result.ok) {
         ui->lblupdate->hide();
         m_platform.prompt->message(
             IrrigationCommands::requestFailureMessage(result.error), Prompt::Exclamation);
         return false;
     }
-    fields = ResultFields::decode(ui->txthttp->toPlainText());
+    fields = ResultFields::decode(replyText());
     return true;
 }
 
@@ -387,26 +378,15 @@ void frmVD8TestSetup::showEvent(QShowEvent *event)
     placeElapsedValues();
 }
 
-void frmVD8TestSetup::setReplyText(const QString &text)
+bool frmVD8TestSetup::open()
 {
-    ui->txthttp->setPlainText(text);
+    Form_Load();
+    return loginAndOpen(*this, LoginVariant::ControllerTest, m_link, m_platform);
 }
 
-QString frmVD8TestSetup::replyText() const
+QPlainTextEdit &frmVD8TestSetup::replyBox()
 {
-    return ui->txthttp->toPlainText();
-}
-
-void frmVD8TestSetup::showController()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
-void frmVD8TestSetup::closeController()
-{
-    close();
+    return *ui->txthttp;
 }
 
 void frmVD8TestSetup::focusCancel()
@@ -414,12 +394,9 @@ void frmVD8TestSetup::focusCancel()
     ui->cmdAct_3->setFocus();
 }
 
-void frmVD8TestSetup::closeEvent(QCloseEvent *event)
+bool frmVD8TestSetup::closeRequested()
 {
     Timer1->stop();
     ui->lblupdate->hide();
-    event->accept();
-    hide();
-    if (m_mainWindow)
-        m_mainWindow->showMainWindow();
+    return true;
 }

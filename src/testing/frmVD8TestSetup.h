@@ -11,9 +11,8 @@ namespace Ui {
 class frmVD8TestSetup;
 }
 
-class HttpFetch;
-class MainWindowLink;
 class QButtonGroup;
+class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -25,19 +24,17 @@ struct modbrowserlink;
 // irrigation cycle started on the controller and followed by a status
 // update every 10 seconds, stopped on request; relay names and on-times kept
 // per controller in the settings file. The main window creates it once,
-// hidden, loads it (Form_Load) and opens it through the login; it stays
-// hidden while this window is open and is shown again when it closes.
+// hidden, and opens it (load, login, show) for the selected controller.
 //
 // Every request is synchronous, with a 30-second time-out. A timer tick that
 // comes while one of this window's requests or message boxes is under way is
 // skipped.
-class frmVD8TestSetup : public QWidget, public ControllerWindow
+class frmVD8TestSetup : public ControllerWindow
 {
     Q_OBJECT
 
 public:
-    frmVD8TestSetup(
-        modbrowserlink &link, Platform &platform, MainWindowLink *mainWindow, QWidget *parent = nullptr);
+    frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
     ~frmVD8TestSetup() override;
 
     // Puts every control back to its first state and fills the device line,
@@ -59,16 +56,15 @@ public:
     QTimer *timer() const { return Timer1; }
     int settingsIndex() const { return m_settingsIndex; }
 
-    // ControllerWindow
+    // ControllerWindow: Form_Load, then the login; shown once the controller
+    // accepted the password.
+    bool open() override;
     HttpFetch &inet() override { return *Inet1; }
-    void setReplyText(const QString &text) override;
-    QString replyText() const override;
-    void showController() override;
-    void closeController() override;
+    QPlainTextEdit &replyBox() override;
     void focusCancel() override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    bool closeRequested() override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -85,7 +81,6 @@ private:
     std::unique_ptr<Ui::frmVD8TestSetup> ui;
     modbrowserlink &m_link;
     Platform &m_platform;
-    MainWindowLink *m_mainWindow;
     std::unique_ptr<HttpFetch> Inet1;
     QTimer *Timer1;
     QButtonGroup *m_cmdAct;

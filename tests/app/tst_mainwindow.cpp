@@ -134,6 +134,7 @@ private slots:
     void configure_rowWithoutName();
     void doubleClick_isConfigure();
     void configure_hidesMainUntilConfigCloses();
+    void cycleTest_opensTestWindowForRow();
     void linkViaBrowser();
     void close_closesOtherWindows();
 
@@ -582,6 +583,36 @@ void tst_MainWindow::configure_hidesMainUntilConfigCloses()
     config->close();
     QVERIFY(f.w->isVisible());
     QCOMPARE(rows(*f.w), before);
+    f.w->close();
+}
+
+void tst_MainWindow::cycleTest_opensTestWindowForRow()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}, {shed, QStringLiteral("192.168.1.21")}});
+    f.select(1);
+    f.tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    f.tp.http->answers << FakeHttpFetch::body(QStringLiteral("ur: admin<br>un: Shed<br>"));
+    command(*f.w, 3);
+    QCOMPARE(f.tp.http->urls, QStringList{QStringLiteral("http://192.168.1.21:8080/ergetcfg.cgi?lu=admin&lp=qz")});
+    QWidget *test = Probe::visibleWindow("frmVD8TestSetup");
+    QVERIFY(test);
+    QCOMPARE(test->windowTitle(), QStringLiteral("VD8 Device Test"));
+    QCOMPARE(child<QLabel>(*test, "lblDevName")->text(), QStringLiteral("Shed  (192.168.1.21:8080)"));
+    QVERIFY(!f.w->isVisible());
+
+    child<QPushButton>(*test, "cmdAct_3")->click();
+    QVERIFY(!test->isVisible());
+    QVERIFY(f.w->isVisible());
+
+    // The window is reused: a refused password leaves it closed.
+    f.tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    f.tp.http->answers << FakeHttpFetch::body(QStringLiteral("ur: none<br>"));
+    command(*f.w, 3);
+    QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Password Not Accepted.")});
+    QVERIFY(!test->isVisible());
+    QVERIFY(f.w->isVisible());
     f.w->close();
 }
 

@@ -1,4 +1,3 @@
-#include "app/mainwindowlink.h"
 #include "app/modbrowserlink.h"
 #include "fakes.h"
 #include "probes.h"
@@ -17,14 +16,6 @@
 Q_DECLARE_METATYPE(HttpFetch::Result)
 
 namespace {
-
-class FakeMainWindow : public MainWindowLink
-{
-public:
-    void showMainWindow() override { ++shown; }
-    void rediscover() override { }
-    int shown = 0;
-};
 
 // A data folder that cannot be written.
 class BrokenPaths : public AppPaths
@@ -84,10 +75,12 @@ struct Fixture
 
     frmVD8TestSetup &open()
     {
-        if (!form)
-            form = std::make_unique<frmVD8TestSetup>(link, test.platform, &main);
+        if (!form) {
+            form = std::make_unique<frmVD8TestSetup>(link, test.platform);
+            QObject::connect(form.get(), &ControllerWindow::closed, [this] { ++closed; });
+        }
         form->Form_Load();
-        form->showController();
+        form->show();
         return *form;
     }
 
@@ -108,7 +101,7 @@ struct Fixture
 
     TestPlatform test;
     modbrowserlink link;
-    FakeMainWindow main;
+    int closed = 0; // closed() signals
     std::unique_ptr<frmVD8TestSetup> form;
 };
 
@@ -164,6 +157,8 @@ private slots:
     void nameRelays_data();
     void nameRelays();
     void closingShowsMainWindow();
+    void openLogsIn_data();
+    void openLogsIn();
 };
 
 void tst_TestWindow::cleanup()
@@ -708,12 +703,58 @@ void tst_TestWindow::closingShowsMainWindow()
     click(w, "cmdAct_3");
     QVERIFY(!w.isVisible());
     QVERIFY(!w.timer()->isActive());
-    QCOMPARE(f.main.shown, 1);
+    QCOMPARE(f.closed, 1);
 
     f.open();
     w.close(); // the close box
-    QCOMPARE(f.main.shown, 2);
+    QCOMPARE(f.closed, 2);
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void tst_TestWindow::openLogsIn_data()
+{
+    QTest::addColumn<HttpFetch::Result>("loginReply");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("accepted") << FakeHttpFetch::body(QStringLiteral("ur: admin<br>un: Garden<br>")) << true
+                              << QStringList();
+    QTest::newRow("refused") << FakeHttpFetch::body(QStringLiteral("ur: none<br>")) << false
+                             << QStringList { "Password Not Accepted." };
+    QTest::newRow("no answer") << FakeHttpFetch::failure(HttpFetch::TimeoutError) << false
+                               << QStringList {
+                                      "No Response from Selected Device.  Check Device. Re-broadcast"
+                                  };
+}
+
+void tst_TestWindow::openLogsIn()
+{
+    QFETCH(HttpFetch::Result, loginReply);
+    QFETCH(bool, opened);
+
+    Fixture f;
+    f.link.session.password.clear();
+    f.form = std::make_unique<frmVD8TestSetup>(f.link, f.test.platform);
+    frmVD8TestSetup &w = *f.form;
+    f.test.modal.scripts << [](QDialog &dialog) {
+        control<QLineEdit>(dialog, "txtPassword")->setText(QStringLiteral("qz"));
+        click(dialog, "cmdOK");
+    };
+    f.test.http->answers << loginReply;
+    QCOMPARE(w.open(), opened);
+    QCOMPARE(f.test.http->urls, QStringList { "http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=qz" });
+    QCOMPARE(f.test.http->timeouts, QList<int> { 30 });
+    QTEST(f.test.prompt.texts(), "messages");
+    QCOMPARE(w.isVisible(), opened);
+    QCOMPARE(text(w, "lblDevName"), QStringLiteral("Garden  (198.18.0.11:80)"));
+    if (opened) {
+        QCOMPARE(w.focusWidget(), control<QWidget>(w, "cmdAct_3"));
+        // The commands go out with the password just given.
+        f.answer({ "cs: OK<br>os: RD<br>rz: OK<br>" });
+        click(w, "cmdAct_2");
+        QCOMPARE(f.test.http->urls.last(), base + "&xs");
+        w.close();
+    }
 }
 
 QTEST_MAIN(tst_TestWindow)

@@ -1,12 +1,11 @@
-#include "app/mainwindowlink.h"
 #include "app/modbrowserlink.h"
-#include "device/frmLogin.h"
 #include "fakes.h"
 #include "labsim.h"
 #include "platform/qtservices.h"
 #include "probes.h"
 #include "testing/frmVD8TestSetup.h"
 
+#include <QDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -21,13 +20,6 @@ namespace {
 const QString garden = QStringLiteral("198.18.0.11");
 const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
 const QString result = QStringLiteral("/result.cgi?lu=admin&lp=qz");
-
-class FakeMainWindow : public MainWindowLink
-{
-public:
-    void showMainWindow() override { }
-    void rediscover() override { }
-};
 
 QString text(QWidget &w, const char *name)
 {
@@ -98,14 +90,12 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
     link.session.devicePort = 80;
     link.session.deviceName = QStringLiteral("Garden");
     link.session.deviceType = QStringLiteral("VD8");
-    FakeMainWindow main;
-    frmVD8TestSetup w(link, test.platform, &main);
-    w.Form_Load();
+    frmVD8TestSetup w(link, test.platform);
     test.modal.scripts << [](QDialog &dialog) {
         dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("qz"));
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
     };
-    QVERIFY(loginAndOpen(w, LoginVariant::ControllerTest, link, test.platform));
+    QVERIFY(w.open());
 
     // Names for two relays; they stay on this computer.
     test.modal.scripts << [](QDialog &dialog) {
