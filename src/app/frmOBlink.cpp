@@ -14,6 +14,7 @@
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
 #include "testing/frmVD8TestSetup.h"
+#include "testing/frmDirectRelayTest.h"
 #include "version.h"
 
 #include <QApplication>
@@ -88,9 +89,9 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
               [this] { return std::make_unique<frmVD8TestSetup>(m_state, m_platform); });
     // frmSystemTest comes here; it opens through loginAndOpen, SystemTest variant.
     addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen, true, nullptr);
-    // frmDirectRelayTest comes here; it opens through openDirectRelayTest. An
-    // open direct relay test does not stop the System Test command.
-    addWindow(Command::DirectRelayTest, QStringLiteral("frmDirectRelayTest"), Text::directTestOpen, false, nullptr);
+    // An open direct relay test does not stop the System Test command.
+    addWindow(Command::DirectRelayTest, QStringLiteral("frmDirectRelayTest"), Text::directTestOpen, false,
+              [this] { return std::make_unique<frmDirectRelayTest>(m_state, m_platform); });
 }
 
 frmOBlink::~frmOBlink() = default;

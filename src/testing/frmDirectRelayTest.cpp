@@ -1,0 +1,299 @@
+#include "testing/frmDirectRelayTest.h"
+
+#include "ui_frmDirectRelayTest.h"
+
+#include "app/modbrowserlink.h"
+#include "device/deviceprotocol.h"
+#include "device/frmLogin.h"
+#include "device/loginmessages.h"
+#include "device/uibusycursor.h"
+#include "platform/platform.h"
+#include "platform/prompt.h"
+#include "platform/services.h"
+#include "testing/directrelaymessages.h"
+#include "testing/uirelayindicator.h"
+#include "testing/uistatuspicture.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+
+namespace Text = DirectRelayMessages;
+using DirectRelay::relayCount;
+
+frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform, QWidget *parent)
+    : ControllerWindow(parent)
+    , ui(std::make_unique<Ui::frmDirectRelayTest>())
+    , m_link(link)
+    , m_platform(platform)
+    , Inet1(platform.newFetch())
+{
+    ui->setupUi(this);
+    Inet1->setTimeout(DirectRelay::probeTimeout);
+
+    m_cmdAction = new QButtonGroup(this);
+    m_cmdAction->addButton(ui->cmdAction_0, 0);
+    m_cmdAction->addButton(ui->cmdAction_1, 1);
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmDirectRelayTest::cmdAction_Click);
+
+    shpLed = {ui->shpLed_0, ui->shpLed_1, ui->shpLed_2, ui->shpLed_3,
+              ui->shpLed_4, ui->shpLed_5, ui->shpLed_6, ui->shpLed_7};
+    optON = {ui->optON_0, ui->optON_1, ui->optON_2, ui->optON_3, ui->optON_4, ui->optON_5, ui->optON_6, ui->optON_7};
+    optOFF = {ui->optOFF_0, ui->optOFF_1, ui->optOFF_2, ui->optOFF_3,
+              ui->optOFF_4, ui->optOFF_5, ui->optOFF_6, ui->optOFF_7};
+    // The ON and OFF option of a relay exclude each other because they share
+    // their own container (auto-exclusive siblings). A QButtonGroup per array
+    // would make the eight ON options exclude each other instead, so each
+    // array is dispatched by index through one handler.
+    for (int i = 0; i < relayCount; ++i) {
+        connect(optON[size_t(i)], &QRadioButton::clicked, this, [this, i] { optON_Click(i); });
+        connect(optOFF[size_t(i)], &QRadioButton::clicked, this, [this, i] { optOFF_Click(i); });
+        optON[size_t(i)]->setAccessibleName(QStringLiteral("Relay %1 ON").arg(i + 1));
+        optOFF[size_t(i)]->setAccessibleName(QStringLiteral("Relay %1 OFF").arg(i + 1));
+        shpLed[size_t(i)]->setAccessibleName(QStringLiteral("Relay %1").arg(i + 1));
+    }
+
+    ui->imgBusy->setKind(StatusPicture::Kind::Busy);
+    ui->imgWet->setKind(StatusPicture::Kind::Wet);
+    ui->imgDry->setKind(StatusPicture::Kind::Dry);
+    ui->imgBusy->setToolTip(Text::busyTip);
+    ui->imgWet->setToolTip(Text::wetTip);
+    ui->imgDry->setToolTip(Text::dryTip);
+    ui->imgBusy->hide();
+    ui->cmdAction_0->hide();
+    ui->txthttp->hide();
+
+    // The program may end while relays are shown on (a signal, the end of
+    // the session): they are switched off first, as the close does.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmDirectRelayTest::endWithProgram);
+}
+
+frmDirectRelayTest::~frmDirectRelayTest() = default;
+
+bool frmDirectRelayTest::open()
+{
+    return openDirectRelayTest(*this, m_link, m_platform);
+}
+
+QPlainTextEdit &frmDirectRelayTest::replyBox()
+{
+    return *ui->txthttp;
+}
+
+void frmDirectRelayTest::Form_Load()
+{
+    if (m_platform.screen) {
+        const QSize screen = m_platform.screen->size();
+        move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 500 / 15);
+    }
+    ui->lblInstructions->setText(Text::instructions);
+    ui->imgBusy->hide();
+    ui->imgDry->hide();
+    ui->imgWet->hide();
+    ui->lblWarning->setText(Text::warning);
+    ui->txthttp->setPlainText(QStringLiteral("Text1"));
+    for (int i = 0; i < relayCount; ++i)
+        showRelay(i, false);
+    ui->cmdAction_0->setEnabled(true);
+    ui->cmdAction_1->setEnabled(true);
+    for (int i = 0; i < relayCount; ++i) {
+        optON[size_t(i)]->setEnabled(true);
+        optOFF[size_t(i)]->setEnabled(true);
+    }
+}
+
+void frmDirectRelayTest::disableSwitching()
+{
+    ui->cmdAction_0->setEnabled(false);
+    ui->cmdAction_1->setEnabled(false);
+    for (int i = 0; i < relayCount; ++i) {
+        optON[size_t(i)]->setEnabled(false);
+        optOFF[size_t(i)]->setEnabled(false);
+    }
+}
+
+void frmDirectRelayTest::showRelay(int relay, bool on)
+{
+    shpLed[size_t(relay)]->setFilled(on);
+    // Only changes the display: clicked() is not emitted, nothing is sent.
+    (on ? optON : optOFF)[size_t(relay)]->setChecked(true);
+}
+
+void frmDirectRelayTest::clearOnOption(int relay)
+{
+    // An auto-exclusive option cannot be unchecked directly; afterwards
+    // neither option of the relay is selected.
+    QRadioButton *on = optON[size_t(relay)];
+    on->setAutoExclusive(false);
+    on->setChecked(false);
+    on->setAutoExclusive(true);
+}
+
+DirectRelay::RelayFlags frmDirectRelayTest::onSelected() const
+{
+    DirectRelay::RelayFlags flags{};
+    for (int i = 0; i < relayCount; ++i)
+        flags[size_t(i)] = optON[size_t(i)]->isChecked();
+    return flags;
+}
+
+bool frmDirectRelayTest::statusUpdate(const QString &pageStr)
+{
+    const DirectRelay::Display display = DirectRelay::statusUpdate(pageStr);
+    ui->imgBusy->hide();
+    if (display.busy) {
+        ui->imgWet->hide();
+        ui->imgDry->hide();
+        ui->imgBusy->show();
+        return true;
+    }
+    switch (display.rain) {
+    case DirectRelay::Display::Rain::Dry:
+        ui->imgDry->show();
+        ui->imgWet->hide();
+        break;
+    case DirectRelay::Display::Rain::Wet:
+        ui->imgWet->show();
+        ui->imgDry->hide();
+        break;
+    case DirectRelay::Display::Rain::Unchanged:
+        break;
+    }
+    if (display.showsStates) {
+        for (int i = 0; i < relayCount; ++i)
+            showRelay(i, display.on[size_t(i)]);
+    }
+    return true;
+}
+
+bool frmDirectRelayTest::send(const QString &url, int timeoutSeconds)
+{
+    Inet1->setTimeout(timeoutSeconds);
+    const HttpFetch::Result result = request(url);
+    if (!result.ok) {
+        m_platform.prompt->message(result.error == HttpFetch::TimeoutError ? Text::timeout(result.error)
+                                                                           : Text::unexpectedError(result.error),
+            Prompt::Exclamation, Text::title);
+        Inet1->cancel();
+        return false;
+    }
+    return true;
+}
+
+bool frmDirectRelayTest::updateRelays()
+{
+    m_directRelayString = DirectRelay::switchString(onSelected());
+    const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
+    ui->txthttp->setPlainText(url);
+    if (!send(url, DirectRelay::updateTimeout))
+        return false;
+    statusUpdate(replyText().toLower());
+    Inet1->setTimeout(DirectRelay::afterUpdateTimeout);
+    Inet1->cancel();
+    return true;
+}
+
+bool frmDirectRelayTest::getRelayStatus()
+{
+    m_directRelayString = DirectRelay::statusString();
+    const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
+    if (!send(url, DirectRelay::statusTimeout))
+        return false;
+    statusUpdate(replyText().toLower());
+    Inet1->cancel();
+    return true;
+}
+
+void frmDirectRelayTest::cmdAction_Click(int index)
+{
+    if (index == 1)
+        getRelayStatus();
+}
+
+void frmDirectRelayTest::optON_Click(int)
+{
+    updateRelays();
+}
+
+void frmDirectRelayTest::optOFF_Click(int)
+{
+    updateRelays();
+}
+
+void frmDirectRelayTest::switchOffShownRelays()
+{
+    DirectRelay::ClosingSequence sequence;
+    for (int relay = sequence.next(onSelected()); relay >= 0; relay = sequence.next(onSelected())) {
+        clearOnOption(relay);
+        updateRelays();
+        getRelayStatus();
+    }
+}
+
+bool frmDirectRelayTest::closeRequested()
+{
+    // A close that arrives while a request of this window is under way would
+    // start a second one inside it; the window stays open instead.
+    if (Inet1->busy() || m_closing)
+        return false;
+    m_closing = true;
+    switchOffShownRelays();
+    m_closing = false;
+    return true;
+}
+
+void frmDirectRelayTest::endWithProgram()
+{
+    if (isVisible())
+        close();
+}
+
+bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platform &platform)
+{
+    window.Form_Load();
+
+    DeviceSession &session = link.session;
+    if (!runLoginWindow(session, link.defaultPassword, platform, &window)) {
+        window.close();
+        return false;
+    }
+    HttpFetch &inet = window.inet();
+    const auto refuse = [&](const QString &text) {
+        inet.cancel();
+        platform.prompt->message(text, Prompt::Exclamation, DirectRelayMessages::title);
+        window.close();
+        return false;
+    };
+
+    DeviceProtocol::buildBaseUrl(session);
+    HttpFetch::Result result = window.request(DeviceProtocol::loginUrl(session));
+    switch (DeviceProtocol::classifyLogin(result, window.replyText())) {
+    case DeviceProtocol::LoginOutcome::TransportFailure:
+        return refuse(DirectRelayMessages::unexpectedError(result.error));
+    case DeviceProtocol::LoginOutcome::NoResponse:
+        return refuse(LoginMessages::noResponse);
+    case DeviceProtocol::LoginOutcome::Refused:
+        return refuse(LoginMessages::passwordRefused);
+    case DeviceProtocol::LoginOutcome::Accepted:
+        break;
+    }
+
+    // The support probe reads the states without changing them. A probe
+    // that times out leaves the display as loaded.
+    result = window.request(DirectRelay::requestUrl(session, DirectRelay::statusString()));
+    if (DeviceProtocol::isTransportFailure(result))
+        return refuse(DirectRelayMessages::unexpectedError(result.error));
+    if (!result.ok)
+        inet.cancel();
+    const QString page = window.replyText().toLower();
+    const bool supported = !DirectRelay::lacksDirectMode(page);
+    if (supported)
+        window.statusUpdate(page);
+    window.show();
+    if (supported)
+        return true;
+    window.disableSwitching();
+    platform.prompt->message(DirectRelayMessages::notSupported, Prompt::Exclamation, DirectRelayMessages::title);
+    return false;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "device/controllerwindow.h"
+#include "platform/httpfetch.h"
+#include "testing/directrelay.h"
+
+#include <array>
+#include <memory>
+
+namespace Ui {
+class frmDirectRelayTest;
+}
+
+class QButtonGroup;
+class QRadioButton;
+class RelayIndicator;
+struct Platform;
+struct modbrowserlink;
+
+// The direct relay test: switches the controller's relays one by one the
+// moment the user clicks a relay's ON or OFF option, and shows the relay
+// states, the rain input and whether a cycle is running. The main window
+// creates it once, hidden, and reuses it; open() loads it, logs in, probes
+// the controller for direct mode and shows it.
+//
+// A valve must never stay open because the window went away: closing the
+// window switches off every relay it shows on, highest relay first, each
+// followed by a status request; the same happens when the program ends while
+// the window is open.
+class frmDirectRelayTest : public ControllerWindow
+{
+    Q_OBJECT
+
+public:
+    frmDirectRelayTest(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
+    ~frmDirectRelayTest() override;
+
+    // openDirectRelayTest() for this window.
+    bool open() override;
+
+    // The load: centres the window, sets its texts, hides the rain pictures,
+    // shows every relay off with its OFF option selected, and enables the
+    // buttons and options.
+    void Form_Load();
+
+    // Shows a lower-case reply: busy picture, rain picture, relay states.
+    bool statusUpdate(const QString &pageStr);
+    // Sends the states chosen in the options. False after a failed request
+    // (its message shown); the display then keeps its states.
+    bool updateRelays();
+    // Reads the states without changing them. False after a failed request.
+    bool getRelayStatus();
+
+    // 1: Status. 0 (hidden) does nothing.
+    void cmdAction_Click(int index);
+    // A click on relay index+1's ON or OFF option switches the relays at once.
+    void optON_Click(int index);
+    void optOFF_Click(int index);
+
+    // After a probe that found no direct mode: buttons and options disabled.
+    void disableSwitching();
+
+    // The options as they stand: true where a relay's ON option is selected.
+    DirectRelay::RelayFlags onSelected() const;
+    QString directRelayString() const { return m_directRelayString; }
+
+    HttpFetch &inet() override { return *Inet1; }
+    QPlainTextEdit &replyBox() override;
+
+protected:
+    // Switches off every relay shown on, then lets the window close. Refused
+    // while a request of this window is under way.
+    bool closeRequested() override;
+
+private:
+    // Sends url with this time-out through the window's request path; shows
+    // the failure message and gives false when the request failed.
+    bool send(const QString &url, int timeoutSeconds);
+    void showRelay(int relay, bool on);
+    void clearOnOption(int relay);
+    void switchOffShownRelays();
+    void endWithProgram();
+
+    std::unique_ptr<Ui::frmDirectRelayTest> ui;
+    modbrowserlink &m_link;
+    Platform &m_platform;
+    std::unique_ptr<HttpFetch> Inet1;
+    QButtonGroup *m_cmdAction = nullptr;
+    std::array<RelayIndicator *, DirectRelay::relayCount> shpLed{};
+    std::array<QRadioButton *, DirectRelay::relayCount> optON{};
+    std::array<QRadioButton *, DirectRelay::relayCount> optOFF{};
+    QString m_directRelayString;
+    bool m_closing = false;
+};
+
+// Logs in to the controller of the session, probes it for direct mode and
+// opens the window (not modal). True when the controller supports direct
+// mode. False when the login was cancelled, refused or unanswered, or a
+// request failed (the window closed again), and also for firmware without
+// direct mode: the window then stays open with switching disabled and says so.
+bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platform &platform);

@@ -1,0 +1,496 @@
+#include "app/mainwindowlink.h"
+#include "app/modbrowserlink.h"
+#include "device/loginmessages.h"
+#include "fakes.h"
+#include "probes.h"
+#include "testing/directrelaymessages.h"
+#include "testing/frmDirectRelayTest.h"
+#include "testing/uirelayindicator.h"
+#include "testing/uistatuspicture.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace Text = DirectRelayMessages;
+
+namespace {
+
+const QString loginUrl = QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=qz");
+const QString direct = QStringLiteral("http://198.18.0.11:80/direct.cgi?lu=admin&lp=qz&xd=");
+const QString status = direct + QStringLiteral("-:-:-:-:-:-:-:-");
+const QString notFoundPage
+    = QStringLiteral("<html><head><title>404 Not Found</title></head><body>Not Found</body></html>");
+
+class FakeMainWindow : public MainWindowLink
+{
+public:
+    void showMainWindow() override { ++shown; }
+    void rediscover() override {}
+    int shown = 0;
+};
+
+// A controller with direct mode: applies each "&xd=" and answers with its
+// relay states and rain input.
+struct FakeController
+{
+    QString relays = QStringLiteral("00000000");
+    QString rain = QStringLiteral("0");
+    QString operating = QStringLiteral("RD");
+
+    HttpFetch::Result answer(const QString &url)
+    {
+        if (url.contains(QLatin1String("ergetcfg.cgi")))
+            return FakeHttpFetch::body(QStringLiteral("ur:admin<br>un:Garden<br>"));
+        const QStringList fields = url.section(QStringLiteral("&xd="), 1).split(QLatin1Char(':'));
+        for (int i = 0; i < fields.size() && i < 8; ++i) {
+            if (fields[i] != QLatin1String("-"))
+                relays[i] = fields[i].at(0);
+        }
+        return FakeHttpFetch::body(QStringLiteral("cs: OK<br>os: %1<br>rn: %2<br>rs: %3<br>")
+                                       .arg(operating, rain, relays));
+    }
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        link.session.deviceIp = QStringLiteral("198.18.0.11");
+        link.session.devicePort = 80;
+        link.session.deviceName = QStringLiteral("Garden");
+        link.session.deviceType = QStringLiteral("VD8");
+        tp.http->responder = [this](const QString &url) { return controller.answer(url); };
+        window = std::make_unique<frmDirectRelayTest>(link, tp.platform, &mainWindow);
+    }
+    ~Fixture()
+    {
+        // Whatever a test left on, the window ends without requests of its own.
+        for (int i = 0; i < 8; ++i)
+            radio("optOFF", i)->setChecked(true);
+        window->close();
+    }
+
+    bool open(const QString &password = QStringLiteral("qz"))
+    {
+        tp.modal.scripts << [password](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(password);
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        };
+        return openDirectRelayTest(*window, link, tp.platform);
+    }
+
+    QRadioButton *radio(const char *array, int index)
+    {
+        auto *b = window->findChild<QRadioButton *>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index));
+        if (!b)
+            qFatal("no option %s_%d", array, index);
+        return b;
+    }
+    void clickOption(const char *array, int index) { QTest::mouseClick(radio(array, index), Qt::LeftButton); }
+    void clickStatus()
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdAction_1")), Qt::LeftButton);
+    }
+
+    // "1" where the indicator is filled, relay 1 first.
+    QString indicators() const
+    {
+        QString out;
+        for (int i = 0; i < 8; ++i)
+            out += window->findChild<RelayIndicator *>(QStringLiteral("shpLed_%1").arg(i))->isFilled()
+                ? QLatin1Char('1')
+                : QLatin1Char('0');
+        return out;
+    }
+    // Per relay: "1" ON selected, "0" OFF selected, "-" neither.
+    QString options()
+    {
+        QString out;
+        for (int i = 0; i < 8; ++i)
+            out += radio("optON", i)->isChecked() ? QLatin1Char('1')
+                                                  : (radio("optOFF", i)->isChecked() ? QLatin1Char('0') : QLatin1Char('-'));
+        return out;
+    }
+    // Which of the three pictures show: "busy", "wet", "dry", joined by "+".
+    QString pictures() const
+    {
+        QStringList out;
+        for (const char *name : {"imgBusy", "imgWet", "imgDry"}) {
+            if (window->findChild<StatusPicture *>(QLatin1String(name))->isVisible())
+                out << QString::fromLatin1(name + 3).toLower();
+        }
+        return out.join(QLatin1Char('+'));
+    }
+    bool switchingEnabled()
+    {
+        bool all = window->findChild<QPushButton *>(QStringLiteral("cmdAction_1"))->isEnabled();
+        bool any = all;
+        for (int i = 0; i < 8; ++i) {
+            for (const char *array : {"optON", "optOFF"}) {
+                all = all && radio(array, i)->isEnabled();
+                any = any || radio(array, i)->isEnabled();
+            }
+        }
+        if (all != any)
+            qWarning("switching partly enabled");
+        return all;
+    }
+    void forget()
+    {
+        tp.http->urls.clear();
+        tp.http->timeouts.clear();
+        tp.prompt.clear();
+    }
+
+    TestPlatform tp;
+    modbrowserlink link;
+    FakeMainWindow mainWindow;
+    FakeController controller;
+    std::unique_ptr<frmDirectRelayTest> window;
+};
+
+HttpFetch::Result answer(const QString &body)
+{
+    return FakeHttpFetch::body(body);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(HttpFetch::Result)
+
+class tst_DirectRelayWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' '))); }
+    void load_textsAndInitialDisplay();
+    void open_data();
+    void open();
+    void open_cancelledLogin_sendsNothing();
+    void switching_data();
+    void switching();
+    void status_readsWithoutChanging();
+    void busyReply_keepsRelayDisplay();
+    void failure_data();
+    void failure();
+    void close_switchesOffShownRelays_data();
+    void close_switchesOffShownRelays();
+    void close_failedSwitchOff_stillCloses();
+    void reopen_afterOldFirmware_isUsableAgain();
+};
+
+void tst_DirectRelayWindow::load_textsAndInitialDisplay()
+{
+    Fixture f;
+    f.window->Form_Load();
+    QWidget &w = *f.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Direct Relay Test"));
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblInstructions"))->text(),
+             QStringLiteral("To update Verdaline relays: click the radio buttons to select the desired state and then "
+                            "click the Update button.  The indicators will reflect actual relay state when the update "
+                            "command has completed.  A green indicator signifies that the corresponding relay is ON "
+                            "(active/closed)."));
+    QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblWarning"))->text(),
+             QStringLiteral("WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.\r\nDirect "
+                            "relay mode is intended for custom control applications.  See API for interface."));
+    QCOMPARE(w.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Current Relay Status"));
+    QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("cmdAction_1"))->text(), QStringLiteral("Status"));
+    QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->text(), QStringLiteral("Update Relays"));
+    QVERIFY(w.findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->isHidden());
+    QVERIFY(w.findChild<QWidget *>(QStringLiteral("txthttp"))->isHidden());
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblLED_%1").arg(i))->text(), QString::number(i + 1));
+    for (const char *name : {"Label1", "Label3"})
+        QCOMPARE(w.findChild<QLabel *>(QLatin1String(name))->text(), QStringLiteral("ON"));
+    for (const char *name : {"Label2", "Label4"})
+        QCOMPARE(w.findChild<QLabel *>(QLatin1String(name))->text(), QStringLiteral("OFF"));
+    QCOMPARE(f.indicators(), QStringLiteral("00000000"));
+    QCOMPARE(f.options(), QStringLiteral("00000000"));
+    // Centred, 500 twips above the middle of the 1280 x 1024 screen.
+    QCOMPARE(w.pos(), QPoint((1280 - w.width()) / 2, (1024 - w.height()) / 2 - 33));
+    QVERIFY(f.tp.http->urls.isEmpty());
+}
+
+void tst_DirectRelayWindow::open_data()
+{
+    QTest::addColumn<QList<HttpFetch::Result>>("answers");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("switching");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("indicators");
+    QTest::addColumn<QString>("pictures");
+
+    const HttpFetch::Result login = answer(QStringLiteral("ur:admin<br>un:Garden<br>"));
+    const HttpFetch::Result timeout = FakeHttpFetch::failure(HttpFetch::TimeoutError);
+    const HttpFetch::Result refused = FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError);
+    const QString none;
+
+    QTest::newRow("supported: states and rain shown")
+        << QList{login, answer("cs: OK<br>os: RD<br>rn: 1<br>rs: 11000000<br>")} << true << true << true << none << 2
+        << "11000000" << "wet";
+    QTest::newRow("old firmware: window stays, switching disabled")
+        << QList{login, answer(notFoundPage)} << false << true << false << Text::notSupported << 2 << "00000000" << "";
+    QTest::newRow("not found in capitals") << QList{login, answer("ERROR: NOT FOUND")} << false << true << false
+                                           << Text::notSupported << 2 << "00000000" << "";
+    QTest::newRow("busy controller") << QList{login, answer("cs: OK<br>os: BZ<br>rn: 1<br>rs: 00100000<br>")}
+                                     << true << true << true << none << 2 << "00000000" << "busy";
+    QTest::newRow("probe times out: opens as loaded") << QList{login, timeout} << true << true << true << none << 2
+                                                      << "00000000" << "";
+    QTest::newRow("probe refused: error, closed")
+        << QList{login, refused} << false << false << true << Text::unexpectedError(35762) << 2 << "00000000" << "";
+    QTest::newRow("login unanswered") << QList{answer("  ")} << false << false << true << LoginMessages::noResponse
+                                      << 1 << "00000000" << "";
+    QTest::newRow("login times out") << QList{timeout} << false << false << true << LoginMessages::noResponse << 1
+                                     << "00000000" << "";
+    QTest::newRow("password refused") << QList{answer("ur:none<br>")} << false << false << true
+                                      << LoginMessages::passwordRefused << 1 << "00000000" << "";
+    QTest::newRow("login refused connection") << QList{refused} << false << false << true
+                                              << Text::unexpectedError(35762) << 1 << "00000000" << "";
+}
+
+void tst_DirectRelayWindow::open()
+{
+    QFETCH(QList<HttpFetch::Result>, answers);
+    QFETCH(bool, result);
+    QFETCH(bool, shown);
+    QFETCH(bool, switching);
+    QFETCH(QString, message);
+    QFETCH(int, requests);
+    QFETCH(QString, indicators);
+    QFETCH(QString, pictures);
+
+    Fixture f;
+    f.tp.http->answers = answers;
+    f.tp.http->responder = nullptr;
+    QCOMPARE(f.open(), result);
+    QCOMPARE(f.window->isVisible(), shown);
+    QCOMPARE(f.tp.http->urls, (QStringList{loginUrl, status}.mid(0, requests)));
+    QCOMPARE(f.tp.http->timeouts.value(0), 60);
+    if (message.isEmpty()) {
+        QVERIFY2(f.tp.prompt.shown.isEmpty(), qPrintable(f.tp.prompt.texts().join(u'|')));
+    } else {
+        QCOMPARE(f.tp.prompt.texts(), QStringList{message});
+        QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
+        QCOMPARE(f.tp.prompt.shown[0].buttons, Prompt::Ok);
+        QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
+    }
+    if (shown) {
+        QCOMPARE(f.switchingEnabled(), switching);
+        QCOMPARE(f.indicators(), indicators);
+        QCOMPARE(f.pictures(), pictures);
+    }
+}
+
+void tst_DirectRelayWindow::open_cancelledLogin_sendsNothing()
+{
+    Fixture f;
+    QVERIFY(!openDirectRelayTest(*f.window, f.link, f.tp.platform));
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.tp.http->urls.isEmpty());
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    QCOMPARE(f.link.session.password, QString());
+}
+
+void tst_DirectRelayWindow::switching_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("array");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("sent");
+
+    QTest::newRow("relay 5 on while 1 and 2 are on") << "11000000" << "optON" << 4 << "1:1:0:0:1:0:0:0";
+    QTest::newRow("relay 1 off") << "11000000" << "optOFF" << 0 << "0:1:0:0:0:0:0:0";
+    QTest::newRow("relay 8 on from all off") << "00000000" << "optON" << 7 << "0:0:0:0:0:0:0:1";
+    QTest::newRow("ON clicked again is sent again") << "00100000" << "optON" << 2 << "0:0:1:0:0:0:0:0";
+}
+
+void tst_DirectRelayWindow::switching()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, array);
+    QFETCH(int, index);
+    QFETCH(QString, sent);
+
+    Fixture f;
+    f.controller.relays = before;
+    QVERIFY(f.open());
+    QCOMPARE(f.indicators(), before);
+    f.forget();
+
+    f.clickOption(qPrintable(array), index);
+    QCOMPARE(f.tp.http->urls, QStringList{direct + sent});
+    QCOMPARE(f.tp.http->timeouts, QList<int>{12});
+    QCOMPARE(f.window->inet().timeout(), 30);
+    QCOMPARE(f.window->directRelayString(), sent);
+    QString after = sent;
+    after.remove(QLatin1Char(':'));
+    QCOMPARE(f.indicators(), after);
+    QCOMPARE(f.options(), after);
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+}
+
+void tst_DirectRelayWindow::status_readsWithoutChanging()
+{
+    Fixture f;
+    QVERIFY(f.open());
+    f.controller.relays = QStringLiteral("00010000"); // switched by someone else
+    f.controller.rain = QStringLiteral("1");
+    f.forget();
+    f.clickStatus();
+    QCOMPARE(f.tp.http->urls, QStringList{status});
+    QCOMPARE(f.tp.http->timeouts, QList<int>{15});
+    QCOMPARE(f.indicators(), QStringLiteral("00010000"));
+    QCOMPARE(f.options(), QStringLiteral("00010000"));
+    QCOMPARE(f.pictures(), QStringLiteral("wet"));
+    // Back to dry: the wet picture goes.
+    f.controller.rain = QStringLiteral("0");
+    f.clickStatus();
+    QCOMPARE(f.pictures(), QStringLiteral("dry"));
+}
+
+void tst_DirectRelayWindow::busyReply_keepsRelayDisplay()
+{
+    Fixture f;
+    f.controller.relays = QStringLiteral("10100000");
+    f.controller.rain = QStringLiteral("1");
+    QVERIFY(f.open());
+    f.controller.operating = QStringLiteral("WT");
+    f.controller.relays = QStringLiteral("00000001");
+    f.clickStatus();
+    QCOMPARE(f.pictures(), QStringLiteral("busy"));
+    QCOMPARE(f.indicators(), QStringLiteral("10100000"));
+    QCOMPARE(f.options(), QStringLiteral("10100000"));
+    // The cycle over: the busy picture goes, the states show again.
+    f.controller.operating = QStringLiteral("RD");
+    f.clickStatus();
+    QCOMPARE(f.pictures(), QStringLiteral("wet"));
+    QCOMPARE(f.indicators(), QStringLiteral("00000001"));
+}
+
+void tst_DirectRelayWindow::failure_data()
+{
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("update times out") << true << 35761
+                                      << "An Unexpected Timeout Occurred.  Check controller. Error= 35761";
+    QTest::newRow("update refused") << true << 35762 << "An Unexpected Error Occurred while Updating. Error= 35762";
+    QTest::newRow("status times out") << false << 35761
+                                      << "An Unexpected Timeout Occurred.  Check controller. Error= 35761";
+    QTest::newRow("status cut off") << false << 35764 << "An Unexpected Error Occurred while Updating. Error= 35764";
+}
+
+void tst_DirectRelayWindow::failure()
+{
+    QFETCH(bool, update);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+
+    Fixture f;
+    f.controller.relays = QStringLiteral("01000000");
+    QVERIFY(f.open());
+    f.forget();
+    const int cancels = f.tp.http->cancels;
+    f.tp.http->answers = {FakeHttpFetch::failure(error)};
+    if (update)
+        f.clickOption("optON", 3);
+    else
+        f.clickStatus();
+
+    QCOMPARE(f.tp.prompt.texts(), QStringList{message});
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
+    QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
+    QCOMPARE(f.tp.http->cancels, cancels + 1);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    // The indicators keep their states; the clicked option stays selected.
+    QCOMPARE(f.indicators(), QStringLiteral("01000000"));
+    QCOMPARE(f.options(), update ? QStringLiteral("01010000") : QStringLiteral("01000000"));
+    QVERIFY(f.window->isVisible());
+    QVERIFY(f.switchingEnabled());
+
+    // The window stays usable: the next click goes through.
+    f.forget();
+    f.clickOption("optOFF", 1);
+    QCOMPARE(f.tp.http->urls, QStringList{direct + (update ? "0:0:0:1:0:0:0:0" : "0:0:0:0:0:0:0:0")});
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+}
+
+void tst_DirectRelayWindow::close_switchesOffShownRelays_data()
+{
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<QStringList>("sent");
+
+    QTest::newRow("relays 2 and 6: 6 first, each with a status")
+        << "01000100" << QStringList{direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status};
+    QTest::newRow("nothing on: nothing sent") << "00000000" << QStringList{};
+    QTest::newRow("relay 1 only") << "10000000" << QStringList{direct + "0:0:0:0:0:0:0:0", status};
+}
+
+void tst_DirectRelayWindow::close_switchesOffShownRelays()
+{
+    QFETCH(QString, on);
+    QFETCH(QStringList, sent);
+
+    Fixture f;
+    f.controller.relays = on;
+    QVERIFY(f.open());
+    f.forget();
+    f.window->close();
+    QCOMPARE(f.tp.http->urls, sent);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.mainWindow.shown, 1);
+    QCOMPARE(f.controller.relays, QStringLiteral("00000000"));
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    if (!sent.isEmpty())
+        QCOMPARE(f.tp.http->timeouts, (QList<int>{12, 15, 12, 15}.mid(0, sent.size())));
+}
+
+void tst_DirectRelayWindow::close_failedSwitchOff_stillCloses()
+{
+    Fixture f;
+    f.controller.relays = QStringLiteral("01000100");
+    QVERIFY(f.open());
+    f.forget();
+    // Relay 6's switch-off and its status time out; relay 2's goes through
+    // and takes relay 6 with it (every relay not shown on is sent as off).
+    f.tp.http->answers = {FakeHttpFetch::failure(HttpFetch::TimeoutError),
+                          FakeHttpFetch::failure(HttpFetch::TimeoutError)};
+    f.window->close();
+    QCOMPARE(f.tp.http->urls,
+             (QStringList{direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status}));
+    QCOMPARE(f.tp.prompt.texts(), (QStringList(2, Text::timeout(35761))));
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.mainWindow.shown, 1);
+    QCOMPARE(f.controller.relays, QStringLiteral("00000000"));
+}
+
+void tst_DirectRelayWindow::reopen_afterOldFirmware_isUsableAgain()
+{
+    Fixture f;
+    f.tp.http->answers = {answer("ur:admin<br>"), answer(notFoundPage)};
+    QVERIFY(!f.open());
+    QVERIFY(f.window->isVisible());
+    QVERIFY(!f.switchingEnabled());
+    f.window->close();
+    QVERIFY(f.tp.http->answers.isEmpty());
+
+    // Another controller, with direct mode and relay 3 on (and a busy
+    // picture left from before must not stay).
+    f.controller.relays = QStringLiteral("00100000");
+    QVERIFY(f.open());
+    QVERIFY(f.switchingEnabled());
+    QCOMPARE(f.indicators(), QStringLiteral("00100000"));
+    QCOMPARE(f.pictures(), QStringLiteral("dry"));
+}
+
+QTEST_MAIN(tst_DirectRelayWindow)
+#include "tst_directrelaywindow.moc"
