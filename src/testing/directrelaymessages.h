@@ -16,13 +16,16 @@ inline const QString instructions
 inline const QString warning
     = QStringLiteral("WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.")
     + QStringLiteral("\r\n")
-    + QStringLiteral("Direct relay mode is intended for custom control applications.  See API for interface.");
+    + QStringLiteral(
+        "Direct relay mode is intended for custom control applications.  See API for interface.");
 
-inline const QString notSupported = QStringLiteral("The firmware in this controller does not support this function.");
+inline const QString notSupported
+    = QStringLiteral("The firmware in this controller does not support this function.");
 
 inline QString timeout(int error)
 {
-    return QStringLiteral("An Unexpected Timeout Occurred.  Check controller. Error= ") + QString::number(error);
+    return QStringLiteral("An Unexpected Timeout Occurred.  Check controller. Error= ")
+        + QString::number(error);
 }
 
 inline QString unexpectedError(int error)

@@ -8,7 +8,8 @@ const QColor outline(0, 100, 0);
 const QColor fill(0, 230, 0);
 } // namespace
 
-RelayIndicator::RelayIndicator(QWidget *parent) : QWidget(parent)
+RelayIndicator::RelayIndicator(QWidget *parent)
+    : QWidget(parent)
 {
     setAccessibleDescription(QStringLiteral("off"));
 }

@@ -57,7 +57,7 @@ void drawDrop(QPainter &p, const QPointF &tip, qreal size)
     QPainterPath drop;
     drop.moveTo(tip);
     drop.cubicTo(tip + QPointF(size * 0.15, size * 0.35), tip + QPointF(size * 0.5, size * 0.55),
-                 tip + QPointF(size * 0.5, size * 0.8));
+        tip + QPointF(size * 0.5, size * 0.8));
     drop.arcTo(QRectF(tip.x() - size * 0.5, tip.y() + size * 0.3, size, size), 0, -180);
     drop.cubicTo(tip + QPointF(-size * 0.5, size * 0.55), tip + QPointF(-size * 0.15, size * 0.35), tip);
     p.drawPath(drop);
@@ -105,7 +105,10 @@ void drawSun(QPainter &p, const QRectF &r)
 
 } // namespace
 
-StatusPicture::StatusPicture(QWidget *parent) : QWidget(parent) {}
+StatusPicture::StatusPicture(QWidget *parent)
+    : QWidget(parent)
+{
+}
 
 void StatusPicture::setKind(Kind kind)
 {

@@ -30,7 +30,7 @@ class FakeMainWindow : public MainWindowLink
 {
 public:
     void showMainWindow() override { ++shown; }
-    void rediscover() override {}
+    void rediscover() override { }
     int shown = 0;
 };
 
@@ -51,8 +51,8 @@ struct FakeController
             if (fields[i] != QLatin1String("-"))
                 relays[i] = fields[i].at(0);
         }
-        return FakeHttpFetch::body(QStringLiteral("cs: OK<br>os: %1<br>rn: %2<br>rs: %3<br>")
-                                       .arg(operating, rain, relays));
+        return FakeHttpFetch::body(
+            QStringLiteral("cs: OK<br>os: %1<br>rn: %2<br>rs: %3<br>").arg(operating, rain, relays));
     }
 };
 
@@ -86,7 +86,8 @@ struct Fixture
 
     QRadioButton *radio(const char *array, int index)
     {
-        auto *b = window->findChild<QRadioButton *>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index));
+        auto *b
+            = window->findChild<QRadioButton *>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index));
         if (!b)
             qFatal("no option %s_%d", array, index);
         return b;
@@ -112,15 +113,16 @@ struct Fixture
     {
         QString out;
         for (int i = 0; i < 8; ++i)
-            out += radio("optON", i)->isChecked() ? QLatin1Char('1')
-                                                  : (radio("optOFF", i)->isChecked() ? QLatin1Char('0') : QLatin1Char('-'));
+            out += radio("optON", i)->isChecked()
+                ? QLatin1Char('1')
+                : (radio("optOFF", i)->isChecked() ? QLatin1Char('0') : QLatin1Char('-'));
         return out;
     }
     // Which of the three pictures show: "busy", "wet", "dry", joined by "+".
     QString pictures() const
     {
         QStringList out;
-        for (const char *name : {"imgBusy", "imgWet", "imgDry"}) {
+        for (const char *name : { "imgBusy", "imgWet", "imgDry" }) {
             if (window->findChild<StatusPicture *>(QLatin1String(name))->isVisible())
                 out << QString::fromLatin1(name + 3).toLower();
         }
@@ -131,7 +133,7 @@ struct Fixture
         bool all = window->findChild<QPushButton *>(QStringLiteral("cmdAction_1"))->isEnabled();
         bool any = all;
         for (int i = 0; i < 8; ++i) {
-            for (const char *array : {"optON", "optOFF"}) {
+            for (const char *array : { "optON", "optOFF" }) {
                 all = all && radio(array, i)->isEnabled();
                 any = any || radio(array, i)->isEnabled();
             }
@@ -168,7 +170,10 @@ class tst_DirectRelayWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' '))); }
+    void cleanup()
+    {
+        QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    }
     void load_textsAndInitialDisplay();
     void open_data();
     void open();
@@ -192,23 +197,27 @@ void tst_DirectRelayWindow::load_textsAndInitialDisplay()
     QWidget &w = *f.window;
     QCOMPARE(w.windowTitle(), QStringLiteral("Direct Relay Test"));
     QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblInstructions"))->text(),
-             QStringLiteral("To update Verdaline relays: click the radio buttons to select the desired state and then "
-                            "click the Update button.  The indicators will reflect actual relay state when the update "
-                            "command has completed.  A green indicator signifies that the corresponding relay is ON "
-                            "(active/closed)."));
+        QStringLiteral(
+            "To update Verdaline relays: click the radio buttons to select the desired state and then "
+            "click the Update button.  The indicators will reflect actual relay state when the update "
+            "command has completed.  A green indicator signifies that the corresponding relay is ON "
+            "(active/closed)."));
     QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblWarning"))->text(),
-             QStringLiteral("WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.\r\nDirect "
-                            "relay mode is intended for custom control applications.  See API for interface."));
-    QCOMPARE(w.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Current Relay Status"));
+        QStringLiteral(
+            "WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.\r\nDirect "
+            "relay mode is intended for custom control applications.  See API for interface."));
+    QCOMPARE(
+        w.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), QStringLiteral("Current Relay Status"));
     QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("cmdAction_1"))->text(), QStringLiteral("Status"));
-    QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->text(), QStringLiteral("Update Relays"));
+    QCOMPARE(
+        w.findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->text(), QStringLiteral("Update Relays"));
     QVERIFY(w.findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->isHidden());
     QVERIFY(w.findChild<QWidget *>(QStringLiteral("txthttp"))->isHidden());
     for (int i = 0; i < 8; ++i)
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblLED_%1").arg(i))->text(), QString::number(i + 1));
-    for (const char *name : {"Label1", "Label3"})
+    for (const char *name : { "Label1", "Label3" })
         QCOMPARE(w.findChild<QLabel *>(QLatin1String(name))->text(), QStringLiteral("ON"));
-    for (const char *name : {"Label2", "Label4"})
+    for (const char *name : { "Label2", "Label4" })
         QCOMPARE(w.findChild<QLabel *>(QLatin1String(name))->text(), QStringLiteral("OFF"));
     QCOMPARE(f.indicators(), QStringLiteral("00000000"));
     QCOMPARE(f.options(), QStringLiteral("00000000"));
@@ -234,26 +243,38 @@ void tst_DirectRelayWindow::open_data()
     const QString none;
 
     QTest::newRow("supported: states and rain shown")
-        << QList{login, answer("cs: OK<br>os: RD<br>rn: 1<br>rs: 11000000<br>")} << true << true << true << none << 2
-        << "11000000" << "wet";
+        << QList { login, answer("cs: OK<br>os: RD<br>rn: 1<br>rs: 11000000<br>") } << true << true << true
+        << none << 2 << "11000000"
+        << "wet";
     QTest::newRow("old firmware: window stays, switching disabled")
-        << QList{login, answer(notFoundPage)} << false << true << false << Text::notSupported << 2 << "00000000" << "";
-    QTest::newRow("not found in capitals") << QList{login, answer("ERROR: NOT FOUND")} << false << true << false
-                                           << Text::notSupported << 2 << "00000000" << "";
-    QTest::newRow("busy controller") << QList{login, answer("cs: OK<br>os: BZ<br>rn: 1<br>rs: 00100000<br>")}
-                                     << true << true << true << none << 2 << "00000000" << "busy";
-    QTest::newRow("probe times out: opens as loaded") << QList{login, timeout} << true << true << true << none << 2
-                                                      << "00000000" << "";
-    QTest::newRow("probe refused: error, closed")
-        << QList{login, refused} << false << false << true << Text::unexpectedError(35762) << 2 << "00000000" << "";
-    QTest::newRow("login unanswered") << QList{answer("  ")} << false << false << true << LoginMessages::noResponse
-                                      << 1 << "00000000" << "";
-    QTest::newRow("login times out") << QList{timeout} << false << false << true << LoginMessages::noResponse << 1
-                                     << "00000000" << "";
-    QTest::newRow("password refused") << QList{answer("ur:none<br>")} << false << false << true
-                                      << LoginMessages::passwordRefused << 1 << "00000000" << "";
-    QTest::newRow("login refused connection") << QList{refused} << false << false << true
-                                              << Text::unexpectedError(35762) << 1 << "00000000" << "";
+        << QList { login, answer(notFoundPage) } << false << true << false << Text::notSupported << 2
+        << "00000000"
+        << "";
+    QTest::newRow("not found in capitals") << QList { login, answer("ERROR: NOT FOUND") } << false << true
+                                           << false << Text::notSupported << 2 << "00000000"
+                                           << "";
+    QTest::newRow("busy controller") << QList { login,
+        answer("cs: OK<br>os: BZ<br>rn: 1<br>rs: 00100000<br>") }
+                                     << true << true << true << none << 2 << "00000000"
+                                     << "busy";
+    QTest::newRow("probe times out: opens as loaded")
+        << QList { login, timeout } << true << true << true << none << 2 << "00000000"
+        << "";
+    QTest::newRow("probe refused: error, closed") << QList { login, refused } << false << false << true
+                                                  << Text::unexpectedError(35762) << 2 << "00000000"
+                                                  << "";
+    QTest::newRow("login unanswered")
+        << QList { answer("  ") } << false << false << true << LoginMessages::noResponse << 1 << "00000000"
+        << "";
+    QTest::newRow("login times out") << QList { timeout } << false << false << true
+                                     << LoginMessages::noResponse << 1 << "00000000"
+                                     << "";
+    QTest::newRow("password refused") << QList { answer("ur:none<br>") } << false << false << true
+                                      << LoginMessages::passwordRefused << 1 << "00000000"
+                                      << "";
+    QTest::newRow("login refused connection")
+        << QList { refused } << false << false << true << Text::unexpectedError(35762) << 1 << "00000000"
+        << "";
 }
 
 void tst_DirectRelayWindow::open()
@@ -272,12 +293,12 @@ void tst_DirectRelayWindow::open()
     f.tp.http->responder = nullptr;
     QCOMPARE(f.open(), result);
     QCOMPARE(f.window->isVisible(), shown);
-    QCOMPARE(f.tp.http->urls, (QStringList{loginUrl, status}.mid(0, requests)));
+    QCOMPARE(f.tp.http->urls, (QStringList { loginUrl, status }.mid(0, requests)));
     QCOMPARE(f.tp.http->timeouts.value(0), 60);
     if (message.isEmpty()) {
         QVERIFY2(f.tp.prompt.shown.isEmpty(), qPrintable(f.tp.prompt.texts().join(u'|')));
     } else {
-        QCOMPARE(f.tp.prompt.texts(), QStringList{message});
+        QCOMPARE(f.tp.prompt.texts(), QStringList { message });
         QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
         QCOMPARE(f.tp.prompt.shown[0].buttons, Prompt::Ok);
         QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
@@ -306,10 +327,14 @@ void tst_DirectRelayWindow::switching_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("sent");
 
-    QTest::newRow("relay 5 on while 1 and 2 are on") << "11000000" << "optON" << 4 << "1:1:0:0:1:0:0:0";
-    QTest::newRow("relay 1 off") << "11000000" << "optOFF" << 0 << "0:1:0:0:0:0:0:0";
-    QTest::newRow("relay 8 on from all off") << "00000000" << "optON" << 7 << "0:0:0:0:0:0:0:1";
-    QTest::newRow("ON clicked again is sent again") << "00100000" << "optON" << 2 << "0:0:1:0:0:0:0:0";
+    QTest::newRow("relay 5 on while 1 and 2 are on") << "11000000"
+                                                     << "optON" << 4 << "1:1:0:0:1:0:0:0";
+    QTest::newRow("relay 1 off") << "11000000"
+                                 << "optOFF" << 0 << "0:1:0:0:0:0:0:0";
+    QTest::newRow("relay 8 on from all off") << "00000000"
+                                             << "optON" << 7 << "0:0:0:0:0:0:0:1";
+    QTest::newRow("ON clicked again is sent again") << "00100000"
+                                                    << "optON" << 2 << "0:0:1:0:0:0:0:0";
 }
 
 void tst_DirectRelayWindow::switching()
@@ -326,8 +351,8 @@ void tst_DirectRelayWindow::switching()
     f.forget();
 
     f.clickOption(qPrintable(array), index);
-    QCOMPARE(f.tp.http->urls, QStringList{direct + sent});
-    QCOMPARE(f.tp.http->timeouts, QList<int>{12});
+    QCOMPARE(f.tp.http->urls, QStringList { direct + sent });
+    QCOMPARE(f.tp.http->timeouts, QList<int> { 12 });
     QCOMPARE(f.window->inet().timeout(), 30);
     QCOMPARE(f.window->directRelayString(), sent);
     QString after = sent;
@@ -345,8 +370,8 @@ void tst_DirectRelayWindow::status_readsWithoutChanging()
     f.controller.rain = QStringLiteral("1");
     f.forget();
     f.clickStatus();
-    QCOMPARE(f.tp.http->urls, QStringList{status});
-    QCOMPARE(f.tp.http->timeouts, QList<int>{15});
+    QCOMPARE(f.tp.http->urls, QStringList { status });
+    QCOMPARE(f.tp.http->timeouts, QList<int> { 15 });
     QCOMPARE(f.indicators(), QStringLiteral("00010000"));
     QCOMPARE(f.options(), QStringLiteral("00010000"));
     QCOMPARE(f.pictures(), QStringLiteral("wet"));
@@ -381,12 +406,14 @@ void tst_DirectRelayWindow::failure_data()
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("update times out") << true << 35761
-                                      << "An Unexpected Timeout Occurred.  Check controller. Error= 35761";
-    QTest::newRow("update refused") << true << 35762 << "An Unexpected Error Occurred while Updating. Error= 35762";
-    QTest::newRow("status times out") << false << 35761
-                                      << "An Unexpected Timeout Occurred.  Check controller. Error= 35761";
-    QTest::newRow("status cut off") << false << 35764 << "An Unexpected Error Occurred while Updating. Error= 35764";
+    QTest::newRow("update times out")
+        << true << 35761 << "An Unexpected Timeout Occurred.  Check controller. Error= 35761";
+    QTest::newRow("update refused") << true << 35762
+                                    << "An Unexpected Error Occurred while Updating. Error= 35762";
+    QTest::newRow("status times out")
+        << false << 35761 << "An Unexpected Timeout Occurred.  Check controller. Error= 35761";
+    QTest::newRow("status cut off") << false << 35764
+                                    << "An Unexpected Error Occurred while Updating. Error= 35764";
 }
 
 void tst_DirectRelayWindow::failure()
@@ -400,13 +427,13 @@ void tst_DirectRelayWindow::failure()
     QVERIFY(f.open());
     f.forget();
     const int cancels = f.tp.http->cancels;
-    f.tp.http->answers = {FakeHttpFetch::failure(error)};
+    f.tp.http->answers = { FakeHttpFetch::failure(error) };
     if (update)
         f.clickOption("optON", 3);
     else
         f.clickStatus();
 
-    QCOMPARE(f.tp.prompt.texts(), QStringList{message});
+    QCOMPARE(f.tp.prompt.texts(), QStringList { message });
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
     QCOMPARE(f.tp.http->cancels, cancels + 1);
@@ -420,7 +447,7 @@ void tst_DirectRelayWindow::failure()
     // The window stays usable: the next click goes through.
     f.forget();
     f.clickOption("optOFF", 1);
-    QCOMPARE(f.tp.http->urls, QStringList{direct + (update ? "0:0:0:1:0:0:0:0" : "0:0:0:0:0:0:0:0")});
+    QCOMPARE(f.tp.http->urls, QStringList { direct + (update ? "0:0:0:1:0:0:0:0" : "0:0:0:0:0:0:0:0") });
     QVERIFY(f.tp.prompt.shown.isEmpty());
 }
 
@@ -430,9 +457,10 @@ void tst_DirectRelayWindow::close_switchesOffShownRelays_data()
     QTest::addColumn<QStringList>("sent");
 
     QTest::newRow("relays 2 and 6: 6 first, each with a status")
-        << "01000100" << QStringList{direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status};
-    QTest::newRow("nothing on: nothing sent") << "00000000" << QStringList{};
-    QTest::newRow("relay 1 only") << "10000000" << QStringList{direct + "0:0:0:0:0:0:0:0", status};
+        << "01000100"
+        << QStringList { direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status };
+    QTest::newRow("nothing on: nothing sent") << "00000000" << QStringList {};
+    QTest::newRow("relay 1 only") << "10000000" << QStringList { direct + "0:0:0:0:0:0:0:0", status };
 }
 
 void tst_DirectRelayWindow::close_switchesOffShownRelays()
@@ -451,7 +479,7 @@ void tst_DirectRelayWindow::close_switchesOffShownRelays()
     QCOMPARE(f.controller.relays, QStringLiteral("00000000"));
     QVERIFY(f.tp.prompt.shown.isEmpty());
     if (!sent.isEmpty())
-        QCOMPARE(f.tp.http->timeouts, (QList<int>{12, 15, 12, 15}.mid(0, sent.size())));
+        QCOMPARE(f.tp.http->timeouts, (QList<int> { 12, 15, 12, 15 }.mid(0, sent.size())));
 }
 
 void tst_DirectRelayWindow::close_failedSwitchOff_stillCloses()
@@ -462,11 +490,11 @@ void tst_DirectRelayWindow::close_failedSwitchOff_stillCloses()
     f.forget();
     // Relay 6's switch-off and its status time out; relay 2's goes through
     // and takes relay 6 with it (every relay not shown on is sent as off).
-    f.tp.http->answers = {FakeHttpFetch::failure(HttpFetch::TimeoutError),
-                          FakeHttpFetch::failure(HttpFetch::TimeoutError)};
+    f.tp.http->answers = { FakeHttpFetch::failure(HttpFetch::TimeoutError),
+        FakeHttpFetch::failure(HttpFetch::TimeoutError) };
     f.window->close();
     QCOMPARE(f.tp.http->urls,
-             (QStringList{direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status}));
+        (QStringList { direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status }));
     QCOMPARE(f.tp.prompt.texts(), (QStringList(2, Text::timeout(35761))));
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.mainWindow.shown, 1);
@@ -476,7 +504,7 @@ void tst_DirectRelayWindow::close_failedSwitchOff_stillCloses()
 void tst_DirectRelayWindow::reopen_afterOldFirmware_isUsableAgain()
 {
     Fixture f;
-    f.tp.http->answers = {answer("ur:admin<br>"), answer(notFoundPage)};
+    f.tp.http->answers = { answer("ur:admin<br>"), answer(notFoundPage) };
     QVERIFY(!f.open());
     QVERIFY(f.window->isVisible());
     QVERIFY(!f.switchingEnabled());

@@ -1,0 +1,155 @@
+#include "app/modbrowserlink.h"
+#include "fakes.h"
+#include "labsim.h"
+#include "probes.h"
+#include "testing/directrelaymessages.h"
+#include "testing/frmDirectRelayTest.h"
+
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
+const QString direct = QStringLiteral("/direct.cgi?lu=admin&lp=qz&xd=");
+const QString status = direct + QStringLiteral("-:-:-:-:-:-:-:-");
+
+QJsonObject simConfig()
+{
+    const QJsonObject garden { { "name", "Garden" }, { "address", Lab::device(1) }, { "rain", 1 } };
+    const QJsonObject shed { { "name", "Shed" }, { "address", Lab::device(3) }, { "firmware", "old" } };
+    return QJsonObject { { "controllers", QJsonArray { garden, shed } } };
+}
+
+struct Fixture
+{
+    explicit Fixture(const QString &address)
+    {
+        tp.useRealHttp();
+        link.session.deviceIp = address;
+        link.session.devicePort = 80;
+        link.session.deviceName = QStringLiteral("Garden");
+        link.session.deviceType = QStringLiteral("VD8");
+        tp.modal.scripts << [](QDialog &dialog) {
+            dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("qz"));
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        };
+        window = std::make_unique<frmDirectRelayTest>(link, tp.platform, nullptr);
+    }
+    void click(const char *array, int relay)
+    {
+        QTest::mouseClick(window->findChild<QRadioButton *>(
+                              QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(relay - 1)),
+            Qt::LeftButton);
+    }
+
+    TestPlatform tp;
+    modbrowserlink link;
+    std::unique_ptr<frmDirectRelayTest> window;
+};
+
+} // namespace
+
+// The direct relay test against the simulated controllers, through the real
+// HTTP adapter; each test asserts the request targets the simulator logged.
+class tst_DirectRelayLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void switchingAndClosing();
+    void oldFirmware();
+    void programEndedBySignal_switchesRelaysOff();
+
+private:
+    std::unique_ptr<LabSim> m_sim;
+};
+
+void tst_DirectRelayLab::init()
+{
+    REQUIRE_LAB();
+    m_sim = std::make_unique<LabSim>();
+    QVERIFY2(m_sim->start(simConfig()), qPrintable(m_sim->error()));
+}
+
+void tst_DirectRelayLab::cleanup()
+{
+    m_sim.reset();
+    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+}
+
+void tst_DirectRelayLab::switchingAndClosing()
+{
+    Fixture f(Lab::device(1));
+    QVERIFY(openDirectRelayTest(*f.window, f.link, f.tp.platform));
+    f.click("optON", 1);
+    f.click("optON", 2);
+    f.click("optON", 5);
+    QCOMPARE(m_sim->httpTargets(),
+        (QStringList { login, status, direct + "1:0:0:0:0:0:0:0", direct + "1:1:0:0:0:0:0:0",
+            direct + "1:1:0:0:1:0:0:0" }));
+    // Relays 2 and 6 on.
+    f.click("optOFF", 1);
+    f.click("optOFF", 5);
+    f.click("optON", 6);
+    QCOMPARE(m_sim->httpTargets().mid(5),
+        (QStringList { direct + "0:1:0:0:1:0:0:0", direct + "0:1:0:0:0:0:0:0", direct + "0:1:0:0:0:1:0:0" }));
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+
+    // For a look at the window: VERDALINE_SCREENSHOTS=<folder>.
+    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
+    if (!shots.isEmpty())
+        QVERIFY(f.window->grab().save(shots + QStringLiteral("/frmDirectRelayTest.png")));
+
+    f.window->close();
+    QCOMPARE(m_sim->httpTargets().mid(8),
+        (QStringList { direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status }));
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+}
+
+void tst_DirectRelayLab::oldFirmware()
+{
+    Fixture f(Lab::device(3));
+    QVERIFY(!openDirectRelayTest(*f.window, f.link, f.tp.platform));
+    QCOMPARE(f.tp.prompt.texts(), QStringList { DirectRelayMessages::notSupported });
+    QVERIFY(f.window->isVisible());
+    QVERIFY(!f.window->findChild<QPushButton *>(QStringLiteral("cmdAction_1"))->isEnabled());
+    QVERIFY(!f.window->findChild<QRadioButton *>(QStringLiteral("optON_0"))->isEnabled());
+    f.window->close();
+    QCOMPARE(m_sim->httpTargets(), (QStringList { login, status }));
+}
+
+void tst_DirectRelayLab::programEndedBySignal_switchesRelaysOff()
+{
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(DIRECT_END_HELPER), { Lab::device(1), QStringLiteral("80"), "2", "6" });
+    QVERIFY(program.waitForStarted(10000));
+    QByteArray out;
+    QDeadlineTimer deadline(30000);
+    while (!out.contains("ready\n") && !deadline.hasExpired() && program.state() == QProcess::Running) {
+        if (program.waitForReadyRead(200))
+            out += program.readAllStandardOutput();
+    }
+    QVERIFY2(out.contains("ready\n"), out.constData());
+    QCOMPARE(m_sim->httpTargets(),
+        (QStringList { login, status, direct + "0:1:0:0:0:0:0:0", direct + "0:1:0:0:0:1:0:0" }));
+
+    program.terminate(); // SIGTERM
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(m_sim->httpTargets().mid(4),
+        (QStringList { direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status }));
+}
+
+QTEST_MAIN(tst_DirectRelayLab)
+#include "tst_directrelaylab.moc"
