@@ -2,9 +2,11 @@
 // real main window, direct relay test window and HTTP adapter, ended by
 // signals as main() ends the program. It opens the direct relay test for the
 // remote controller given on the command line, switches the given relays on
-// (1 to 8), prints "ready" and runs until a signal ends it.
+// (1 to 8), prints "ready" and runs until a signal ends it; with --quit it
+// then leaves the event loop at once (as the end of a session does), without
+// closing any window itself.
 //
-//   directrelayendhelper ADDRESS PORT RELAY...
+//   directrelayendhelper [--quit] ADDRESS PORT RELAY...
 
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
@@ -28,7 +30,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    const bool quitAtOnce = args.size() > 1 && args.at(1) == QLatin1String("--quit");
+    if (quitAtOnce)
+        args.removeAt(1);
     if (args.size() < 3) {
         std::fprintf(stderr, "usage: directrelayendhelper ADDRESS PORT RELAY...\n");
         return 2;
@@ -79,5 +84,7 @@ int main(int argc, char *argv[])
         return 4;
     std::printf("ready\n");
     std::fflush(stdout);
+    if (quitAtOnce)
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <csignal>
+
 namespace {
 
 const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
@@ -67,7 +69,8 @@ private slots:
     void cleanup();
     void switchingAndClosing();
     void oldFirmware();
-    void programEndedBySignal_switchesRelaysOff();
+    void programEnd_switchesRelaysOff_data();
+    void programEnd_switchesRelaysOff();
 
 private:
     std::unique_ptr<LabSim> m_sim;
@@ -127,11 +130,27 @@ void tst_DirectRelayLab::oldFirmware()
     QCOMPARE(m_sim->httpTargets(), (QStringList { login, status }));
 }
 
-void tst_DirectRelayLab::programEndedBySignal_switchesRelaysOff()
+void tst_DirectRelayLab::programEnd_switchesRelaysOff_data()
 {
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("SIGHUP") << "SIGHUP";
+    QTest::newRow("event loop left (end of session)") << "--quit";
+}
+
+// The program ends while relays 2 and 6 are shown on: they are switched off
+// first, as the window's close does.
+void tst_DirectRelayLab::programEnd_switchesRelaysOff()
+{
+    QFETCH(QString, how);
+
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(DIRECT_END_HELPER), { Lab::device(1), QStringLiteral("80"), "2", "6" });
+    QStringList args { Lab::device(1), QStringLiteral("80"), "2", "6" };
+    if (how.startsWith(QLatin1String("--")))
+        args.prepend(how);
+    program.start(QStringLiteral(DIRECT_END_HELPER), args);
     QVERIFY(program.waitForStarted(10000));
     QByteArray out;
     QDeadlineTimer deadline(30000);
@@ -140,10 +159,13 @@ void tst_DirectRelayLab::programEndedBySignal_switchesRelaysOff()
             out += program.readAllStandardOutput();
     }
     QVERIFY2(out.contains("ready\n"), out.constData());
-    QCOMPARE(m_sim->httpTargets(),
+    QCOMPARE(m_sim->httpTargets().mid(0, 4),
         (QStringList { login, status, direct + "0:1:0:0:0:0:0:0", direct + "0:1:0:0:0:1:0:0" }));
 
-    program.terminate(); // SIGTERM
+    if (how == QLatin1String("SIGTERM"))
+        program.terminate();
+    else if (how == QLatin1String("SIGHUP"))
+        ::kill(pid_t(program.processId()), SIGHUP);
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
