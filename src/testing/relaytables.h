@@ -8,7 +8,7 @@
 // opens.
 struct RelayTables
 {
-    std::array<qint16, 8> relayTimes{};
+    std::array<qint16, 8> relayTimes {};
     std::array<QString, 8> relayNames;
     bool relayNamesSaved = false;
     QString relayTimeString;
