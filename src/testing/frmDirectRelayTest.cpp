@@ -37,11 +37,12 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     m_cmdAction->addButton(ui->cmdAction_1, 1);
     connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmDirectRelayTest::cmdAction_Click);
 
-    shpLed = {ui->shpLed_0, ui->shpLed_1, ui->shpLed_2, ui->shpLed_3,
-              ui->shpLed_4, ui->shpLed_5, ui->shpLed_6, ui->shpLed_7};
-    optON = {ui->optON_0, ui->optON_1, ui->optON_2, ui->optON_3, ui->optON_4, ui->optON_5, ui->optON_6, ui->optON_7};
-    optOFF = {ui->optOFF_0, ui->optOFF_1, ui->optOFF_2, ui->optOFF_3,
-              ui->optOFF_4, ui->optOFF_5, ui->optOFF_6, ui->optOFF_7};
+    shpLed = { ui->shpLed_0, ui->shpLed_1, ui->shpLed_2, ui->shpLed_3, ui->shpLed_4, ui->shpLed_5,
+        ui->shpLed_6, ui->shpLed_7 };
+    optON = { ui->optON_0, ui->optON_1, ui->optON_2, ui->optON_3, ui->optON_4, ui->optON_5, ui->optON_6,
+        ui->optON_7 };
+    optOFF = { ui->optOFF_0, ui->optOFF_1, ui->optOFF_2, ui->optOFF_3, ui->optOFF_4, ui->optOFF_5,
+        ui->optOFF_6, ui->optOFF_7 };
     // The ON and OFF option of a relay exclude each other because they share
     // their own container (auto-exclusive siblings). A QButtonGroup per array
     // would make the eight ON options exclude each other instead, so each
@@ -66,7 +67,8 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
 
     // The program may end while relays are shown on (a signal, the end of
     // the session): they are switched off first, as the close does.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &frmDirectRelayTest::endWithProgram);
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+        &frmDirectRelayTest::endWithProgram);
 }
 
 frmDirectRelayTest::~frmDirectRelayTest() = default;
@@ -132,7 +134,7 @@ void frmDirectRelayTest::clearOnOption(int relay)
 
 DirectRelay::RelayFlags frmDirectRelayTest::onSelected() const
 {
-    DirectRelay::RelayFlags flags{};
+    DirectRelay::RelayFlags flags {};
     for (int i = 0; i < relayCount; ++i)
         flags[size_t(i)] = optON[size_t(i)]->isChecked();
     return flags;
@@ -172,8 +174,9 @@ bool frmDirectRelayTest::send(const QString &url, int timeoutSeconds)
     Inet1->setTimeout(timeoutSeconds);
     const HttpFetch::Result result = request(url);
     if (!result.ok) {
-        m_platform.prompt->message(result.error == HttpFetch::TimeoutError ? Text::timeout(result.error)
-                                                                           : Text::unexpectedError(result.error),
+        m_platform.prompt->message(result.error == HttpFetch::TimeoutError
+                ? Text::timeout(result.error)
+                : Text::unexpectedError(result.error),
             Prompt::Exclamation, Text::title);
         Inet1->cancel();
         return false;
@@ -294,6 +297,7 @@ bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platf
     if (supported)
         return true;
     window.disableSwitching();
-    platform.prompt->message(DirectRelayMessages::notSupported, Prompt::Exclamation, DirectRelayMessages::title);
+    platform.prompt->message(
+        DirectRelayMessages::notSupported, Prompt::Exclamation, DirectRelayMessages::title);
     return false;
 }

@@ -86,9 +86,9 @@ private:
     Platform &m_platform;
     std::unique_ptr<HttpFetch> Inet1;
     QButtonGroup *m_cmdAction = nullptr;
-    std::array<RelayIndicator *, DirectRelay::relayCount> shpLed{};
-    std::array<QRadioButton *, DirectRelay::relayCount> optON{};
-    std::array<QRadioButton *, DirectRelay::relayCount> optOFF{};
+    std::array<RelayIndicator *, DirectRelay::relayCount> shpLed {};
+    std::array<QRadioButton *, DirectRelay::relayCount> optON {};
+    std::array<QRadioButton *, DirectRelay::relayCount> optOFF {};
     QString m_directRelayString;
     bool m_closing = false;
 };

@@ -42,7 +42,7 @@ struct Fixture
             dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("qz"));
             QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
         };
-        window = std::make_unique<frmDirectRelayTest>(link, tp.platform, nullptr);
+        window = std::make_unique<frmDirectRelayTest>(link, tp.platform);
     }
     void click(const char *array, int relay)
     {

@@ -1,4 +1,4 @@
-#include "app/mainwindowlink.h"
+#include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
 #include "device/loginmessages.h"
 #include "fakes.h"
@@ -12,8 +12,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace Text = DirectRelayMessages;
@@ -25,14 +27,6 @@ const QString direct = QStringLiteral("http://198.18.0.11:80/direct.cgi?lu=admin
 const QString status = direct + QStringLiteral("-:-:-:-:-:-:-:-");
 const QString notFoundPage
     = QStringLiteral("<html><head><title>404 Not Found</title></head><body>Not Found</body></html>");
-
-class FakeMainWindow : public MainWindowLink
-{
-public:
-    void showMainWindow() override { ++shown; }
-    void rediscover() override { }
-    int shown = 0;
-};
 
 // A controller with direct mode: applies each "&xd=" and answers with its
 // relay states and rain input.
@@ -65,7 +59,8 @@ struct Fixture
         link.session.deviceName = QStringLiteral("Garden");
         link.session.deviceType = QStringLiteral("VD8");
         tp.http->responder = [this](const QString &url) { return controller.answer(url); };
-        window = std::make_unique<frmDirectRelayTest>(link, tp.platform, &mainWindow);
+        window = std::make_unique<frmDirectRelayTest>(link, tp.platform);
+        closed = std::make_unique<QSignalSpy>(window.get(), &ControllerWindow::closed);
     }
     ~Fixture()
     {
@@ -151,9 +146,9 @@ struct Fixture
 
     TestPlatform tp;
     modbrowserlink link;
-    FakeMainWindow mainWindow;
     FakeController controller;
     std::unique_ptr<frmDirectRelayTest> window;
+    std::unique_ptr<QSignalSpy> closed; // the main window shows itself again
 };
 
 HttpFetch::Result answer(const QString &body)
@@ -188,6 +183,7 @@ private slots:
     void close_switchesOffShownRelays();
     void close_failedSwitchOff_stillCloses();
     void reopen_afterOldFirmware_isUsableAgain();
+    void mainWindow_opensAndClosingItSwitchesRelaysOff();
 };
 
 void tst_DirectRelayWindow::load_textsAndInitialDisplay()
@@ -475,7 +471,7 @@ void tst_DirectRelayWindow::close_switchesOffShownRelays()
     f.window->close();
     QCOMPARE(f.tp.http->urls, sent);
     QVERIFY(!f.window->isVisible());
-    QCOMPARE(f.mainWindow.shown, 1);
+    QCOMPARE(f.closed->count(), 1);
     QCOMPARE(f.controller.relays, QStringLiteral("00000000"));
     QVERIFY(f.tp.prompt.shown.isEmpty());
     if (!sent.isEmpty())
@@ -497,7 +493,7 @@ void tst_DirectRelayWindow::close_failedSwitchOff_stillCloses()
         (QStringList { direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status }));
     QCOMPARE(f.tp.prompt.texts(), (QStringList(2, Text::timeout(35761))));
     QVERIFY(!f.window->isVisible());
-    QCOMPARE(f.mainWindow.shown, 1);
+    QCOMPARE(f.closed->count(), 1);
     QCOMPARE(f.controller.relays, QStringLiteral("00000000"));
 }
 
@@ -518,6 +514,46 @@ void tst_DirectRelayWindow::reopen_afterOldFirmware_isUsableAgain()
     QVERIFY(f.switchingEnabled());
     QCOMPARE(f.indicators(), QStringLiteral("00100000"));
     QCOMPARE(f.pictures(), QStringLiteral("dry"));
+}
+
+// "Direct Relay Test" in the main window opens the window; the main window
+// closed while relays are shown on (Quit, the end of the program) switches
+// them off first.
+void tst_DirectRelayWindow::mainWindow_opensAndClosingItSwitchesRelaysOff()
+{
+    TestPlatform tp;
+    FakeController controller;
+    tp.http->responder = [&](const QString &url) { return controller.answer(url); };
+    {
+        QFile remote(tp.paths.filePath(QStringLiteral("remotedevices.dat")));
+        QVERIFY(remote.open(QIODevice::WriteOnly));
+        remote.write("Garden\tVD8\t198\t18\t0\t11\t80\t\r\n");
+    }
+    modbrowserlink state;
+    frmOBlink main(state, tp.platform);
+    QVERIFY(main.Form_Load());
+    main.timer()->stop();
+    main.deviceList()->setCurrentRow(0);
+    tp.modal.scripts << [](QDialog &dialog) {
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    };
+    QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("cmdAction_5")), Qt::LeftButton);
+    QWidget *window = Probe::visibleWindow("frmDirectRelayTest");
+    QVERIFY(window);
+    QVERIFY(!main.isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Direct Relay Test"));
+
+    QTest::mouseClick(window->findChild<QRadioButton *>(QStringLiteral("optON_2")), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QRadioButton *>(QStringLiteral("optON_6")), Qt::LeftButton);
+    QCOMPARE(controller.relays, QStringLiteral("00100010"));
+    tp.http->urls.clear();
+
+    main.close();
+    QCOMPARE(tp.http->urls,
+        (QStringList { direct + "0:0:1:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status }));
+    QCOMPARE(controller.relays, QStringLiteral("00000000"));
+    QVERIFY(tp.prompt.shown.isEmpty());
+    QVERIFY(Probe::visibleWindows().isEmpty());
 }
 
 QTEST_MAIN(tst_DirectRelayWindow)
