@@ -13,8 +13,8 @@
 #include "remote/frmRemoteDev.h"
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
-#include "testing/frmVD8TestSetup.h"
 #include "testing/frmDirectRelayTest.h"
+#include "testing/frmVD8TestSetup.h"
 #include "version.h"
 
 #include <QApplication>
