@@ -3,6 +3,7 @@
 // and restarts it, and the main window's list shows it under its new name.
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
+#include "config/configmessages.h"
 #include "fakes.h"
 #include "labsim.h"
 #include "probes.h"
@@ -55,7 +56,7 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
     config->findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->click();
 
     QCOMPARE(tp.prompt.texts(),
-             QStringList{QStringLiteral("Update Complete.  Device Has Been Reset to Assume New Configuration.")});
+             QStringList{ConfigMessages::updateCompleteReset});
     QCOMPARE(sim.httpTargets(QStringLiteral("Garden")),
              (QStringList{"/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?ld=Lawn",
                           "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}));

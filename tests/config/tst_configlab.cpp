@@ -1,14 +1,12 @@
 #include "config/configmessages.h"
 #include "configfixture.h"
+#include "configupdatecases.h"
 #include "labsim.h"
 #include "probes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
-
-using Edit = std::function<void(QWidget &)>;
-Q_DECLARE_METATYPE(Edit)
 
 namespace {
 
@@ -70,40 +68,29 @@ void tst_ConfigLab::wrongEmptyPasswordStillEndsSession()
     f.test.useRealHttp();
     f.test.modal.scripts << typePassword(QString());
     QVERIFY(!f.window().loadConfiguration());
-    QCOMPARE(f.test.prompt.texts(), QStringList{QStringLiteral("Password Not Accepted.")});
+    QCOMPARE(f.test.prompt.texts(), QStringList{ConfigMessages::passwordRefused});
     QCOMPARE(m_sim->httpTargets(), (QStringList{"/ergetcfg.cgi?lu=admin&lp=%20", "/ergetcfg.cgi?m=o"}));
 }
 
 void tst_ConfigLab::update_data()
 {
-    QTest::addColumn<Edit>("edit");
-    QTest::addColumn<QStringList>("targets");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("nothing changed") << Edit([](QWidget &) {})
-                                     << QStringList{login, login, "/ergetcfg.cgi?m=o"} << "Update Complete.";
-    QTest::newRow("account only") << Edit([](QWidget &w) { setText(w, "txtaccount", "42"); })
-                                  << QStringList{login, login, "/ergetcfg.cgi?li=42", "/ergetcfg.cgi?m=o"}
-                                  << "Update Complete.";
-    QTest::newRow("mask and dns")
-        << Edit([](QWidget &w) {
-               const QStringList mask{"255", "255", "255", "0"};
-               const QStringList dns{"192", "168", "1", "1"};
-               for (int i = 0; i < 4; ++i) {
-                   setText(w, QStringLiteral("txtnm_%1").arg(i), mask[i]);
-                   setText(w, QStringLiteral("txtdns_%1").arg(i), dns[i]);
-               }
-           })
-        << QStringList{login, login, "/ergetcfg.cgi?k0A=255&k0B=255&k0C=255&k0D=0&k57=192&k58=168&k59=1&k5A=1",
-                       "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}
-        << ConfigMessages::updateCompleteReset;
+    configUpdateCases();
 }
 
 void tst_ConfigLab::update()
 {
     QFETCH(Edit, edit);
-    QFETCH(QStringList, targets);
+    QFETCH(QStringList, queries);
     QFETCH(QString, message);
+    QFETCH(bool, restarted);
+    QFETCH(bool, lab);
+    if (!lab)
+        QSKIP("played by the window test only");
+
+    // The load's login, then the update's requests.
+    QStringList targets{login};
+    for (const QString &query : queries)
+        targets << QStringLiteral("/ergetcfg.cgi") + query;
 
     ConfigFixture f(garden, 80);
     f.test.useRealHttp();
@@ -117,6 +104,7 @@ void tst_ConfigLab::update()
     QCOMPARE(m_sim->httpTargets(), targets);
     QVERIFY(!w.isVisible());
     QCOMPARE(f.restarted->count(), message == ConfigMessages::updateCompleteReset ? 1 : 0);
+    QCOMPARE(f.restarted->count(), restarted ? 1 : 0);
 }
 
 void tst_ConfigLab::renamedControllerAnswersWithNewName()

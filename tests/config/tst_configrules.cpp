@@ -75,6 +75,8 @@ private slots:
     void planUpdate_data();
     void planUpdate();
     void applyUpdate();
+    void messages_data();
+    void messages();
 };
 
 void tst_ConfigRules::splitDottedQuad_data()
@@ -334,6 +336,49 @@ void tst_ConfigRules::applyUpdate()
     QCOMPARE(snapshot.dns, (Octets{1, 1, 1, 1}));
     QCOMPARE(snapshot.ip, readSnapshot().ip);
     QCOMPARE(snapshot.dhcpFlags, qint16(2));
+}
+
+// Every message of the configuration window, letter for letter; the other
+// tests compare against the constants.
+void tst_ConfigRules::messages_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+
+    using namespace ConfigMessages;
+    QTest::newRow("noResponse") << noResponse
+                                << "No Response from Selected Device.  Check Device IP Address. Re-broadcast";
+    QTest::newRow("passwordRefused") << passwordRefused << "Password Not Accepted.";
+    QTest::newRow("passwordRefusedAtUpdate")
+        << passwordRefusedAtUpdate << "Password Not Accepted. Try again, or try Power-cycling the Device.";
+    QTest::newRow("unexpectedError") << unexpectedError(35762)
+                                     << "An Unexpected Error Occurred while Updating. Error= 35762";
+    QTest::newRow("invalidName")
+        << invalidName << "Device Name contains Invalid Character(s).  Use only Alphanumeric and _ - .";
+    QTest::newRow("invalidPort") << invalidPort << "HTTP Port not a Valid Port Number.";
+    QTest::newRow("invalidIp") << invalidIp << "An IP Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("invalidMask") << invalidMask
+                                 << "A Network Mask Field is Invalid.  Max field value is 255.";
+    QTest::newRow("invalidGateway") << invalidGateway
+                                    << "A Gateway Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("invalidDns") << invalidDns << "A DNS Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("updateComplete") << updateComplete << "Update Complete.";
+    QTest::newRow("updateCompleteReset")
+        << updateCompleteReset << "Update Complete.  Device Has Been Reset to Assume New Configuration.";
+    QTest::newRow("settingsNotSaved")
+        << settingsNotSaved(QStringLiteral("/home/a/VD8.ini"), QStringLiteral("Disk full"))
+        << "The settings file /home/a/VD8.ini could not be saved: Disk full";
+    QTest::newRow("resetting") << resetting << "Resetting...";
+    QTest::newRow("updating") << updating << "Updating...";
+    QTest::newRow("dhcpAssigned") << dhcpAssigned << "  (Assigned by DHCP)";
+    QTest::newRow("dhcpStatic") << dhcpStatic << "  (Static)";
+}
+
+void tst_ConfigRules::messages()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(message, text);
 }
 
 QTEST_APPLESS_MAIN(tst_ConfigRules)

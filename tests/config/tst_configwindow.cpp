@@ -1,5 +1,6 @@
 #include "config/configmessages.h"
 #include "configfixture.h"
+#include "configupdatecases.h"
 #include "probes.h"
 #include "settings/settingsfile.h"
 
@@ -10,9 +11,6 @@
 #include <QTcpSocket>
 #include <QtTest>
 
-using Edit = std::function<void(QWidget &)>;
-using Failures = QMap<QString, int>;
-Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(HttpFetch::Result)
 
 namespace {
@@ -84,10 +82,11 @@ void tst_ConfigWindow::loadFillsWindow_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("mode");
 
-    QTest::newRow("static, poll") << "0" << "80" << false << "198.18.0.11  (Static)" << 1;
-    QTest::newRow("dhcp 3, local") << "3" << "76" << true << "198.18.0.11  (Assigned by DHCP)" << 0;
-    QTest::newRow("dhcp 2, direct") << "2" << "83" << false << "198.18.0.11  (Static)" << 2;
-    QTest::newRow("dhcp 1, no mode") << "1" << "0" << true << "198.18.0.11  (Assigned by DHCP)" << -1;
+    const QString ip = QStringLiteral("198.18.0.11");
+    QTest::newRow("static, poll") << "0" << "80" << false << ip + ConfigMessages::dhcpStatic << 1;
+    QTest::newRow("dhcp 3, local") << "3" << "76" << true << ip + ConfigMessages::dhcpAssigned << 0;
+    QTest::newRow("dhcp 2, direct") << "2" << "83" << false << ip + ConfigMessages::dhcpStatic << 2;
+    QTest::newRow("dhcp 1, no mode") << "1" << "0" << true << ip + ConfigMessages::dhcpAssigned << -1;
 }
 
 void tst_ConfigWindow::loadFillsWindow()
@@ -161,15 +160,15 @@ void tst_ConfigWindow::loadRefused_data()
                               << ConfigMessages::noResponse << QStringList{login};
     QTest::newRow("connection refused")
         << true << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError)
-        << "An Unexpected Error Occurred while Updating. Error= 35762" << QStringList{login};
+        << ConfigMessages::unexpectedError(35762) << QStringList{login};
     // The reply counts as read: closing ends the session.
     QTest::newRow("wrong password") << true << FakeHttpFetch::body("ur:<br>un:Garden<br>")
-                                    << "Password Not Accepted." << QStringList{login, "?m=o"};
+                                    << ConfigMessages::passwordRefused << QStringList{login, "?m=o"};
     QTest::newRow("huge body") << true
                                << FakeHttpFetch::body(QStringLiteral("ur:guest<br>") + QString(2 << 20, QLatin1Char('x')))
-                               << "Password Not Accepted." << QStringList{login, "?m=o"};
+                               << ConfigMessages::passwordRefused << QStringList{login, "?m=o"};
     QTest::newRow("html error page") << true << FakeHttpFetch::body("<html><h1>404 Not Found</h1></html>")
-                                     << "Password Not Accepted." << QStringList{login, "?m=o"};
+                                     << ConfigMessages::passwordRefused << QStringList{login, "?m=o"};
 }
 
 void tst_ConfigWindow::loadRefused()
@@ -242,61 +241,7 @@ void tst_ConfigWindow::cancelSilentControllerAsksOnce()
 
 void tst_ConfigWindow::update_data()
 {
-    QTest::addColumn<Edit>("edit");
-    QTest::addColumn<Failures>("failures");
-    QTest::addColumn<QString>("updateLogin");
-    QTest::addColumn<QStringList>("queries");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("restarted");
-
-    const Failures none;
-    const QString reset = ConfigMessages::updateCompleteReset;
-
-    QTest::newRow("nothing changed") << Edit([](QWidget &) {}) << none << QString()
-                                     << QStringList{login, "?m=o"} << "Update Complete." << false;
-    QTest::newRow("name differs only in case")
-        << Edit([](QWidget &w) { setText(w, "txtdname", " garden "); }) << none << QString()
-        << QStringList{login, "?m=o"} << "Update Complete." << false;
-    QTest::newRow("account only") << Edit([](QWidget &w) { setText(w, "txtaccount", "42"); }) << none << QString()
-                                  << QStringList{login, "?li=42", "?m=o"} << "Update Complete." << false;
-    QTest::newRow("mask and dns")
-        << Edit([](QWidget &w) {
-               setText(w, "txtnm_2", "255");
-               setText(w, "txtdns_0", "192");
-               setText(w, "txtdns_1", "168");
-               setText(w, "txtdns_2", "1");
-               setText(w, "txtdns_3", "1");
-           })
-        << none << QString()
-        << QStringList{login, "?k0A=255&k0B=255&k0C=255&k0D=0&k57=192&k58=168&k59=1&k5A=1", "?m=r", ""} << reset
-        << true;
-    QTest::newRow("name, mode, port and dhcp")
-        << Edit([](QWidget &w) {
-               setText(w, "txtdname", "Orchard");
-               click(w, "optOpMode_2");
-               setText(w, "txthport", "8080");
-               click(w, "chkdhcp");
-           })
-        << none << QString() << QStringList{login, "?ld=Orchard", "?k8F=83", "?lh=8080", "?k16=1", "?m=r", ""}
-        << reset << true;
-    QTest::newRow("a time-out goes on")
-        << Edit([](QWidget &w) {
-               setText(w, "txtdname", "Orchard");
-               setText(w, "txthport", "8080");
-           })
-        << Failures{{"?ld=Orchard", HttpFetch::TimeoutError}, {"?m=r", HttpFetch::TimeoutError}}
-        << QString() << QStringList{login, "?ld=Orchard", "?lh=8080", "?m=r", ""} << reset << true;
-    QTest::newRow("password refused at update")
-        << Edit([](QWidget &w) { setText(w, "txtdname", "Orchard"); }) << none << "ur:nobody<br>"
-        << QStringList{login, "?m=o"} << ConfigMessages::passwordRefusedAtUpdate << false;
-    QTest::newRow("other failure ends the update")
-        << Edit([](QWidget &w) {
-               setText(w, "txtaccount", "42");
-               setText(w, "txthport", "8080");
-           })
-        << Failures{{"?li=42", HttpFetch::ConnectionRefusedError}} << QString()
-        << QStringList{login, "?li=42", "?m=o"} << "An Unexpected Error Occurred while Updating. Error= 35762"
-        << false;
+    configUpdateCases();
 }
 
 void tst_ConfigWindow::update()
@@ -336,7 +281,8 @@ void tst_ConfigWindow::update()
         urls << f.url(q);
     QCOMPARE(f.test.http->urls.mid(loadRequests), urls);
     verifyMessage(f.test.prompt, message,
-                  message.startsWith(QLatin1String("Update Complete")) ? Prompt::Information : Prompt::Exclamation);
+                  message.startsWith(ConfigMessages::updateComplete) ? Prompt::Information
+                                                                     : Prompt::Exclamation);
     QCOMPARE(f.link.session.changesSent, restarted);
     QCOMPARE(f.restarted->count(), restarted ? 1 : 0);
     QCOMPARE(f.closed->count(), 1);
@@ -365,7 +311,7 @@ void tst_ConfigWindow::validationSendsNothing()
 
     click(w, "cmdAction_0");
     QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
-    verifyMessage(f.test.prompt, QStringLiteral("HTTP Port not a Valid Port Number."), Prompt::Exclamation);
+    verifyMessage(f.test.prompt, ConfigMessages::invalidPort, Prompt::Exclamation);
     QVERIFY(w.isVisible());
 
     w.close();

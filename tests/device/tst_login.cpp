@@ -1,6 +1,7 @@
 #include "app/modbrowserlink.h"
 #include "device/controllerwindow.h"
 #include "device/frmLogin.h"
+#include "device/loginmessages.h"
 #include "fakes.h"
 #include "probes.h"
 
@@ -83,6 +84,8 @@ private slots:
     void emptyPasswordIsOneBlank();
     void reply_data();
     void reply();
+    void messages_data();
+    void messages();
 };
 
 void tst_Login::cleanup()
@@ -156,8 +159,8 @@ void tst_Login::reply_data()
 
     const auto controller = LoginVariant::ControllerTest;
     const auto system = LoginVariant::SystemTest;
-    const QString noResponse = QStringLiteral("No Response from Selected Device.  Check Device. Re-broadcast");
-    const QString refused = QStringLiteral("Password Not Accepted.");
+    const QString noResponse = LoginMessages::noResponse;
+    const QString refused = LoginMessages::passwordRefused;
     const auto accepted = FakeHttpFetch::body(QStringLiteral("un:Garden<br>ur: admin <br>"));
 
     QTest::newRow("controller test: accepted") << controller << accepted << true << "" << 0;
@@ -177,7 +180,7 @@ void tst_Login::reply_data()
         << refused << 0;
     QTest::newRow("controller test: connection refused")
         << controller << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError) << false
-        << "Could Not Connect to the Selected Device. Error= 35762  (scripted failure 35762)" << 0;
+        << LoginMessages::transportFailure(35762, QStringLiteral("scripted failure 35762")) << 0;
 }
 
 void tst_Login::reply()
@@ -215,6 +218,31 @@ void tst_Login::reply()
         QCOMPARE(test.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
     }
     target.close();
+}
+
+// Every message of the login exchange, letter for letter; the other tests
+// compare against the constants.
+void tst_Login::messages_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+
+    using namespace LoginMessages;
+    QTest::newRow("noResponse")
+        << noResponse << "No Response from Selected Device.  Check Device. Re-broadcast";
+    QTest::newRow("passwordRefused") << passwordRefused << "Password Not Accepted.";
+    QTest::newRow("transportFailure")
+        << transportFailure(35762, QStringLiteral("Connection refused"))
+        << "Could Not Connect to the Selected Device. Error= 35762  (Connection refused)";
+    QTest::newRow("transportFailure, no text") << transportFailure(35761, QString())
+                                               << "Could Not Connect to the Selected Device. Error= 35761";
+}
+
+void tst_Login::messages()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(message, text);
 }
 
 QTEST_MAIN(tst_Login)
