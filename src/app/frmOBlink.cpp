@@ -5,6 +5,7 @@
 #include "app/discovery.h"
 #include "app/modbrowserlink.h"
 #include "config/frmVD8Config.h"
+#include "testing/frmSystemTest.h"
 #include "device/controllerwindow.h"
 #include "platform/datagramsocket.h"
 #include "platform/platform.h"
@@ -87,8 +88,8 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     // The controller test opens through loginAndOpen, ControllerTest variant.
     addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen, true,
               [this] { return std::make_unique<frmVD8TestSetup>(m_state, m_platform); });
-    // frmSystemTest comes here; it opens through loginAndOpen, SystemTest variant.
-    addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen, true, nullptr);
+    addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen, true,
+              [this] { return std::make_unique<frmSystemTest>(m_state, m_platform); });
     // An open direct relay test does not stop the System Test command.
     addWindow(Command::DirectRelayTest, QStringLiteral("frmDirectRelayTest"), Text::directTestOpen, false,
               [this] { return std::make_unique<frmDirectRelayTest>(m_state, m_platform); });

@@ -147,10 +147,11 @@ void drawPage(PageSurface &surface, const Page &page)
     surface.endPage();
 }
 
-Outcome print(PrintSetup &setup, Prompt &prompt, const Page &page)
+Outcome print(PrintSetup &setup, Prompt &prompt, const std::function<Page()> &makePage)
 {
     if (!setup.showPrinter())
         return Outcome::Cancelled;
+    const Page page = makePage();
     const int copies = std::max(1, setup.copies());
     std::unique_ptr<PageSurface> surface = setup.startJob();
     bool failed = !surface || surface->printerError();

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class PageSurface;
 class PrintSetup;
@@ -58,9 +59,11 @@ void drawPage(PageSurface &surface, const Page &page);
 
 enum class Outcome { Printed, Cancelled, PrinterError };
 
-// Shows the print dialog and prints the chosen number of copies as one job.
-// A cancelled dialog prints and shows nothing; an error of the printer ends
-// the printout with the printer message (exclamation icon, OK).
-Outcome print(PrintSetup &setup, Prompt &prompt, const Page &page);
+// Shows the print dialog and prints the chosen number of copies as one job;
+// the page is made once the dialog has been closed, so that it carries the
+// time of printing. A cancelled dialog prints and shows nothing; an error of
+// the printer ends the printout with the printer message (exclamation icon,
+// OK).
+Outcome print(PrintSetup &setup, Prompt &prompt, const std::function<Page()> &makePage);
 
 } // namespace ConfigPrintout

@@ -2,6 +2,7 @@
 
 #include "app/modbrowserlink.h"
 #include "config/configmessages.h"
+#include "config/configprintout.h"
 #include "config/frmChangePW.h"
 #include "config/passwordchange.h"
 #include "config/passwordmessages.h"
@@ -11,6 +12,7 @@
 #include "platform/httpfetch.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
+#include "platform/printing.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
 #include "service/frmServiceTest.h"
@@ -214,6 +216,9 @@ void frmVD8Config::cmdAction_Click(int index)
         close();
         break;
     }
+    case 1:
+        printConfiguration();
+        break;
     case 2:
         // A controller that did not answer is not asked a second time when
         // the window closes.
@@ -228,9 +233,18 @@ void frmVD8Config::cmdAction_Click(int index)
         testHostAccess();
         break;
     default:
-        // Printing is not here yet.
         break;
     }
+}
+
+void frmVD8Config::printConfiguration()
+{
+    if (!CommonDialog1)
+        CommonDialog1 = m_platform.newPrintSetup();
+    ConfigPrintout::print(*CommonDialog1, *m_platform.prompt, [this] {
+        return ConfigPrintout::page(m_link.session, m_link.config, ui->lblsversion->text(), ui->lblaversion->text(),
+                                    m_platform.clock->now());
+    });
 }
 
 bool frmVD8Config::updateRequest(const QString &url, int *error)

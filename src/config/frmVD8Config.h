@@ -11,6 +11,7 @@ class frmVD8Config;
 
 class QButtonGroup;
 class QLineEdit;
+class PrintSetup;
 struct Platform;
 struct modbrowserlink;
 
@@ -64,6 +65,8 @@ private:
     void failUpdate(int error);
     void setModeIndex(int index);
     void centreOnScreen();
+    // Prints the configuration page through the window's print dialog.
+    void printConfiguration();
     // "Change Password": the change-password window, then the change when
     // the window was confirmed with a different password.
     void changePassword();
@@ -77,6 +80,8 @@ private:
     modbrowserlink &m_link;
     Platform &m_platform;
     std::unique_ptr<HttpFetch> m_inet;
+    // The print dialog, made on the first printout and kept with its choices.
+    std::unique_ptr<PrintSetup> CommonDialog1;
     QButtonGroup *m_cmdAction;
     QButtonGroup *m_optOpMode;
     std::array<QLineEdit *, 4> m_ip{};

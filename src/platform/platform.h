@@ -13,6 +13,7 @@ class Shell;
 class Screen;
 class AppPaths;
 class InstanceGuard;
+class PrintSetup;
 
 // Everything that touches the world outside the program, handed to each
 // window. The owner of the Platform (main, or a test) owns every object it
@@ -23,6 +24,9 @@ struct Platform
     std::function<std::unique_ptr<HttpFetch>()> newFetch;
     // The discovery socket of the main window.
     std::function<std::unique_ptr<DatagramSocket>()> newDiscoverySocket;
+    // The print dialog and its printer; the configuration window makes one on
+    // its first printout and keeps it.
+    std::function<std::unique_ptr<PrintSetup>()> newPrintSetup;
     Prompt *prompt = nullptr;
     ModalRunner *modal = nullptr;
     Clock *clock = nullptr;

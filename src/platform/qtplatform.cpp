@@ -2,11 +2,13 @@
 
 #include "platform/qtdatagramsocket.h"
 #include "platform/qthttpfetch.h"
+#include "platform/uiprinting.h"
 
 QtPlatform::QtPlatform()
 {
     platform.newFetch = [] { return std::make_unique<QtHttpFetch>(); };
     platform.newDiscoverySocket = [] { return std::make_unique<QtDatagramSocket>(); };
+    platform.newPrintSetup = [] { return std::make_unique<UiPrintSetup>(); };
     platform.prompt = &m_prompt;
     platform.modal = &m_modal;
     platform.clock = &m_clock;

@@ -113,7 +113,7 @@ bool SystemTest::pauseBetweenTries()
     const auto alive = m_alive;
     const qint64 start = m_clock.monotonicMs();
     // Bounded even when the clock does not move.
-    for (int rounds = 0; rounds < 1000 && !m_stopped; ++rounds) {
+    for (int rounds = 0; rounds < 10 && !m_stopped; ++rounds) {
         const qint64 left = tryPauseMs - (m_clock.monotonicMs() - start);
         if (left <= 0)
             break;

@@ -2,87 +2,10 @@
 #include "config/configsnapshot.h"
 #include "device/devicesession.h"
 #include "fakes.h"
-#include "platform/printing.h"
 
 #include <QtTest>
 
 namespace {
-
-// A page surface that writes down every drawing step. Text measures 10 twips
-// per character and point, lines are 20 twips per point high.
-class RecordingSurface : public PageSurface
-{
-public:
-    struct Log
-    {
-        QStringList steps;
-        int failAfterPages = -1; // the printer fails once this many pages ended
-        bool failAtStart = false;
-        int pages = 0;
-    };
-    explicit RecordingSurface(Log &log)
-        : m_log(log)
-    {
-    }
-
-    void setFont(const QString &family, double points, bool bold, bool italic) override
-    {
-        m_points = points;
-        m_log.steps << QStringLiteral("font %1 %2%3%4")
-                           .arg(family)
-                           .arg(points)
-                           .arg(bold ? " bold" : "")
-                           .arg(italic ? " italic" : "");
-    }
-    void setLineWidth(int w) override { m_log.steps << QStringLiteral("width %1").arg(w); }
-    void drawLine(int x1, int y1, int x2, int y2) override
-    {
-        m_log.steps << QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
-    }
-    void drawText(int x, int y, const QString &text) override
-    {
-        m_log.steps << QStringLiteral("text %1,%2 ").arg(x).arg(y) + text;
-    }
-    int textWidth(const QString &text) const override { return int(text.size() * 10 * m_points); }
-    int textHeight(const QString &) const override { return int(20 * m_points); }
-    int printableWidth() const override { return 11520; }
-    void endPage() override
-    {
-        ++m_log.pages;
-        m_log.steps << QStringLiteral("end page");
-    }
-    void endDocument() override { m_log.steps << QStringLiteral("end document"); }
-    bool printerError() const override
-    {
-        return m_log.failAtStart || (m_log.failAfterPages >= 0 && m_log.pages >= m_log.failAfterPages);
-    }
-
-private:
-    Log &m_log;
-    double m_points = 10;
-};
-
-class RecordingSetup : public PrintSetup
-{
-public:
-    bool showPrinter() override
-    {
-        ++dialogs;
-        return !cancel;
-    }
-    int copies() const override { return copyCount; }
-    std::unique_ptr<PageSurface> startJob() override
-    {
-        ++jobs;
-        return std::make_unique<RecordingSurface>(log);
-    }
-
-    RecordingSurface::Log log;
-    bool cancel = false;
-    int copyCount = 1;
-    int dialogs = 0;
-    int jobs = 0;
-};
 
 ConfigPrintout::Page samplePage(
     const QString &mode = QStringLiteral("L"), const QString &dhcp = QStringLiteral("1"))
@@ -125,8 +48,8 @@ private slots:
 
 void tst_ConfigPrintout::layout_stepByStep()
 {
-    RecordingSurface::Log log;
-    RecordingSurface surface(log);
+    RecordingPageSurface::Log log;
+    RecordingPageSurface surface(log);
     ConfigPrintout::drawPage(surface, samplePage());
 
     // 10 pt lines are 200 twips high, 12 pt lines 240; the printable width is
@@ -220,8 +143,8 @@ void tst_ConfigPrintout::oddValues_clippedAtTheEdge()
     const ConfigPrintout::Page page = ConfigPrintout::page(
         session, config, QString(), QString(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
 
-    RecordingSurface::Log log;
-    RecordingSurface surface(log);
+    RecordingPageSurface::Log log;
+    RecordingPageSurface surface(log);
     ConfigPrintout::drawPage(surface, page);
 
     const int room = (11520 - 1800) / 100; // characters that fit at 10 pt
@@ -265,18 +188,19 @@ void tst_ConfigPrintout::print()
     QFETCH(int, pages);
     QFETCH(bool, ended);
 
-    RecordingSetup setup;
-    setup.cancel = cancel;
-    setup.copyCount = copies;
-    setup.log.failAtStart = failAtStart;
-    setup.log.failAfterPages = failAfterPages;
+    RecordingPrintSetup setup;
+    RecordingPrintSetup::Shared &state = *setup.state;
+    state.cancel = cancel;
+    state.copies = copies;
+    state.log.failAtStart = failAtStart;
+    state.log.failAfterPages = failAfterPages;
     RecordingPrompt prompt;
 
-    QCOMPARE(int(ConfigPrintout::print(setup, prompt, samplePage())), outcome);
-    QCOMPARE(setup.dialogs, 1);
-    QCOMPARE(setup.jobs, cancel ? 0 : 1);
-    QCOMPARE(setup.log.pages, pages);
-    QCOMPARE(setup.log.steps.contains(QStringLiteral("end document")), ended);
+    QCOMPARE(int(ConfigPrintout::print(setup, prompt, [] { return samplePage(); })), outcome);
+    QCOMPARE(state.dialogs, 1);
+    QCOMPARE(state.jobs, cancel ? 0 : 1);
+    QCOMPARE(state.log.pages, pages);
+    QCOMPARE(state.log.steps.contains(QStringLiteral("end document")), ended);
     if (outcome == int(ConfigPrintout::Outcome::PrinterError)) {
         QCOMPARE(
             prompt.texts(), QStringList { "Printer Problem Detected. Check to Ensure Printer is Ready." });
@@ -287,9 +211,9 @@ void tst_ConfigPrintout::print()
     }
     if (pages == 2) {
         // The second copy repeats the first step for step.
-        const qsizetype half = (setup.log.steps.size() - 1) / 2;
-        QCOMPARE(setup.log.steps.mid(half, half), setup.log.steps.mid(0, half));
-        QCOMPARE(setup.log.steps.last(), QStringLiteral("end document"));
+        const qsizetype half = (state.log.steps.size() - 1) / 2;
+        QCOMPARE(state.log.steps.mid(half, half), state.log.steps.mid(0, half));
+        QCOMPARE(state.log.steps.last(), QStringLiteral("end document"));
     }
 }
 

@@ -161,7 +161,8 @@ void tst_PrintPdf::pdf()
     setup.file = m_dir->filePath(QStringLiteral("page.pdf"));
     setup.copyCount = copies;
     RecordingPrompt prompt;
-    QCOMPARE(ConfigPrintout::print(setup, prompt, page(mode, dhcp)), ConfigPrintout::Outcome::Printed);
+    QCOMPARE(ConfigPrintout::print(setup, prompt, [&] { return page(mode, dhcp); }),
+        ConfigPrintout::Outcome::Printed);
     QVERIFY(prompt.shown.isEmpty());
     QCOMPARE(setup.copies(), copies);
     QCOMPARE(setup.printer().copyCount(), 1);
@@ -208,7 +209,8 @@ void tst_PrintPdf::cancelled_writesNoFile()
     setup.file = m_dir->filePath(QStringLiteral("page.pdf"));
     setup.cancel = true;
     RecordingPrompt prompt;
-    QCOMPARE(ConfigPrintout::print(setup, prompt, page(QStringLiteral("L"), QStringLiteral("1"))),
+    QCOMPARE(
+        ConfigPrintout::print(setup, prompt, [&] { return page(QStringLiteral("L"), QStringLiteral("1")); }),
         ConfigPrintout::Outcome::Cancelled);
     QVERIFY(prompt.shown.isEmpty());
     QVERIFY(!QFile::exists(setup.file));
@@ -228,7 +230,8 @@ void tst_PrintPdf::dialogCancelled_printsNothing()
         }
     });
     RecordingPrompt prompt;
-    QCOMPARE(ConfigPrintout::print(setup, prompt, page(QStringLiteral("L"), QStringLiteral("1"))),
+    QCOMPARE(
+        ConfigPrintout::print(setup, prompt, [&] { return page(QStringLiteral("L"), QStringLiteral("1")); }),
         ConfigPrintout::Outcome::Cancelled);
     QVERIFY(sawDialog);
     QVERIFY(prompt.shown.isEmpty());

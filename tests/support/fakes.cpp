@@ -72,6 +72,16 @@ int ScriptedModalRunner::run(QDialog &dialog)
     return dialog.result();
 }
 
+void RecordingPageSurface::setFont(const QString &family, double points, bool bold, bool italic)
+{
+    m_points = points;
+    m_log.steps << QStringLiteral("font %1 %2%3%4")
+                       .arg(family)
+                       .arg(points)
+                       .arg(bold ? QStringLiteral(" bold") : QString())
+                       .arg(italic ? QStringLiteral(" italic") : QString());
+}
+
 double FixedRandom::next()
 {
     if (values.isEmpty())
@@ -87,6 +97,8 @@ TestPlatform::TestPlatform()
     platform.newFetch = [shared] { return std::make_unique<FakeHttpFetch>(shared); };
     auto udpShared = udp;
     platform.newDiscoverySocket = [udpShared] { return std::make_unique<FakeDatagramSocket>(udpShared); };
+    auto printShared = print;
+    platform.newPrintSetup = [printShared] { return std::make_unique<RecordingPrintSetup>(printShared); };
     platform.prompt = &prompt;
     platform.modal = &modal;
     platform.clock = &clock;

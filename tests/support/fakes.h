@@ -4,6 +4,7 @@
 #include "platform/httpfetch.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
+#include "platform/printing.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
 
@@ -193,6 +194,82 @@ public:
     QTemporaryDir dir;
 };
 
+// A page surface that writes down every drawing step. Text measures 10 twips
+// per character and point, lines are 20 twips per point high; the printable
+// width is 11520 twips (8 inches).
+class RecordingPageSurface : public PageSurface
+{
+public:
+    struct Log
+    {
+        QStringList steps;
+        int failAfterPages = -1; // the printer fails once this many pages ended
+        bool failAtStart = false;
+        int pages = 0;
+    };
+    explicit RecordingPageSurface(Log &log) : m_log(log) {}
+
+    void setFont(const QString &family, double points, bool bold, bool italic) override;
+    void setLineWidth(int w) override { m_log.steps << QStringLiteral("width %1").arg(w); }
+    void drawLine(int x1, int y1, int x2, int y2) override
+    {
+        m_log.steps << QStringLiteral("line %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
+    }
+    void drawText(int x, int y, const QString &text) override
+    {
+        m_log.steps << QStringLiteral("text %1,%2 ").arg(x).arg(y) + text;
+    }
+    int textWidth(const QString &text) const override { return int(text.size() * 10 * m_points); }
+    int textHeight(const QString &) const override { return int(20 * m_points); }
+    int printableWidth() const override { return 11520; }
+    void endPage() override
+    {
+        ++m_log.pages;
+        m_log.steps << QStringLiteral("end page");
+    }
+    void endDocument() override { m_log.steps << QStringLiteral("end document"); }
+    bool printerError() const override
+    {
+        return m_log.failAtStart || (m_log.failAfterPages >= 0 && m_log.pages >= m_log.failAfterPages);
+    }
+
+private:
+    Log &m_log;
+    double m_points = 10;
+};
+
+// The print dialog answered from a script, printing on a recording surface.
+class RecordingPrintSetup : public PrintSetup
+{
+public:
+    struct Shared
+    {
+        RecordingPageSurface::Log log;
+        bool cancel = false;
+        int copies = 1;
+        int dialogs = 0;
+        int jobs = 0;
+    };
+    explicit RecordingPrintSetup(std::shared_ptr<Shared> shared = std::make_shared<Shared>())
+        : state(std::move(shared))
+    {
+    }
+
+    bool showPrinter() override
+    {
+        ++state->dialogs;
+        return !state->cancel;
+    }
+    int copies() const override { return state->copies; }
+    std::unique_ptr<PageSurface> startJob() override
+    {
+        ++state->jobs;
+        return std::make_unique<RecordingPageSurface>(state->log);
+    }
+
+    std::shared_ptr<Shared> state;
+};
+
 // A whole platform of fakes, with a fresh data folder.
 struct TestPlatform
 {
@@ -200,6 +277,7 @@ struct TestPlatform
 
     std::shared_ptr<FakeHttpFetch::Shared> http = std::make_shared<FakeHttpFetch::Shared>();
     std::shared_ptr<FakeDatagramSocket::Shared> udp = std::make_shared<FakeDatagramSocket::Shared>();
+    std::shared_ptr<RecordingPrintSetup::Shared> print = std::make_shared<RecordingPrintSetup::Shared>();
     RecordingPrompt prompt;
     ScriptedModalRunner modal;
     FixedClock clock;

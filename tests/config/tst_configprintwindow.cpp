@@ -1,0 +1,98 @@
+#include "configfixture.h"
+#include "probes.h"
+
+#include <QtTest>
+
+// "Print Configuration" in the configuration window: the page carries what
+// the window was loaded with, through the print dialog of the platform.
+class tst_ConfigPrintWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void printsLoadedConfiguration();
+    void cancelledDialogPrintsNothing();
+};
+
+void tst_ConfigPrintWindow::cleanup()
+{
+    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+}
+
+void tst_ConfigPrintWindow::printsLoadedConfiguration()
+{
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    f.test.http->answers << FakeHttpFetch::body(configReply());
+    f.test.print->copies = 2;
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+    f.test.clock.advance(65000);
+
+    click(w, "cmdAction_1");
+
+    const QStringList steps = f.test.print->log.steps;
+    QCOMPARE(f.test.print->dialogs, 1);
+    QCOMPARE(f.test.print->jobs, 1);
+    QCOMPARE(f.test.print->log.pages, 2);
+    QCOMPARE(steps.last(), QStringLiteral("end document"));
+    QStringList texts;
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("text ")))
+            texts << step.section(QLatin1Char(' '), 2);
+    }
+    const QStringList page {
+        "Obrin Server Configuration",
+        "Verdaline 8",
+        "Date:  12-12-2026",
+        "Time:  10:01:05",
+        "Device Name:  Garden",
+        "Device Type:  VD8",
+        "MAC Address:  00:04:A3:01:02:FF",
+        "Scheduling Service URL/Address:  sched.example.net",
+        "Scheduling Service Account Number:  1234567",
+        "Operating Mode:  (P) Polling Mode",
+        "DHCP Status:  Not Active",
+        "Current IP Address:  198.18.0.11",
+        "Default/Static IP Address:  192.168.1.20",
+        "Default/Static Net Mask:  255.255.0.0",
+        "Gateway Address:  192.168.1.254",
+        "DNS Address:  8.8.8.8",
+        "HTTP Port:  80",
+        "Device Password:  qz",
+        "Network Stack Version:  Rev. 3.1",
+        "Application Version:  Rev. 1.07",
+    };
+    QCOMPARE(texts, page + page);
+    // Printing sends nothing and leaves the window open.
+    QCOMPARE(f.test.http->urls.size(), 1);
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(w.isVisible());
+
+    // The dialog is kept: a second printout asks the same dialog again.
+    click(w, "cmdAction_1");
+    QCOMPARE(f.test.print->dialogs, 2);
+    w.close();
+}
+
+void tst_ConfigPrintWindow::cancelledDialogPrintsNothing()
+{
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    f.test.http->answers << FakeHttpFetch::body(configReply());
+    f.test.print->cancel = true;
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+
+    click(w, "cmdAction_1");
+    QCOMPARE(f.test.print->dialogs, 1);
+    QCOMPARE(f.test.print->jobs, 0);
+    QVERIFY(f.test.print->log.steps.isEmpty());
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(w.isVisible());
+    w.close();
+}
+
+QTEST_MAIN(tst_ConfigPrintWindow)
+#include "tst_configprintwindow.moc"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/modbrowserlink.h"
+#include "device/frmLogin.h"
+#include "fakes.h"
+#include "testing/frmSystemTest.h"
+
+#include <QAbstractButton>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+namespace SystemTestWindow {
+
+template <typename T> T *control(QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+inline QString label(QWidget &w, const char *name)
+{
+    return control<QLabel>(w, name)->text();
+}
+
+inline void click(QWidget &w, const char *name)
+{
+    QTest::mouseClick(control<QAbstractButton>(w, name), Qt::LeftButton);
+}
+
+// The login window's part: type a password and click OK.
+inline std::function<void(QDialog &)> typePassword(const QString &password)
+{
+    return [password](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(password);
+        QTest::mouseClick(dialog.findChild<QAbstractButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    };
+}
+
+// Lets the window run with its countdown sped up: every time the test starts
+// the timer with its one- or two-second period, the period is cut to a
+// hundredth. done() is asked every few milliseconds, also while the test waits
+// inside its own calls (so it may act there, as a user would); runFast ends
+// once it held, or after the time limit (false then).
+inline bool runFast(frmSystemTest &window, const std::function<bool()> &done, int limitMs = 60000)
+{
+    bool held = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QTimer *timer = window.timer();
+        if (timer->isActive() && timer->interval() >= 1000)
+            timer->setInterval(timer->interval() / 100);
+        if (!held && done())
+            held = true;
+    });
+    poll.start(2);
+    QDeadlineTimer deadline(limitMs);
+    while (!held && !deadline.hasExpired())
+        QTest::qWait(5);
+    return held;
+}
+
+} // namespace SystemTestWindow

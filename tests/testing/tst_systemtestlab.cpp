@@ -1,0 +1,139 @@
+#include "labsim.h"
+#include "platform/qthttpfetch.h"
+#include "platform/qtservices.h"
+#include "probes.h"
+#include "systemtestfixture.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace SystemTestWindow;
+
+namespace {
+
+const QString garden = QStringLiteral("198.18.0.11");
+
+QJsonObject simConfig(int timeScale)
+{
+    QJsonObject controller {
+        { "name", "Garden" },
+        { "address", garden },
+        { "httpPort", 80 },
+        { "password", "qz" },
+        { "restartSeconds", 0.5 },
+    };
+    return QJsonObject { { "controllers", QJsonArray { controller } }, { "timeScale", timeScale } };
+}
+
+} // namespace
+
+// The system test window against a simulated controller, through the real
+// HTTP adapter, with the window's countdown sped up.
+class tst_SystemTestLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void twoCycles_noResets();
+    void restartMidCycle_reportedAsReset();
+
+private:
+    std::unique_ptr<LabSim> m_sim;
+};
+
+void tst_SystemTestLab::cleanup()
+{
+    m_sim.reset();
+    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+}
+
+struct LabWindow
+{
+    LabWindow()
+    {
+        test.useRealHttp();
+        test.platform.clock = &clock;
+        link.session.deviceIp = garden;
+        link.session.devicePort = 80;
+        link.session.deviceName = QStringLiteral("Garden");
+        link.session.deviceType = QStringLiteral("VD8");
+        window = std::make_unique<frmSystemTest>(link, test.platform);
+        test.modal.scripts << typePassword(QStringLiteral("qz"));
+    }
+    TestPlatform test;
+    QtClock clock;
+    modbrowserlink link;
+    std::unique_ptr<frmSystemTest> window;
+};
+
+void tst_SystemTestLab::twoCycles_noResets()
+{
+    REQUIRE_LAB();
+    m_sim = std::make_unique<LabSim>();
+    QVERIFY2(m_sim->start(simConfig(100)), qPrintable(m_sim->error()));
+
+    LabWindow f;
+    frmSystemTest &w = *f.window;
+    QVERIFY(loginAndOpen(w, LoginVariant::SystemTest, f.link, f.test.platform));
+    control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("2"));
+    control<QLineEdit>(w, "txtCycles")->setText(QStringLiteral("2"));
+    control<QLineEdit>(w, "txtminOn")->setText(QStringLiteral("0"));
+    click(w, "cmdRun");
+    QVERIFY(runFast(w, [&] { return label(w, "lblStatus") == QLatin1String("Test Complete"); }));
+
+    const QStringList commands = w.test().cycleCommands();
+    QVERIFY(
+        w.logText().startsWith(QStringLiteral("Command sent:  ") + commands.at(0) + QStringLiteral(" ... ")));
+    QVERIFY(w.logText().endsWith(QStringLiteral("Test Complete.  No Resets.  All cycles finished. \r\n")));
+    QCOMPARE(w.logText().count(QLatin1String("Command Result: Complete (8<)\r\n")), 2);
+
+    const QString base = QStringLiteral("/result.cgi?lu=admin&lp=qz");
+    QStringList targets = m_sim->httpTargets();
+    QCOMPARE(targets.takeFirst(), QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz"));
+    // Status requests in a row (end of one cycle, readiness of the next, a
+    // busy reply asked again) count as one here.
+    QStringList steps;
+    for (const QString &t : targets) {
+        if (steps.isEmpty() || t != steps.last() || !t.endsWith(QLatin1String("&xs")))
+            steps << t;
+    }
+    const QString status = base + QStringLiteral("&xs");
+    QCOMPARE(steps,
+        (QStringList { status, base + QStringLiteral("&xi=") + commands.at(0), status,
+            base + QStringLiteral("&xi=") + commands.at(1), status }));
+    QVERIFY(control<QAbstractButton>(w, "cmdRun")->isEnabled());
+    w.close();
+}
+
+void tst_SystemTestLab::restartMidCycle_reportedAsReset()
+{
+    REQUIRE_LAB();
+    m_sim = std::make_unique<LabSim>();
+    QVERIFY2(m_sim->start(simConfig(1)), qPrintable(m_sim->error()));
+
+    LabWindow f;
+    frmSystemTest &w = *f.window;
+    QVERIFY(loginAndOpen(w, LoginVariant::SystemTest, f.link, f.test.platform));
+    control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "txtCycles")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "txtminOn")->setText(QStringLiteral("20"));
+    click(w, "cmdRun");
+    // The cycle (21 to 30 s of the controller's time) has started: restart it.
+    QVERIFY(runFast(w, [&] { return w.logText().startsWith(QLatin1String("Command sent:  ")); }));
+    QtHttpFetch restart(10);
+    QVERIFY(restart.fetch(QStringLiteral("http://%1:80/ergetcfg.cgi?lu=admin&lp=qz").arg(garden)).ok);
+    restart.fetch(QStringLiteral("http://%1:80/ergetcfg.cgi?m=r").arg(garden));
+
+    QVERIFY(runFast(w, [&] { return label(w, "lblStatus") == QLatin1String("Test Complete"); }));
+    QVERIFY2(w.logText().contains(QLatin1String("Command Result: NC - WARNING - Possible reset detected (")),
+        qPrintable(w.logText()));
+    QVERIFY(w.logText().endsWith(
+        QStringLiteral("Test Complete.  ++ ALERT ++ Number of Resets encountered:  1\r\n")));
+    QCOMPARE(w.test().resetCount(), 1);
+    QVERIFY(m_sim->httpTargets().contains(QStringLiteral("/ergetcfg.cgi?m=r")));
+    w.close();
+}
+
+QTEST_MAIN(tst_SystemTestLab)
+#include "tst_systemtestlab.moc"
