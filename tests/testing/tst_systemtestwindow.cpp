@@ -117,8 +117,10 @@ void tst_SystemTestWindow::opensAfterLogin()
     QVERIFY(control<QLabel>(w, "lblinstructions")->font().bold());
 
     // Centred across, 500 twips above the centre of the (1280 x 1024) screen.
-    QCOMPARE(w.x(), (1280 - w.width()) / 2);
-    QCOMPARE(w.y(), (1024 - w.height()) / 2 - 33);
+    // (Within the few pixels of the frame that the platform adds around it.)
+    const QPoint centre = w.frameGeometry().center();
+    QVERIFY2(qAbs(centre.x() - 640) <= 4 && qAbs(centre.y() - (512 - 33)) <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     w.close();
 }
 
