@@ -5,7 +5,6 @@
 #include "app/discovery.h"
 #include "app/modbrowserlink.h"
 #include "config/frmVD8Config.h"
-#include "testing/frmSystemTest.h"
 #include "device/controllerwindow.h"
 #include "platform/datagramsocket.h"
 #include "platform/platform.h"
@@ -15,6 +14,7 @@
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
 #include "testing/frmDirectRelayTest.h"
+#include "testing/frmSystemTest.h"
 #include "testing/frmVD8TestSetup.h"
 #include "version.h"
 
