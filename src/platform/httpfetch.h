@@ -19,6 +19,10 @@
 //   35764  connection closed or reset before the reply was complete
 //   35765  the transfer was cancelled
 //   35766  the URL cannot be used
+//   35767  the reply body is longer than maxBodyBytes: the transfer is
+//          abandoned as soon as that is known (a declared length over the
+//          bound, or the bytes received so far), so no more than about the
+//          bound is ever held
 //   35769  any other transport failure
 //
 // The URL text is sent as built by the caller; characters that a request line
@@ -34,8 +38,12 @@ public:
         ConnectionClosedError = 35764,
         CancelledError = 35765,
         InvalidUrlError = 35766,
+        ReplyTooLargeError = 35767,
         OtherError = 35769,
     };
+
+    // Controllers answer with a few hundred bytes; no reply is longer than this.
+    static constexpr qint64 maxBodyBytes = 1024 * 1024;
 
     struct Result
     {

@@ -102,8 +102,29 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
     QTimer timer;
     timer.setSingleShot(true);
     bool timedOut = false;
+    bool tooLarge = false;
+    QByteArray body;
     QNetworkReply *reply = m_manager->get(request);
     m_reply = reply;
+    // The body is taken as it arrives so that the reply never holds more than
+    // one chunk; a body over the bound is abandoned at once.
+    const auto abandonIfTooLarge = [&] {
+        if (tooLarge || timedOut || m_cancelled)
+            return;
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (body.size() > maxBodyBytes || (declared.isValid() && declared.toLongLong() > maxBodyBytes)) {
+            tooLarge = true;
+            body.clear();
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, abandonIfTooLarge);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        if (tooLarge || !reply->isOpen())
+            return;
+        body += reply->read(maxBodyBytes + 1 - body.size());
+        abandonIfTooLarge();
+    });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
@@ -115,8 +136,14 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
     timer.stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
-    if (timedOut) {
+    if (!tooLarge && reply->isOpen()) {
+        body += reply->read(maxBodyBytes + 1 - body.size());
+        abandonIfTooLarge();
+    }
+    if (tooLarge) {
+        result.error = ReplyTooLargeError;
+        result.errorText = QStringLiteral("The reply is longer than %1 bytes").arg(maxBodyBytes);
+    } else if (timedOut) {
         result.error = TimeoutError;
         result.errorText = QStringLiteral("The request timed out");
     } else if (m_cancelled) {

@@ -52,6 +52,8 @@ private slots:
     void answers_data();
     void answers();
     void blankEscapedOnlyOnTheWire();
+    void bodyBound_data();
+    void bodyBound();
     void refused();
     void timeout();
     void cancelDuringFetch();
@@ -97,6 +99,45 @@ void tst_HttpFetch::blankEscapedOnlyOnTheWire()
     QtHttpFetch fetch(5);
     QVERIFY(fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi?lu=admin&lp= "))).ok);
     QCOMPARE(server.requestLine(), QByteArray("GET /ergetcfg.cgi?lu=admin&lp=%20 HTTP/1.1"));
+}
+
+void tst_HttpFetch::bodyBound_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("ok");
+
+    const QByteArray closeDelimited("HTTP/1.0 200 OK\r\n\r\n");
+    QTest::newRow("5 MB, length declared")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 5000000\r\n\r\n") << qint64(5000000) << false;
+    QTest::newRow("5 MB, no length") << closeDelimited << qint64(5000000) << false;
+    QTest::newRow("one byte over, no length") << closeDelimited << HttpFetch::maxBodyBytes + 1 << false;
+    QTest::newRow("exactly the bound") << closeDelimited << HttpFetch::maxBodyBytes << true;
+    QTest::newRow("error page over the bound")
+        << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << qint64(2000000) << false;
+}
+
+void tst_HttpFetch::bodyBound()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(bool, ok);
+    ScriptedServer server;
+    server.reply = head + QByteArray(size, 'x');
+    QtHttpFetch fetch(30);
+    const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz")));
+    QCOMPARE(r.ok, ok);
+    if (ok) {
+        QCOMPARE(r.body.size(), size);
+        QCOMPARE(r.error, int(HttpFetch::NoError));
+    } else {
+        QCOMPARE(r.error, int(HttpFetch::ReplyTooLargeError));
+        QVERIFY(r.body.isEmpty());
+        QVERIFY(!r.errorText.isEmpty());
+    }
+    // The adapter is usable again afterwards.
+    server.reply = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    QCOMPARE(fetch.fetch(server.url(QStringLiteral("/"))).body, QStringLiteral("ok"));
 }
 
 void tst_HttpFetch::refused()
