@@ -2,6 +2,7 @@
 
 #include "common/textrules.h"
 #include "config/configmessages.h"
+#include "device/deviceprotocol.h"
 #include "device/devicesession.h"
 
 #include <limits>
@@ -59,23 +60,42 @@ bool octetsValid(const std::array<QString, 4> &boxes)
 
 struct AddressGroup
 {
-    const std::array<QString, 4> ConfigForm::*boxes;
+    const char *key; // of the reply record
+    QString ConfigSnapshot::*text;
+    std::array<QString, 4> ConfigForm::*boxes;
+    std::array<std::optional<QString>, 4> CutBoxes::*cut;
     ConfigSnapshot::Octets ConfigSnapshot::*octets;
     std::array<const char *, 4> keys;
 };
 
 const std::array<AddressGroup, 4> addressGroups{{
-    {&ConfigForm::ip, &ConfigSnapshot::ip, {"k00", "k01", "k02", "k03"}},
-    {&ConfigForm::mask, &ConfigSnapshot::mask, {"k0A", "k0B", "k0C", "k0D"}},
-    {&ConfigForm::gateway, &ConfigSnapshot::gateway, {"k0E", "k0F", "k10", "k11"}},
-    {&ConfigForm::dns, &ConfigSnapshot::dns, {"k57", "k58", "k59", "k5A"}},
+    {"ip:", &ConfigSnapshot::ipText, &ConfigForm::ip, &CutBoxes::ip, &ConfigSnapshot::ip,
+     {"k00", "k01", "k02", "k03"}},
+    {"nm:", &ConfigSnapshot::maskText, &ConfigForm::mask, &CutBoxes::mask, &ConfigSnapshot::mask,
+     {"k0A", "k0B", "k0C", "k0D"}},
+    {"gw:", &ConfigSnapshot::gatewayText, &ConfigForm::gateway, &CutBoxes::gateway, &ConfigSnapshot::gateway,
+     {"k0E", "k0F", "k10", "k11"}},
+    {"dn:", &ConfigSnapshot::dnsText, &ConfigForm::dns, &CutBoxes::dns, &ConfigSnapshot::dns,
+     {"k57", "k58", "k59", "k5A"}},
 }};
 
-ConfigSnapshot::Octets formOctets(const std::array<QString, 4> &boxes)
+// The box still shows the text it was cut to on filling.
+bool uneditedCut(const std::optional<QString> &cut, const QString &box)
 {
+    return cut && *cut == box;
+}
+
+// The octets a group of boxes stands for; a box cut on filling and not
+// edited since stands for the octet that was read.
+ConfigSnapshot::Octets formOctets(const ConfigForm &form, const AddressGroup &group, const ConfigSnapshot &snapshot)
+{
+    const std::array<QString, 4> &boxes = form.*group.boxes;
+    const std::array<std::optional<QString>, 4> &cut = form.cut.*group.cut;
     ConfigSnapshot::Octets values{};
-    for (std::size_t i = 0; i < 4; ++i)
-        values[i] = octetValue(TextRules::trimBlanks(boxes[i]));
+    for (std::size_t i = 0; i < 4; ++i) {
+        values[i] = uneditedCut(cut[i], boxes[i]) ? (snapshot.*group.octets)[i]
+                                                  : octetValue(TextRules::trimBlanks(boxes[i]));
+    }
     return values;
 }
 
@@ -192,22 +212,76 @@ QString validate(const ConfigForm &form)
     return QString();
 }
 
+QString boxText(const QString &value, int maxLength, std::optional<QString> *cut)
+{
+    if (value.size() <= maxLength) {
+        cut->reset();
+        return value;
+    }
+    *cut = value.left(maxLength);
+    return **cut;
+}
+
+ConfigSnapshot readConfiguration(const QString &reply)
+{
+    using DeviceProtocol::recordValue;
+    const auto key = [](const char *name) { return QString::fromLatin1(name); };
+    ConfigSnapshot config;
+    config.name = recordValue(reply, key("un:"));
+    config.port = recordValue(reply, key("hp:"));
+    config.dhcpText = recordValue(reply, key("dh:"));
+    config.dhcpFlags = integerValue(config.dhcpText);
+    for (const AddressGroup &group : addressGroups) {
+        config.*group.text = recordValue(reply, key(group.key));
+        config.*group.octets = splitDottedQuad(config.*group.text);
+    }
+    config.macText = macDisplayText(splitMacText(recordValue(reply, key("ma:"))));
+    config.host = recordValue(reply, key("sh:"));
+    config.account = recordValue(reply, key("ac:"));
+    const qint16 modeCode = integerValue(recordValue(reply, key("om:")));
+    config.mode = modeCode > 0 ? QString(QChar(ushort(modeCode))) : QString();
+    config.resolvedHost = recordValue(reply, key("si:"));
+    return config;
+}
+
+ConfigForm shownForm(const ConfigSnapshot &snapshot, const BoxLengths &lengths)
+{
+    ConfigForm form;
+    form.name = boxText(snapshot.name, lengths.name, &form.cut.name);
+    form.port = boxText(snapshot.port, lengths.port, &form.cut.port);
+    form.host = boxText(snapshot.host, lengths.host, &form.cut.host);
+    form.account = boxText(snapshot.account, lengths.account, &form.cut.account);
+    form.mode = modeIndexFromLetter(snapshot.mode);
+    form.dhcp = dhcpActive(snapshot.dhcpFlags);
+    for (const AddressGroup &group : addressGroups) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            (form.*group.boxes)[i] = boxText(QString::number((snapshot.*group.octets)[i]), lengths.octet,
+                                             &(form.cut.*group.cut)[i]);
+        }
+    }
+    return form;
+}
+
 QList<UpdateStep> planUpdate(const ConfigForm &form, const ConfigSnapshot &snapshot, const QString &deviceName)
 {
+    using DeviceProtocol::queryValue;
     QList<UpdateStep> steps;
-    if (lowerTrimmed(form.name) != lowerTrimmed(deviceName))
-        steps.append({UpdateStep::Name, QStringLiteral("?ld=") + TextRules::trimBlanks(form.name), true});
-    if (lowerTrimmed(form.host) != lowerTrimmed(snapshot.host))
-        steps.append({UpdateStep::Host, QStringLiteral("?ls=") + lowerTrimmed(form.host), false});
-    if (snapshot.account != form.account)
-        steps.append({UpdateStep::Account, QStringLiteral("?li=") + TextRules::trimBlanks(form.account), false});
+    const CutBoxes &cut = form.cut;
+    if (!uneditedCut(cut.name, form.name) && lowerTrimmed(form.name) != lowerTrimmed(deviceName))
+        steps.append({UpdateStep::Name, QStringLiteral("?ld=") + queryValue(TextRules::trimBlanks(form.name)), true});
+    if (!uneditedCut(cut.host, form.host) && lowerTrimmed(form.host) != lowerTrimmed(snapshot.host))
+        steps.append({UpdateStep::Host, QStringLiteral("?ls=") + queryValue(lowerTrimmed(form.host)), false});
+    if (!uneditedCut(cut.account, form.account) && snapshot.account != form.account) {
+        steps.append(
+            {UpdateStep::Account, QStringLiteral("?li=") + queryValue(TextRules::trimBlanks(form.account)), false});
+    }
     const QString letter = modeLetter(form.mode);
     if (!letter.isEmpty() && letter != snapshot.mode)
         steps.append({UpdateStep::Mode, QStringLiteral("?k8F=") + QString::number(letter.at(0).unicode()), true});
 
     QStringList pairs;
     for (const AddressGroup &group : addressGroups) {
-        const ConfigSnapshot::Octets values = formOctets(form.*group.boxes);
+        const ConfigSnapshot::Octets values = formOctets(form, group, snapshot);
         if (values == snapshot.*group.octets)
             continue;
         for (std::size_t i = 0; i < 4; ++i)
@@ -217,8 +291,8 @@ QList<UpdateStep> planUpdate(const ConfigForm &form, const ConfigSnapshot &snaps
         steps.append({UpdateStep::Addresses, QStringLiteral("?") + pairs.join(QLatin1Char('&')), true});
 
     const QString port = lowerTrimmed(form.port);
-    if (port != snapshot.port)
-        steps.append({UpdateStep::Port, QStringLiteral("?lh=") + port, true});
+    if (!uneditedCut(cut.port, form.port) && port != snapshot.port)
+        steps.append({UpdateStep::Port, QStringLiteral("?lh=") + queryValue(port), true});
     if (dhcpActive(snapshot.dhcpFlags) != form.dhcp) {
         steps.append({UpdateStep::Dhcp,
                       QStringLiteral("?k16=") + QString::number(toggledDhcpFlags(form, snapshot.dhcpFlags)), true});
@@ -246,7 +320,7 @@ void applyUpdateStep(const UpdateStep &step, const ConfigForm &form, ConfigSnaps
     }
     case UpdateStep::Addresses:
         for (const AddressGroup &group : addressGroups)
-            snapshot.*group.octets = formOctets(form.*group.boxes);
+            snapshot.*group.octets = formOctets(form, group, snapshot);
         break;
     case UpdateStep::Port:
         break;

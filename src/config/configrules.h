@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 struct DeviceSession;
 
@@ -40,6 +41,27 @@ int modeIndexFromCode(const QString &omValue);
 QString modeLetter(int index);
 int modeIndexFromLetter(const QString &letter);
 
+// The boxes that the window had to cut when it filled them from the
+// controller's reply (the controller holds more than a box can show), each
+// with the text it showed then. While a box still shows exactly that text the
+// user has not changed it, and its item counts as unchanged: a value cut by
+// the window is never sent.
+struct CutBoxes
+{
+    std::optional<QString> name;
+    std::optional<QString> port;
+    std::optional<QString> host;
+    std::optional<QString> account;
+    std::array<std::optional<QString>, 4> ip;
+    std::array<std::optional<QString>, 4> mask;
+    std::array<std::optional<QString>, 4> gateway;
+    std::array<std::optional<QString>, 4> dns;
+};
+
+// The text a box of maxLength characters shows for value, and, when it had to
+// cut the value, that text as the cut mark.
+QString boxText(const QString &value, int maxLength, std::optional<QString> *cut);
+
 // The edited fields of the configuration window, as typed.
 struct ConfigForm
 {
@@ -53,7 +75,25 @@ struct ConfigForm
     std::array<QString, 4> mask; // txtnm
     std::array<QString, 4> gateway; // txtgw
     std::array<QString, 4> dns; // txtdns
+    CutBoxes cut; // boxes cut on filling
 };
+
+// The lengths of the window's boxes.
+struct BoxLengths
+{
+    int name = 14;
+    int port = 5;
+    int host = 24;
+    int account = 10;
+    int octet = 3;
+};
+
+// Takes a configuration reply apart into the snapshot the window keeps.
+ConfigSnapshot readConfiguration(const QString &reply);
+
+// The window's fields as they show the snapshot right after filling, with
+// the boxes that had to be cut marked.
+ConfigForm shownForm(const ConfigSnapshot &snapshot, const BoxLengths &lengths = BoxLengths());
 
 // The checks of "Update Device ", in order. Gives the message of the first
 // one that fails, or an empty text when every field passes.
@@ -73,7 +113,9 @@ struct UpdateStep
 };
 
 // Compares the window with what was read and gives the requests for the
-// items that changed. deviceName is the name as listed.
+// items that changed. deviceName is the name as listed. A box cut on filling
+// and not edited since counts as unchanged. Every value typed by the user
+// goes into its query through DeviceProtocol::queryValue().
 QList<UpdateStep> planUpdate(const ConfigForm &form, const ConfigSnapshot &snapshot, const QString &deviceName);
 
 // What a sent step changes in the kept state: the snapshot (account, mode,
