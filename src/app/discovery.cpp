@@ -6,13 +6,13 @@ namespace Discovery {
 
 namespace {
 
-// The row parse's messages.
-namespace Message {
-const QString noAddress = QStringLiteral("Invalid IP Address");
-const QString badAddress = QStringLiteral("Invalid IP Address Found");
-const QString noName = QStringLiteral("Invalid Response, No Device Name Found");
-const QString noType = QStringLiteral("Invalid Response, No Device Type Found");
-} // namespace Message
+    // The row parse's messages.
+    namespace Message {
+        const QString noAddress = QStringLiteral("Invalid IP Address");
+        const QString badAddress = QStringLiteral("Invalid IP Address Found");
+        const QString noName = QStringLiteral("Invalid Response, No Device Name Found");
+        const QString noType = QStringLiteral("Invalid Response, No Device Type Found");
+    } // namespace Message
 
 // 1-based position of the first occurrence, 0 when absent.
 qsizetype position(const QString &text, const QString &key, qsizetype from = 1)

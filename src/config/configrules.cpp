@@ -68,16 +68,16 @@ struct AddressGroup
     std::array<const char *, 4> keys;
 };
 
-const std::array<AddressGroup, 4> addressGroups{{
-    {"ip:", &ConfigSnapshot::ipText, &ConfigForm::ip, &CutBoxes::ip, &ConfigSnapshot::ip,
-     {"k00", "k01", "k02", "k03"}},
-    {"nm:", &ConfigSnapshot::maskText, &ConfigForm::mask, &CutBoxes::mask, &ConfigSnapshot::mask,
-     {"k0A", "k0B", "k0C", "k0D"}},
-    {"gw:", &ConfigSnapshot::gatewayText, &ConfigForm::gateway, &CutBoxes::gateway, &ConfigSnapshot::gateway,
-     {"k0E", "k0F", "k10", "k11"}},
-    {"dn:", &ConfigSnapshot::dnsText, &ConfigForm::dns, &CutBoxes::dns, &ConfigSnapshot::dns,
-     {"k57", "k58", "k59", "k5A"}},
-}};
+const std::array<AddressGroup, 4> addressGroups { {
+    { "ip:", &ConfigSnapshot::ipText, &ConfigForm::ip, &CutBoxes::ip, &ConfigSnapshot::ip,
+        { "k00", "k01", "k02", "k03" } },
+    { "nm:", &ConfigSnapshot::maskText, &ConfigForm::mask, &CutBoxes::mask, &ConfigSnapshot::mask,
+        { "k0A", "k0B", "k0C", "k0D" } },
+    { "gw:", &ConfigSnapshot::gatewayText, &ConfigForm::gateway, &CutBoxes::gateway, &ConfigSnapshot::gateway,
+        { "k0E", "k0F", "k10", "k11" } },
+    { "dn:", &ConfigSnapshot::dnsText, &ConfigForm::dns, &CutBoxes::dns, &ConfigSnapshot::dns,
+        { "k57", "k58", "k59", "k5A" } },
+} };
 
 // The box still shows the text it was cut to on filling.
 bool uneditedCut(const std::optional<QString> &cut, const QString &box)
@@ -87,7 +87,8 @@ bool uneditedCut(const std::optional<QString> &cut, const QString &box)
 
 // The octets a group of boxes stands for; a box cut on filling and not
 // edited since stands for the octet that was read.
-ConfigSnapshot::Octets formOctets(const ConfigForm &form, const AddressGroup &group, const ConfigSnapshot &snapshot)
+ConfigSnapshot::Octets formOctets(
+    const ConfigForm &form, const AddressGroup &group, const ConfigSnapshot &snapshot)
 {
     const std::array<QString, 4> &boxes = form.*group.boxes;
     const std::array<std::optional<QString>, 4> &cut = form.cut.*group.cut;
@@ -255,8 +256,8 @@ ConfigForm shownForm(const ConfigSnapshot &snapshot, const BoxLengths &lengths)
     form.dhcp = dhcpActive(snapshot.dhcpFlags);
     for (const AddressGroup &group : addressGroups) {
         for (std::size_t i = 0; i < 4; ++i) {
-            (form.*group.boxes)[i] = boxText(QString::number((snapshot.*group.octets)[i]), lengths.octet,
-                                             &(form.cut.*group.cut)[i]);
+            (form.*group.boxes)[i] = boxText(
+                QString::number((snapshot.*group.octets)[i]), lengths.octet, &(form.cut.*group.cut)[i]);
         }
     }
     return form;
@@ -268,12 +269,14 @@ QList<UpdateStep> planUpdate(const ConfigForm &form, const ConfigSnapshot &snaps
     QList<UpdateStep> steps;
     const CutBoxes &cut = form.cut;
     if (!uneditedCut(cut.name, form.name) && lowerTrimmed(form.name) != lowerTrimmed(deviceName))
-        steps.append({UpdateStep::Name, QStringLiteral("?ld=") + queryValue(TextRules::trimBlanks(form.name)), true});
+        steps.append({ UpdateStep::Name,
+            QStringLiteral("?ld=") + queryValue(TextRules::trimBlanks(form.name)), true });
     if (!uneditedCut(cut.host, form.host) && lowerTrimmed(form.host) != lowerTrimmed(snapshot.host))
-        steps.append({UpdateStep::Host, QStringLiteral("?ls=") + queryValue(lowerTrimmed(form.host)), false});
-    if (!uneditedCut(cut.account, form.account) && snapshot.account != form.account) {
         steps.append(
-            {UpdateStep::Account, QStringLiteral("?li=") + queryValue(TextRules::trimBlanks(form.account)), false});
+            { UpdateStep::Host, QStringLiteral("?ls=") + queryValue(lowerTrimmed(form.host)), false });
+    if (!uneditedCut(cut.account, form.account) && snapshot.account != form.account) {
+        steps.append({ UpdateStep::Account,
+            QStringLiteral("?li=") + queryValue(TextRules::trimBlanks(form.account)), false });
     }
     const QString letter = modeLetter(form.mode);
     if (!letter.isEmpty() && letter != snapshot.mode)
@@ -292,7 +295,7 @@ QList<UpdateStep> planUpdate(const ConfigForm &form, const ConfigSnapshot &snaps
 
     const QString port = lowerTrimmed(form.port);
     if (!uneditedCut(cut.port, form.port) && port != snapshot.port)
-        steps.append({UpdateStep::Port, QStringLiteral("?lh=") + queryValue(port), true});
+        steps.append({ UpdateStep::Port, QStringLiteral("?lh=") + queryValue(port), true });
     if (dhcpActive(snapshot.dhcpFlags) != form.dhcp) {
         steps.append({UpdateStep::Dhcp,
                       QStringLiteral("?k16=") + QString::number(toggledDhcpFlags(form, snapshot.dhcpFlags)), true});

@@ -47,9 +47,10 @@ void tst_DiscoveryRows::localRow_data()
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("longest reply") << QByteArray("obrin t=VD8 n=Garden p=80 a=") + QByteArray(1024 - 28, 'x')
                                    << QStringLiteral("Name: Garden  Type: VD8") + tail;
-    QTest::newRow("one byte too long") << QByteArray("obrin t=VD8 n=Garden p=80 a=") + QByteArray(1025 - 28, 'x')
-                                       << QString();
-    QTest::newRow("2 KB") << QByteArray("obrin t=VD8 n=Hostile p=80(198.18.0.66:8080 a=") + QByteArray(2048, '(')
+    QTest::newRow("one byte too long")
+        << QByteArray("obrin t=VD8 n=Garden p=80 a=") + QByteArray(1025 - 28, 'x') << QString();
+    QTest::newRow("2 KB") << QByteArray("obrin t=VD8 n=Hostile p=80(198.18.0.66:8080 a=")
+            + QByteArray(2048, '(')
                           << QString();
 }
 
@@ -149,31 +150,55 @@ void tst_DiscoveryRows::hostileReplies_data()
 
     const QString noName = QStringLiteral("Invalid Response, No Device Name Found");
     const QString noType = QStringLiteral("Invalid Response, No Device Type Found");
-    QTest::newRow("address group in the port") << QByteArray("obrin t=VD8 n=Hostile p=80(198.18.0.66:8080 a=1") << 0
-                                               << "Hostile" << "VD8" << "";
+    QTest::newRow("address group in the port")
+        << QByteArray("obrin t=VD8 n=Hostile p=80(198.18.0.66:8080 a=1") << 0 << "Hostile"
+        << "VD8"
+        << "";
     QTest::newRow("address group closed in the port")
-        << QByteArray("obrin t=VD8 n=Hostile p=80) (198.18.0.66:8080 a=1") << 0 << "Hostile" << "VD8" << "";
-    QTest::newRow("address group in the name") << QByteArray("obrin t=VD8 n=Pump (198.18.0.66:8080) p=80 a=") << 80
-                                               << "Pump (198.18.0.66:8080)" << "VD8" << "";
-    QTest::newRow("address group in the type") << QByteArray("obrin t=VD8(198.18.0.66:81) n=Pump p=80 a=") << 80
-                                               << "Pump" << "VD8(198.18.0.66:81)" << "";
-    QTest::newRow("colon and parenthesis everywhere") << QByteArray("obrin t=:( n=): p=(: a=") << 0 << "):" << ":("
+        << QByteArray("obrin t=VD8 n=Hostile p=80) (198.18.0.66:8080 a=1") << 0 << "Hostile"
+        << "VD8"
+        << "";
+    QTest::newRow("address group in the name")
+        << QByteArray("obrin t=VD8 n=Pump (198.18.0.66:8080) p=80 a=") << 80 << "Pump (198.18.0.66:8080)"
+        << "VD8"
+        << "";
+    QTest::newRow("address group in the type")
+        << QByteArray("obrin t=VD8(198.18.0.66:81) n=Pump p=80 a=") << 80 << "Pump"
+        << "VD8(198.18.0.66:81)"
+        << "";
+    QTest::newRow("colon and parenthesis everywhere") << QByteArray("obrin t=:( n=): p=(: a=") << 0 << "):"
+                                                      << ":("
                                                       << "";
-    QTest::newRow("port with blank") << QByteArray("obrin t=VD8 n=A p= 80 a=") << 0 << "A" << "VD8" << "";
-    QTest::newRow("port with fraction") << QByteArray("obrin t=VD8 n=A p=80.6 a=") << 0 << "A" << "VD8" << "";
-    QTest::newRow("port with sign") << QByteArray("obrin t=VD8 n=A p=+80 a=") << 0 << "A" << "VD8" << "";
-    QTest::newRow("port over 65535") << QByteArray("obrin t=VD8 n=A p=65536 a=") << 0 << "A" << "VD8" << "";
-    QTest::newRow("highest port") << QByteArray("obrin t=VD8 n=A p=65535 a=") << 65535 << "A" << "VD8" << "";
-    QTest::newRow("long digit run") << QByteArray("obrin t=VD8 n=A p=000000000080 a=") << 0 << "A" << "VD8" << "";
+    QTest::newRow("port with blank") << QByteArray("obrin t=VD8 n=A p= 80 a=") << 0 << "A"
+                                     << "VD8"
+                                     << "";
+    QTest::newRow("port with fraction") << QByteArray("obrin t=VD8 n=A p=80.6 a=") << 0 << "A"
+                                        << "VD8"
+                                        << "";
+    QTest::newRow("port with sign") << QByteArray("obrin t=VD8 n=A p=+80 a=") << 0 << "A"
+                                    << "VD8"
+                                    << "";
+    QTest::newRow("port over 65535") << QByteArray("obrin t=VD8 n=A p=65536 a=") << 0 << "A"
+                                     << "VD8"
+                                     << "";
+    QTest::newRow("highest port") << QByteArray("obrin t=VD8 n=A p=65535 a=") << 65535 << "A"
+                                  << "VD8"
+                                  << "";
+    QTest::newRow("long digit run") << QByteArray("obrin t=VD8 n=A p=000000000080 a=") << 0 << "A"
+                                    << "VD8"
+                                    << "";
     static const char withNuls[] = "obrin t=V\0D8 n=G\0 p=8\0 a=\0";
     QTest::newRow("NULs") << QByteArray(withNuls, sizeof withNuls - 1) << 0 << QStringLiteral("G") + QChar(0)
                           << QStringLiteral("V") + QChar(0) + QStringLiteral("D8") << "";
-    QTest::newRow("high bytes") << QByteArray("obrin t=\xff\xfe n=\xe4\xe9( p=8\xb9 a=") << 0 << "\u00e4\u00e9("
-                                << "\u00ff\u00fe" << "";
-    QTest::newRow("name key missing, Name: in the type")
-        << QByteArray("obrin t=Name: X p=80 a=") << 80 << "" << "" << noName;
+    QTest::newRow("high bytes") << QByteArray("obrin t=\xff\xfe n=\xe4\xe9( p=8\xb9 a=") << 0
+                                << "\u00e4\u00e9("
+                                << "\u00ff\u00fe"
+                                << "";
+    QTest::newRow("name key missing, Name: in the type") << QByteArray("obrin t=Name: X p=80 a=") << 80 << ""
+                                                         << "" << noName;
     QTest::newRow("type key missing, Type: in the name")
-        << QByteArray("obrin t= n=A Type: B p=80 a=") << 80 << "" << "" << noType;
+        << QByteArray("obrin t= n=A Type: B p=80 a=") << 80 << ""
+        << "" << noType;
 }
 
 void tst_DiscoveryRows::hostileReplies()
@@ -226,12 +251,12 @@ void tst_DiscoveryRows::deviceFor_withoutKeptDevice()
 {
     Discovery::DeviceEntry entry;
     QString message;
-    QVERIFY(Discovery::deviceFor(QStringLiteral("Name: Garden  Type: VD8  (192.168.1.20:80) -- [Local]"), nullptr,
-                                 &entry, &message));
+    QVERIFY(Discovery::deviceFor(
+        QStringLiteral("Name: Garden  Type: VD8  (192.168.1.20:80) -- [Local]"), nullptr, &entry, &message));
     QCOMPARE(entry.ipAddress, QStringLiteral("192.168.1.20"));
     QCOMPARE(entry.httpPort, 80);
-    QVERIFY(!Discovery::deviceFor(QStringLiteral("???  Type: VD8  (192.168.1.20:80) -- [Local]"), nullptr, &entry,
-                                  &message));
+    QVERIFY(!Discovery::deviceFor(
+        QStringLiteral("???  Type: VD8  (192.168.1.20:80) -- [Local]"), nullptr, &entry, &message));
     QCOMPARE(message, QStringLiteral("Invalid Response, No Device Name Found"));
 }
 

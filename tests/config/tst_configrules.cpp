@@ -286,13 +286,13 @@ void tst_ConfigRules::planUpdate_data()
     QTest::newRow("dhcp cleared from 3 sends 2")
         << with([](ConfigForm &f) { f.dhcp = false; }) << QStringList{"?k16=2"} << true;
     QTest::newRow("host with characters that would change the request")
-        << with([](ConfigForm &f) { f.host = "H&lb=x#y?z+%"; }) << QStringList{"?ls=h%26lb%3Dx%23y%3Fz%2B%25"}
-        << false;
+        << with([](ConfigForm &f) { f.host = "H&lb=x#y?z+%"; })
+        << QStringList { "?ls=h%26lb%3Dx%23y%3Fz%2B%25" } << false;
     QTest::newRow("account with ampersand and non-ASCII")
         << with([](ConfigForm &f) { f.account = QStringLiteral("1&k16=0 \u00fc"); })
-        << QStringList{"?li=1%26k16%3D0 %C3%BC"} << false;
-    QTest::newRow("usual punctuation as typed")
-        << with([](ConfigForm &f) { f.host = "a-b.c_d~e:8080/x"; }) << QStringList{"?ls=a-b.c_d~e:8080/x"} << false;
+        << QStringList { "?li=1%26k16%3D0 %C3%BC" } << false;
+    QTest::newRow("usual punctuation as typed") << with([](ConfigForm &f) { f.host = "a-b.c_d~e:8080/x"; })
+                                                << QStringList { "?ls=a-b.c_d~e:8080/x" } << false;
     QTest::newRow("everything, in order")
         << with([](ConfigForm &f) {
                f.name = "Orchard";
@@ -400,36 +400,44 @@ void tst_ConfigRules::cutBoxes_data()
     QTest::addColumn<QString>("typed"); // null: the box is not edited
     QTest::addColumn<QStringList>("queries");
 
-    const auto reply = [](const QString &name, const QString &ip, const QString &host, const QString &account) {
+    const auto reply = [](const QString &name, const QString &ip, const QString &host,
+                           const QString &account) {
         return QStringLiteral("ur:admin<br>un:") + name + QStringLiteral("<br>hp:80<br>dh:0<br>ip:") + ip
-            + QStringLiteral("<br>nm:255.255.0.0<br>gw:192.168.1.254<br>dn:8.8.8.8<br>ma:0.4.163.1.2.255<br>sh:")
+            + QStringLiteral(
+                "<br>nm:255.255.0.0<br>gw:192.168.1.254<br>dn:8.8.8.8<br>ma:0.4.163.1.2.255<br>sh:")
             + host + QStringLiteral("<br>ac:") + account + QStringLiteral("<br>om:80<br>");
     };
     const QString longHost(10000, QLatin1Char('h'));
     const QString longAccount(10000, QLatin1Char('7'));
-    const QString longReply = reply(QStringLiteral("Garden"), QStringLiteral("192.168.1.20"), longHost, longAccount);
+    const QString longReply
+        = reply(QStringLiteral("Garden"), QStringLiteral("192.168.1.20"), longHost, longAccount);
     const QString usual = QStringLiteral("192.168.1.20");
 
-    QTest::newRow("10,000-character host and account, untouched") << longReply << "" << QString() << QStringList{};
-    QTest::newRow("long host edited") << longReply << "host" << "new.example.net"
-                                      << QStringList{"?ls=new.example.net"};
+    QTest::newRow("10,000-character host and account, untouched")
+        << longReply << "" << QString() << QStringList {};
+    QTest::newRow("long host edited") << longReply << "host"
+                                      << "new.example.net" << QStringList { "?ls=new.example.net" };
     QTest::newRow("long host edited back to what it showed")
-        << longReply << "host" << QString(24, QLatin1Char('h')) << QStringList{};
-    QTest::newRow("long host emptied") << longReply << "host" << "" << QStringList{"?ls="};
-    QTest::newRow("long account edited") << longReply << "account" << "42" << QStringList{"?li=42"};
+        << longReply << "host" << QString(24, QLatin1Char('h')) << QStringList {};
+    QTest::newRow("long host emptied") << longReply << "host"
+                                       << "" << QStringList { "?ls=" };
+    QTest::newRow("long account edited") << longReply << "account"
+                                         << "42" << QStringList { "?li=42" };
     QTest::newRow("long account, one character taken off")
-        << longReply << "account" << QString(9, QLatin1Char('7')) << QStringList{"?li=777777777"};
-    QTest::newRow("long name, untouched") << reply(QStringLiteral("Twenty_Characters_Nm"), usual, "h", "1") << ""
-                                          << QString() << QStringList{};
-    QTest::newRow("long name edited") << reply(QStringLiteral("Twenty_Characters_Nm"), usual, "h", "1") << "name"
-                                      << "Pump" << QStringList{"?ld=Pump"};
-    QTest::newRow("four-digit octet, untouched") << reply(QStringLiteral("Garden"), "1234.1.1.1", "h", "1") << ""
-                                                 << QString() << QStringList{};
+        << longReply << "account" << QString(9, QLatin1Char('7')) << QStringList { "?li=777777777" };
+    QTest::newRow("long name, untouched") << reply(QStringLiteral("Twenty_Characters_Nm"), usual, "h", "1")
+                                          << "" << QString() << QStringList {};
+    QTest::newRow("long name edited")
+        << reply(QStringLiteral("Twenty_Characters_Nm"), usual, "h", "1") << "name"
+        << "Pump" << QStringList { "?ld=Pump" };
+    QTest::newRow("four-digit octet, untouched")
+        << reply(QStringLiteral("Garden"), "1234.1.1.1", "h", "1") << "" << QString() << QStringList {};
     QTest::newRow("four-digit octet, another box of the group edited")
-        << reply(QStringLiteral("Garden"), "1234.1.1.1", "h", "1") << "ip3" << "9"
-        << QStringList{"?k00=1234&k01=1&k02=1&k03=9"};
-    QTest::newRow("four-digit octet edited") << reply(QStringLiteral("Garden"), "1234.1.1.1", "h", "1") << "ip0"
-                                             << "10" << QStringList{"?k00=10&k01=1&k02=1&k03=1"};
+        << reply(QStringLiteral("Garden"), "1234.1.1.1", "h", "1") << "ip3"
+        << "9" << QStringList { "?k00=1234&k01=1&k02=1&k03=9" };
+    QTest::newRow("four-digit octet edited")
+        << reply(QStringLiteral("Garden"), "1234.1.1.1", "h", "1") << "ip0"
+        << "10" << QStringList { "?k00=10&k01=1&k02=1&k03=1" };
 }
 
 void tst_ConfigRules::cutBoxes()
