@@ -6,13 +6,11 @@ namespace Discovery {
 
 namespace {
 
-    // The row parse's messages.
-    namespace Message {
-        const QString noAddress = QStringLiteral("Invalid IP Address");
-        const QString badAddress = QStringLiteral("Invalid IP Address Found");
-        const QString noName = QStringLiteral("Invalid Response, No Device Name Found");
-        const QString noType = QStringLiteral("Invalid Response, No Device Type Found");
-    } // namespace Message
+// The row parse's messages.
+const QString noAddressMessage = QStringLiteral("Invalid IP Address");
+const QString badAddressMessage = QStringLiteral("Invalid IP Address Found");
+const QString noNameMessage = QStringLiteral("Invalid Response, No Device Name Found");
+const QString noTypeMessage = QStringLiteral("Invalid Response, No Device Type Found");
 
 // 1-based position of the first occurrence, 0 when absent.
 qsizetype position(const QString &text, const QString &key, qsizetype from = 1)
@@ -112,25 +110,25 @@ bool parseRow(const QString &row, DeviceEntry *entry, QString *message)
 {
     const qsizetype l = row.lastIndexOf(QLatin1Char('(')) + 1;
     if (l == 0) {
-        *message = Message::noAddress;
+        *message = noAddressMessage;
         return false;
     }
     const qsizetype r = position(row, QStringLiteral(")"), l + 1);
     const qsizetype c = position(row, QStringLiteral(":"), l + 1);
     if (r == 0 || c == 0 || c > r) {
-        *message = Message::badAddress;
+        *message = badAddressMessage;
         return false;
     }
     // Name and type stand before the address group.
     const QString head = row.left(l - 1);
     const qsizetype m = position(head, QStringLiteral("Name: "));
     if (m == 0) {
-        *message = Message::noName;
+        *message = noNameMessage;
         return false;
     }
     const qsizetype y = position(head, QStringLiteral("Type:"), m + 1);
     if (y == 0) {
-        *message = Message::noType;
+        *message = noTypeMessage;
         return false;
     }
 
@@ -147,11 +145,11 @@ bool deviceFor(const QString &row, const DeviceEntry *kept, DeviceEntry *entry, 
     if (!kept)
         return parseRow(row, entry, message);
     if (!kept->hasName) {
-        *message = Message::noName;
+        *message = noNameMessage;
         return false;
     }
     if (!kept->hasType) {
-        *message = Message::noType;
+        *message = noTypeMessage;
         return false;
     }
     *entry = *kept;
