@@ -3,6 +3,7 @@
 #include "remote/remotedevice.h"
 
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -80,3 +81,5 @@ bool parseRow(const QString &row, DeviceEntry *entry, QString *message);
 bool deviceFor(const QString &row, const DeviceEntry *kept, DeviceEntry *entry, QString *message);
 
 } // namespace Discovery
+
+Q_DECLARE_METATYPE(Discovery::DeviceEntry)

@@ -52,6 +52,9 @@ QString portConflict(int port)
 }
 } // namespace Text
 
+// The item data under which a row keeps the device it stands for.
+constexpr int keptDeviceRole = Qt::UserRole;
+
 } // namespace
 
 frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
@@ -226,20 +229,27 @@ void frmOBlink::closeSocket()
 
 void frmOBlink::appendRemoteRows()
 {
-    for (int i = 1; i <= m_state.remotes.count(); ++i)
-        appendRow(Discovery::remoteRow(m_state.remotes.at(i)));
+    for (int i = 1; i <= m_state.remotes.count(); ++i) {
+        const RemoteDevice &device = m_state.remotes.at(i);
+        appendRow(Discovery::remoteRow(device), Discovery::remoteEntry(device));
+    }
 }
 
 void frmOBlink::clearRows()
 {
     ui->lstdevices->clear();
     m_rowTexts.clear();
+    m_localRows = 0;
 }
 
-void frmOBlink::appendRow(const QString &row)
+void frmOBlink::appendRow(const QString &row, const Discovery::DeviceEntry &device)
 {
-    ui->lstdevices->addItem(row);
+    auto *item = new QListWidgetItem(row);
+    item->setData(keptDeviceRole, QVariant::fromValue(device));
+    ui->lstdevices->addItem(item);
     m_rowTexts.insert(row);
+    if (device.origin == Discovery::DeviceEntry::Local)
+        ++m_localRows;
 }
 
 void frmOBlink::Timer1_Timer()
@@ -281,16 +291,19 @@ void frmOBlink::Timer1_Timer()
 
 void frmOBlink::datagramHandler(const QByteArray &payload, const QString &sourceAddress)
 {
-    const QString row = Discovery::localRow(payload, sourceAddress);
-    if (row.isEmpty())
+    if (m_localRows >= Discovery::maxLocalRows)
         return;
+    const std::optional<Discovery::LocalReply> reply = Discovery::readReply(payload, sourceAddress);
+    if (!reply)
+        return;
+    const QString &row = reply->row;
     // Whole-text comparison, case-sensitive, against every row of the list;
     // a burst of answers from many controllers stays cheap.
     if (m_rowTexts.contains(row))
         return;
     QListWidget *list = ui->lstdevices;
     const bool first = list->count() == 0;
-    appendRow(row);
+    appendRow(row, reply->entry);
     if (first)
         list->setCurrentRow(0);
     traceDiscovery("listed", list->count(), row);
@@ -305,11 +318,11 @@ void frmOBlink::cmdbc_Click()
     ui->lbldisco->hide();
 }
 
-bool frmOBlink::parseDeviceParams(const QString &row)
+bool frmOBlink::parseDeviceParams(const QString &row, const Discovery::DeviceEntry *kept)
 {
     Discovery::DeviceEntry entry;
     QString message;
-    if (!Discovery::parseRow(row, &entry, &message)) {
+    if (!Discovery::deviceFor(row, kept, &entry, &message)) {
         m_platform.prompt->message(message, Prompt::Exclamation, Text::title);
         return false;
     }
@@ -374,10 +387,15 @@ void frmOBlink::cmdAction_Click(int index)
         return;
     }
     const QString row = selected->text();
+    // The device fields come from what the row keeps, never from its text.
+    const QVariant keptData = selected->data(keptDeviceRole);
+    const auto kept = keptData.metaType() == QMetaType::fromType<Discovery::DeviceEntry>()
+        ? std::optional<Discovery::DeviceEntry>(keptData.value<Discovery::DeviceEntry>())
+        : std::nullopt;
     if (command == Command::Configure && row.contains(QLatin1String("[Remote]")))
         m_platform.prompt->message(Text::remoteCaution, Prompt::Information, Text::title);
 
-    if (!parseDeviceParams(row))
+    if (!parseDeviceParams(row, kept ? &*kept : nullptr))
         return;
 
     if (browse) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/discovery.h"
+
 #include <QSet>
 #include <QString>
 #include <QWidget>
@@ -46,7 +48,9 @@ public:
 
     bool bindport();
     void broadcast();
-    bool parseDeviceParams(const QString &row);
+    // Fills the session's device fields for a row: from the device the row
+    // keeps (kept), or, for a row that keeps none, from its text.
+    bool parseDeviceParams(const QString &row, const Discovery::DeviceEntry *kept = nullptr);
     // True, with the open window's message shown, when a controller window is
     // open.
     bool formOpenTest();
@@ -90,8 +94,9 @@ private:
     void rediscover();
     bool systemTestCheck();
     void appendRemoteRows();
-    // Every change to the list's rows goes through these two.
-    void appendRow(const QString &row);
+    // Every change to the list's rows goes through these two. Each row keeps
+    // the device it stands for beside its text.
+    void appendRow(const QString &row, const Discovery::DeviceEntry &device);
     void clearRows();
     void closeSocket();
     void quit();
@@ -105,6 +110,8 @@ private:
     // The text of every row of the list, for the duplicate check of each
     // arriving answer.
     QSet<QString> m_rowTexts;
+    // Local rows in the list; no more than Discovery::maxLocalRows are taken.
+    int m_localRows = 0;
     bool m_socketBound = false;
     // The controller windows, by command. Kept in command order, which is
     // also the order of the System Test command's own check.

@@ -136,6 +136,9 @@ private slots:
     void configure_hidesMainUntilConfigCloses();
     void cycleTest_opensTestWindowForRow();
     void linkViaBrowser();
+    void hostileRows_reachTheSender_data();
+    void hostileRows_reachTheSender();
+    void localRows_stopAt4096();
     void close_closesOtherWindows();
 
 private:
@@ -634,6 +637,64 @@ void tst_MainWindow::linkViaBrowser()
     QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Could Not Open Browser Link to Search Server")});
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Obrin Linker"));
     QVERIFY(!f.tp.udp->open);
+    f.w->close();
+}
+
+// Whatever a reply holds, a command on its row reaches the host that sent it,
+// on the port the reply gave as digits (0 when it gave anything else).
+void tst_MainWindow::hostileRows_reachTheSender_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("url");
+
+    const QString sender = QStringLiteral("http://192.168.1.20:");
+    QTest::newRow("address group in the port") << QByteArray("obrin t=VD8 n=Hostile p=80(192.168.1.66:8080 a=1")
+                                               << sender + QStringLiteral("0");
+    QTest::newRow("address group in the name") << QByteArray("obrin t=VD8 n=Pump (192.168.1.66:8080) p=80 a=")
+                                               << sender + QStringLiteral("80");
+    QTest::newRow("address group in the type") << QByteArray("obrin t=VD8 (192.168.1.66:81) n=Pump p=81 a=")
+                                               << sender + QStringLiteral("81");
+    QTest::newRow("colons and parentheses") << QByteArray("obrin t=):( n=(:) p=8080 a=)")
+                                            << sender + QStringLiteral("8080");
+    static const char withNuls[] = "obrin t=V\0D8 n=\0(192.168.1.66:1) p=80 a=\0";
+    QTest::newRow("NULs") << QByteArray(withNuls, sizeof withNuls - 1) << sender + QStringLiteral("80");
+    QTest::newRow("high bytes") << QByteArray("obrin t=\xff( n=\xe4(192.168.1.66:1 p=80\xb9 a=")
+                                << sender + QStringLiteral("0");
+}
+
+void tst_MainWindow::hostileRows_reachTheSender()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, url);
+    Fixture f;
+    f.start();
+    f.runSequence({{payload, QStringLiteral("192.168.1.20")}});
+    QCOMPARE(f.w->deviceList()->count(), 1);
+    command(*f.w, 0);
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    QCOMPARE(f.tp.shell.opened, QStringList{url});
+    QCOMPARE(f.state.session.deviceIp, QStringLiteral("192.168.1.20"));
+    f.w->close();
+}
+
+void tst_MainWindow::localRows_stopAt4096()
+{
+    Fixture f;
+    writeRemoteFile(f.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
+    f.start();
+    f.w->Timer1_Timer(); // the first request opens the list to replies
+    for (int i = 0; i < 4100; ++i) {
+        const QByteArray reply = "obrin t=VD8 n=C" + QByteArray::number(i) + " p=80 a=";
+        FakeDatagramSocket::deliver(*f.tp.udp, reply, QStringLiteral("192.168.1.20"));
+    }
+    QCOMPARE(f.w->deviceList()->count(), 1 + 4096);
+    QCOMPARE(f.w->deviceList()->item(4096)->text(),
+             QStringLiteral("Name: C4095  Type: VD8  (192.168.1.20:80) -- [Local]"));
+
+    // A new discovery starts counting again.
+    child<QPushButton>(*f.w, "cmdbc")->click();
+    FakeDatagramSocket::deliver(*f.tp.udp, garden, QStringLiteral("192.168.1.20"));
+    QCOMPARE(rows(*f.w), (QStringList{cabinRow, gardenRow}));
     f.w->close();
 }
 
