@@ -50,6 +50,26 @@ QString portConflict(int port)
     return QStringLiteral("Local Port Conflict Found. (Port: ") + QString::number(port) + QStringLiteral(")")
         + QStringLiteral("\r\n") + QStringLiteral("Click the Setup to enter a different Port.");
 }
+// What the two dead ends of start-up mean and what to do about them.
+QString portConflictHelp(int port)
+{
+    return QStringLiteral("UDP port %1 on this computer is already in use by another program, often a second "
+                          "copy of Verdaline Admin started by another user, or another tool that talks to the "
+                          "controllers. Until it is free, controllers on this network are not discovered; the "
+                          "remote controllers in the list can still be used.\n\n"
+                          "Close that program, then quit Verdaline Admin and start it again.")
+        .arg(port);
+}
+QString noDevicesHelp(int port)
+{
+    return QStringLiteral("Check that:\n"
+                          "\u2022 this computer is on the same network as the controllers (controllers behind a "
+                          "router are added with Edit Remote);\n"
+                          "\u2022 the firewall lets UDP port %1 in;\n"
+                          "\u2022 the controllers are powered and connected to the network.\n\n"
+                          "Then click Discover to look again.")
+        .arg(port);
+}
 } // namespace Text
 
 // The item data under which a row keeps the device it stands for.
@@ -149,8 +169,12 @@ bool frmOBlink::Form_Load()
     // Only one copy of the program runs at a time.
     if (m_platform.instance && !m_platform.instance->tryAcquire()) {
         m_platform.prompt->message(Text::alreadyRunning, Prompt::Exclamation, Text::title);
+        // Then the running instance brings its window forward.
+        m_platform.instance->askRunningToShow();
         return false;
     }
+    if (m_platform.instance)
+        m_platform.instance->listenForShow([this] { bringForward(); });
 
     // Centred on the screen, a little above the middle.
     const QSize screen = m_platform.screen->size();
@@ -192,13 +216,40 @@ bool frmOBlink::Form_Load()
         Timer1->setInterval(400);
         Timer1->start();
     } else {
-        m_platform.prompt->message(Text::portConflict(m_state.portBase - 1), Prompt::Exclamation, Text::title);
+        m_platform.prompt->explain(Text::portConflict(m_state.portBase - 1),
+                                   Text::portConflictHelp(m_state.portBase - 1), Prompt::Exclamation, Text::title);
+        // No discovery runs: the status line and the badge come to rest.
+        ui->lbldisco->hide();
+        ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices : Text::selectAndAct);
     }
 
     // Shown, with the focus on Configure.
     show();
     ui->cmdAction_2->setFocus();
     return true;
+}
+
+void frmOBlink::bringForward()
+{
+    // The window the user works in: a dialog open over everything, else this
+    // window, else the open controller window that hides it.
+    QWidget *target = QApplication::activeModalWidget();
+    if (!target && isVisible())
+        target = this;
+    if (!target) {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->isWindow() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup) {
+                target = w;
+                break;
+            }
+        }
+    }
+    if (!target)
+        return;
+    if (target->isMinimized())
+        target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+    target->raise();
+    target->activateWindow();
 }
 
 bool frmOBlink::bindport()
@@ -278,7 +329,8 @@ void frmOBlink::Timer1_Timer()
         m_state.discoveryTick = 0;
         traceDiscovery("verdict", ui->lstdevices->count());
         if (ui->lstdevices->count() == 0) {
-            m_platform.prompt->message(Text::nothingResponding, Prompt::Stop, Text::discoveryTitle);
+            m_platform.prompt->explain(Text::nothingResponding, Text::noDevicesHelp(m_state.portBase - 1),
+                                       Prompt::Stop, Text::discoveryTitle);
             closeSocket();
         } else {
             ui->lstdevices->setCurrentRow(0);

@@ -46,6 +46,10 @@ public:
     void Timer1_Timer();
     void datagramHandler(const QByteArray &payload, const QString &sourceAddress);
 
+    // A later start of the program asked for this one: raises and activates
+    // the window the user works in.
+    void bringForward();
+
     bool bindport();
     void broadcast();
     // Fills the session's device fields for a row: from the device the row

@@ -49,13 +49,14 @@ bool allDigits(const QString &text)
     return true;
 }
 
-bool octetsValid(const std::array<QString, 4> &boxes)
+// The first box of an address whose value is over 255, or -1.
+int invalidOctet(const std::array<QString, 4> &boxes)
 {
-    for (const QString &box : boxes) {
-        if (TextRules::leadingDigits(box) > 255)
-            return false;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (TextRules::leadingDigits(boxes[i]) > 255)
+            return int(i);
     }
-    return true;
+    return -1;
 }
 
 struct AddressGroup
@@ -189,28 +190,41 @@ qint16 octetValue(const QString &box)
     return to16(TextRules::leadingDigits(box));
 }
 
-QString validate(const ConfigForm &form)
+Refusal check(const ConfigForm &form)
 {
     const QString name = TextRules::trimBlanks(form.name);
     for (QChar c : name) {
         if (!allowedNameCharacter(c))
-            return ConfigMessages::invalidName;
+            return {ConfigMessages::invalidName, Refusal::Name, -1};
     }
     // An empty port or port 0 would leave the controller without a web
     // server to reach it on: refused like any other invalid port.
     const QString port = TextRules::trimBlanks(form.port);
     const qint64 portValue = TextRules::leadingDigits(port);
     if (port.isEmpty() || !allDigits(port) || portValue < 1 || portValue > 16000)
-        return ConfigMessages::invalidPort;
-    if (!octetsValid(form.ip))
-        return ConfigMessages::invalidIp;
-    if (!octetsValid(form.mask))
-        return ConfigMessages::invalidMask;
-    if (!octetsValid(form.gateway))
-        return ConfigMessages::invalidGateway;
-    if (!octetsValid(form.dns))
-        return ConfigMessages::invalidDns;
-    return QString();
+        return {ConfigMessages::invalidPort, Refusal::Port, -1};
+    const struct
+    {
+        const std::array<QString, 4> &boxes;
+        const QString &message;
+        Refusal::Field field;
+    } groups[] = {
+        {form.ip, ConfigMessages::invalidIp, Refusal::Ip},
+        {form.mask, ConfigMessages::invalidMask, Refusal::Mask},
+        {form.gateway, ConfigMessages::invalidGateway, Refusal::Gateway},
+        {form.dns, ConfigMessages::invalidDns, Refusal::Dns},
+    };
+    for (const auto &group : groups) {
+        const int part = invalidOctet(group.boxes);
+        if (part >= 0)
+            return {group.message, group.field, part};
+    }
+    return {};
+}
+
+QString validate(const ConfigForm &form)
+{
+    return check(form).message;
 }
 
 QString boxText(const QString &value, int maxLength, std::optional<QString> *cut)

@@ -95,8 +95,19 @@ ConfigSnapshot readConfiguration(const QString &reply);
 // the boxes that had to be cut marked.
 ConfigForm shownForm(const ConfigSnapshot &snapshot, const BoxLengths &lengths = BoxLengths());
 
-// The checks of "Update Device ", in order. Gives the message of the first
-// one that fails, or an empty text when every field passes.
+// The checks of "Update Device ", in order: the message of the first one that
+// fails and the box it is about (for an address, which of its four boxes), so
+// the window can put the focus there. An empty message when every field passes.
+struct Refusal
+{
+    enum Field { None, Name, Port, Ip, Mask, Gateway, Dns };
+    QString message;
+    Field field = None;
+    int part = -1; // 0..3 for an address group
+};
+Refusal check(const ConfigForm &form);
+
+// The message of check().
 QString validate(const ConfigForm &form);
 
 // The numeric value of an octet box (leading number, 0 when none), kept to

@@ -23,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -68,6 +69,13 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
     m_mask = {ui->txtnm_0, ui->txtnm_1, ui->txtnm_2, ui->txtnm_3};
     m_gateway = {ui->txtgw_0, ui->txtgw_1, ui->txtgw_2, ui->txtgw_3};
     m_dns = {ui->txtdns_0, ui->txtdns_1, ui->txtdns_2, ui->txtdns_3};
+    // The octet boxes take digits only while typing (or pasting); the values
+    // filled from the controller are shown as they came.
+    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    for (const auto *group : {&m_ip, &m_mask, &m_gateway, &m_dns}) {
+        for (QLineEdit *box : *group)
+            box->setValidator(digits);
+    }
 
     ui->lblustat->hide();
     ui->txtwp->hide();
@@ -192,6 +200,25 @@ ConfigRules::ConfigForm frmVD8Config::readForm() const
     return form;
 }
 
+void frmVD8Config::focusRefused(const ConfigRules::Refusal &refusal)
+{
+    QLineEdit *box = nullptr;
+    const int part = refusal.part;
+    switch (refusal.field) {
+    case ConfigRules::Refusal::Name: box = ui->txtdname; break;
+    case ConfigRules::Refusal::Port: box = ui->txthport; break;
+    case ConfigRules::Refusal::Ip: box = m_ip.at(std::size_t(part)); break;
+    case ConfigRules::Refusal::Mask: box = m_mask.at(std::size_t(part)); break;
+    case ConfigRules::Refusal::Gateway: box = m_gateway.at(std::size_t(part)); break;
+    case ConfigRules::Refusal::Dns: box = m_dns.at(std::size_t(part)); break;
+    case ConfigRules::Refusal::None: break;
+    }
+    if (!box)
+        return;
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
 bool frmVD8Config::closeConfigSession()
 {
     if (m_link.session.changesSent)
@@ -205,9 +232,10 @@ void frmVD8Config::cmdAction_Click(int index)
 {
     switch (index) {
     case 0: {
-        const QString refusal = ConfigRules::validate(readForm());
-        if (!refusal.isEmpty()) {
-            m_platform.prompt->message(refusal, Prompt::Exclamation);
+        const ConfigRules::Refusal refusal = ConfigRules::check(readForm());
+        if (!refusal.message.isEmpty()) {
+            m_platform.prompt->message(refusal.message, Prompt::Exclamation);
+            focusRefused(refusal);
             return;
         }
         updateDevice();

@@ -64,6 +64,8 @@ private:
     void endUpdate();
     void failUpdate(int error);
     void setModeIndex(int index);
+    // Puts the focus on the box a refusal is about.
+    void focusRefused(const ConfigRules::Refusal &refusal);
     void centreOnScreen();
     // Prints the configuration page through the window's print dialog.
     void printConfiguration();

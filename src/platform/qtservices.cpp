@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QStandardPaths>
 
 QtRandom::QtRandom()
@@ -21,11 +22,65 @@ QtInstanceGuard::QtInstanceGuard(const QString &lockFilePath)
     }
     m_lock = std::make_unique<QLockFile>(path);
     m_lock->setStaleLockTime(0); // only a dead owner's lock is stale
+    m_socketName = path + QStringLiteral(".socket");
+}
+
+QtInstanceGuard::~QtInstanceGuard()
+{
+    if (m_server)
+        m_server->close();
 }
 
 bool QtInstanceGuard::tryAcquire()
 {
     return m_lock->isLocked() || m_lock->tryLock(0);
+}
+
+bool QtInstanceGuard::askRunningToShow()
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_socketName);
+    if (!socket.waitForConnected(1000))
+        return false;
+    socket.write("show\n");
+    const bool sent = socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(1000);
+    return sent;
+}
+
+void QtInstanceGuard::listenForShow(std::function<void()> show)
+{
+    if (!m_lock->isLocked())
+        return;
+    m_server = std::make_unique<QLocalServer>();
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // We hold the lock: a socket file left there belongs to a dead instance.
+    QLocalServer::removeServer(m_socketName);
+    if (!m_server->listen(m_socketName)) {
+        m_server.reset();
+        return; // a second start then only shows its message
+    }
+    QLocalServer *server = m_server.get();
+    QObject::connect(server, &QLocalServer::newConnection, server, [server, show] {
+        while (QLocalSocket *client = server->nextPendingConnection()) {
+            QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+            QObject::connect(client, &QLocalSocket::readyRead, client, [client, show] {
+                // One short line; anything longer is not ours.
+                if (client->bytesAvailable() > 64) {
+                    client->abort();
+                    return;
+                }
+                if (!client->canReadLine())
+                    return;
+                const QByteArray line = client->readLine().trimmed();
+                client->disconnectFromServer();
+                if (line == "show" && show)
+                    show();
+            });
+        }
+    });
 }
 
 QtAppPaths::QtAppPaths()

@@ -3,6 +3,7 @@
 #include "platform/services.h"
 
 #include <QElapsedTimer>
+#include <QLocalServer>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -32,15 +33,24 @@ private:
 
 // A lock file in the per-user runtime (or temp) folder, tried without waiting.
 // The lock is held until this object is destroyed; a stale lock left by a
-// crashed instance is taken over.
+// crashed instance is taken over. The holder listens on a local socket named
+// after the lock (the lock's path + ".socket", reachable by the same user
+// only); a later start connects and writes "show".
 class QtInstanceGuard : public InstanceGuard
 {
 public:
     explicit QtInstanceGuard(const QString &lockFilePath = QString());
+    ~QtInstanceGuard() override;
     bool tryAcquire() override;
+    bool askRunningToShow() override;
+    void listenForShow(std::function<void()> show) override;
+
+    QString socketName() const { return m_socketName; }
 
 private:
     std::unique_ptr<QLockFile> m_lock;
+    QString m_socketName;
+    std::unique_ptr<QLocalServer> m_server;
 };
 
 // Where the data files live. A copy of the program whose own folder already

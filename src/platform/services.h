@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <QTime>
+#include <functional>
 
 // Small seams for the world outside the program.
 
@@ -49,6 +50,13 @@ public:
     // True when this process now holds the lock; false when another instance
     // holds it. Never waits.
     virtual bool tryAcquire() = 0;
+    // A later start asks the instance that holds the lock to bring its window
+    // forward. True when that instance took the request; waits a second at
+    // most.
+    virtual bool askRunningToShow() = 0;
+    // While this process holds the lock, each such request calls show (on the
+    // user-interface thread).
+    virtual void listenForShow(std::function<void()> show) = 0;
 };
 
 // Where the program keeps its data files.

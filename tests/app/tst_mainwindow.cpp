@@ -122,6 +122,7 @@ private slots:
     void startUp_remoteRowsFirst_noVerdict();
     void startUp_portConflict();
     void startUp_alreadyRunning();
+    void secondStart_bringsWindowForward();
     void discover_afterStartUp_receivesReplies();
     void editRemote_rebuildsList();
     void noSelection_data();
@@ -299,6 +300,10 @@ void tst_MainWindow::startUp_nothingResponding()
     QCOMPARE(f.tp.prompt.shown[0].text, QStringLiteral("No Obrin Devices are Currently Responding."));
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Stop);
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Obrin Device Discovery"));
+    // What to check: same network, the firewall and UDP 8088, power.
+    const QString help = f.tp.prompt.shown[0].informative;
+    for (const char *piece : {"same network", "firewall lets UDP port 8088 in", "powered", "Edit Remote", "Discover"})
+        QVERIFY2(help.contains(QLatin1String(piece)), qPrintable(help));
     QVERIFY(!f.tp.udp->open);
     f.w->close();
 }
@@ -340,8 +345,15 @@ void tst_MainWindow::startUp_portConflict()
              QStringList{QStringLiteral("Local Port Conflict Found. (Port: 8088)\r\nClick the Setup to enter a different Port.")});
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
-    QVERIFY(child<QLabel>(*f.w, "lbldisco")->isVisible());
-    QCOMPARE(child<QLabel>(*f.w, "lblmode")->text(), QStringLiteral("Sending Discovery Packets... Please Wait..."));
+    // Which port is taken and what to do; there is no Setup window to go to.
+    const QString help = f.tp.prompt.shown[0].informative;
+    for (const char *piece : {"UDP port 8088", "Close that program", "start it again"})
+        QVERIFY2(help.contains(QLatin1String(piece)), qPrintable(help));
+    QVERIFY(!help.contains(QLatin1String("Setup")));
+    // Nothing is being discovered: the badge goes and the status line rests.
+    QVERIFY(child<QLabel>(*f.w, "lbldisco")->isHidden());
+    QCOMPARE(child<QLabel>(*f.w, "lblmode")->text(),
+             QStringLiteral("Select a Device from the List then Click Configure or Test"));
 
     // Discover sends nothing in this run; the remote rows stay usable.
     child<QPushButton>(*f.w, "cmdbc")->click();
@@ -364,6 +376,42 @@ void tst_MainWindow::startUp_alreadyRunning()
     QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Verdaline Admin is Already Running on your Computer")});
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
     QVERIFY(f.tp.udp->binds.isEmpty());
+    // The running instance was asked to come forward; this one does not listen.
+    QCOMPARE(f.tp.instance.asked, 1);
+    QVERIFY(!f.tp.instance.show);
+}
+
+void tst_MainWindow::secondStart_bringsWindowForward()
+{
+    Fixture f;
+    f.start();
+    QVERIFY(f.tp.instance.show);
+    QCOMPARE(f.tp.instance.asked, 0);
+
+    // The main window, minimized, comes back and is active.
+    f.w->showMinimized();
+    QVERIFY(f.w->isMinimized());
+    f.tp.instance.show();
+    QVERIFY(!f.w->isMinimized());
+    QTRY_COMPARE(QApplication::activeWindow(), f.w.get());
+
+    // While a controller window hides the main window, that one comes forward.
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
+    f.tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    f.tp.http->answers << FakeHttpFetch::body(QStringLiteral("ur: admin<br>un: Garden<br>hp: 80<br>"));
+    f.w->cmdAction_Click(2);
+    QWidget *config = Probe::visibleWindow("frmVD8Config");
+    QVERIFY(config);
+    QWidget other; // another program's window has the focus
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    f.tp.instance.show();
+    QVERIFY(!f.w->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), config);
+    other.close();
+    config->close();
+    f.w->close();
 }
 
 void tst_MainWindow::discover_afterStartUp_receivesReplies()

@@ -72,6 +72,8 @@ private slots:
     void modeCode();
     void validate_data();
     void validate();
+    void check_pointsAtBox_data();
+    void check_pointsAtBox();
     void planUpdate_data();
     void planUpdate();
     void applyUpdate();
@@ -237,6 +239,51 @@ void tst_ConfigRules::validate()
     QFETCH(ConfigForm, form);
     QFETCH(QString, message);
     QCOMPARE(ConfigRules::validate(form), message);
+}
+
+void tst_ConfigRules::check_pointsAtBox_data()
+{
+    QTest::addColumn<ConfigForm>("form");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("part");
+
+    const ConfigForm ok = unchangedForm();
+    auto with = [&ok](auto change) {
+        ConfigForm f = ok;
+        change(f);
+        return f;
+    };
+    using R = ConfigRules::Refusal;
+    QTest::newRow("passes") << ok << int(R::None) << -1;
+    QTest::newRow("name") << with([](ConfigForm &f) { f.name = "a b"; }) << int(R::Name) << -1;
+    QTest::newRow("port") << with([](ConfigForm &f) { f.port = "0"; }) << int(R::Port) << -1;
+    QTest::newRow("ip, fourth box") << with([](ConfigForm &f) { f.ip[3] = "256"; }) << int(R::Ip) << 3;
+    QTest::newRow("mask, first box") << with([](ConfigForm &f) { f.mask[0] = "256"; }) << int(R::Mask) << 0;
+    QTest::newRow("gateway, third box") << with([](ConfigForm &f) { f.gateway[2] = "999"; }) << int(R::Gateway) << 2;
+    QTest::newRow("dns, first bad box of two")
+        << with([](ConfigForm &f) {
+               f.dns[3] = "999";
+               f.dns[1] = "300";
+           })
+        << int(R::Dns) << 1;
+    QTest::newRow("ip before mask")
+        << with([](ConfigForm &f) {
+               f.mask[0] = "999";
+               f.ip[2] = "999";
+           })
+        << int(R::Ip) << 2;
+}
+
+void tst_ConfigRules::check_pointsAtBox()
+{
+    QFETCH(ConfigForm, form);
+    QFETCH(int, field);
+    QFETCH(int, part);
+    const ConfigRules::Refusal r = ConfigRules::check(form);
+    QCOMPARE(int(r.field), field);
+    QCOMPARE(r.part, part);
+    QCOMPARE(r.message, ConfigRules::validate(form));
+    QCOMPARE(r.message.isEmpty(), field == int(ConfigRules::Refusal::None));
 }
 
 void tst_ConfigRules::planUpdate_data()

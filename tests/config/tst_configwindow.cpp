@@ -65,6 +65,8 @@ private slots:
     void update_data();
     void update();
     void validationSendsNothing();
+    void refusedOctet_focusedAndDigitsOnly_data();
+    void refusedOctet_focusedAndDigitsOnly();
     void renameSavesSettings();
     void renameSaveFailureReported();
 };
@@ -316,6 +318,41 @@ void tst_ConfigWindow::validationSendsNothing()
 
     w.close();
     QCOMPARE(f.test.http->urls, (QStringList{f.url(login), f.url("?m=o")}));
+}
+
+void tst_ConfigWindow::refusedOctet_focusedAndDigitsOnly_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ip, part 4") << "txtipaddress_3" << "An IP Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("mask, part 1") << "txtnm_0" << "A Network Mask Field is Invalid.  Max field value is 255.";
+    QTest::newRow("gateway, part 3") << "txtgw_2" << "A Gateway Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("dns, part 2") << "txtdns_1" << "A DNS Address Field is Invalid.  Max field value is 255.";
+}
+
+void tst_ConfigWindow::refusedOctet_focusedAndDigitsOnly()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    answerAsController(f);
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+
+    // Typing takes the digits only.
+    auto *edit = control<QLineEdit>(w, box);
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("2a-5 6."));
+    QCOMPARE(edit->text(), QStringLiteral("256"));
+
+    control<QLineEdit>(w, "txtdname")->setFocus();
+    click(w, "cmdAction_0");
+    verifyMessage(f.test.prompt, message, Prompt::Exclamation);
+    QCOMPARE(w.focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), QStringLiteral("256"));
+    QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
+    w.close();
 }
 
 void tst_ConfigWindow::renameSavesSettings()

@@ -184,7 +184,15 @@ class FakeInstanceGuard : public InstanceGuard
 {
 public:
     bool tryAcquire() override { return free; }
+    bool askRunningToShow() override
+    {
+        ++asked;
+        return true;
+    }
+    void listenForShow(std::function<void()> callback) override { show = std::move(callback); }
     bool free = true;
+    int asked = 0;              // later starts that asked the running one to come forward
+    std::function<void()> show; // what such a request calls
 };
 
 class TempPaths : public AppPaths
