@@ -238,7 +238,8 @@ void frmOBlink::bringForward()
         target = this;
     if (!target) {
         for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->isWindow() && w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup) {
+            // The program's windows carry their form name.
+            if (w->isVisible() && w->objectName().startsWith(QLatin1String("frm"))) {
                 target = w;
                 break;
             }

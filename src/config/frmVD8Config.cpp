@@ -22,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
@@ -72,9 +73,23 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
     // The octet boxes take digits only while typing (or pasting); the values
     // filled from the controller are shown as they came.
     auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    for (const auto *group : {&m_ip, &m_mask, &m_gateway, &m_dns}) {
-        for (QLineEdit *box : *group)
+    // A screen reader names each box after its row: "Static IP Address, part 1 of 4".
+    const std::pair<const std::array<QLineEdit *, 4> *, QLabel *> groups[] = {
+        {&m_ip, ui->lblconfigdata_5},
+        {&m_mask, ui->lblconfigdata_6},
+        {&m_gateway, ui->lblconfigdata_9},
+        {&m_dns, ui->lblconfigdata_7},
+    };
+    for (const auto &[boxes, caption] : groups) {
+        QString row = caption->text();
+        if (row.endsWith(QLatin1Char(':')))
+            row.chop(1);
+        caption->setBuddy(boxes->at(0));
+        for (std::size_t i = 0; i < boxes->size(); ++i) {
+            QLineEdit *box = boxes->at(i);
             box->setValidator(digits);
+            box->setAccessibleName(tr("%1, part %2 of 4").arg(row).arg(i + 1));
+        }
     }
 
     ui->lblustat->hide();

@@ -351,6 +351,11 @@ void tst_ConfigWindow::refusedOctet_focusedAndDigitsOnly()
     verifyMessage(f.test.prompt, message, Prompt::Exclamation);
     QCOMPARE(w.focusWidget(), edit);
     QCOMPARE(edit->selectedText(), QStringLiteral("256"));
+    // A screen reader tells which box it is.
+    const int part = box.right(1).toInt() + 1;
+    QVERIFY2(edit->accessibleName().endsWith(QStringLiteral(", part %1 of 4").arg(part)),
+             qPrintable(edit->accessibleName()));
+    QVERIFY(!edit->accessibleName().contains(QLatin1Char(':')));
     QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
     w.close();
 }
