@@ -399,7 +399,7 @@ void tst_MainWindow::secondStart_bringsWindowForward()
     f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
     f.tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
     f.tp.http->answers << FakeHttpFetch::body(QStringLiteral("ur: admin<br>un: Garden<br>hp: 80<br>"));
-    f.w->cmdAction_Click(2);
+    command(*f.w, 2);
     QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY(config);
     QWidget other; // another program's window has the focus

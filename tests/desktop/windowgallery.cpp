@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
         main.hide();
     }
     {
-        frmLogin login(state);
+        frmLogin login(state.session, QStringLiteral("qz"));
         shoot(&login, QStringLiteral("login"));
         login.hide();
     }
