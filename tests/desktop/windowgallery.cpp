@@ -118,7 +118,15 @@ int main(int argc, char *argv[])
         list.hide();
     }
     {
-        frmRemoteDeviceDialog dialog(state.remotes.at(1), tp.prompt);
+        RemoteDevice cabin;
+        cabin.octet1 = QStringLiteral("198");
+        cabin.octet2 = QStringLiteral("18");
+        cabin.octet3 = QStringLiteral("0");
+        cabin.octet4 = QStringLiteral("14");
+        cabin.port = QStringLiteral("8081");
+        cabin.name = QStringLiteral("Cabin");
+        cabin.type = QStringLiteral("VD8");
+        frmRemoteDeviceDialog dialog(cabin, tp.prompt);
         shoot(&dialog, QStringLiteral("remotedialog"));
         dialog.hide();
     }
