@@ -135,58 +135,39 @@ void frmVD8Config::loggedIn(const QString &reply)
 
 void frmVD8Config::fillFromReply(const QString &reply)
 {
-    using DeviceProtocol::recordValue;
     using namespace ConfigRules;
     ConfigSnapshot &config = m_link.config;
-    config = ConfigSnapshot();
+    config = readConfiguration(reply);
 
-    config.name = recordValue(reply, key("un:"));
-    config.port = recordValue(reply, key("hp:"));
-    ui->txtdname->setText(config.name);
-    ui->txthport->setText(config.port);
+    // A box shorter than the value the controller holds shows it cut; the
+    // cut boxes are remembered so that an update sends only what was edited.
+    BoxLengths lengths;
+    lengths.name = ui->txtdname->maxLength();
+    lengths.port = ui->txthport->maxLength();
+    lengths.host = ui->txthost->maxLength();
+    lengths.account = ui->txtaccount->maxLength();
+    lengths.octet = m_ip[0]->maxLength();
+    const ConfigForm shown = shownForm(config, lengths);
+    m_cut = shown.cut;
+
+    ui->txtdname->setText(shown.name);
+    ui->txthport->setText(shown.port);
     ui->lbldiscoPort->setText(discoveryPortText);
-
-    config.dhcpText = recordValue(reply, key("dh:"));
-    config.dhcpFlags = integerValue(config.dhcpText);
-    const bool dhcp = dhcpActive(config.dhcpFlags);
-    ui->chkdhcp->setChecked(dhcp);
-    ui->lbldhcpIP->setText(m_link.session.deviceIp + (dhcp ? ConfigMessages::dhcpAssigned : ConfigMessages::dhcpStatic));
-
-    struct Group
-    {
-        const char *key;
-        QString ConfigSnapshot::*text;
-        ConfigSnapshot::Octets ConfigSnapshot::*octets;
-        const std::array<QLineEdit *, 4> &boxes;
-    };
-    const std::array<Group, 4> groups{{
-        {"ip:", &ConfigSnapshot::ipText, &ConfigSnapshot::ip, m_ip},
-        {"nm:", &ConfigSnapshot::maskText, &ConfigSnapshot::mask, m_mask},
-        {"gw:", &ConfigSnapshot::gatewayText, &ConfigSnapshot::gateway, m_gateway},
-        {"dn:", &ConfigSnapshot::dnsText, &ConfigSnapshot::dns, m_dns},
-    }};
-    for (const Group &group : groups) {
-        config.*group.text = recordValue(reply, key(group.key));
-        config.*group.octets = splitDottedQuad(config.*group.text);
-        for (std::size_t i = 0; i < 4; ++i)
-            group.boxes[i]->setText(QString::number((config.*group.octets)[i]));
+    ui->chkdhcp->setChecked(shown.dhcp);
+    ui->lbldhcpIP->setText(m_link.session.deviceIp
+                           + (shown.dhcp ? ConfigMessages::dhcpAssigned : ConfigMessages::dhcpStatic));
+    for (std::size_t i = 0; i < 4; ++i) {
+        m_ip[i]->setText(shown.ip[i]);
+        m_mask[i]->setText(shown.mask[i]);
+        m_gateway[i]->setText(shown.gateway[i]);
+        m_dns[i]->setText(shown.dns[i]);
     }
-
-    config.macText = macDisplayText(splitMacText(recordValue(reply, key("ma:"))));
     ui->lblmacA->setText(config.macText);
-
-    config.host = recordValue(reply, key("sh:"));
-    config.account = recordValue(reply, key("ac:"));
-    ui->txthost->setText(config.host);
-    ui->txtaccount->setText(config.account);
-    ui->lblsversion->setText(recordValue(reply, key("sv:")));
-    ui->lblaversion->setText(recordValue(reply, key("av:")));
-
-    const qint16 modeCode = integerValue(recordValue(reply, key("om:")));
-    config.mode = modeCode > 0 ? QString(QChar(ushort(modeCode))) : QString();
-    setModeIndex(modeIndexFromLetter(config.mode));
-
-    config.resolvedHost = recordValue(reply, key("si:"));
+    ui->txthost->setText(shown.host);
+    ui->txtaccount->setText(shown.account);
+    ui->lblsversion->setText(DeviceProtocol::recordValue(reply, key("sv:")));
+    ui->lblaversion->setText(DeviceProtocol::recordValue(reply, key("av:")));
+    setModeIndex(shown.mode);
 }
 
 void frmVD8Config::setModeIndex(int index)
@@ -212,6 +193,7 @@ ConfigRules::ConfigForm frmVD8Config::readForm() const
         form.gateway[i] = m_gateway[i]->text();
         form.dns[i] = m_dns[i]->text();
     }
+    form.cut = m_cut;
     return form;
 }
 

@@ -79,6 +79,8 @@ private:
     void testHostAccess();
 
     std::unique_ptr<Ui::frmVD8Config> ui;
+    // The boxes cut when the window was filled, with the text each showed.
+    ConfigRules::CutBoxes m_cut;
     modbrowserlink &m_link;
     Platform &m_platform;
     std::unique_ptr<HttpFetch> m_inet;

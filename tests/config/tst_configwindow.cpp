@@ -67,6 +67,8 @@ private slots:
     void validationSendsNothing();
     void refusedOctet_focusedAndDigitsOnly_data();
     void refusedOctet_focusedAndDigitsOnly();
+    void cutValuesSentOnlyWhenEdited_data();
+    void cutValuesSentOnlyWhenEdited();
     void renameSavesSettings();
     void renameSaveFailureReported();
 };
@@ -358,6 +360,52 @@ void tst_ConfigWindow::refusedOctet_focusedAndDigitsOnly()
     QVERIFY(!edit->accessibleName().contains(QLatin1Char(':')));
     QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
     w.close();
+}
+
+// A controller reporting a 10,000-character host and account: the boxes show
+// them cut, and Update sends them only when the user edits the box.
+void tst_ConfigWindow::cutValuesSentOnlyWhenEdited_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed"); // null: nothing typed
+    QTest::addColumn<QStringList>("sent"); // after the two logins
+
+    QTest::newRow("untouched") << "" << QString() << QStringList{};
+    QTest::newRow("host edited") << "txthost" << "sched.example.org" << QStringList{"?ls=sched.example.org"};
+    QTest::newRow("account edited") << "txtaccount" << "42&lb=x" << QStringList{"?li=42%26lb%3Dx"};
+    QTest::newRow("host typed back as shown") << "txthost" << QString(24, QLatin1Char('h')) << QStringList{};
+}
+
+void tst_ConfigWindow::cutValuesSentOnlyWhenEdited()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, sent);
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    const QString reply = QStringLiteral("ur:admin<br>un:Garden<br>hp:80<br>dh:0<br>ip:192.168.1.20<br>"
+                                         "nm:255.255.0.0<br>gw:192.168.1.254<br>dn:8.8.8.8<br>sh:")
+        + QString(10000, QLatin1Char('h')) + QStringLiteral("<br>ac:") + QString(10000, QLatin1Char('7'))
+        + QStringLiteral("<br>om:80<br>");
+    const QString base = f.base();
+    f.test.http->responder = [=](const QString &url) {
+        return FakeHttpFetch::body(url.mid(base.size()).startsWith(QStringLiteral("?lu=")) ? reply : QString());
+    };
+    frmVD8Config &w = f.window();
+    QVERIFY(w.loadConfiguration());
+    QCOMPARE(text(w, "txthost"), QString(24, QLatin1Char('h')));
+    QCOMPARE(text(w, "txtaccount"), QString(10, QLatin1Char('7')));
+    if (!typed.isNull())
+        setText(w, box, typed);
+
+    click(w, "cmdAction_0");
+    QStringList expected{f.url(login), f.url(login)};
+    for (const QString &query : sent)
+        expected << f.url(query);
+    expected << f.url("?m=o");
+    QCOMPARE(f.test.http->urls, expected);
+    verifyMessage(f.test.prompt, ConfigMessages::updateComplete, Prompt::Information);
+    QVERIFY(!w.isVisible());
 }
 
 void tst_ConfigWindow::renameSavesSettings()
