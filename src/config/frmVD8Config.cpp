@@ -154,8 +154,8 @@ void frmVD8Config::fillFromReply(const QString &reply)
     ui->txthport->setText(shown.port);
     ui->lbldiscoPort->setText(discoveryPortText);
     ui->chkdhcp->setChecked(shown.dhcp);
-    ui->lbldhcpIP->setText(m_link.session.deviceIp
-                           + (shown.dhcp ? ConfigMessages::dhcpAssigned : ConfigMessages::dhcpStatic));
+    ui->lbldhcpIP->setText(
+        m_link.session.deviceIp + (shown.dhcp ? ConfigMessages::dhcpAssigned : ConfigMessages::dhcpStatic));
     for (std::size_t i = 0; i < 4; ++i) {
         m_ip[i]->setText(shown.ip[i]);
         m_mask[i]->setText(shown.mask[i]);

@@ -60,11 +60,11 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender_data()
     QTest::newRow("address group in the port")
         << (QByteArray("obrin t=VD8 n=Hostile p=80(") + named.toLatin1() + " a=1")
         << QStringLiteral("Name: Hostile  Type: VD8  (%1:80(%2) -- [Local]").arg(Lab::device(1), named)
-        << QStringList{};
+        << QStringList {};
     QTest::newRow("address group in the name")
         << (QByteArray("obrin t=VD8 n=Hostile (") + named.toLatin1() + ") p=80 a=1")
         << QStringLiteral("Name: Hostile (%2)  Type: VD8  (%1:80) -- [Local]").arg(Lab::device(1), named)
-        << QStringList{QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz")};
+        << QStringList { QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz") };
 }
 
 void tst_HostileLab::forgedReply_reachesOnlyTheSender()
@@ -76,9 +76,10 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
     // The sender's address holds a controller of its own; the address the
     // reply names holds another.
     LabSim sim;
-    const QJsonObject sender{{"name", "Garden"}, {"address", Lab::device(1)}, {"httpPort", 80}};
-    const QJsonObject named{{"name", "Orchard"}, {"address", Lab::device(2)}, {"httpPort", 8080}};
-    QVERIFY2(sim.start(QJsonObject{{"controllers", QJsonArray{sender, named}}}), qPrintable(sim.error()));
+    const QJsonObject sender { { "name", "Garden" }, { "address", Lab::device(1) }, { "httpPort", 80 } };
+    const QJsonObject named { { "name", "Orchard" }, { "address", Lab::device(2) }, { "httpPort", 8080 } };
+    QVERIFY2(
+        sim.start(QJsonObject { { "controllers", QJsonArray { sender, named } } }), qPrintable(sim.error()));
 
     TestPlatform tp;
     tp.useRealSocket();
@@ -97,10 +98,12 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
     QCOMPARE(forger.writeDatagram(payload, QHostAddress(Lab::workstation), 8088), qint64(payload.size()));
     QTRY_VERIFY_WITH_TIMEOUT(selectRow(main.deviceList(), row), 3000);
 
-    tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    tp.modal.scripts <<
+        [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
     clickCommand(main, 2);
     if (QWidget *config = Probe::visibleWindow("frmVD8Config")) {
-        QCOMPARE(config->findChild<QLineEdit *>(QStringLiteral("txtdname"))->text(), QStringLiteral("Garden"));
+        QCOMPARE(
+            config->findChild<QLineEdit *>(QStringLiteral("txtdname"))->text(), QStringLiteral("Garden"));
         config->findChild<QPushButton *>(QStringLiteral("cmdAction_2"))->click();
         senderTargets << QStringLiteral("/ergetcfg.cgi?m=o") << QStringLiteral("/ergetcfg.cgi?m=o");
     } else {
@@ -108,7 +111,7 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
         QCOMPARE(tp.prompt.shown.size(), 1);
         QVERIFY(tp.prompt.shown[0].text.startsWith(QStringLiteral("An Unexpected Error Occurred")));
     }
-    QCOMPARE(sim.httpTargets(QStringLiteral("Orchard")), QStringList{});
+    QCOMPARE(sim.httpTargets(QStringLiteral("Orchard")), QStringList {});
     QCOMPARE(sim.httpTargets(QStringLiteral("Garden")), senderTargets);
     main.close();
 }
@@ -116,9 +119,9 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
 void tst_HostileLab::passwordWithAmpersandAndHash()
 {
     LabSim sim;
-    const QJsonObject garden{{"name", "Garden"}, {"address", Lab::device(1)}, {"httpPort", 80},
-                             {"password", "q&z#1"}};
-    QVERIFY2(sim.start(QJsonObject{{"controllers", QJsonArray{garden}}}), qPrintable(sim.error()));
+    const QJsonObject garden { { "name", "Garden" }, { "address", Lab::device(1) }, { "httpPort", 80 },
+        { "password", "q&z#1" } };
+    QVERIFY2(sim.start(QJsonObject { { "controllers", QJsonArray { garden } } }), qPrintable(sim.error()));
 
     TestPlatform tp;
     tp.useRealSocket();
@@ -136,7 +139,8 @@ void tst_HostileLab::passwordWithAmpersandAndHash()
     clickCommand(main, 2);
     QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY2(config, qPrintable(tp.prompt.texts().join(u'|')));
-    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")), QStringList{"/ergetcfg.cgi?lu=admin&lp=q%26z%231"});
+    QCOMPARE(
+        sim.httpTargets(QStringLiteral("Garden")), QStringList { "/ergetcfg.cgi?lu=admin&lp=q%26z%231" });
     config->findChild<QPushButton *>(QStringLiteral("cmdAction_2"))->click();
     main.close();
 }

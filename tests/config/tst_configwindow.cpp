@@ -370,10 +370,12 @@ void tst_ConfigWindow::cutValuesSentOnlyWhenEdited_data()
     QTest::addColumn<QString>("typed"); // null: nothing typed
     QTest::addColumn<QStringList>("sent"); // after the two logins
 
-    QTest::newRow("untouched") << "" << QString() << QStringList{};
-    QTest::newRow("host edited") << "txthost" << "sched.example.org" << QStringList{"?ls=sched.example.org"};
-    QTest::newRow("account edited") << "txtaccount" << "42&lb=x" << QStringList{"?li=42%26lb%3Dx"};
-    QTest::newRow("host typed back as shown") << "txthost" << QString(24, QLatin1Char('h')) << QStringList{};
+    QTest::newRow("untouched") << "" << QString() << QStringList {};
+    QTest::newRow("host edited") << "txthost"
+                                 << "sched.example.org" << QStringList { "?ls=sched.example.org" };
+    QTest::newRow("account edited") << "txtaccount"
+                                    << "42&lb=x" << QStringList { "?li=42%26lb%3Dx" };
+    QTest::newRow("host typed back as shown") << "txthost" << QString(24, QLatin1Char('h')) << QStringList {};
 }
 
 void tst_ConfigWindow::cutValuesSentOnlyWhenEdited()
@@ -389,7 +391,8 @@ void tst_ConfigWindow::cutValuesSentOnlyWhenEdited()
         + QStringLiteral("<br>om:80<br>");
     const QString base = f.base();
     f.test.http->responder = [=](const QString &url) {
-        return FakeHttpFetch::body(url.mid(base.size()).startsWith(QStringLiteral("?lu=")) ? reply : QString());
+        return FakeHttpFetch::body(
+            url.mid(base.size()).startsWith(QStringLiteral("?lu=")) ? reply : QString());
     };
     frmVD8Config &w = f.window();
     QVERIFY(w.loadConfiguration());
@@ -399,7 +402,7 @@ void tst_ConfigWindow::cutValuesSentOnlyWhenEdited()
         setText(w, box, typed);
 
     click(w, "cmdAction_0");
-    QStringList expected{f.url(login), f.url(login)};
+    QStringList expected { f.url(login), f.url(login) };
     for (const QString &query : sent)
         expected << f.url(query);
     expected << f.url("?m=o");
