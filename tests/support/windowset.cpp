@@ -1,0 +1,173 @@
+#include "windowset.h"
+
+#include "app/frmOBlink.h"
+#include "config/frmChangePW.h"
+#include "config/frmVD8Config.h"
+#include "device/frmLogin.h"
+#include "remote/frmRemoteDev.h"
+#include "remote/frmRemoteDeviceDialog.h"
+#include "service/frmServiceTest.h"
+#include "testing/frmDirectRelayTest.h"
+#include "testing/frmNameRelays.h"
+#include "testing/frmSystemTest.h"
+#include "testing/frmVD8TestSetup.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+const QString loginReply = QStringLiteral("ur:admin<br>un:Garden<br>");
+const QString configReply = QStringLiteral(
+    "ur:admin<br>un:Garden<br>hp:80<br>dh:0<br>ip:192.168.1.20<br>nm:255.255.0.0<br>gw:192.168.1.254<br>"
+    "dn:8.8.8.8<br>ma:0.4.163.1.2.255<br>sh:sched.example.net<br>ac:1234567<br>"
+    "sv:Rev. 3.1<br>av:Rev. 1.07<br>om:80<br>si:198.18.0.50<br>");
+
+// The login window's part: the default password and OK.
+void clickOk(QDialog &login)
+{
+    login.findChild<QAbstractButton *>(QStringLiteral("cmdOK"))->click();
+}
+
+RemoteDevice cabin()
+{
+    RemoteDevice d;
+    d.octet1 = QStringLiteral("198");
+    d.octet2 = QStringLiteral("18");
+    d.octet3 = QStringLiteral("0");
+    d.octet4 = QStringLiteral("14");
+    d.port = QStringLiteral("8081");
+    d.name = QStringLiteral("Cabin");
+    d.type = QStringLiteral("VD8");
+    return d;
+}
+
+template <typename T> std::unique_ptr<QWidget> shown(std::unique_ptr<T> window)
+{
+    if (!window->isVisible())
+        window->show();
+    return window;
+}
+
+} // namespace
+
+WindowSet::WindowSet()
+{
+    link.session.deviceIp = QStringLiteral("198.18.0.11");
+    link.session.devicePort = 80;
+    link.session.deviceName = QStringLiteral("Garden");
+    link.session.deviceType = QStringLiteral("VD8");
+    link.session.password = QStringLiteral("qz");
+    link.config.name = QStringLiteral("Garden");
+    link.config.host = QStringLiteral("sched.example.net");
+    link.config.account = QStringLiteral("1234567");
+    link.remotes.append(cabin());
+    m_edited = cabin();
+}
+
+WindowSet::~WindowSet()
+{
+    close();
+}
+
+const QList<WindowSet::Entry> &WindowSet::entries()
+{
+    static const QList<Entry> list {
+        { QStringLiteral("main"),
+            [](WindowSet &s) {
+                auto w = std::make_unique<frmOBlink>(s.link, s.test.platform);
+                w->Form_Load();
+                w->timer()->stop();
+                FakeDatagramSocket::deliver(
+                    *s.test.udp, "obrin t=VD8 n=Garden p=80 a=x", QStringLiteral("198.18.0.11"));
+                FakeDatagramSocket::deliver(
+                    *s.test.udp, "obrin t=VD8 n=Orchard p=8080 a=x", QStringLiteral("198.18.0.12"));
+                return shown(std::move(w));
+            } },
+        { QStringLiteral("login"),
+            [](WindowSet &s) {
+                return shown(std::make_unique<frmLogin>(s.link.session, s.link.defaultPassword));
+            } },
+        { QStringLiteral("config"),
+            [](WindowSet &s) {
+                s.test.modal.scripts << clickOk;
+                s.test.http->answers << FakeHttpFetch::body(configReply);
+                auto w = std::make_unique<frmVD8Config>(s.link, s.test.platform, nullptr);
+                w->loadConfiguration();
+                return shown(std::move(w));
+            } },
+        { QStringLiteral("changepassword"),
+            [](WindowSet &s) {
+                return shown(std::make_unique<frmChangePW>(s.link.session, s.test.prompt));
+            } },
+        { QStringLiteral("controllertest"),
+            [](WindowSet &s) {
+                auto w = std::make_unique<frmVD8TestSetup>(s.link, s.test.platform);
+                w->Form_Load();
+                return shown(std::move(w));
+            } },
+        { QStringLiteral("namerelays"),
+            [](WindowSet &s) {
+                return shown(std::make_unique<frmNameRelays>(s.link.relays, s.test.platform));
+            } },
+        { QStringLiteral("directrelay"),
+            [](WindowSet &s) {
+                s.test.modal.scripts << clickOk;
+                s.test.http->answers << FakeHttpFetch::body(loginReply)
+                                     << FakeHttpFetch::body(
+                                            QStringLiteral("cs: OK<br>os: RD<br>rn: 0<br>rs: 00000000<br>"));
+                auto w = std::make_unique<frmDirectRelayTest>(s.link, s.test.platform);
+                openDirectRelayTest(*w, s.link, s.test.platform);
+                return shown(std::move(w));
+            } },
+        { QStringLiteral("systemtest"),
+            [](WindowSet &s) {
+                s.test.modal.scripts << clickOk;
+                s.test.http->answers << FakeHttpFetch::body(loginReply);
+                auto w = std::make_unique<frmSystemTest>(s.link, s.test.platform);
+                w->open();
+                return shown(std::move(w));
+            } },
+        { QStringLiteral("remotelist"),
+            [](WindowSet &s) { return shown(std::make_unique<frmRemoteDev>(s.link, s.test.platform)); } },
+        { QStringLiteral("remotedialog"),
+            [](WindowSet &s) {
+                return shown(std::make_unique<frmRemoteDeviceDialog>(s.m_edited, s.test.prompt));
+            } },
+        { QStringLiteral("servicetest"),
+            [](WindowSet &s) {
+                return shown(std::make_unique<frmServiceTest>(s.link.config, s.test.platform));
+            } },
+    };
+    return list;
+}
+
+QStringList WindowSet::names()
+{
+    QStringList out;
+    for (const Entry &e : entries())
+        out << e.name;
+    return out;
+}
+
+QWidget *WindowSet::open(const QString &name)
+{
+    close();
+    for (const Entry &e : entries()) {
+        if (e.name == name) {
+            m_window = e.make(*this);
+            return m_window.get();
+        }
+    }
+    return nullptr;
+}
+
+void WindowSet::close()
+{
+    if (!m_window)
+        return;
+    m_window->hide();
+    m_window.reset();
+}

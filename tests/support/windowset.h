@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/modbrowserlink.h"
+#include "fakes.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+// Every window of the program, filled from fakes as its own tests fill it:
+// the controller is Garden (VD8 at 198.18.0.11:80, password "qz") and answers
+// from scripted replies, so nothing leaves the process. One window is open at
+// a time: open() builds the named window, fills it and shows it; the window
+// opened before is hidden and destroyed first.
+class WindowSet
+{
+public:
+    WindowSet();
+    ~WindowSet();
+    WindowSet(const WindowSet &) = delete;
+    WindowSet &operator=(const WindowSet &) = delete;
+
+    // Every window's name, in a fixed order: main, login, config,
+    // changepassword, controllertest, namerelays, directrelay, systemtest,
+    // remotelist, remotedialog, servicetest.
+    static QStringList names();
+    // The named window, shown; null for a name not in names().
+    QWidget *open(const QString &name);
+    // Hides and destroys the open window.
+    void close();
+
+    TestPlatform test;
+    modbrowserlink link;
+
+private:
+    struct Entry
+    {
+        QString name;
+        std::function<std::unique_ptr<QWidget>(WindowSet &)> make;
+    };
+    static const QList<Entry> &entries();
+
+    std::unique_ptr<QWidget> m_window;
+    RemoteDevice m_edited; // the remote dialog's edit buffer
+};
