@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uiaccessible.h"
 #include "remote/frmRemoteDev.h"
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
@@ -22,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
@@ -84,6 +86,7 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     , m_platform(platform)
 {
     ui->setupUi(this);
+    Accessible::setRole("frmOBlink", QAccessible::Window);
     m_actions = new QButtonGroup(this);
     m_actions->addButton(ui->cmdAction_0, int(Command::LinkViaBrowser));
     m_actions->addButton(ui->cmdAction_1, int(Command::Quit));
@@ -93,6 +96,7 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     m_actions->addButton(ui->cmdAction_5, int(Command::DirectRelayTest));
     connect(m_actions, &QButtonGroup::idClicked, this, &frmOBlink::cmdAction_Click);
     connect(ui->lstdevices, &QListWidget::itemDoubleClicked, this, [this] { lstdevices_DblClick(); });
+    ui->lstdevices->installEventFilter(this);
     connect(ui->cmdShowRemote, &QPushButton::clicked, this, &frmOBlink::cmdShowRemote_Click);
     connect(ui->cmdbc, &QPushButton::clicked, this, &frmOBlink::cmdbc_Click);
 
@@ -465,6 +469,24 @@ void frmOBlink::cmdAction_Click(int index)
 void frmOBlink::lstdevices_DblClick()
 {
     cmdAction_Click(int(Command::Configure));
+}
+
+bool frmOBlink::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lstdevices && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
+        QListWidgetItem *row = ui->lstdevices->currentItem();
+        if (enter && others == Qt::NoModifier && row) {
+            // The row with the keyboard focus is the one acted on, selected
+            // or not, as a double-click selects the row it hits.
+            ui->lstdevices->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
+            lstdevices_DblClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmOBlink::cmdShowRemote_Click()

@@ -72,6 +72,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Enter on a row of the device list does what a double-click does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // One controller window of the main window.

@@ -94,6 +94,7 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
 
     ui->lblustat->hide();
     ui->txtwp->hide();
+    closeOnEscape(ui->cmdAction_2);
 }
 
 frmVD8Config::~frmVD8Config() = default;
@@ -131,6 +132,8 @@ void frmVD8Config::loggedIn(const QString &reply)
 {
     BusyCursor busy;
     fillFromReply(reply);
+    // Each opening starts at the device name, the first box of the form.
+    ui->txtdname->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVD8Config::fillFromReply(const QString &reply)

@@ -1,13 +1,31 @@
 #include "device/controllerwindow.h"
 
 #include "device/uibusycursor.h"
+#include "platform/uiaccessible.h"
+
+#include <QAbstractButton>
 
 #include <QCloseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QShortcut>
 
 ControllerWindow::ControllerWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
+    Accessible::setRole("ControllerWindow", QAccessible::Window);
+}
+
+void ControllerWindow::closeOnEscape(QAbstractButton *cancel)
+{
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    QPointer<QAbstractButton> button(cancel);
+    connect(escape, &QShortcut::activated, this, [this, button, byButton = cancel != nullptr] {
+        if (!byButton)
+            close();
+        else if (button)
+            button->click();
+    });
 }
 
 HttpFetch::Result ControllerWindow::request(const QString &url)

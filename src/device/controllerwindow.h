@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QAbstractButton;
 class QPlainTextEdit;
 
 // A window that talks to one controller: the configuration window, the
@@ -54,6 +55,10 @@ signals:
     void controllerRestarted();
 
 protected:
+    // Esc acts as a click on the window's cancel button, so it takes the same
+    // path; without a button it acts as the close box.
+    void closeOnEscape(QAbstractButton *cancel = nullptr);
+
     // Asks closeRequested(); when it agrees the window hides and emits
     // closed(). Windows override closeRequested(), not closeEvent().
     void closeEvent(QCloseEvent *event) override;

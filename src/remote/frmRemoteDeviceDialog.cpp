@@ -18,6 +18,11 @@ frmRemoteDeviceDialog::frmRemoteDeviceDialog(RemoteDevice &editBuffer, Prompt &p
     m_cmdAction->addButton(ui->cmdAction_0, 0);
     m_cmdAction->addButton(ui->cmdAction_1, 1);
     connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmRemoteDeviceDialog::cmdAction_Click);
+    // A screen reader names each address box after the caption under the
+    // four: "Remote IP Address, part 1 of 4".
+    QLineEdit *const address[] = { ui->txta1, ui->txta2, ui->txta3, ui->txta4 };
+    for (int i = 0; i < 4; ++i)
+        address[i]->setAccessibleName(tr("%1, part %2 of 4").arg(ui->Label2->text()).arg(i + 1));
     ui->txta1->setFocus();
 }
 

@@ -64,6 +64,9 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     ui->imgBusy->hide();
     ui->cmdAction_0->hide();
     ui->txthttp->hide();
+    // The window has no Cancel button: Esc closes it as the close box does,
+    // switching off the relays shown on.
+    closeOnEscape();
 
     // The program may end while relays are shown on (a signal, the end of
     // the session): they are switched off first, as the close does.

@@ -49,6 +49,8 @@ frmSystemTest::frmSystemTest(modbrowserlink &link, Platform &platform, QWidget *
     connect(ui->cmdRun, &QPushButton::clicked, this, &frmSystemTest::cmdRun_Click);
     connect(ui->cmdCancel, &QPushButton::clicked, this, &frmSystemTest::cmdCancel_Click);
     connect(ui->cmdfinished, &QPushButton::clicked, this, &frmSystemTest::cmdfinished_Click);
+    // Cancel here stops a test and leaves the window open; Finished closes it.
+    closeOnEscape(ui->cmdfinished);
     Form_Load();
 }
 

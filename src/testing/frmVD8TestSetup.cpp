@@ -109,6 +109,7 @@ frmVD8TestSetup::frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidg
     ui->lblmins->setParent(ui->lblet);
     ui->lblsecs->setParent(ui->lblet);
     ui->txthttp->hide();
+    closeOnEscape(ui->cmdAct_3);
 }
 
 frmVD8TestSetup::~frmVD8TestSetup() = default;
