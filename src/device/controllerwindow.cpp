@@ -4,10 +4,8 @@
 #include "platform/uiaccessible.h"
 
 #include <QAbstractButton>
-
 #include <QCloseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QShortcut>
 
 ControllerWindow::ControllerWindow(QWidget *parent)
@@ -19,13 +17,11 @@ ControllerWindow::ControllerWindow(QWidget *parent)
 void ControllerWindow::closeOnEscape(QAbstractButton *cancel)
 {
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    QPointer<QAbstractButton> button(cancel);
-    connect(escape, &QShortcut::activated, this, [this, button, byButton = cancel != nullptr] {
-        if (!byButton)
-            close();
-        else if (button)
-            button->click();
-    });
+    if (!cancel) {
+        connect(escape, &QShortcut::activated, this, &QWidget::close);
+        return;
+    }
+    connect(escape, &QShortcut::activated, cancel, &QAbstractButton::click);
 }
 
 HttpFetch::Result ControllerWindow::request(const QString &url)
