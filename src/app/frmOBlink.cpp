@@ -11,6 +11,7 @@
 #include "platform/prompt.h"
 #include "platform/services.h"
 #include "platform/uiaccessible.h"
+#include "platform/uiwindowfit.h"
 #include "remote/frmRemoteDev.h"
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
@@ -87,6 +88,7 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
 {
     ui->setupUi(this);
     Accessible::setRole("frmOBlink", QAccessible::Window);
+    UiWindowFit::prepare(*this, m_platform.screen);
     m_actions = new QButtonGroup(this);
     m_actions->addButton(ui->cmdAction_0, int(Command::LinkViaBrowser));
     m_actions->addButton(ui->cmdAction_1, int(Command::Quit));
@@ -181,8 +183,7 @@ bool frmOBlink::Form_Load()
         m_platform.instance->listenForShow([this] { bringForward(); });
 
     // Centred on the screen, a little above the middle.
-    const QSize screen = m_platform.screen->size();
-    move(screen.width() / 2 - width() / 2, screen.height() / 2 - height() / 2 - 500 / 15);
+    UiWindowFit::place(*this, m_platform.screen->availableArea(), 500 / 15);
 
     // The data files are opened by bare name from the data folder.
     const QString dataDir = m_platform.paths->dataDir();

@@ -5,6 +5,7 @@
 #include "device/devicesession.h"
 #include "platform/prompt.h"
 #include "ui_frmChangePW.h"
+#include "platform/uiwindowfit.h"
 
 #include <QButtonGroup>
 
@@ -15,6 +16,7 @@ frmChangePW::frmChangePW(DeviceSession &session, Prompt &prompt, QWidget *parent
     , m_prompt(prompt)
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this);
     m_cmdAction = new QButtonGroup(this);
     m_cmdAction->addButton(ui->cmdAction_0, 0);
     m_cmdAction->addButton(ui->cmdAction_1, 1);

@@ -15,6 +15,7 @@
 #include "platform/printing.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uiwindowfit.h"
 #include "service/frmServiceTest.h"
 #include "service/servicehosttest.h"
 #include "settings/settingsfile.h"
@@ -52,6 +53,7 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
     , m_inet(platform.newFetch())
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this, m_platform.screen);
     m_inet->setTimeout(createdTimeout);
 
     m_cmdAction = new QButtonGroup(this);
@@ -103,8 +105,7 @@ void frmVD8Config::centreOnScreen()
 {
     if (!m_platform.screen)
         return;
-    const QSize screen = m_platform.screen->size();
-    move(qMax(0, (screen.width() - width()) / 2), qMax(0, (screen.height() - height()) / 2));
+    UiWindowFit::place(*this, m_platform.screen->availableArea());
 }
 
 QPlainTextEdit &frmVD8Config::replyBox()

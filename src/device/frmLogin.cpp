@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "ui_frmLogin.h"
+#include "platform/uiwindowfit.h"
 
 namespace {
 const QString defaultPasswordHint = QStringLiteral("The default password is: ");
@@ -20,6 +21,7 @@ frmLogin::frmLogin(DeviceSession &session, const QString &defaultPassword, QWidg
     , m_session(session)
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this);
     ui->txtPassword->setText(defaultPassword);
     ui->Label2->setText(defaultPasswordHint + defaultPassword);
     // Typing replaces the offered password.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTime>
@@ -40,6 +41,8 @@ class Screen
 public:
     virtual ~Screen() = default;
     virtual QSize size() const = 0;
+    // The part of the screen that windows may use (without panels and docks).
+    virtual QRect availableArea() const { return QRect(QPoint(0, 0), size()); }
 };
 
 // Refuses a second running instance of the program.

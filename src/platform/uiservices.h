@@ -27,4 +27,5 @@ class UiScreen : public Screen
 {
 public:
     QSize size() const override;
+    QRect availableArea() const override;
 };

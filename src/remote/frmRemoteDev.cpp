@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uiwindowfit.h"
 #include "remote/frmRemoteDeviceDialog.h"
 #include "remote/remotedevicerules.h"
 #include "remote/remotemessages.h"
@@ -24,6 +25,7 @@ frmRemoteDev::frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *pa
     , m_platform(platform)
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this, m_platform.screen);
     m_cmdAction = new QButtonGroup(this);
     m_cmdAction->addButton(ui->cmdAction_0, 0);
     m_cmdAction->addButton(ui->cmdAction_1, 1);
@@ -115,11 +117,8 @@ bool frmRemoteDev::loadDialog(const QString &mode)
     frmRemoteDeviceDialog dialog(m_link.editBuffer, *m_platform.prompt, this);
     if (mode == QLatin1String("edit"))
         dialog.fillFrom(m_link.editBuffer);
-    if (m_platform.screen) {
-        const QSize screen = m_platform.screen->size();
-        dialog.move(
-            qMax(0, (screen.width() - dialog.width()) / 2), qMax(0, (screen.height() - dialog.height()) / 2));
-    }
+    if (m_platform.screen)
+        UiWindowFit::place(dialog, m_platform.screen->availableArea());
     return m_platform.modal->run(dialog) == QDialog::Accepted;
 }
 

@@ -1,6 +1,7 @@
 #include "remote/frmRemoteDeviceDialog.h"
 
 #include "platform/prompt.h"
+#include "platform/uiwindowfit.h"
 #include "remote/remotedevicerules.h"
 #include "remote/remotemessages.h"
 #include "ui_frmRemoteDeviceDialog.h"
@@ -14,6 +15,7 @@ frmRemoteDeviceDialog::frmRemoteDeviceDialog(RemoteDevice &editBuffer, Prompt &p
     , m_prompt(prompt)
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this);
     m_cmdAction = new QButtonGroup(this);
     m_cmdAction->addButton(ui->cmdAction_0, 0);
     m_cmdAction->addButton(ui->cmdAction_1, 1);

@@ -5,6 +5,7 @@
 #include "platform/httpfetch.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
+#include "platform/uiwindowfit.h"
 #include "service/servicehosttest.h"
 #include "service/servicemessages.h"
 #include "ui_frmServiceTest.h"
@@ -40,6 +41,7 @@ frmServiceTest::frmServiceTest(const ConfigSnapshot &config, Platform &platform,
     , Inet1(platform.newFetch())
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this, m_platform.screen);
     Inet1->setTimeout(requestTimeout);
     m_cmdAction = new QButtonGroup(this);
     m_cmdAction->addButton(ui->cmdAction_0, 0);

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uiwindowfit.h"
 #include "testing/directrelaymessages.h"
 #include "testing/uirelayindicator.h"
 #include "testing/uistatuspicture.h"
@@ -30,6 +31,7 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     , Inet1(platform.newFetch())
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this, m_platform.screen);
     Inet1->setTimeout(DirectRelay::probeTimeout);
 
     m_cmdAction = new QButtonGroup(this);
@@ -88,10 +90,8 @@ QPlainTextEdit &frmDirectRelayTest::replyBox()
 
 void frmDirectRelayTest::Form_Load()
 {
-    if (m_platform.screen) {
-        const QSize screen = m_platform.screen->size();
-        move((screen.width() - width()) / 2, (screen.height() - height()) / 2 - 500 / 15);
-    }
+    if (m_platform.screen)
+        UiWindowFit::place(*this, m_platform.screen->availableArea(), 500 / 15);
     ui->lblInstructions->setText(Text::instructions);
     ui->imgBusy->hide();
     ui->imgDry->hide();

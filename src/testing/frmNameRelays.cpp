@@ -3,6 +3,7 @@
 #include "common/textrules.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
+#include "platform/uiwindowfit.h"
 #include "testing/relaytables.h"
 #include "ui_frmNameRelays.h"
 
@@ -26,6 +27,7 @@ frmNameRelays::frmNameRelays(RelayTables &relays, Platform &platform, QWidget *p
     , m_platform(platform)
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this, m_platform.screen);
     m_txtRname = { ui->txtRname_0, ui->txtRname_1, ui->txtRname_2, ui->txtRname_3, ui->txtRname_4,
         ui->txtRname_5, ui->txtRname_6, ui->txtRname_7 };
 

@@ -5,6 +5,7 @@
 #include "platform/httpfetch.h"
 #include "platform/platform.h"
 #include "platform/services.h"
+#include "platform/uiwindowfit.h"
 #include "testing/systemtestmessages.h"
 #include "ui_frmSystemTest.h"
 
@@ -39,6 +40,7 @@ frmSystemTest::frmSystemTest(modbrowserlink &link, Platform &platform, QWidget *
     , Timer1(new QTimer(this))
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this, m_platform.screen);
     setObjectName(QStringLiteral("frmSystemTest"));
     QFont procedure = ui->lblprocedure->font();
     procedure.setPointSizeF(8.25);
@@ -84,10 +86,7 @@ void frmSystemTest::centreOnScreen()
 {
     if (!m_platform.screen)
         return;
-    const QSize screen = m_platform.screen->size();
-    const QSize frame = frameGeometry().size().expandedTo(size());
-    move(qMax(0, (screen.width() - frame.width()) / 2),
-        qMax(0, (screen.height() - frame.height()) / 2 - aboveCentre));
+    UiWindowFit::place(*this, m_platform.screen->availableArea(), aboveCentre);
 }
 
 QPlainTextEdit &frmSystemTest::replyBox()

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uiwindowfit.h"
 #include "settings/settingsfile.h"
 #include "testing/frmNameRelays.h"
 #include "testing/irrigationcommands.h"
@@ -83,6 +84,7 @@ frmVD8TestSetup::frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidg
     , Timer1(new QTimer(this))
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this, m_platform.screen);
     Inet1->setTimeout(requestTimeout);
     connect(Timer1, &QTimer::timeout, this, &frmVD8TestSetup::Timer1_Timer);
 

@@ -27,11 +27,7 @@ void settle()
 
 void shoot(QWidget *w, const QString &name)
 {
-    if (!w->isVisible())
-        w->show();
-    // Centred on the available area once it knows its size.
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    w->move(area.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
+    // Each window places itself.
     w->raise();
     w->activateWindow();
     settle();
@@ -56,6 +52,7 @@ int main(int argc, char *argv[])
 
     for (const QString &name : WindowSet::names()) {
         WindowSet set;
+        set.test.screen.area = QGuiApplication::primaryScreen()->availableGeometry();
         shoot(set.open(name), name);
     }
     return 0;

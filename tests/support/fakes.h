@@ -178,6 +178,8 @@ class FakeScreen : public Screen
 {
 public:
     QSize size() const override { return QSize(1280, 1024); }
+    QRect availableArea() const override { return area; }
+    QRect area { 0, 0, 1280, 1024 };
 };
 
 class FakeInstanceGuard : public InstanceGuard

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -63,7 +64,10 @@ WindowSet::WindowSet()
     link.config.name = QStringLiteral("Garden");
     link.config.host = QStringLiteral("sched.example.net");
     link.config.account = QStringLiteral("1234567");
-    link.remotes.append(cabin());
+    // The remote device list reads its file.
+    QFile remotes(test.paths.filePath(QStringLiteral("remotedevices.dat")));
+    if (remotes.open(QIODevice::WriteOnly))
+        remotes.write("Cabin\tVD8\t198\t18\t0\t14\t8081\t\r\n");
     m_edited = cabin();
 }
 
@@ -134,7 +138,10 @@ const QList<WindowSet::Entry> &WindowSet::entries()
             [](WindowSet &s) { return shown(std::make_unique<frmRemoteDev>(s.link, s.test.platform)); } },
         { QStringLiteral("remotedialog"),
             [](WindowSet &s) {
-                return shown(std::make_unique<frmRemoteDeviceDialog>(s.m_edited, s.test.prompt));
+                // As Edit opens it.
+                auto w = std::make_unique<frmRemoteDeviceDialog>(s.m_edited, s.test.prompt);
+                w->fillFrom(s.m_edited);
+                return shown(std::move(w));
             } },
         { QStringLiteral("servicetest"),
             [](WindowSet &s) {
