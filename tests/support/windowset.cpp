@@ -64,10 +64,6 @@ WindowSet::WindowSet()
     link.config.name = QStringLiteral("Garden");
     link.config.host = QStringLiteral("sched.example.net");
     link.config.account = QStringLiteral("1234567");
-    // The remote device list reads its file.
-    QFile remotes(test.paths.filePath(QStringLiteral("remotedevices.dat")));
-    if (remotes.open(QIODevice::WriteOnly))
-        remotes.write("Cabin\tVD8\t198\t18\t0\t14\t8081\t\r\n");
     m_edited = cabin();
 }
 
@@ -135,7 +131,13 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 return shown(std::move(w));
             } },
         { QStringLiteral("remotelist"),
-            [](WindowSet &s) { return shown(std::make_unique<frmRemoteDev>(s.link, s.test.platform)); } },
+            [](WindowSet &s) {
+                // The list reads its file.
+                QFile remotes(s.test.paths.filePath(QStringLiteral("remotedevices.dat")));
+                if (remotes.open(QIODevice::WriteOnly))
+                    remotes.write("Cabin\tVD8\t198\t18\t0\t14\t8081\t\r\n");
+                return shown(std::make_unique<frmRemoteDev>(s.link, s.test.platform));
+            } },
         { QStringLiteral("remotedialog"),
             [](WindowSet &s) {
                 // As Edit opens it.
