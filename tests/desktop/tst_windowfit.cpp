@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -195,6 +196,8 @@ void tst_WindowFit::everyWindowOpens()
     QVERIFY2(set.test.prompt.shown.isEmpty(), qPrintable(set.test.prompt.texts().join(u'|')));
     QVERIFY(set.test.http->answers.isEmpty()); // every scripted reply was asked for
     QVERIFY(set.test.modal.scripts.isEmpty());
+    if (auto *list = w->findChild<QListWidget *>())
+        QVERIFY(list->count() > 0);
 }
 
 void tst_WindowFit::largeTextFits_data()

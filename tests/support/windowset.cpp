@@ -136,6 +136,7 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 QFile remotes(s.test.paths.filePath(QStringLiteral("remotedevices.dat")));
                 if (remotes.open(QIODevice::WriteOnly))
                     remotes.write("Cabin\tVD8\t198\t18\t0\t14\t8081\t\r\n");
+                remotes.close();
                 return shown(std::make_unique<frmRemoteDev>(s.link, s.test.platform));
             } },
         { QStringLiteral("remotedialog"),
