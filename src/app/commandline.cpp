@@ -3,6 +3,7 @@
 #include "version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace CommandLine {
@@ -24,14 +25,14 @@ Outcome evaluate(const QStringList &arguments)
     if (arguments.isEmpty())
         return {};
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
         "Finds Verdaline 8 irrigation controllers on the local network, reads and writes their\n"
         "configuration and tests their relays. Started without options it opens its main\n"
         "window and broadcasts a discovery request (UDP port 8088 in, 8089 out)."));
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Show this help and end."));
+    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
+        QCoreApplication::translate("CommandLine", "Show this help and end."));
     const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
-        QStringLiteral("Show the program's version and end."));
+        QCoreApplication::translate("CommandLine", "Show the program's version and end."));
     parser.addOption(help);
     parser.addOption(version);
     // Qt's own options (-style, -platform ...) and anything unknown are not

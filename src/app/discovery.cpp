@@ -2,15 +2,30 @@
 
 #include "common/textrules.h"
 
+#include <QCoreApplication>
+
 namespace Discovery {
 
 namespace {
 
-// The row parse's messages.
-const QString noAddressMessage = QStringLiteral("Invalid IP Address");
-const QString badAddressMessage = QStringLiteral("Invalid IP Address Found");
-const QString noNameMessage = QStringLiteral("Invalid Response, No Device Name Found");
-const QString noTypeMessage = QStringLiteral("Invalid Response, No Device Type Found");
+// The row parse's messages. The rows themselves are not translated: the
+// address, name and type are read back from them by these very markers.
+QString noAddressMessage()
+{
+    return QCoreApplication::translate("Discovery", "Invalid IP Address");
+}
+QString badAddressMessage()
+{
+    return QCoreApplication::translate("Discovery", "Invalid IP Address Found");
+}
+QString noNameMessage()
+{
+    return QCoreApplication::translate("Discovery", "Invalid Response, No Device Name Found");
+}
+QString noTypeMessage()
+{
+    return QCoreApplication::translate("Discovery", "Invalid Response, No Device Type Found");
+}
 
 // 1-based position of the first occurrence, 0 when absent.
 qsizetype position(const QString &text, const QString &key, qsizetype from = 1)
@@ -110,25 +125,25 @@ bool parseRow(const QString &row, DeviceEntry *entry, QString *message)
 {
     const qsizetype l = row.lastIndexOf(QLatin1Char('(')) + 1;
     if (l == 0) {
-        *message = noAddressMessage;
+        *message = noAddressMessage();
         return false;
     }
     const qsizetype r = position(row, QStringLiteral(")"), l + 1);
     const qsizetype c = position(row, QStringLiteral(":"), l + 1);
     if (r == 0 || c == 0 || c > r) {
-        *message = badAddressMessage;
+        *message = badAddressMessage();
         return false;
     }
     // Name and type stand before the address group.
     const QString head = row.left(l - 1);
     const qsizetype m = position(head, QStringLiteral("Name: "));
     if (m == 0) {
-        *message = noNameMessage;
+        *message = noNameMessage();
         return false;
     }
     const qsizetype y = position(head, QStringLiteral("Type:"), m + 1);
     if (y == 0) {
-        *message = noTypeMessage;
+        *message = noTypeMessage();
         return false;
     }
 
@@ -145,11 +160,11 @@ bool deviceFor(const QString &row, const DeviceEntry *kept, DeviceEntry *entry, 
     if (!kept)
         return parseRow(row, entry, message);
     if (!kept->hasName) {
-        *message = noNameMessage;
+        *message = noNameMessage();
         return false;
     }
     if (!kept->hasType) {
-        *message = noTypeMessage;
+        *message = noTypeMessage();
         return false;
     }
     *entry = *kept;

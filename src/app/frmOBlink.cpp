@@ -31,48 +31,103 @@ namespace {
 
 // The window's own texts.
 namespace Text {
-const QString title = QStringLiteral("Verdaline Admin");
-const QString linkerTitle = QStringLiteral("Obrin Linker");
-const QString discoveryTitle = QStringLiteral("Obrin Device Discovery");
-const QString alreadyRunning = QStringLiteral("Verdaline Admin is Already Running on your Computer");
-const QString selectServer = QStringLiteral("Please Select a Server from the List");
-const QString selectDevice = QStringLiteral("Please Select a Device from the List");
-const QString remoteCaution = QStringLiteral("Use care in configuring a remote device.  Misconfiguration ")
-    + QStringLiteral("could cause loss of communication.");
-const QString configOpen = QStringLiteral("A Configuration Window is Open and Must be Closed before Proceeding.");
-const QString cycleTestOpen = QStringLiteral("A Cycle Test Window is Already Open.");
-const QString systemTestOpen = QStringLiteral("A System Test Window is Already Open.");
-const QString directTestOpen = QStringLiteral("A Direct Relay Test Window is Already Open.");
-const QString noBrowser = QStringLiteral("Could Not Open Browser Link to Search Server");
-const QString noDevices = QStringLiteral("No Devices Found");
-const QString selectAndAct = QStringLiteral("Select a Device from the List then Click Configure or Test");
-const QString nothingResponding = QStringLiteral("No Obrin Devices are Currently Responding.");
-const QString oneSecond = QStringLiteral("1 Second");
-QString portConflict(int port)
-{
-    return QStringLiteral("Local Port Conflict Found. (Port: ") + QString::number(port) + QStringLiteral(")")
-        + QStringLiteral("\r\n") + QStringLiteral("Click the Setup to enter a different Port.");
-}
-// What the two dead ends of start-up mean and what to do about them.
-QString portConflictHelp(int port)
-{
-    return QStringLiteral("UDP port %1 on this computer is already in use by another program, often a second "
-                          "copy of Verdaline Admin started by another user, or another tool that talks to the "
-                          "controllers. Until it is free, controllers on this network are not discovered; the "
-                          "remote controllers in the list can still be used.\n\n"
-                          "Close that program, then quit Verdaline Admin and start it again.")
-        .arg(port);
-}
-QString noDevicesHelp(int port)
-{
-    return QStringLiteral("Check that:\n"
-                          "\u2022 this computer is on the same network as the controllers (controllers behind a "
-                          "router are added with Edit Remote);\n"
-                          "\u2022 the firewall lets UDP port %1 in;\n"
-                          "\u2022 the controllers are powered and connected to the network.\n\n"
-                          "Then click Discover to look again.")
-        .arg(port);
-}
+    QString title()
+    {
+        return QCoreApplication::translate("frmOBlink", "Verdaline Admin");
+    }
+    QString linkerTitle()
+    {
+        return QCoreApplication::translate("frmOBlink", "Obrin Linker");
+    }
+    QString discoveryTitle()
+    {
+        return QCoreApplication::translate("frmOBlink", "Obrin Device Discovery");
+    }
+    QString alreadyRunning()
+    {
+        return QCoreApplication::translate(
+            "frmOBlink", "Verdaline Admin is Already Running on your Computer");
+    }
+    QString selectServer()
+    {
+        return QCoreApplication::translate("frmOBlink", "Please Select a Server from the List");
+    }
+    QString selectDevice()
+    {
+        return QCoreApplication::translate("frmOBlink", "Please Select a Device from the List");
+    }
+    QString remoteCaution()
+    {
+        return QCoreApplication::translate("frmOBlink",
+            "Use care in configuring a remote device.  Misconfiguration "
+            "could cause loss of communication.");
+    }
+    QString configOpen()
+    {
+        return QCoreApplication::translate(
+            "frmOBlink", "A Configuration Window is Open and Must be Closed before Proceeding.");
+    }
+    QString cycleTestOpen()
+    {
+        return QCoreApplication::translate("frmOBlink", "A Cycle Test Window is Already Open.");
+    }
+    QString systemTestOpen()
+    {
+        return QCoreApplication::translate("frmOBlink", "A System Test Window is Already Open.");
+    }
+    QString directTestOpen()
+    {
+        return QCoreApplication::translate("frmOBlink", "A Direct Relay Test Window is Already Open.");
+    }
+    QString noBrowser()
+    {
+        return QCoreApplication::translate("frmOBlink", "Could Not Open Browser Link to Search Server");
+    }
+    QString noDevices()
+    {
+        return QCoreApplication::translate("frmOBlink", "No Devices Found");
+    }
+    QString selectAndAct()
+    {
+        return QCoreApplication::translate(
+            "frmOBlink", "Select a Device from the List then Click Configure or Test");
+    }
+    QString nothingResponding()
+    {
+        return QCoreApplication::translate("frmOBlink", "No Obrin Devices are Currently Responding.");
+    }
+    QString oneSecond()
+    {
+        return QCoreApplication::translate("frmOBlink", "1 Second");
+    }
+    QString portConflict(int port)
+    {
+        return QCoreApplication::translate("frmOBlink", "Local Port Conflict Found. (Port: ")
+            + QString::number(port) + QStringLiteral(")") + QStringLiteral("\r\n")
+            + QCoreApplication::translate("frmOBlink", "Click the Setup to enter a different Port.");
+    }
+    // What the two dead ends of start-up mean and what to do about them.
+    QString portConflictHelp(int port)
+    {
+        return QCoreApplication::translate("frmOBlink",
+            "UDP port %1 on this computer is already in use by another program, often a second "
+            "copy of Verdaline Admin started by another user, or another tool that talks to the "
+            "controllers. Until it is free, controllers on this network are not discovered; the "
+            "remote controllers in the list can still be used.\n\n"
+            "Close that program, then quit Verdaline Admin and start it again.")
+            .arg(port);
+    }
+    QString noDevicesHelp(int port)
+    {
+        return QCoreApplication::translate("frmOBlink",
+            "Check that:\n"
+            "\u2022 this computer is on the same network as the controllers (controllers behind a "
+            "router are added with Edit Remote);\n"
+            "\u2022 the firewall lets UDP port %1 in;\n"
+            "\u2022 the controllers are powered and connected to the network.\n\n"
+            "Then click Discover to look again.")
+            .arg(port);
+    }
 } // namespace Text
 
 // The item data under which a row keeps the device it stands for.
@@ -112,16 +167,16 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
 
     // The controller windows: one entry each. A command whose window does not
     // exist yet has no factory and stops after the row parse.
-    addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen, true,
-              [this] { return std::make_unique<frmVD8Config>(m_state, m_platform); });
+    addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen(), true,
+        [this] { return std::make_unique<frmVD8Config>(m_state, m_platform); });
     // The controller test opens through loginAndOpen, ControllerTest variant.
-    addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen, true,
-              [this] { return std::make_unique<frmVD8TestSetup>(m_state, m_platform); });
-    addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen, true,
-              [this] { return std::make_unique<frmSystemTest>(m_state, m_platform); });
+    addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen(), true,
+        [this] { return std::make_unique<frmVD8TestSetup>(m_state, m_platform); });
+    addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen(), true,
+        [this] { return std::make_unique<frmSystemTest>(m_state, m_platform); });
     // An open direct relay test does not stop the System Test command.
-    addWindow(Command::DirectRelayTest, QStringLiteral("frmDirectRelayTest"), Text::directTestOpen, false,
-              [this] { return std::make_unique<frmDirectRelayTest>(m_state, m_platform); });
+    addWindow(Command::DirectRelayTest, QStringLiteral("frmDirectRelayTest"), Text::directTestOpen(), false,
+        [this] { return std::make_unique<frmDirectRelayTest>(m_state, m_platform); });
 }
 
 frmOBlink::~frmOBlink() = default;
@@ -174,7 +229,7 @@ bool frmOBlink::Form_Load()
 {
     // Only one copy of the program runs at a time.
     if (m_platform.instance && !m_platform.instance->tryAcquire()) {
-        m_platform.prompt->message(Text::alreadyRunning, Prompt::Exclamation, Text::title);
+        m_platform.prompt->message(Text::alreadyRunning(), Prompt::Exclamation, Text::title());
         // Then the running instance brings its window forward.
         m_platform.instance->askRunningToShow();
         return false;
@@ -190,10 +245,10 @@ bool frmOBlink::Form_Load()
     QDir::setCurrent(dataDir);
 
     // The version line ends with the program's version.
-    ui->lblVersion->setText(ui->lblVersion->text() + QStringLiteral("  Rev. ")
-                            + QString::number(VERDALINE_VERSION_MAJOR) + QLatin1Char('.')
-                            + QString::number(VERDALINE_VERSION_MINOR) + QLatin1Char('.')
-                            + QString::number(VERDALINE_VERSION_PATCH));
+    ui->lblVersion->setText(ui->lblVersion->text() + QCoreApplication::translate("frmOBlink", "  Rev. ")
+        + QString::number(VERDALINE_VERSION_MAJOR) + QLatin1Char('.')
+        + QString::number(VERDALINE_VERSION_MINOR) + QLatin1Char('.')
+        + QString::number(VERDALINE_VERSION_PATCH));
 
     // An empty list; the program's settings, the per-controller settings and
     // the remote controllers are read.
@@ -222,10 +277,10 @@ bool frmOBlink::Form_Load()
         Timer1->start();
     } else {
         m_platform.prompt->explain(Text::portConflict(m_state.portBase - 1),
-                                   Text::portConflictHelp(m_state.portBase - 1), Prompt::Exclamation, Text::title);
+            Text::portConflictHelp(m_state.portBase - 1), Prompt::Exclamation, Text::title());
         // No discovery runs: the status line and the badge come to rest.
         ui->lbldisco->hide();
-        ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices : Text::selectAndAct);
+        ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices() : Text::selectAndAct());
     }
 
     // Shown, with the focus on Configure.
@@ -318,7 +373,7 @@ void frmOBlink::Timer1_Timer()
         broadcast();
         break;
     case 0:
-        ui->lbldisco->setText(Text::oneSecond);
+        ui->lbldisco->setText(Text::oneSecond());
         Timer1->setInterval(500);
         broadcast();
         m_state.discoveryTick = 1;
@@ -326,7 +381,7 @@ void frmOBlink::Timer1_Timer()
     case 1:
         closeSocket();
         ui->lbldisco->hide();
-        ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices : Text::selectAndAct);
+        ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices() : Text::selectAndAct());
         Timer1->setInterval(50);
         m_state.discoveryTick = 2;
         break;
@@ -335,8 +390,8 @@ void frmOBlink::Timer1_Timer()
         m_state.discoveryTick = 0;
         traceDiscovery("verdict", ui->lstdevices->count());
         if (ui->lstdevices->count() == 0) {
-            m_platform.prompt->explain(Text::nothingResponding, Text::noDevicesHelp(m_state.portBase - 1),
-                                       Prompt::Stop, Text::discoveryTitle);
+            m_platform.prompt->explain(Text::nothingResponding(), Text::noDevicesHelp(m_state.portBase - 1),
+                Prompt::Stop, Text::discoveryTitle());
             closeSocket();
         } else {
             ui->lstdevices->setCurrentRow(0);
@@ -381,7 +436,7 @@ bool frmOBlink::parseDeviceParams(const QString &row, const Discovery::DeviceEnt
     Discovery::DeviceEntry entry;
     QString message;
     if (!Discovery::deviceFor(row, kept, &entry, &message)) {
-        m_platform.prompt->message(message, Prompt::Exclamation, Text::title);
+        m_platform.prompt->message(message, Prompt::Exclamation, Text::title());
         return false;
     }
     m_state.session.deviceIp = entry.ipAddress;
@@ -403,7 +458,7 @@ bool frmOBlink::formOpenTest()
     }
     if (!remembered)
         return false;
-    m_platform.prompt->message(*remembered, Prompt::Exclamation, Text::title);
+    m_platform.prompt->message(*remembered, Prompt::Exclamation, Text::title());
     return true;
 }
 
@@ -413,7 +468,7 @@ bool frmOBlink::systemTestCheck()
 {
     for (const auto &[command, entry] : m_windows) {
         if (entry.blocksSystemTest && entry.isOpen()) {
-            m_platform.prompt->message(entry.alreadyOpen, Prompt::Exclamation, Text::title);
+            m_platform.prompt->message(entry.alreadyOpen, Prompt::Exclamation, Text::title());
             return true;
         }
     }
@@ -440,8 +495,9 @@ void frmOBlink::cmdAction_Click(int index)
 
     QListWidgetItem *selected = ui->lstdevices->currentItem();
     if (!selected || !selected->isSelected()) {
-        const QString &text = command == Command::DirectRelayTest ? Text::selectDevice : Text::selectServer;
-        m_platform.prompt->message(text, Prompt::Exclamation, browse ? Text::linkerTitle : Text::title);
+        const QString &text
+            = command == Command::DirectRelayTest ? Text::selectDevice() : Text::selectServer();
+        m_platform.prompt->message(text, Prompt::Exclamation, browse ? Text::linkerTitle() : Text::title());
         return;
     }
     const QString row = selected->text();
@@ -451,7 +507,7 @@ void frmOBlink::cmdAction_Click(int index)
         ? std::optional<Discovery::DeviceEntry>(keptData.value<Discovery::DeviceEntry>())
         : std::nullopt;
     if (command == Command::Configure && row.contains(QLatin1String("[Remote]")))
-        m_platform.prompt->message(Text::remoteCaution, Prompt::Information, Text::title);
+        m_platform.prompt->message(Text::remoteCaution(), Prompt::Information, Text::title());
 
     if (!parseDeviceParams(row, kept ? &*kept : nullptr))
         return;
@@ -504,7 +560,7 @@ bool frmOBlink::execbrowse(const QString &)
         + QString::number(m_state.session.devicePort);
     const bool ok = m_platform.shell->openUrl(url);
     if (!ok)
-        m_platform.prompt->message(Text::noBrowser, Prompt::Exclamation, Text::linkerTitle);
+        m_platform.prompt->message(Text::noBrowser(), Prompt::Exclamation, Text::linkerTitle());
     closeSocket();
     return ok;
 }

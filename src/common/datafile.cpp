@@ -1,7 +1,8 @@
 #include "common/datafile.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -70,7 +71,8 @@ bool writeWithBackup(const QString &path, const QStringList &lines, QString *err
     // takes the file's name.
     if (ownerOnly && !out.setPermissions(ownerReadWrite)) {
         out.cancelWriting();
-        return fail(errorText, QStringLiteral("Cannot make the file private: ") + path);
+        return fail(
+            errorText, QCoreApplication::translate("DataFile", "Cannot make the file private: ") + path);
     }
     if (out.write(data) != data.size()) {
         const QString reason = out.errorString();
@@ -85,23 +87,27 @@ bool writeWithBackup(const QString &path, const QStringList &lines, QString *err
         QFile::remove(staging);
         if (!QFile::copy(path, staging)) {
             out.cancelWriting();
-            return fail(errorText, QStringLiteral("Cannot write the backup ") + backup);
+            return fail(
+                errorText, QCoreApplication::translate("DataFile", "Cannot write the backup ") + backup);
         }
         // The copy has the mode of the file it was copied from.
         if (ownerOnly && !QFile::setPermissions(staging, ownerReadWrite)) {
             QFile::remove(staging);
             out.cancelWriting();
-            return fail(errorText, QStringLiteral("Cannot make the backup private: ") + backup);
+            return fail(errorText,
+                QCoreApplication::translate("DataFile", "Cannot make the backup private: ") + backup);
         }
         if (QFileInfo::exists(backup) && !QFile::remove(backup)) {
             QFile::remove(staging);
             out.cancelWriting();
-            return fail(errorText, QStringLiteral("Cannot replace the backup ") + backup);
+            return fail(
+                errorText, QCoreApplication::translate("DataFile", "Cannot replace the backup ") + backup);
         }
         if (!QFile::rename(staging, backup)) {
             QFile::remove(staging);
             out.cancelWriting();
-            return fail(errorText, QStringLiteral("Cannot write the backup ") + backup);
+            return fail(
+                errorText, QCoreApplication::translate("DataFile", "Cannot write the backup ") + backup);
         }
     }
     if (!out.commit())

@@ -14,7 +14,7 @@ namespace {
 
     Line line(const char *label, const QString &value)
     {
-        return Line { QString::fromLatin1(label), value };
+        return Line { QCoreApplication::translate("ConfigPrintout", label), value };
     }
 
     // A value from a controller may hold anything: line breaks and other control
@@ -69,45 +69,48 @@ namespace {
 QString modeText(const QString &mode)
 {
     if (mode == QLatin1String("L"))
-        return QStringLiteral("(L) Local Mode");
+        return QCoreApplication::translate("ConfigPrintout", "(L) Local Mode");
     if (mode == QLatin1String("P"))
-        return QStringLiteral("(P) Polling Mode");
+        return QCoreApplication::translate("ConfigPrintout", "(P) Polling Mode");
     if (mode == QLatin1String("S"))
-        return QStringLiteral("(S) Service Initiated Direct Mode");
+        return QCoreApplication::translate("ConfigPrintout", "(S) Service Initiated Direct Mode");
     return QString();
 }
 
 QString dhcpText(const QString &dhcpFlags)
 {
-    return TextRules::leadingNumber(dhcpFlags) == 1.0 ? QStringLiteral("Active")
-                                                      : QStringLiteral("Not Active");
+    return TextRules::leadingNumber(dhcpFlags) == 1.0
+        ? QCoreApplication::translate("ConfigPrintout", "Active")
+        : QCoreApplication::translate("ConfigPrintout", "Not Active");
 }
 
 Page page(const DeviceSession &session, const ConfigSnapshot &config, const QString &stackVersion,
     const QString &applicationVersion, const QDateTime &now)
 {
     Page p;
-    p.date = line("Date:  ", now.date().toString(QStringLiteral("MM-dd-yyyy")));
-    p.time = line("Time:  ", now.time().toString(QStringLiteral("HH:mm:ss")));
+    p.date = line(
+        QT_TRANSLATE_NOOP("ConfigPrintout", "Date:  "), now.date().toString(QStringLiteral("MM-dd-yyyy")));
+    p.time = line(
+        QT_TRANSLATE_NOOP("ConfigPrintout", "Time:  "), now.time().toString(QStringLiteral("HH:mm:ss")));
     p.identity = {
-        line("Device Name:  ", session.deviceName),
-        line("Device Type:  ", session.deviceType),
-        line("MAC Address:  ", config.macText),
-        line("Scheduling Service URL/Address:  ", config.host),
-        line("Scheduling Service Account Number:  ", config.account),
-        line("Operating Mode:  ", modeText(config.mode)),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Device Name:  "), session.deviceName),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Device Type:  "), session.deviceType),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "MAC Address:  "), config.macText),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Scheduling Service URL/Address:  "), config.host),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Scheduling Service Account Number:  "), config.account),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Operating Mode:  "), modeText(config.mode)),
     };
     p.network = {
-        line("DHCP Status:  ", dhcpText(config.dhcpText)),
-        line("Current IP Address:  ", session.deviceIp),
-        line("Default/Static IP Address:  ", config.ipText),
-        line("Default/Static Net Mask:  ", config.maskText),
-        line("Gateway Address:  ", config.gatewayText),
-        line("DNS Address:  ", config.dnsText),
-        line("HTTP Port:  ", config.port),
-        line("Device Password:  ", session.password),
-        line("Network Stack Version:  ", stackVersion),
-        line("Application Version:  ", applicationVersion),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "DHCP Status:  "), dhcpText(config.dhcpText)),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Current IP Address:  "), session.deviceIp),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Default/Static IP Address:  "), config.ipText),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Default/Static Net Mask:  "), config.maskText),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Gateway Address:  "), config.gatewayText),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "DNS Address:  "), config.dnsText),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "HTTP Port:  "), config.port),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Device Password:  "), session.password),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Network Stack Version:  "), stackVersion),
+        line(QT_TRANSLATE_NOOP("ConfigPrintout", "Application Version:  "), applicationVersion),
     };
     return p;
 }
@@ -121,8 +124,8 @@ void drawPage(PageSurface &surface, const Page &page)
 
     y += 360;
     surface.setFont(fontFamily, 12, true, false);
-    y = printCentred(surface, y, title);
-    y = printCentred(surface, y, subtitle);
+    y = printCentred(surface, y, title());
+    y = printCentred(surface, y, subtitle());
 
     surface.setFont(fontFamily, 10, false, false);
     y += 720;
@@ -164,7 +167,7 @@ Outcome print(PrintSetup &setup, Prompt &prompt, const std::function<Page()> &ma
         failed = surface->printerError();
     }
     if (failed) {
-        prompt.message(printerProblem, Prompt::Exclamation);
+        prompt.message(printerProblem(), Prompt::Exclamation);
         return Outcome::PrinterError;
     }
     return Outcome::Printed;

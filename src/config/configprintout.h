@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -49,9 +50,19 @@ constexpr int longRule = 8640;
 constexpr int shortRule = 5760;
 constexpr int ruleWidth = 3;
 const QString fontFamily = QStringLiteral("arial");
-const QString title = QStringLiteral("Obrin Server Configuration");
-const QString subtitle = QStringLiteral("Verdaline 8");
-const QString printerProblem = QStringLiteral("Printer Problem Detected. Check to Ensure Printer is Ready.");
+inline QString title()
+{
+    return QCoreApplication::translate("ConfigPrintout", "Obrin Server Configuration");
+}
+inline QString subtitle()
+{
+    return QCoreApplication::translate("ConfigPrintout", "Verdaline 8");
+}
+inline QString printerProblem()
+{
+    return QCoreApplication::translate(
+        "ConfigPrintout", "Printer Problem Detected. Check to Ensure Printer is Ready.");
+}
 
 // Draws one copy of the page and ends it. Text that would run past the
 // printable width is cut at the edge; control characters print as blanks.

@@ -195,24 +195,24 @@ Refusal check(const ConfigForm &form)
     const QString name = TextRules::trimBlanks(form.name);
     for (QChar c : name) {
         if (!allowedNameCharacter(c))
-            return {ConfigMessages::invalidName, Refusal::Name, -1};
+            return { ConfigMessages::invalidName(), Refusal::Name, -1 };
     }
     // An empty port or port 0 would leave the controller without a web
     // server to reach it on: refused like any other invalid port.
     const QString port = TextRules::trimBlanks(form.port);
     const qint64 portValue = TextRules::leadingDigits(port);
     if (port.isEmpty() || !allDigits(port) || portValue < 1 || portValue > 16000)
-        return {ConfigMessages::invalidPort, Refusal::Port, -1};
+        return { ConfigMessages::invalidPort(), Refusal::Port, -1 };
     const struct
     {
         const std::array<QString, 4> &boxes;
         const QString &message;
         Refusal::Field field;
     } groups[] = {
-        {form.ip, ConfigMessages::invalidIp, Refusal::Ip},
-        {form.mask, ConfigMessages::invalidMask, Refusal::Mask},
-        {form.gateway, ConfigMessages::invalidGateway, Refusal::Gateway},
-        {form.dns, ConfigMessages::invalidDns, Refusal::Dns},
+        { form.ip, ConfigMessages::invalidIp(), Refusal::Ip },
+        { form.mask, ConfigMessages::invalidMask(), Refusal::Mask },
+        { form.gateway, ConfigMessages::invalidGateway(), Refusal::Gateway },
+        { form.dns, ConfigMessages::invalidDns(), Refusal::Dns },
     };
     for (const auto &group : groups) {
         const int part = invalidOctet(group.boxes);

@@ -39,7 +39,7 @@ void frmChangePW::cmdAction_Click(int index)
     const PasswordChange::Entry entry
         = PasswordChange::checkEntry(ui->txtPassword_0->text(), ui->txtPassword_1->text());
     if (!entry.accepted) {
-        m_prompt.message(entry.message, Prompt::Exclamation, PasswordMessages::title);
+        m_prompt.message(entry.message, Prompt::Exclamation, PasswordMessages::title());
         ui->txtPassword_0->clear();
         ui->txtPassword_1->clear();
         ui->txtPassword_0->setFocus();

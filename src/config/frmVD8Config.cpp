@@ -118,8 +118,8 @@ bool frmVD8Config::loadConfiguration()
     centreOnScreen();
     ui->lblustat->hide();
     m_inet->setTimeout(requestTimeout);
-    const LoginTexts texts{ConfigMessages::noResponse, ConfigMessages::passwordRefused,
-                           [](const HttpFetch::Result &r) { return ConfigMessages::unexpectedError(r.error); }};
+    const LoginTexts texts { ConfigMessages::noResponse(), ConfigMessages::passwordRefused(),
+        [](const HttpFetch::Result &r) { return ConfigMessages::unexpectedError(r.error); } };
     return loginAndOpen(*this, LoginVariant::Configuration, texts, m_link, m_platform);
 }
 
@@ -158,8 +158,8 @@ void frmVD8Config::fillFromReply(const QString &reply)
     ui->txthport->setText(shown.port);
     ui->lbldiscoPort->setText(discoveryPortText);
     ui->chkdhcp->setChecked(shown.dhcp);
-    ui->lbldhcpIP->setText(
-        m_link.session.deviceIp + (shown.dhcp ? ConfigMessages::dhcpAssigned : ConfigMessages::dhcpStatic));
+    ui->lbldhcpIP->setText(m_link.session.deviceIp
+        + (shown.dhcp ? ConfigMessages::dhcpAssigned() : ConfigMessages::dhcpStatic()));
     for (std::size_t i = 0; i < 4; ++i) {
         m_ip[i]->setText(shown.ip[i]);
         m_mask[i]->setText(shown.mask[i]);
@@ -316,7 +316,7 @@ void frmVD8Config::performUpdate(QString *saveFailure)
     m_updating = true;
     for (int i = 0; i <= 3; ++i)
         m_cmdAction->button(i)->setEnabled(false);
-    ui->lblustat->setText(ConfigMessages::updating);
+    ui->lblustat->setText(ConfigMessages::updating());
     ui->lblustat->show();
     session.changesSent = false;
 
@@ -325,7 +325,7 @@ void frmVD8Config::performUpdate(QString *saveFailure)
         return failUpdate(error);
     if (!DeviceProtocol::loginAccepted(replyText())) {
         endUpdate();
-        m_platform.prompt->message(ConfigMessages::passwordRefusedAtUpdate, Prompt::Exclamation);
+        m_platform.prompt->message(ConfigMessages::passwordRefusedAtUpdate(), Prompt::Exclamation);
         return;
     }
 
@@ -349,7 +349,7 @@ void frmVD8Config::performUpdate(QString *saveFailure)
     }
 
     if (session.changesSent) {
-        ui->lblustat->setText(ConfigMessages::resetting);
+        ui->lblustat->setText(ConfigMessages::resetting());
         // Paints the status; no click is taken in the middle of an update.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_inet->setTimeout(restartTimeout);
@@ -362,9 +362,9 @@ void frmVD8Config::performUpdate(QString *saveFailure)
         m_inet->setTimeout(idleTimeout);
     }
 
-    m_platform.prompt->message(session.changesSent ? ConfigMessages::updateCompleteReset
-                                                   : ConfigMessages::updateComplete,
-                               Prompt::Information);
+    m_platform.prompt->message(
+        session.changesSent ? ConfigMessages::updateCompleteReset() : ConfigMessages::updateComplete(),
+        Prompt::Information);
     endUpdate();
     ui->txtwp->clear();
     m_inet->setTimeout(idleTimeout);
@@ -403,20 +403,20 @@ bool frmVD8Config::sendPasswordChange()
     switch (PasswordChange::outcome(result.ok, replyText())) {
     case PasswordChange::Outcome::Failed:
         prompt.message(
-            PasswordMessages::unexpectedError(result.error), Prompt::Exclamation, PasswordMessages::title);
+            PasswordMessages::unexpectedError(result.error), Prompt::Exclamation, PasswordMessages::title());
         return false;
     case PasswordChange::Outcome::Refused:
-        prompt.message(PasswordMessages::refused, Prompt::Exclamation, PasswordMessages::title);
+        prompt.message(PasswordMessages::refused(), Prompt::Exclamation, PasswordMessages::title());
         return false;
     case PasswordChange::Outcome::Accepted:
         break;
     }
     PasswordChange::applyAccepted(session, m_link.settings);
     if (!m_platform.paths || !saveSettings(m_platform.paths->dataDir(), m_link.settings)) {
-        prompt.message(PasswordMessages::changedNotSaved, Prompt::Exclamation, PasswordMessages::title);
+        prompt.message(PasswordMessages::changedNotSaved(), Prompt::Exclamation, PasswordMessages::title());
         return true;
     }
-    prompt.message(PasswordMessages::changed, Prompt::Information, PasswordMessages::title);
+    prompt.message(PasswordMessages::changed(), Prompt::Information, PasswordMessages::title());
     return true;
 }
 

@@ -29,7 +29,7 @@ Entry checkEntry(const QString &box0, const QString &box1)
     Entry entry;
     const QString typed = TextRules::trimBlanks(box0);
     if (typed.isEmpty()) {
-        entry.message = PasswordMessages::empty;
+        entry.message = PasswordMessages::empty();
         return entry;
     }
     // Checked before lower-casing: a character outside A to Z whose lower
@@ -38,11 +38,11 @@ Entry checkEntry(const QString &box0, const QString &box1)
     for (QChar c : typed)
         usable = usable && asciiLetterOrDigit(c);
     if (!usable) {
-        entry.message = PasswordMessages::notAlphanumeric;
+        entry.message = PasswordMessages::notAlphanumeric();
         return entry;
     }
     if (box0 != box1) {
-        entry.message = PasswordMessages::notEqual;
+        entry.message = PasswordMessages::notEqual();
         return entry;
     }
     entry.accepted = true;

@@ -1,25 +1,52 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The texts of the password change window and of the change itself.
 namespace PasswordMessages {
 
-inline const QString caption = QStringLiteral("Change Password");
-inline const QString title = QStringLiteral("Obrin Password Update");
+inline QString caption()
+{
+    return QCoreApplication::translate("PasswordMessages", "Change Password");
+}
+inline QString title()
+{
+    return QCoreApplication::translate("PasswordMessages", "Obrin Password Update");
+}
 
-inline const QString empty = QStringLiteral("Password Must Contain at Least One Character.");
-inline const QString notAlphanumeric
-    = QStringLiteral("Only alphanumeric characters are allowed. Please Re-enter.");
-inline const QString notEqual = QStringLiteral("Password Fields Not Equal. Please Re-enter.");
+inline QString empty()
+{
+    return QCoreApplication::translate("PasswordMessages", "Password Must Contain at Least One Character.");
+}
+inline QString notAlphanumeric()
+{
+    return QCoreApplication::translate(
+        "PasswordMessages", "Only alphanumeric characters are allowed. Please Re-enter.");
+}
+inline QString notEqual()
+{
+    return QCoreApplication::translate("PasswordMessages", "Password Fields Not Equal. Please Re-enter.");
+}
 
-inline const QString changed = QStringLiteral("The Device Password has been Changed.");
-inline const QString changedNotSaved
-    = QStringLiteral("The Device Password has been Changed, but it could not be Saved in the Settings File.");
-inline const QString refused = QStringLiteral("Password Not Accepted.");
+inline QString changed()
+{
+    return QCoreApplication::translate("PasswordMessages", "The Device Password has been Changed.");
+}
+inline QString changedNotSaved()
+{
+    return QCoreApplication::translate("PasswordMessages",
+        "The Device Password has been Changed, but it could not be Saved in the Settings File.");
+}
+inline QString refused()
+{
+    return QCoreApplication::translate("PasswordMessages", "Password Not Accepted.");
+}
 inline QString unexpectedError(int error)
 {
-    return QStringLiteral("An Unexpected Error Occurred while Updating. Error= ") + QString::number(error);
+    return QCoreApplication::translate(
+               "PasswordMessages", "An Unexpected Error Occurred while Updating. Error= ")
+        + QString::number(error);
 }
 
 } // namespace PasswordMessages

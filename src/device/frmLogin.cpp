@@ -12,7 +12,10 @@
 #include "platform/uiwindowfit.h"
 
 namespace {
-const QString defaultPasswordHint = QStringLiteral("The default password is: ");
+QString defaultPasswordHint()
+{
+    return QCoreApplication::translate("frmLogin", "The default password is: ");
+}
 }
 
 frmLogin::frmLogin(DeviceSession &session, const QString &defaultPassword, QWidget *parent)
@@ -23,7 +26,7 @@ frmLogin::frmLogin(DeviceSession &session, const QString &defaultPassword, QWidg
     ui->setupUi(this);
     UiWindowFit::prepare(*this);
     ui->txtPassword->setText(defaultPassword);
-    ui->Label2->setText(defaultPasswordHint + defaultPassword);
+    ui->Label2->setText(defaultPasswordHint() + defaultPassword);
     // Typing replaces the offered password.
     ui->txtPassword->setSelection(0, int(ui->txtPassword->text().size()));
     ui->txtPassword->setFocus();
@@ -59,9 +62,8 @@ bool runLoginWindow(DeviceSession &session, const QString &defaultPassword, Plat
 
 LoginTexts testWindowLoginTexts()
 {
-    return LoginTexts{LoginMessages::noResponse, LoginMessages::passwordRefused, [](const HttpFetch::Result &r) {
-                          return LoginMessages::transportFailure(r.error, r.errorText);
-                      }};
+    return LoginTexts { LoginMessages::noResponse(), LoginMessages::passwordRefused(),
+        [](const HttpFetch::Result &r) { return LoginMessages::transportFailure(r.error, r.errorText); } };
 }
 
 bool loginAndOpen(ControllerWindow &target, LoginVariant variant, const LoginTexts &texts, modbrowserlink &link,

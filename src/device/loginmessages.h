@@ -1,17 +1,27 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The messages of the login exchange (loginAndOpen).
 namespace LoginMessages {
 
-inline const QString noResponse = QStringLiteral("No Response from Selected Device.  Check Device. Re-broadcast");
-inline const QString passwordRefused = QStringLiteral("Password Not Accepted.");
+inline QString noResponse()
+{
+    return QCoreApplication::translate(
+        "LoginMessages", "No Response from Selected Device.  Check Device. Re-broadcast");
+}
+inline QString passwordRefused()
+{
+    return QCoreApplication::translate("LoginMessages", "Password Not Accepted.");
+}
 
 // A transport failure other than a time-out: names the failure.
 inline QString transportFailure(int error, const QString &errorText)
 {
-    QString text = QStringLiteral("Could Not Connect to the Selected Device. Error= ") + QString::number(error);
+    QString text
+        = QCoreApplication::translate("LoginMessages", "Could Not Connect to the Selected Device. Error= ")
+        + QString::number(error);
     if (!errorText.isEmpty())
         text += QStringLiteral("  (") + errorText + QLatin1Char(')');
     return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Modal message boxes. The Qt implementation is a QMessageBox; tests record
@@ -18,14 +19,16 @@ public:
         const QString &informative = QString())
         = 0;
 
-    // The common case: one OK button, the program's own title.
-    void message(const QString &text, Icon icon, const QString &title = QStringLiteral("Verdaline Admin"))
+    // The common case: one OK button, the program's own title (the default
+    // argument is translated at each call).
+    void message(const QString &text, Icon icon,
+        const QString &title = QCoreApplication::translate("Prompt", "Verdaline Admin"))
     {
         show(text, icon, Ok, title);
     }
     // The same with informative text.
     void explain(const QString &text, const QString &informative, Icon icon,
-        const QString &title = QStringLiteral("Verdaline Admin"))
+        const QString &title = QCoreApplication::translate("Prompt", "Verdaline Admin"))
     {
         show(text, icon, Ok, title, informative);
     }

@@ -1,5 +1,6 @@
 #include "platform/qthttpfetch.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -81,14 +82,14 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
         // One request at a time: a nested call (a timer tick during a
         // request) is refused, never run inside the first one.
         result.error = OtherError;
-        result.errorText = QStringLiteral("Another request is under way");
+        result.errorText = QCoreApplication::translate("HttpFetch", "Another request is under way");
         return result;
     }
     const QUrl target(url, QUrl::TolerantMode);
     if (!target.isValid() || target.host().isEmpty()
         || (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https"))) {
         result.error = InvalidUrlError;
-        result.errorText = QStringLiteral("Invalid address: ") + url;
+        result.errorText = QCoreApplication::translate("HttpFetch", "Invalid address: ") + url;
         return result;
     }
 
@@ -142,13 +143,14 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
     }
     if (tooLarge) {
         result.error = ReplyTooLargeError;
-        result.errorText = QStringLiteral("The reply is longer than %1 bytes").arg(maxBodyBytes);
+        result.errorText
+            = QCoreApplication::translate("HttpFetch", "The reply is longer than %1 bytes").arg(maxBodyBytes);
     } else if (timedOut) {
         result.error = TimeoutError;
-        result.errorText = QStringLiteral("The request timed out");
+        result.errorText = QCoreApplication::translate("HttpFetch", "The request timed out");
     } else if (m_cancelled) {
         result.error = CancelledError;
-        result.errorText = QStringLiteral("The request was cancelled");
+        result.errorText = QCoreApplication::translate("HttpFetch", "The request was cancelled");
     } else if (!isTransportFailure(reply->error(), status.isValid())) {
         // Any HTTP status is an answer; its body goes to the caller as is.
         result.ok = true;

@@ -39,7 +39,7 @@ frmRemoteDev::~frmRemoteDev() = default;
 
 void frmRemoteDev::Form_Load()
 {
-    ui->lblInstructions->setText(RemoteMessages::instructions);
+    ui->lblInstructions->setText(RemoteMessages::instructions());
     m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_link.editBuffer);
     listStore();
 }
@@ -133,7 +133,8 @@ void frmRemoteDev::addDevice()
     m_ties.append(m_nextTie++);
     ui->lstRD->setCurrentItem(appendRow(position));
     if (!save())
-        m_platform.prompt->message(RemoteMessages::notSaved, Prompt::Exclamation, RemoteMessages::addTitle);
+        m_platform.prompt->message(
+            RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::addTitle());
 }
 
 void frmRemoteDev::editDevice()
@@ -141,7 +142,7 @@ void frmRemoteDev::editDevice()
     const int position = selectedRecord();
     if (position == 0) {
         m_platform.prompt->message(
-            RemoteMessages::selectDevice, Prompt::Exclamation, RemoteMessages::editTitle);
+            RemoteMessages::selectDevice(), Prompt::Exclamation, RemoteMessages::editTitle());
         return;
     }
     m_link.editBuffer = m_link.remotes.at(position);
@@ -154,7 +155,7 @@ void frmRemoteDev::editDevice()
     ui->lstRD->currentItem()->setText(RemoteDeviceRules::listRow(buffer));
     if (!save())
         m_platform.prompt->message(
-            RemoteMessages::notSaved, Prompt::Exclamation, RemoteMessages::defaultTitle);
+            RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::defaultTitle());
 }
 
 void frmRemoteDev::removeDevice()
@@ -162,12 +163,12 @@ void frmRemoteDev::removeDevice()
     const int position = selectedRecord();
     if (position == 0) {
         m_platform.prompt->message(
-            RemoteMessages::selectDevice, Prompt::Exclamation, RemoteMessages::editTitle);
+            RemoteMessages::selectDevice(), Prompt::Exclamation, RemoteMessages::editTitle());
         return;
     }
     RemoteDevice &record = m_link.remotes.at(position);
     const Prompt::Answer answer = m_platform.prompt->show(RemoteMessages::removeQuestion(record.name),
-        Prompt::Exclamation, Prompt::YesNo, RemoteMessages::adminTitle);
+        Prompt::Exclamation, Prompt::YesNo, RemoteMessages::adminTitle());
     if (answer != Prompt::AnswerYes)
         return;
 
@@ -175,7 +176,8 @@ void frmRemoteDev::removeDevice()
     if (!save()) {
         // The file still holds the device: so do the list and the store.
         record.removed = false;
-        m_platform.prompt->message(RemoteMessages::notSaved, Prompt::Exclamation, RemoteMessages::adminTitle);
+        m_platform.prompt->message(
+            RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::adminTitle());
         return;
     }
     m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_link.editBuffer);

@@ -54,7 +54,7 @@ void frmRemoteDeviceDialog::cmdAction_Click(int index)
     fields.name = ui->txtName->text();
     fields.type = ui->txtType->text();
     if (!RemoteDeviceRules::valid(fields)) {
-        m_prompt.message(RemoteMessages::invalidEntry, Prompt::Exclamation, RemoteMessages::defaultTitle);
+        m_prompt.message(RemoteMessages::invalidEntry(), Prompt::Exclamation, RemoteMessages::defaultTitle());
         return;
     }
     m_editBuffer = RemoteDeviceRules::record(fields);

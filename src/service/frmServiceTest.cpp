@@ -50,8 +50,8 @@ frmServiceTest::frmServiceTest(const ConfigSnapshot &config, Platform &platform,
     connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmServiceTest::cmdAction_Click);
 
     ui->txthttp->hide();
-    ui->lbltest1_0->setText(ServiceMessages::accessDescription);
-    ui->lbltest1_1->setText(ServiceMessages::accountDescription);
+    ui->lbltest1_0->setText(ServiceMessages::accessDescription());
+    ui->lbltest1_1->setText(ServiceMessages::accountDescription());
     // Host, name and account are shown as plain text, whatever they hold.
     for (QLabel *label : { ui->lblHostName, ui->lbldevname, ui->lblaccount })
         label->setTextFormat(Qt::PlainText);
@@ -73,7 +73,7 @@ void frmServiceTest::cmdAction_Click(int index)
     case 1: {
         const QString refusal = ServiceHostTest::accountTestRefusal(m_config.account, m_config.name);
         if (!refusal.isEmpty()) {
-            m_platform.prompt->message(refusal, Prompt::Exclamation, ServiceMessages::testTitle);
+            m_platform.prompt->message(refusal, Prompt::Exclamation, ServiceMessages::testTitle());
             return;
         }
         accountValidTest();
@@ -101,10 +101,10 @@ bool frmServiceTest::runTest(int index, const QString &url)
 {
     QLabel *result = index == 0 ? ui->lblResult_0 : ui->lblResult_1;
     paintLabel(result, waitText, true);
-    result->setText(ServiceMessages::pleaseWait);
+    result->setText(ServiceMessages::pleaseWait());
     ui->cmdAction_0->setEnabled(false);
     ui->cmdAction_1->setEnabled(false);
-    ui->txthttp->setPlainText(ServiceMessages::contacting);
+    ui->txthttp->setPlainText(ServiceMessages::contacting());
 
     Inet1->cancel();
     HttpFetch::Result reply;
@@ -115,7 +115,7 @@ bool frmServiceTest::runTest(int index, const QString &url)
     if (reply.ok) {
         ui->txthttp->setPlainText(reply.body);
     } else if (reply.error == HttpFetch::TimeoutError) {
-        ui->txthttp->setPlainText(ServiceMessages::noConnection);
+        ui->txthttp->setPlainText(ServiceMessages::noConnection());
     } else {
         ui->txthttp->clear();
         m_platform.prompt->message(ServiceMessages::unexpectedError(reply.error), Prompt::Exclamation);
@@ -134,8 +134,8 @@ void frmServiceTest::showResult(int index, bool passed)
 {
     QLabel *result = index == 0 ? ui->lblResult_0 : ui->lblResult_1;
     if (index == 0)
-        result->setText(passed ? ServiceMessages::accessPassed : ServiceMessages::accessFailed);
+        result->setText(passed ? ServiceMessages::accessPassed() : ServiceMessages::accessFailed());
     else
-        result->setText(passed ? ServiceMessages::accountPassed : ServiceMessages::accountFailed);
+        result->setText(passed ? ServiceMessages::accountPassed() : ServiceMessages::accountFailed());
     paintLabel(result, passed ? passedText : failedText, false);
 }

@@ -25,11 +25,11 @@ QStringList hostWarnings(const QString &hostBox, const ConfigSnapshot &snapshot)
     QStringList warnings;
     const QString host = TextRules::trimBlanks(hostBox);
     if (host.toLower() != TextRules::trimBlanks(snapshot.host).toLower())
-        warnings << ServiceMessages::hostNotSent;
+        warnings << ServiceMessages::hostNotSent();
     if (host.size() < 6)
-        warnings << ServiceMessages::hostTooShort;
+        warnings << ServiceMessages::hostTooShort();
     if (TextRules::trimBlanks(snapshot.resolvedHost).isEmpty())
-        warnings << ServiceMessages::hostNotResolved;
+        warnings << ServiceMessages::hostNotResolved();
     return warnings;
 }
 
@@ -47,9 +47,9 @@ QString accountUrl(const QString &host, const QString &account, const QString &d
 QString accountTestRefusal(const QString &account, const QString &deviceName)
 {
     if (deviceName.isEmpty())
-        return ServiceMessages::invalidDeviceName;
+        return ServiceMessages::invalidDeviceName();
     if (account.size() != 10)
-        return ServiceMessages::invalidAccount;
+        return ServiceMessages::invalidAccount();
     return QString();
 }
 

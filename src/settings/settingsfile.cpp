@@ -4,6 +4,7 @@
 #include "common/textrules.h"
 #include "device/devicesession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -71,7 +72,7 @@ bool saveSettings(const QString &dir, const SavedDeviceTable &table, QString *er
     QStringList existing;
     if (DataFile::readLines(path, &existing) == DataFile::ReadStatus::Unreadable) {
         if (errorText)
-            *errorText = QStringLiteral("Cannot read ") + path;
+            *errorText = QCoreApplication::translate("SettingsFile", "Cannot read ") + path;
         return false;
     }
     QStringList lines;

@@ -52,17 +52,17 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     for (int i = 0; i < relayCount; ++i) {
         connect(optON[size_t(i)], &QRadioButton::clicked, this, [this, i] { optON_Click(i); });
         connect(optOFF[size_t(i)], &QRadioButton::clicked, this, [this, i] { optOFF_Click(i); });
-        optON[size_t(i)]->setAccessibleName(QStringLiteral("Relay %1 ON").arg(i + 1));
-        optOFF[size_t(i)]->setAccessibleName(QStringLiteral("Relay %1 OFF").arg(i + 1));
-        shpLed[size_t(i)]->setAccessibleName(QStringLiteral("Relay %1").arg(i + 1));
+        optON[size_t(i)]->setAccessibleName(tr("Relay %1 ON").arg(i + 1));
+        optOFF[size_t(i)]->setAccessibleName(tr("Relay %1 OFF").arg(i + 1));
+        shpLed[size_t(i)]->setAccessibleName(tr("Relay %1").arg(i + 1));
     }
 
     ui->imgBusy->setKind(StatusPicture::Kind::Busy);
     ui->imgWet->setKind(StatusPicture::Kind::Wet);
     ui->imgDry->setKind(StatusPicture::Kind::Dry);
-    ui->imgBusy->setToolTip(Text::busyTip);
-    ui->imgWet->setToolTip(Text::wetTip);
-    ui->imgDry->setToolTip(Text::dryTip);
+    ui->imgBusy->setToolTip(Text::busyTip());
+    ui->imgWet->setToolTip(Text::wetTip());
+    ui->imgDry->setToolTip(Text::dryTip());
     ui->imgBusy->hide();
     ui->cmdAction_0->hide();
     ui->txthttp->hide();
@@ -92,11 +92,11 @@ void frmDirectRelayTest::Form_Load()
 {
     if (m_platform.screen)
         UiWindowFit::place(*this, m_platform.screen->availableArea(), 500 / 15);
-    ui->lblInstructions->setText(Text::instructions);
+    ui->lblInstructions->setText(Text::instructions());
     ui->imgBusy->hide();
     ui->imgDry->hide();
     ui->imgWet->hide();
-    ui->lblWarning->setText(Text::warning);
+    ui->lblWarning->setText(Text::warning());
     ui->txthttp->setPlainText(QStringLiteral("Text1"));
     for (int i = 0; i < relayCount; ++i)
         showRelay(i, false);
@@ -180,7 +180,7 @@ bool frmDirectRelayTest::send(const QString &url, int timeoutSeconds)
         m_platform.prompt->message(result.error == HttpFetch::TimeoutError
                 ? Text::timeout(result.error)
                 : Text::unexpectedError(result.error),
-            Prompt::Exclamation, Text::title);
+            Prompt::Exclamation, Text::title());
         Inet1->cancel();
         return false;
     }
@@ -267,7 +267,7 @@ bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platf
     HttpFetch &inet = window.inet();
     const auto refuse = [&](const QString &text) {
         inet.cancel();
-        platform.prompt->message(text, Prompt::Exclamation, DirectRelayMessages::title);
+        platform.prompt->message(text, Prompt::Exclamation, DirectRelayMessages::title());
         window.close();
         return false;
     };
@@ -278,9 +278,9 @@ bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platf
     case DeviceProtocol::LoginOutcome::TransportFailure:
         return refuse(DirectRelayMessages::unexpectedError(result.error));
     case DeviceProtocol::LoginOutcome::NoResponse:
-        return refuse(LoginMessages::noResponse);
+        return refuse(LoginMessages::noResponse());
     case DeviceProtocol::LoginOutcome::Refused:
-        return refuse(LoginMessages::passwordRefused);
+        return refuse(LoginMessages::passwordRefused());
     case DeviceProtocol::LoginOutcome::Accepted:
         break;
     }
@@ -301,6 +301,6 @@ bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platf
         return true;
     window.disableSwitching();
     platform.prompt->message(
-        DirectRelayMessages::notSupported, Prompt::Exclamation, DirectRelayMessages::title);
+        DirectRelayMessages::notSupported(), Prompt::Exclamation, DirectRelayMessages::title());
     return false;
 }

@@ -73,11 +73,11 @@ void frmSystemTest::Form_Load()
     ui->txtminOn->setText(QStringLiteral("5"));
     ui->txtCycles->setText(QStringLiteral("80"));
     ui->txtZones->setText(QStringLiteral("4"));
-    m_log = QStringLiteral("Waiting...");
+    m_log = tr("Waiting...");
     ui->txtLog->setPlainText(m_log);
-    ui->lblStatus->setText(Msg::notStarted);
+    ui->lblStatus->setText(Msg::notStarted());
     ui->cmdRun->setEnabled(true);
-    ui->lblprocedure->setText(Msg::instructions);
+    ui->lblprocedure->setText(Msg::instructions());
     const DeviceSession &session = m_link.session;
     ui->lblDevName->setText(Msg::deviceLabel(session.deviceName, session.deviceIp, session.devicePort));
 }

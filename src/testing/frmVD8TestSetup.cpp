@@ -32,27 +32,69 @@ const int requestTimeout = 30;
 const int updateIntervalMs = 10000;
 
 namespace Text {
-    const QString minutesOn = QStringLiteral("Minutes On");
-    const QString secondsOn = QStringLiteral("Seconds On");
-    const QString noneSent = QStringLiteral("None sent");
+    QString minutesOn()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Minutes On");
+    }
+    QString secondsOn()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Seconds On");
+    }
+    QString noneSent()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "None sent");
+    }
     const QString dashes = QStringLiteral("--");
-    const QString no = QStringLiteral("No");
-    const QString yes = QStringLiteral("Yes");
+    QString no()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "No");
+    }
+    QString yes()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Yes");
+    }
     const QString zero = QStringLiteral("0");
     const QString one = QStringLiteral("1");
-    const QString status = QStringLiteral("Status");
-    const QString irrigate = QStringLiteral("Irrigate");
-    const QString reset = QStringLiteral("Reset");
-    const QString running = QStringLiteral("Running...");
-    const QString resetByUser = QStringLiteral("Reset by User");
-    const QString namesNotSaved = QStringLiteral("Problem Occured.  Relay Names Not Saved");
-    const QString timesSaved = QStringLiteral("Time Values Have Been Saved");
-    const QString timesNotSaved = QStringLiteral("Problem Occured.  Values Not Saved");
+    QString status()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Status");
+    }
+    QString irrigate()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Irrigate");
+    }
+    QString reset()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Reset");
+    }
+    QString running()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Running...");
+    }
+    QString resetByUser()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Reset by User");
+    }
+    QString namesNotSaved()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Problem Occured.  Relay Names Not Saved");
+    }
+    QString timesSaved()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Time Values Have Been Saved");
+    }
+    QString timesNotSaved()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "Problem Occured.  Values Not Saved");
+    }
     // The elapsed-time line; the minutes and seconds stand after "Mins:" and "Secs:".
-    const QString elapsedBeforeMinutes = QStringLiteral("  Elapsed Time:  Mins:");
+    QString elapsedBeforeMinutes()
+    {
+        return QCoreApplication::translate("frmVD8TestSetup", "  Elapsed Time:  Mins:");
+    }
     QString relayCaption(int relay)
     {
-        return QStringLiteral("Relay %1:").arg(relay);
+        return QCoreApplication::translate("frmVD8TestSetup", "Relay %1:").arg(relay);
     }
 } // namespace Text
 
@@ -121,9 +163,9 @@ void frmVD8TestSetup::Form_Load()
     Timer1->stop();
     Timer1->setInterval(0);
     m_runStartMs.reset();
-    ui->lbllastcmd->setText(Text::noneSent);
+    ui->lbllastcmd->setText(Text::noneSent());
     ui->lblcmdstatus->setText(Text::dashes);
-    ui->lblirActive->setText(Text::no);
+    ui->lblirActive->setText(Text::no());
     ui->lblirResult->setText(Text::dashes);
     ui->lblcurRelay->setText(Text::zero);
     ui->lblmins->setText(Text::zero);
@@ -154,12 +196,12 @@ void frmVD8TestSetup::Form_Load()
 
 void frmVD8TestSetup::optmins_Click()
 {
-    ui->lbltimetype->setText(Text::minutesOn);
+    ui->lbltimetype->setText(Text::minutesOn());
 }
 
 void frmVD8TestSetup::optsecs_Click()
 {
-    ui->lbltimetype->setText(Text::secondsOn);
+    ui->lbltimetype->setText(Text::secondsOn());
 }
 
 void frmVD8TestSetup::cmdAct_Click(int index)
@@ -227,7 +269,7 @@ void frmVD8TestSetup::statusCmd()
     if (!command(IrrigationCommands::statusUrl(m_link.session), fields))
         return;
 
-    ui->lbllastcmd->setText(Text::status);
+    ui->lbllastcmd->setText(Text::status());
     ui->lblcmdstatus->setText(fields.commandStatusText());
     const QString active = fields.activeText();
     if (!active.isEmpty())
@@ -262,11 +304,11 @@ void frmVD8TestSetup::startAction()
     switch (check.outcome) {
     case Check::TotalZero:
         m_platform.prompt->message(
-            IrrigationCommands::totalZeroMessage, Prompt::Information, IrrigationCommands::checkTitle);
+            IrrigationCommands::totalZeroMessage(), Prompt::Information, IrrigationCommands::checkTitle());
         return;
     case Check::OverMaximum:
         m_platform.prompt->message(
-            IrrigationCommands::overMaximumMessage, Prompt::Information, IrrigationCommands::checkTitle);
+            IrrigationCommands::overMaximumMessage(), Prompt::Information, IrrigationCommands::checkTitle());
         txtRtime[std::size_t(check.overRelay)]->setText(IrrigationCommands::maximumMinutesText);
         return;
     case Check::Ready:
@@ -286,9 +328,9 @@ void frmVD8TestSetup::irrigateCmd()
         ui->lblcurRelay->setText(Text::one);
         if (fields.accepted()) {
             m_runStartMs = m_platform.clock->monotonicMs();
-            ui->lbllastcmd->setText(Text::irrigate);
-            ui->lblirActive->setText(Text::yes);
-            ui->lblirResult->setText(Text::running);
+            ui->lbllastcmd->setText(Text::irrigate());
+            ui->lblirActive->setText(Text::yes());
+            ui->lblirResult->setText(Text::running());
             ui->lblmsg->show();
             ui->lblet->show();
             ui->lblmins->show();
@@ -310,9 +352,9 @@ void frmVD8TestSetup::resetCmd()
     ui->lblcmdstatus->setText(fields.commandStatusText());
     if (!fields.accepted())
         return;
-    ui->lbllastcmd->setText(Text::reset);
-    ui->lblirActive->setText(Text::no);
-    ui->lblirResult->setText(Text::resetByUser);
+    ui->lbllastcmd->setText(Text::reset());
+    ui->lblirActive->setText(Text::no());
+    ui->lblirResult->setText(Text::resetByUser());
     ui->lblcurRelay->setText(Text::zero);
     for (QWidget *extra : { ui->lblmins, ui->lblsecs, ui->lblmsg, ui->lblet })
         extra->hide();
@@ -337,7 +379,7 @@ void frmVD8TestSetup::nameRelays()
     if (!relays.relayNamesSaved)
         return;
     if (!saveRecord()) {
-        m_platform.prompt->message(Text::namesNotSaved, Prompt::Information);
+        m_platform.prompt->message(Text::namesNotSaved(), Prompt::Information);
         return;
     }
     showRelayNames();
@@ -359,7 +401,8 @@ void frmVD8TestSetup::saveTimeValues()
         relays.relayTimes[i] = qint16(std::clamp<qint64>(TextRules::leadingInteger(txtRtime[i]->text()),
             std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
     }
-    m_platform.prompt->message(saveRecord() ? Text::timesSaved : Text::timesNotSaved, Prompt::Information);
+    m_platform.prompt->message(
+        saveRecord() ? Text::timesSaved() : Text::timesNotSaved(), Prompt::Information);
 }
 
 void frmVD8TestSetup::placeElapsedValues()
@@ -369,7 +412,7 @@ void frmVD8TestSetup::placeElapsedValues()
     const int width = metrics.horizontalAdvance(QStringLiteral("0000"));
     const int height = line.height();
     const int minutesAt
-        = line.left() + metrics.horizontalAdvance(Text::elapsedBeforeMinutes + QLatin1Char(' '));
+        = line.left() + metrics.horizontalAdvance(Text::elapsedBeforeMinutes() + QLatin1Char(' '));
     const int secondsAt = line.left() + metrics.horizontalAdvance(ui->lblet->text() + QLatin1Char(' '));
     ui->lblmins->setGeometry(minutesAt, line.top(), width, height);
     ui->lblsecs->setGeometry(secondsAt, line.top(), width, height);

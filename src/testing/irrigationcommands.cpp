@@ -96,9 +96,12 @@ ElapsedTime elapsedTime(qint64 startMs, qint64 nowMs)
 QString requestFailureMessage(int error)
 {
     if (error == HttpFetch::TimeoutError)
-        return QStringLiteral("An Unexpected Timeout Occurred.  Check controller. Error= ")
+        return QCoreApplication::translate(
+                   "IrrigationCommands", "An Unexpected Timeout Occurred.  Check controller. Error= ")
             + QString::number(error);
-    return QStringLiteral("An Unexpected Error Occurred while Updating. Error= ") + QString::number(error);
+    return QCoreApplication::translate(
+               "IrrigationCommands", "An Unexpected Error Occurred while Updating. Error= ")
+        + QString::number(error);
 }
 
 } // namespace IrrigationCommands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -62,11 +63,20 @@ struct ElapsedTime
 ElapsedTime elapsedTime(qint64 startMs, qint64 nowMs);
 
 // Messages of the command set.
-inline const QString checkTitle = QStringLiteral("Verdaline Test");
-inline const QString totalZeroMessage
-    = QStringLiteral("Total Relay Minutes/Seconds Must Be Greater than Zero");
-inline const QString overMaximumMessage
-    = QStringLiteral("Relay On-Time is limited to a Maximum of 30 Minutes in this Program.");
+inline QString checkTitle()
+{
+    return QCoreApplication::translate("IrrigationCommands", "Verdaline Test");
+}
+inline QString totalZeroMessage()
+{
+    return QCoreApplication::translate(
+        "IrrigationCommands", "Total Relay Minutes/Seconds Must Be Greater than Zero");
+}
+inline QString overMaximumMessage()
+{
+    return QCoreApplication::translate(
+        "IrrigationCommands", "Relay On-Time is limited to a Maximum of 30 Minutes in this Program.");
+}
 
 // A command whose request failed: the time-out, or any other failure by its
 // number.

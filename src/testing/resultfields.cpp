@@ -2,6 +2,8 @@
 
 #include "common/textrules.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The up-to-two characters one position after the key's colon, or the
@@ -46,21 +48,21 @@ int ResultFields::currentRelay() const
 QString ResultFields::activeText() const
 {
     if (os == QLatin1String("RD"))
-        return QStringLiteral("No");
+        return QCoreApplication::translate("ResultFields", "No");
     if (os == QLatin1String("WT"))
-        return QStringLiteral("Yes (WT)");
+        return QCoreApplication::translate("ResultFields", "Yes (WT)");
     if (os == QLatin1String("BZ"))
-        return QStringLiteral("Yes (BZ)");
+        return QCoreApplication::translate("ResultFields", "Yes (BZ)");
     return QString();
 }
 
 QString ResultFields::resultText() const
 {
     if (rz == QLatin1String("OK"))
-        return QStringLiteral("Complete");
+        return QCoreApplication::translate("ResultFields", "Complete");
     if (rz == QLatin1String("RN"))
-        return QStringLiteral("Rain");
+        return QCoreApplication::translate("ResultFields", "Rain");
     if (rz == QLatin1String("SH"))
-        return QStringLiteral("Short");
+        return QCoreApplication::translate("ResultFields", "Short");
     return rz;
 }

@@ -49,12 +49,12 @@ bool SystemTest::doTest(const QString &zonesText, const QString &cyclesText, con
 
     const double zones = TextRules::leadingNumber(zonesText.left(1));
     if (zones < 1 || zones > 8) {
-        m_prompt.message(Msg::badZones, Prompt::Exclamation);
+        m_prompt.message(Msg::badZones(), Prompt::Exclamation);
         return false;
     }
     const qint64 cycles = TextRules::leadingInteger(cyclesText);
     if (cycles < 1 || cycles > maxCycles) {
-        m_prompt.message(Msg::badCycles, Prompt::Exclamation);
+        m_prompt.message(Msg::badCycles(), Prompt::Exclamation);
         return false;
     }
     qint64 minimum = TextRules::leadingInteger(TextRules::trimBlanks(minimumText));
@@ -171,7 +171,7 @@ void SystemTest::irrigateCmdSystemTest()
         return;
     if (ready == Outcome::No) {
         m_state = State::HaltedNotReady;
-        m_host.setStatus(Msg::notReady);
+        m_host.setStatus(Msg::notReady());
         return;
     }
 
@@ -222,13 +222,13 @@ SystemTest::Outcome SystemTest::statusCmdSystemTest()
     QString description;
     const QString index = QStringLiteral(" (") + reply.fields.ri + QLatin1Char(')');
     if (reply.fields.rz == QLatin1String("RN")) {
-        description = Msg::resultRain + index;
+        description = Msg::resultRain() + index;
     } else if (reply.fields.rz == QLatin1String("SH")) {
-        description = Msg::resultShort + index;
+        description = Msg::resultShort() + index;
     } else if (reply.fields.rz == QLatin1String("OK")) {
-        description = Msg::resultComplete + index;
+        description = Msg::resultComplete() + index;
     } else if (reply.fields.rz == QLatin1String("NC")) {
-        description = Msg::resultReset + index;
+        description = Msg::resultReset() + index;
         ++m_resetCount;
     }
     m_host.appendLog(Msg::commandResult(description), true);
@@ -258,8 +258,8 @@ void SystemTest::incrementSystemTestCycle()
         return;
     if (outcome == Outcome::No) {
         m_state = State::StoppedOnError;
-        m_host.setStatus(Msg::statusGivenUp);
-        m_host.appendLog(Msg::statusGivenUpLog, false);
+        m_host.setStatus(Msg::statusGivenUp());
+        m_host.appendLog(Msg::statusGivenUpLog(), false);
         m_host.setBeginEnabled(true);
         return;
     }
@@ -267,9 +267,9 @@ void SystemTest::incrementSystemTestCycle()
     ++m_currentCycle;
     if (m_currentCycle > m_cycleCount) {
         m_state = State::Complete;
-        m_host.setStatus(Msg::complete);
+        m_host.setStatus(Msg::complete());
         m_host.appendLog(
-            m_resetCount != 0 ? Msg::completeWithResets(m_resetCount) : Msg::completeNoResets, true);
+            m_resetCount != 0 ? Msg::completeWithResets(m_resetCount) : Msg::completeNoResets(), true);
         m_host.setBeginEnabled(true);
         return;
     }
@@ -284,8 +284,8 @@ void SystemTest::resetCmdSystemTest()
     m_host.stopTimer();
     m_host.request(resetUrl());
     m_state = State::StoppedByUser;
-    m_host.setStatus(Msg::stoppedByUser);
-    m_host.appendLog(Msg::cancelled, true);
+    m_host.setStatus(Msg::stoppedByUser());
+    m_host.appendLog(Msg::cancelled(), true);
 }
 
 void SystemTest::stop()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The texts of the system test window, in one place. Log entries carry their
@@ -8,11 +9,17 @@ namespace SystemTestMessages {
 
 inline const QString crlf = QStringLiteral("\r\n");
 
-inline const QString caption = QStringLiteral("SystemTest");
-inline const QString instructions = QStringLiteral("This procedure will test for complete cycle operation.  ")
-    + QStringLiteral("Valves should be connected, water should be off (")
-    + QStringLiteral(
+inline QString caption()
+{
+    return QCoreApplication::translate("SystemTestMessages", "SystemTest");
+}
+inline QString instructions()
+{
+    return QCoreApplication::translate("SystemTestMessages",
+        "This procedure will test for complete cycle operation.  "
+        "Valves should be connected, water should be off ("
         "shut off manually at valve). Set Operating Mode to LOCAL.  This test is not normally required.");
+}
 
 inline QString deviceLabel(const QString &name, const QString &ip, qint32 port)
 {
@@ -20,69 +27,121 @@ inline QString deviceLabel(const QString &name, const QString &ip, qint32 port)
 }
 
 // Message boxes (exclamation icon, OK, "Verdaline Admin").
-inline const QString badZones
-    = QStringLiteral("Can't Proceed.  Please enter the number of zones to test (1 to 8)");
-inline const QString badCycles = QStringLiteral("Can't Proceed.  Please enter a cycle count (1 to 80)");
+inline QString badZones()
+{
+    return QCoreApplication::translate(
+        "SystemTestMessages", "Can't Proceed.  Please enter the number of zones to test (1 to 8)");
+}
+inline QString badCycles()
+{
+    return QCoreApplication::translate(
+        "SystemTestMessages", "Can't Proceed.  Please enter a cycle count (1 to 80)");
+}
 
 // Status line.
-inline const QString notStarted = QStringLiteral("Not Started");
-inline const QString notReady = QStringLiteral("Controller is not Ready for a command");
-inline const QString statusGivenUp = QStringLiteral("Error sending status command. Stopped");
-inline const QString complete = QStringLiteral("Test Complete");
-inline const QString stoppedByUser = QStringLiteral("Test stopped by User. ");
+inline QString notStarted()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Not Started");
+}
+inline QString notReady()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Controller is not Ready for a command");
+}
+inline QString statusGivenUp()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Error sending status command. Stopped");
+}
+inline QString complete()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Test Complete");
+}
+inline QString stoppedByUser()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Test stopped by User. ");
+}
 // Each number is written with one blank before it.
 inline QString running(int cycle, int cycles)
 {
-    return QStringLiteral("Currently Running cyle ") + QLatin1Char(' ') + QString::number(cycle)
-        + QStringLiteral(" out of ") + QLatin1Char(' ') + QString::number(cycles);
+    return QCoreApplication::translate("SystemTestMessages", "Currently Running cyle ") + QLatin1Char(' ')
+        + QString::number(cycle) + QCoreApplication::translate("SystemTestMessages", " out of ")
+        + QLatin1Char(' ') + QString::number(cycles);
 }
 
 // Log entries.
 inline QString commandSent(const QString &command)
 {
-    return QStringLiteral("Command sent:  ") + command + QStringLiteral(" ... ");
+    return QCoreApplication::translate("SystemTestMessages", "Command sent:  ") + command
+        + QCoreApplication::translate("SystemTestMessages", " ... ");
 }
 inline QString irrigateRefused(const QString &cs)
 {
-    return QStringLiteral("WARNING Irrigate Command Not Sent, Result:  ") + cs + QStringLiteral(" ... ");
+    return QCoreApplication::translate("SystemTestMessages", "WARNING Irrigate Command Not Sent, Result:  ")
+        + cs + QCoreApplication::translate("SystemTestMessages", " ... ");
 }
 // What stands where the refused command status would: the error number of a
 // request that got no reply at all.
 inline QString noReply(int error)
 {
-    return QStringLiteral("Error= ") + QString::number(error) + QLatin1Char(' ');
+    return QCoreApplication::translate("SystemTestMessages", "Error= ") + QString::number(error)
+        + QLatin1Char(' ');
 }
 inline QString initialStatusRefused(const QString &csOrError)
 {
-    return QStringLiteral("Initial Status Command not accepted..") + csOrError + QStringLiteral("Retrying..")
-        + crlf;
+    return QCoreApplication::translate("SystemTestMessages", "Initial Status Command not accepted..")
+        + csOrError + QCoreApplication::translate("SystemTestMessages", "Retrying..") + crlf;
 }
 inline QString statusRefused(const QString &csOrError)
 {
-    return QStringLiteral("Status Command not accepted..") + csOrError + QStringLiteral("Retrying..") + crlf;
+    return QCoreApplication::translate("SystemTestMessages", "Status Command not accepted..") + csOrError
+        + QCoreApplication::translate("SystemTestMessages", "Retrying..") + crlf;
 }
 inline QString cycleNotFinished(const QString &os)
 {
-    return QStringLiteral("Cycle not yet finished, Operating Status: ") + os + crlf;
+    return QCoreApplication::translate("SystemTestMessages", "Cycle not yet finished, Operating Status: ")
+        + os + crlf;
 }
 inline QString commandResult(const QString &description)
 {
-    return QStringLiteral("Command Result: ") + description + crlf;
+    return QCoreApplication::translate("SystemTestMessages", "Command Result: ") + description + crlf;
 }
-inline const QString resultRain = QStringLiteral("Rain");
-inline const QString resultShort = QStringLiteral("Short");
-inline const QString resultComplete = QStringLiteral("Complete");
-inline const QString resultReset = QStringLiteral("NC - WARNING - Possible reset detected");
+inline QString resultRain()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Rain");
+}
+inline QString resultShort()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Short");
+}
+inline QString resultComplete()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Complete");
+}
+inline QString resultReset()
+{
+    return QCoreApplication::translate("SystemTestMessages", "NC - WARNING - Possible reset detected");
+}
 
-inline const QString statusGivenUpLog
-    = QStringLiteral("Error sending status commands.  Test was stopped ") + crlf;
+inline QString statusGivenUpLog()
+{
+    return QCoreApplication::translate(
+               "SystemTestMessages", "Error sending status commands.  Test was stopped ")
+        + crlf;
+}
 inline QString completeWithResets(int resets)
 {
-    return QStringLiteral("Test Complete.  ++ ALERT ++ Number of Resets encountered: ") + QLatin1Char(' ')
-        + QString::number(resets) + crlf;
+    return QCoreApplication::translate(
+               "SystemTestMessages", "Test Complete.  ++ ALERT ++ Number of Resets encountered: ")
+        + QLatin1Char(' ') + QString::number(resets) + crlf;
 }
-inline const QString completeNoResets
-    = QStringLiteral("Test Complete.  No Resets.  All cycles finished. ") + crlf;
-inline const QString cancelled = crlf + QStringLiteral("Cancel Button Clicked. Test Stopped.");
+inline QString completeNoResets()
+{
+    return QCoreApplication::translate(
+               "SystemTestMessages", "Test Complete.  No Resets.  All cycles finished. ")
+        + crlf;
+}
+inline QString cancelled()
+{
+    return crlf + QCoreApplication::translate("SystemTestMessages", "Cancel Button Clicked. Test Stopped.");
+}
 
 } // namespace SystemTestMessages

@@ -1,5 +1,6 @@
 #include "testing/uirelayindicator.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -11,7 +12,7 @@ const QColor fill(0, 230, 0);
 RelayIndicator::RelayIndicator(QWidget *parent)
     : QWidget(parent)
 {
-    setAccessibleDescription(QStringLiteral("off"));
+    setAccessibleDescription(QCoreApplication::translate("RelayIndicator", "off"));
 }
 
 void RelayIndicator::setFilled(bool filled)
@@ -19,7 +20,8 @@ void RelayIndicator::setFilled(bool filled)
     if (m_filled == filled)
         return;
     m_filled = filled;
-    setAccessibleDescription(filled ? QStringLiteral("on") : QStringLiteral("off"));
+    setAccessibleDescription(filled ? QCoreApplication::translate("RelayIndicator", "on")
+                                    : QCoreApplication::translate("RelayIndicator", "off"));
     update();
 }
 

@@ -55,8 +55,7 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
     name->setText(QStringLiteral("Lawn"));
     config->findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->click();
 
-    QCOMPARE(tp.prompt.texts(),
-             QStringList{ConfigMessages::updateCompleteReset});
+    QCOMPARE(tp.prompt.texts(), QStringList { ConfigMessages::updateCompleteReset() });
     QCOMPARE(sim.httpTargets(QStringLiteral("Garden")),
              (QStringList{"/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?ld=Lawn",
                           "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}));

@@ -28,8 +28,8 @@ inline void configUpdateCases()
 
     const QString login = QStringLiteral("?lu=admin&lp=qz");
     const Failures none;
-    const QString complete = ConfigMessages::updateComplete;
-    const QString reset = ConfigMessages::updateCompleteReset;
+    const QString complete = ConfigMessages::updateComplete();
+    const QString reset = ConfigMessages::updateCompleteReset();
 
     QTest::newRow("nothing changed") << Edit([](QWidget &) {}) << none << QString()
                                      << QStringList{login, "?m=o"} << complete << false << true;
@@ -80,7 +80,7 @@ inline void configUpdateCases()
         << QStringList{login, "?ld=Orchard", "?lh=8080", "?m=r", ""} << reset << true << false;
     QTest::newRow("password refused at update")
         << Edit([](QWidget &w) { setText(w, "txtdname", "Orchard"); }) << none << "ur:nobody<br>"
-        << QStringList{login, "?m=o"} << ConfigMessages::passwordRefusedAtUpdate << false << false;
+        << QStringList { login, "?m=o" } << ConfigMessages::passwordRefusedAtUpdate() << false << false;
     QTest::newRow("other failure ends the update")
         << Edit([](QWidget &w) {
                setText(w, "txtaccount", "42");

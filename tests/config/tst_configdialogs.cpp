@@ -94,11 +94,11 @@ void tst_ConfigDialogs::changePassword_data()
     const QByteArray none("<missing>");
     const auto accepted = FakeHttpFetch::body(QStringLiteral("ur: admin<br>un: Garden<br>pw: changed<br>"));
     QTest::newRow("accepted") << typeTwice("Ab1", "Ab1") << accepted << QStringList { change }
-                              << PasswordMessages::changed << int(Prompt::Information) << "ab1"
+                              << PasswordMessages::changed() << int(Prompt::Information) << "ab1"
                               << QByteArray("VD8\tGarden\tab1\t\r\n");
     QTest::newRow("old password refused")
         << typeTwice("Ab1", "Ab1") << FakeHttpFetch::body("ur: none<br>") << QStringList { change }
-        << PasswordMessages::refused << int(Prompt::Exclamation) << "qz" << none;
+        << PasswordMessages::refused() << int(Prompt::Exclamation) << "qz" << none;
     QTest::newRow("no answer") << typeTwice("Ab1", "Ab1") << FakeHttpFetch::failure(HttpFetch::TimeoutError)
                                << QStringList { change }
                                << "An Unexpected Error Occurred while Updating. Error= 35761"
@@ -161,7 +161,7 @@ void tst_ConfigDialogs::changedPasswordReplacesSavedOne()
     openWindow(f, FakeHttpFetch::body(QStringLiteral("ur:admin<br>")));
     f.test.modal.scripts << typeTwice("Ab1", "Ab1");
     click(f.window(), "cmdAction_3");
-    QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed });
+    QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed() });
     QCOMPARE(readAll(path), QByteArray("VD8\tOrchard\tx1\tr1\r\nvd8\tgarden\tab1\tr2\r\n"));
     click(f.window(), "cmdAction_2");
 }
@@ -197,11 +197,11 @@ void tst_ConfigDialogs::testHostAccess_data()
 
     QTest::newRow("nothing to warn about") << QString() << "198.18.0.50" << QStringList {};
     QTest::newRow("host edited, not sent") << "other.example.net"
-                                           << "198.18.0.50" << QStringList { ServiceMessages::hostNotSent };
+                                           << "198.18.0.50" << QStringList { ServiceMessages::hostNotSent() };
     QTest::newRow("all three") << "abc"
                                << ""
-                               << QStringList { ServiceMessages::hostNotSent, ServiceMessages::hostTooShort,
-                                      ServiceMessages::hostNotResolved };
+                               << QStringList { ServiceMessages::hostNotSent(),
+                                      ServiceMessages::hostTooShort(), ServiceMessages::hostNotResolved() };
 }
 
 void tst_ConfigDialogs::testHostAccess()

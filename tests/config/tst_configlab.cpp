@@ -68,7 +68,7 @@ void tst_ConfigLab::wrongEmptyPasswordStillEndsSession()
     f.test.useRealHttp();
     f.test.modal.scripts << typePassword(QString());
     QVERIFY(!f.window().loadConfiguration());
-    QCOMPARE(f.test.prompt.texts(), QStringList{ConfigMessages::passwordRefused});
+    QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::passwordRefused() });
     QCOMPARE(m_sim->httpTargets(), (QStringList{"/ergetcfg.cgi?lu=admin&lp=%20", "/ergetcfg.cgi?m=o"}));
 }
 
@@ -103,7 +103,7 @@ void tst_ConfigLab::update()
     QCOMPARE(f.test.prompt.texts(), QStringList{message});
     QCOMPARE(m_sim->httpTargets(), targets);
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.restarted->count(), message == ConfigMessages::updateCompleteReset ? 1 : 0);
+    QCOMPARE(f.restarted->count(), message == ConfigMessages::updateCompleteReset() ? 1 : 0);
     QCOMPARE(f.restarted->count(), restarted ? 1 : 0);
 }
 
@@ -120,7 +120,7 @@ void tst_ConfigLab::renamedControllerAnswersWithNewName()
     click(w, "chkdhcp");
     click(w, "cmdAction_0");
 
-    QCOMPARE(f.test.prompt.texts(), QStringList{ConfigMessages::updateCompleteReset});
+    QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::updateCompleteReset() });
     QCOMPARE(m_sim->httpTargets(),
              (QStringList{login, login, "/ergetcfg.cgi?ld=Orchard", "/ergetcfg.cgi?k8F=83", "/ergetcfg.cgi?lh=8080",
                           "/ergetcfg.cgi?k16=1", "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}));

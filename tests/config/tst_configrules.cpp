@@ -187,8 +187,8 @@ void tst_ConfigRules::validate_data()
         change(f);
         return f;
     };
-    const QString name = ConfigMessages::invalidName;
-    const QString port = ConfigMessages::invalidPort;
+    const QString name = ConfigMessages::invalidName();
+    const QString port = ConfigMessages::invalidPort();
 
     QTest::newRow("unchanged passes") << ok << "";
     QTest::newRow("name with every allowed kind") << with([](ConfigForm &f) { f.name = "aZ09_-."; }) << "";
@@ -209,11 +209,13 @@ void tst_ConfigRules::validate_data()
     QTest::newRow("ip 255 passes") << with([](ConfigForm &f) { f.ip[3] = "255"; }) << "";
     QTest::newRow("empty octet passes") << with([](ConfigForm &f) { f.ip[0] = ""; }) << "";
     QTest::newRow("octet with letters passes") << with([](ConfigForm &f) { f.ip[0] = "x"; }) << "";
-    QTest::newRow("ip 256") << with([](ConfigForm &f) { f.ip[3] = "256"; }) << ConfigMessages::invalidIp;
-    QTest::newRow("mask 256") << with([](ConfigForm &f) { f.mask[0] = "256"; }) << ConfigMessages::invalidMask;
+    QTest::newRow("ip 256") << with([](ConfigForm &f) { f.ip[3] = "256"; }) << ConfigMessages::invalidIp();
+    QTest::newRow("mask 256") << with([](ConfigForm &f) { f.mask[0] = "256"; })
+                              << ConfigMessages::invalidMask();
     QTest::newRow("gateway 999") << with([](ConfigForm &f) { f.gateway[2] = "999"; })
-                                 << ConfigMessages::invalidGateway;
-    QTest::newRow("dns 300") << with([](ConfigForm &f) { f.dns[1] = " 300"; }) << ConfigMessages::invalidDns;
+                                 << ConfigMessages::invalidGateway();
+    QTest::newRow("dns 300") << with([](ConfigForm &f) { f.dns[1] = " 300"; })
+                             << ConfigMessages::invalidDns();
     QTest::newRow("name checked before port")
         << with([](ConfigForm &f) {
                f.name = "a b";
@@ -226,12 +228,10 @@ void tst_ConfigRules::validate_data()
                f.ip[0] = "999";
            })
         << port;
-    QTest::newRow("mask checked before dns")
-        << with([](ConfigForm &f) {
-               f.dns[0] = "999";
-               f.mask[0] = "999";
-           })
-        << ConfigMessages::invalidMask;
+    QTest::newRow("mask checked before dns") << with([](ConfigForm &f) {
+        f.dns[0] = "999";
+        f.mask[0] = "999";
+    }) << ConfigMessages::invalidMask();
 }
 
 void tst_ConfigRules::validate()
@@ -403,32 +403,32 @@ void tst_ConfigRules::messages_data()
     QTest::addColumn<QString>("text");
 
     using namespace ConfigMessages;
-    QTest::newRow("noResponse") << noResponse
+    QTest::newRow("noResponse") << noResponse()
                                 << "No Response from Selected Device.  Check Device IP Address. Re-broadcast";
-    QTest::newRow("passwordRefused") << passwordRefused << "Password Not Accepted.";
+    QTest::newRow("passwordRefused") << passwordRefused() << "Password Not Accepted.";
     QTest::newRow("passwordRefusedAtUpdate")
-        << passwordRefusedAtUpdate << "Password Not Accepted. Try again, or try Power-cycling the Device.";
+        << passwordRefusedAtUpdate() << "Password Not Accepted. Try again, or try Power-cycling the Device.";
     QTest::newRow("unexpectedError") << unexpectedError(35762)
                                      << "An Unexpected Error Occurred while Updating. Error= 35762";
     QTest::newRow("invalidName")
-        << invalidName << "Device Name contains Invalid Character(s).  Use only Alphanumeric and _ - .";
-    QTest::newRow("invalidPort") << invalidPort << "HTTP Port not a Valid Port Number.";
-    QTest::newRow("invalidIp") << invalidIp << "An IP Address Field is Invalid.  Max field value is 255.";
-    QTest::newRow("invalidMask") << invalidMask
+        << invalidName() << "Device Name contains Invalid Character(s).  Use only Alphanumeric and _ - .";
+    QTest::newRow("invalidPort") << invalidPort() << "HTTP Port not a Valid Port Number.";
+    QTest::newRow("invalidIp") << invalidIp() << "An IP Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("invalidMask") << invalidMask()
                                  << "A Network Mask Field is Invalid.  Max field value is 255.";
-    QTest::newRow("invalidGateway") << invalidGateway
+    QTest::newRow("invalidGateway") << invalidGateway()
                                     << "A Gateway Address Field is Invalid.  Max field value is 255.";
-    QTest::newRow("invalidDns") << invalidDns << "A DNS Address Field is Invalid.  Max field value is 255.";
-    QTest::newRow("updateComplete") << updateComplete << "Update Complete.";
+    QTest::newRow("invalidDns") << invalidDns() << "A DNS Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("updateComplete") << updateComplete() << "Update Complete.";
     QTest::newRow("updateCompleteReset")
-        << updateCompleteReset << "Update Complete.  Device Has Been Reset to Assume New Configuration.";
+        << updateCompleteReset() << "Update Complete.  Device Has Been Reset to Assume New Configuration.";
     QTest::newRow("settingsNotSaved")
         << settingsNotSaved(QStringLiteral("/home/a/VD8.ini"), QStringLiteral("Disk full"))
         << "The settings file /home/a/VD8.ini could not be saved: Disk full";
-    QTest::newRow("resetting") << resetting << "Resetting...";
-    QTest::newRow("updating") << updating << "Updating...";
-    QTest::newRow("dhcpAssigned") << dhcpAssigned << "  (Assigned by DHCP)";
-    QTest::newRow("dhcpStatic") << dhcpStatic << "  (Static)";
+    QTest::newRow("resetting") << resetting() << "Resetting...";
+    QTest::newRow("updating") << updating() << "Updating...";
+    QTest::newRow("dhcpAssigned") << dhcpAssigned() << "  (Assigned by DHCP)";
+    QTest::newRow("dhcpStatic") << dhcpStatic() << "  (Static)";
 }
 
 void tst_ConfigRules::messages()

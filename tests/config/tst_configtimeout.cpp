@@ -39,7 +39,7 @@ void tst_ConfigTimeout::silentControllerTimesOut()
     QVERIFY(!w.loadConfiguration());
     QVERIFY(clock.elapsed() >= 11000);
     QCOMPARE(f.test.prompt.shown.size(), 1);
-    QCOMPARE(f.test.prompt.shown[0].text, ConfigMessages::noResponse);
+    QCOMPARE(f.test.prompt.shown[0].text, ConfigMessages::noResponse());
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Exclamation);
     QCOMPARE(f.test.prompt.shown[0].buttons, Prompt::Ok);
     QCOMPARE(f.test.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));

@@ -87,10 +87,14 @@ void tst_ConfigWindow::loadFillsWindow_data()
     QTest::addColumn<int>("mode");
 
     const QString ip = QStringLiteral("198.18.0.11");
-    QTest::newRow("static, poll") << "0" << "80" << false << ip + ConfigMessages::dhcpStatic << 1;
-    QTest::newRow("dhcp 3, local") << "3" << "76" << true << ip + ConfigMessages::dhcpAssigned << 0;
-    QTest::newRow("dhcp 2, direct") << "2" << "83" << false << ip + ConfigMessages::dhcpStatic << 2;
-    QTest::newRow("dhcp 1, no mode") << "1" << "0" << true << ip + ConfigMessages::dhcpAssigned << -1;
+    QTest::newRow("static, poll") << "0"
+                                  << "80" << false << ip + ConfigMessages::dhcpStatic() << 1;
+    QTest::newRow("dhcp 3, local") << "3"
+                                   << "76" << true << ip + ConfigMessages::dhcpAssigned() << 0;
+    QTest::newRow("dhcp 2, direct") << "2"
+                                    << "83" << false << ip + ConfigMessages::dhcpStatic() << 2;
+    QTest::newRow("dhcp 1, no mode") << "1"
+                                     << "0" << true << ip + ConfigMessages::dhcpAssigned() << -1;
 }
 
 void tst_ConfigWindow::loadFillsWindow()
@@ -158,21 +162,22 @@ void tst_ConfigWindow::loadRefused_data()
     QTest::addColumn<QStringList>("queries");
 
     QTest::newRow("login cancelled") << false << HttpFetch::Result() << "" << QStringList{};
-    QTest::newRow("blanks only") << true << FakeHttpFetch::body("   ") << ConfigMessages::noResponse
-                                 << QStringList{login};
+    QTest::newRow("blanks only") << true << FakeHttpFetch::body("   ") << ConfigMessages::noResponse()
+                                 << QStringList { login };
     QTest::newRow("time-out") << true << FakeHttpFetch::failure(HttpFetch::TimeoutError)
-                              << ConfigMessages::noResponse << QStringList{login};
+                              << ConfigMessages::noResponse() << QStringList { login };
     QTest::newRow("connection refused")
         << true << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError)
         << ConfigMessages::unexpectedError(35762) << QStringList{login};
     // The reply counts as read: closing ends the session.
     QTest::newRow("wrong password") << true << FakeHttpFetch::body("ur:<br>un:Garden<br>")
-                                    << ConfigMessages::passwordRefused << QStringList{login, "?m=o"};
+                                    << ConfigMessages::passwordRefused() << QStringList { login, "?m=o" };
     QTest::newRow("huge body") << true
-                               << FakeHttpFetch::body(QStringLiteral("ur:guest<br>") + QString(2 << 20, QLatin1Char('x')))
-                               << ConfigMessages::passwordRefused << QStringList{login, "?m=o"};
+                               << FakeHttpFetch::body(
+                                      QStringLiteral("ur:guest<br>") + QString(2 << 20, QLatin1Char('x')))
+                               << ConfigMessages::passwordRefused() << QStringList { login, "?m=o" };
     QTest::newRow("html error page") << true << FakeHttpFetch::body("<html><h1>404 Not Found</h1></html>")
-                                     << ConfigMessages::passwordRefused << QStringList{login, "?m=o"};
+                                     << ConfigMessages::passwordRefused() << QStringList { login, "?m=o" };
 }
 
 void tst_ConfigWindow::loadRefused()
@@ -285,8 +290,7 @@ void tst_ConfigWindow::update()
         urls << f.url(q);
     QCOMPARE(f.test.http->urls.mid(loadRequests), urls);
     verifyMessage(f.test.prompt, message,
-                  message.startsWith(ConfigMessages::updateComplete) ? Prompt::Information
-                                                                     : Prompt::Exclamation);
+        message.startsWith(ConfigMessages::updateComplete()) ? Prompt::Information : Prompt::Exclamation);
     QCOMPARE(f.link.session.changesSent, restarted);
     QCOMPARE(f.restarted->count(), restarted ? 1 : 0);
     QCOMPARE(f.closed->count(), 1);
@@ -315,7 +319,7 @@ void tst_ConfigWindow::validationSendsNothing()
 
     click(w, "cmdAction_0");
     QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
-    verifyMessage(f.test.prompt, ConfigMessages::invalidPort, Prompt::Exclamation);
+    verifyMessage(f.test.prompt, ConfigMessages::invalidPort(), Prompt::Exclamation);
     QVERIFY(w.isVisible());
 
     w.close();
@@ -407,7 +411,7 @@ void tst_ConfigWindow::cutValuesSentOnlyWhenEdited()
         expected << f.url(query);
     expected << f.url("?m=o");
     QCOMPARE(f.test.http->urls, expected);
-    verifyMessage(f.test.prompt, ConfigMessages::updateComplete, Prompt::Information);
+    verifyMessage(f.test.prompt, ConfigMessages::updateComplete(), Prompt::Information);
     QVERIFY(!w.isVisible());
 }
 
@@ -453,7 +457,7 @@ void tst_ConfigWindow::renameSaveFailureReported()
     click(w, "cmdAction_0");
     QCOMPARE(f.link.settings.at(1).name, QStringLiteral("orchard"));
     QCOMPARE(f.test.prompt.shown.size(), 2);
-    QVERIFY(f.test.prompt.shown[0].text.startsWith(ConfigMessages::updateComplete));
+    QVERIFY(f.test.prompt.shown[0].text.startsWith(ConfigMessages::updateComplete()));
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Information);
     const RecordingPrompt::Shown failure = f.test.prompt.shown[1];
     QCOMPARE(failure.icon, Prompt::Exclamation);

@@ -89,7 +89,7 @@ void tst_PasswordLab::changeThenLogInWithNewPassword()
     frmVD8Config &w = f.window();
     QVERIFY(w.loadConfiguration());
     click(w, "cmdAction_3");
-    QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed });
+    QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed() });
     QCOMPARE(f.link.session.password, QStringLiteral("ab1"));
     click(w, "cmdAction_2");
     QCOMPARE(m_sim->httpTargets(),
@@ -107,7 +107,7 @@ void tst_PasswordLab::changeThenLogInWithNewPassword()
     QVERIFY2(w.loadConfiguration(), qPrintable(f.test.prompt.texts().join(u'|')));
     QCOMPARE(text(w, "txtdname"), QStringLiteral("Garden"));
     click(w, "cmdAction_3");
-    QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed });
+    QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed() });
     click(w, "cmdAction_2");
     QCOMPARE(m_sim->httpTargets().mid(4),
         (QStringList { "/ergetcfg.cgi?lu=admin&lp=ab1", "/ergetcfg.cgi?lu=admin&lp=ab1&lb=cd2",

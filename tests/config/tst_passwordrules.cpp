@@ -26,16 +26,16 @@ private slots:
 // Every text pinned once, byte for byte.
 void tst_PasswordRules::messages()
 {
-    QCOMPARE(PasswordMessages::empty, QStringLiteral("Password Must Contain at Least One Character."));
-    QCOMPARE(PasswordMessages::notAlphanumeric,
+    QCOMPARE(PasswordMessages::empty(), QStringLiteral("Password Must Contain at Least One Character."));
+    QCOMPARE(PasswordMessages::notAlphanumeric(),
         QStringLiteral("Only alphanumeric characters are allowed. Please Re-enter."));
-    QCOMPARE(PasswordMessages::notEqual, QStringLiteral("Password Fields Not Equal. Please Re-enter."));
-    QCOMPARE(PasswordMessages::title, QStringLiteral("Obrin Password Update"));
-    QCOMPARE(PasswordMessages::changed, QStringLiteral("The Device Password has been Changed."));
-    QCOMPARE(PasswordMessages::changedNotSaved,
+    QCOMPARE(PasswordMessages::notEqual(), QStringLiteral("Password Fields Not Equal. Please Re-enter."));
+    QCOMPARE(PasswordMessages::title(), QStringLiteral("Obrin Password Update"));
+    QCOMPARE(PasswordMessages::changed(), QStringLiteral("The Device Password has been Changed."));
+    QCOMPARE(PasswordMessages::changedNotSaved(),
         QStringLiteral(
             "The Device Password has been Changed, but it could not be Saved in the Settings File."));
-    QCOMPARE(PasswordMessages::refused, QStringLiteral("Password Not Accepted."));
+    QCOMPARE(PasswordMessages::refused(), QStringLiteral("Password Not Accepted."));
     QCOMPARE(PasswordMessages::unexpectedError(35762),
         QStringLiteral("An Unexpected Error Occurred while Updating. Error= 35762"));
 }
@@ -48,46 +48,46 @@ void tst_PasswordRules::entry_data()
     QTest::addColumn<QString>("newPassword");
 
     QTest::newRow("empty") << ""
-                           << "" << PasswordMessages::empty << "";
+                           << "" << PasswordMessages::empty() << "";
     QTest::newRow("one blank") << " "
-                               << " " << PasswordMessages::empty << "";
+                               << " " << PasswordMessages::empty() << "";
     QTest::newRow("blank first, text second") << "  "
-                                              << "ab1" << PasswordMessages::empty << "";
+                                              << "ab1" << PasswordMessages::empty() << "";
     QTest::newRow("capitals in both, sent lower") << "Ab1"
                                                   << "Ab1"
                                                   << ""
                                                   << "ab1";
     QTest::newRow("same letters, different case") << "Ab1"
-                                                  << "ab1" << PasswordMessages::notEqual << "";
+                                                  << "ab1" << PasswordMessages::notEqual() << "";
     QTest::newRow("different passwords") << "ab1"
-                                         << "ab2" << PasswordMessages::notEqual << "";
+                                         << "ab2" << PasswordMessages::notEqual() << "";
     QTest::newRow("blanks around, equal") << " ab1 "
                                           << " ab1 "
                                           << ""
                                           << "ab1";
     QTest::newRow("blanks around one only") << " ab1"
-                                            << "ab1" << PasswordMessages::notEqual << "";
+                                            << "ab1" << PasswordMessages::notEqual() << "";
     QTest::newRow("eight characters") << "Abcd1234"
                                       << "Abcd1234"
                                       << ""
                                       << "abcd1234";
     QTest::newRow("nine characters") << "abcd12345"
-                                     << "abcd12345" << PasswordMessages::notAlphanumeric << "";
+                                     << "abcd12345" << PasswordMessages::notAlphanumeric() << "";
     QTest::newRow("symbol") << "ab!1"
-                            << "ab!1" << PasswordMessages::notAlphanumeric << "";
+                            << "ab!1" << PasswordMessages::notAlphanumeric() << "";
     QTest::newRow("ampersand, boxes differ") << "a&b"
-                                             << "x" << PasswordMessages::notAlphanumeric << "";
+                                             << "x" << PasswordMessages::notAlphanumeric() << "";
     QTest::newRow("blank inside") << "ab 1"
-                                  << "ab 1" << PasswordMessages::notAlphanumeric << "";
+                                  << "ab 1" << PasswordMessages::notAlphanumeric() << "";
     QTest::newRow("tab") << "ab\t1"
-                         << "ab\t1" << PasswordMessages::notAlphanumeric << "";
+                         << "ab\t1" << PasswordMessages::notAlphanumeric() << "";
     QTest::newRow("accented letter") << QString::fromUtf8("caf\xc3\xa9") << QString::fromUtf8("caf\xc3\xa9")
-                                     << PasswordMessages::notAlphanumeric << "";
+                                     << PasswordMessages::notAlphanumeric() << "";
     QTest::newRow("kelvin sign") << QString::fromUtf8("\xe2\x84\xaa"
                                                       "1")
                                  << QString::fromUtf8("\xe2\x84\xaa"
                                                       "1")
-                                 << PasswordMessages::notAlphanumeric << "";
+                                 << PasswordMessages::notAlphanumeric() << "";
 }
 
 void tst_PasswordRules::entry()

@@ -83,11 +83,11 @@ void tst_PasswordWindow::confirm_data()
                                       << ""
                                       << "ab1";
     QTest::newRow("one blank") << " "
-                               << " " << PasswordMessages::empty << "";
+                               << " " << PasswordMessages::empty() << "";
     QTest::newRow("different case") << "Ab1"
-                                    << "ab1" << PasswordMessages::notEqual << "";
+                                    << "ab1" << PasswordMessages::notEqual() << "";
     QTest::newRow("symbol") << "ab-1"
-                            << "ab-1" << PasswordMessages::notAlphanumeric << "";
+                            << "ab-1" << PasswordMessages::notAlphanumeric() << "";
 }
 
 void tst_PasswordWindow::confirm()

@@ -159,8 +159,8 @@ void tst_Login::reply_data()
 
     const auto controller = LoginVariant::ControllerTest;
     const auto system = LoginVariant::SystemTest;
-    const QString noResponse = LoginMessages::noResponse;
-    const QString refused = LoginMessages::passwordRefused;
+    const QString noResponse = LoginMessages::noResponse();
+    const QString refused = LoginMessages::passwordRefused();
     const auto accepted = FakeHttpFetch::body(QStringLiteral("un:Garden<br>ur: admin <br>"));
 
     QTest::newRow("controller test: accepted") << controller << accepted << true << "" << 0;
@@ -228,9 +228,9 @@ void tst_Login::messages_data()
     QTest::addColumn<QString>("text");
 
     using namespace LoginMessages;
-    QTest::newRow("noResponse")
-        << noResponse << "No Response from Selected Device.  Check Device. Re-broadcast";
-    QTest::newRow("passwordRefused") << passwordRefused << "Password Not Accepted.";
+    QTest::newRow("noResponse") << noResponse()
+                                << "No Response from Selected Device.  Check Device. Re-broadcast";
+    QTest::newRow("passwordRefused") << passwordRefused() << "Password Not Accepted.";
     QTest::newRow("transportFailure")
         << transportFailure(35762, QStringLiteral("Connection refused"))
         << "Could Not Connect to the Selected Device. Error= 35762  (Connection refused)";

@@ -161,7 +161,7 @@ void tst_RemoteWindows::oddEntriesListAndEdit()
     f.select(0);
     f.click(1);
     QCOMPARE(shown, (QStringList { "300", "x", "", "012", "80", "", "VD8" }));
-    QCOMPARE(f.test.prompt.texts(), QStringList { RemoteMessages::invalidEntry });
+    QCOMPARE(f.test.prompt.texts(), QStringList { RemoteMessages::invalidEntry() });
 
     f.test.modal.scripts << dialogScript({ { "txtName", "Bravo2" } });
     f.select(1);

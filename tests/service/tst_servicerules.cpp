@@ -23,26 +23,26 @@ private slots:
 void tst_ServiceRules::messages()
 {
     QCOMPARE(
-        ServiceMessages::hostNotSent, QStringLiteral("Please Update Device Before Testing Service Access"));
-    QCOMPARE(ServiceMessages::hostTooShort,
+        ServiceMessages::hostNotSent(), QStringLiteral("Please Update Device Before Testing Service Access"));
+    QCOMPARE(ServiceMessages::hostTooShort(),
         QStringLiteral("Please Enter a Valid Scheduling Host Name before Testing Service Access"));
-    QCOMPARE(ServiceMessages::hostNotResolved,
+    QCOMPARE(ServiceMessages::hostNotResolved(),
         QStringLiteral(
             "No IP Address Found for Service Host.  Check DNS Server IP or Scheduling Host Name. "));
-    QCOMPARE(ServiceMessages::accessDescription,
+    QCOMPARE(ServiceMessages::accessDescription(),
         QStringLiteral("Click this button to confirm access to your Service Host from this network.  "
                        "(Requests resource: tchek.php)"));
-    QCOMPARE(ServiceMessages::accountDescription,
+    QCOMPARE(ServiceMessages::accountDescription(),
         QStringLiteral(
             "Click this button to confirm that the Service Account Number and Device Name that you "
             "entered into the device is currently valid on the Service Host.  Please run Test 1, "
             "above, first."));
-    QCOMPARE(ServiceMessages::invalidDeviceName, QStringLiteral("Invalid Device Name. Can't Check."));
-    QCOMPARE(ServiceMessages::invalidAccount, QStringLiteral("Invalid Account Number. Can't Check."));
-    QCOMPARE(ServiceMessages::accessPassed, QStringLiteral("Passed. OK"));
-    QCOMPARE(ServiceMessages::accessFailed, QStringLiteral("No Access"));
-    QCOMPARE(ServiceMessages::accountPassed, QStringLiteral("Account/Device Confirmed"));
-    QCOMPARE(ServiceMessages::accountFailed, QStringLiteral("Account/Device Not Found"));
+    QCOMPARE(ServiceMessages::invalidDeviceName(), QStringLiteral("Invalid Device Name. Can't Check."));
+    QCOMPARE(ServiceMessages::invalidAccount(), QStringLiteral("Invalid Account Number. Can't Check."));
+    QCOMPARE(ServiceMessages::accessPassed(), QStringLiteral("Passed. OK"));
+    QCOMPARE(ServiceMessages::accessFailed(), QStringLiteral("No Access"));
+    QCOMPARE(ServiceMessages::accountPassed(), QStringLiteral("Account/Device Confirmed"));
+    QCOMPARE(ServiceMessages::accountFailed(), QStringLiteral("Account/Device Not Found"));
 }
 
 void tst_ServiceRules::hostWarnings_data()
@@ -60,22 +60,22 @@ void tst_ServiceRules::hostWarnings_data()
                                                   << "198.18.0.50" << QStringList {};
     QTest::newRow("edited, not sent") << "other.example.net"
                                       << "sched.example.net"
-                                      << "198.18.0.50" << QStringList { ServiceMessages::hostNotSent };
+                                      << "198.18.0.50" << QStringList { ServiceMessages::hostNotSent() };
     QTest::newRow("short host") << " a.b "
                                 << "a.b"
-                                << "198.18.0.50" << QStringList { ServiceMessages::hostTooShort };
+                                << "198.18.0.50" << QStringList { ServiceMessages::hostTooShort() };
     QTest::newRow("six characters pass") << "ab.com"
                                          << "ab.com"
                                          << "10.0.0.1" << QStringList {};
     QTest::newRow("not resolved") << "sched.example.net"
                                   << "sched.example.net"
-                                  << "  " << QStringList { ServiceMessages::hostNotResolved };
+                                  << "  " << QStringList { ServiceMessages::hostNotResolved() };
     QTest::newRow("all three, in order")
         << "x"
         << "sched.example.net"
         << ""
-        << QStringList { ServiceMessages::hostNotSent, ServiceMessages::hostTooShort,
-               ServiceMessages::hostNotResolved };
+        << QStringList { ServiceMessages::hostNotSent(), ServiceMessages::hostTooShort(),
+               ServiceMessages::hostNotResolved() };
 }
 
 void tst_ServiceRules::hostWarnings()
@@ -142,13 +142,13 @@ void tst_ServiceRules::accountTestRefusal_data()
                             << "Garden"
                             << "";
     QTest::newRow("nine characters") << "123456789"
-                                     << "Garden" << ServiceMessages::invalidAccount;
+                                     << "Garden" << ServiceMessages::invalidAccount();
     QTest::newRow("eleven characters") << "12345678901"
-                                       << "Garden" << ServiceMessages::invalidAccount;
+                                       << "Garden" << ServiceMessages::invalidAccount();
     QTest::newRow("empty account") << ""
-                                   << "Garden" << ServiceMessages::invalidAccount;
+                                   << "Garden" << ServiceMessages::invalidAccount();
     QTest::newRow("empty name first") << "123"
-                                      << "" << ServiceMessages::invalidDeviceName;
+                                      << "" << ServiceMessages::invalidDeviceName();
 }
 
 void tst_ServiceRules::accountTestRefusal()

@@ -84,8 +84,8 @@ void tst_ServiceWindow::setUp()
     QCOMPARE(label("lbldevname"), QStringLiteral("Back Yard&1"));
     QCOMPARE(label("Label3"), QStringLiteral("Account Number:"));
     QCOMPARE(label("lblaccount"), QStringLiteral("5550001234"));
-    QCOMPARE(label("lbltest1_0"), ServiceMessages::accessDescription);
-    QCOMPARE(label("lbltest1_1"), ServiceMessages::accountDescription);
+    QCOMPARE(label("lbltest1_0"), ServiceMessages::accessDescription());
+    QCOMPARE(label("lbltest1_1"), ServiceMessages::accountDescription());
     QCOMPARE(label("lblResult_0"), QStringLiteral("Not Tested"));
     QCOMPARE(label("lblResult_1"), QStringLiteral("Not Tested"));
     QCOMPARE(

@@ -122,7 +122,7 @@ void tst_DirectRelayLab::oldFirmware()
 {
     Fixture f(Lab::device(3));
     QVERIFY(!openDirectRelayTest(*f.window, f.link, f.tp.platform));
-    QCOMPARE(f.tp.prompt.texts(), QStringList { DirectRelayMessages::notSupported });
+    QCOMPARE(f.tp.prompt.texts(), QStringList { DirectRelayMessages::notSupported() });
     QVERIFY(f.window->isVisible());
     QVERIFY(!f.window->findChild<QPushButton *>(QStringLiteral("cmdAction_1"))->isEnabled());
     QVERIFY(!f.window->findChild<QRadioButton *>(QStringLiteral("optON_0"))->isEnabled());

@@ -243,11 +243,11 @@ void tst_DirectRelayWindow::open_data()
         << none << 2 << "11000000"
         << "wet";
     QTest::newRow("old firmware: window stays, switching disabled")
-        << QList { login, answer(notFoundPage) } << false << true << false << Text::notSupported << 2
+        << QList { login, answer(notFoundPage) } << false << true << false << Text::notSupported() << 2
         << "00000000"
         << "";
     QTest::newRow("not found in capitals") << QList { login, answer("ERROR: NOT FOUND") } << false << true
-                                           << false << Text::notSupported << 2 << "00000000"
+                                           << false << Text::notSupported() << 2 << "00000000"
                                            << "";
     QTest::newRow("busy controller") << QList { login,
         answer("cs: OK<br>os: BZ<br>rn: 1<br>rs: 00100000<br>") }
@@ -260,13 +260,13 @@ void tst_DirectRelayWindow::open_data()
                                                   << Text::unexpectedError(35762) << 2 << "00000000"
                                                   << "";
     QTest::newRow("login unanswered")
-        << QList { answer("  ") } << false << false << true << LoginMessages::noResponse << 1 << "00000000"
+        << QList { answer("  ") } << false << false << true << LoginMessages::noResponse() << 1 << "00000000"
         << "";
     QTest::newRow("login times out") << QList { timeout } << false << false << true
-                                     << LoginMessages::noResponse << 1 << "00000000"
+                                     << LoginMessages::noResponse() << 1 << "00000000"
                                      << "";
     QTest::newRow("password refused") << QList { answer("ur:none<br>") } << false << false << true
-                                      << LoginMessages::passwordRefused << 1 << "00000000"
+                                      << LoginMessages::passwordRefused() << 1 << "00000000"
                                       << "";
     QTest::newRow("login refused connection")
         << QList { refused } << false << false << true << Text::unexpectedError(35762) << 1 << "00000000"

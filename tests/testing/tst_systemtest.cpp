@@ -74,7 +74,7 @@ public:
     QString reply = QStringLiteral("http text");
     QString log = QStringLiteral("Waiting...");
     bool caretAtEnd = true;
-    QString status = Msg::notStarted;
+    QString status = Msg::notStarted();
     bool beginEnabled = true;
     QString minimumText;
     int timerPeriod = 0;
@@ -179,40 +179,40 @@ void tst_SystemTest::inputs_data()
 
     QTest::newRow("zones 0") << "0"
                              << "80"
-                             << "5" << Msg::badZones << 0 << 0 << "" << 0 << 0;
+                             << "5" << Msg::badZones() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("zones empty") << ""
                                  << "80"
-                                 << "5" << Msg::badZones << 0 << 0 << "" << 0 << 0;
+                                 << "5" << Msg::badZones() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("zones letter") << "a"
                                   << "80"
-                                  << "5" << Msg::badZones << 0 << 0 << "" << 0 << 0;
+                                  << "5" << Msg::badZones() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("zones 9") << "9"
                              << "80"
-                             << "5" << Msg::badZones << 0 << 0 << "" << 0 << 0;
+                             << "5" << Msg::badZones() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("zones sign") << "-"
                                 << "80"
-                                << "5" << Msg::badZones << 0 << 0 << "" << 0 << 0;
+                                << "5" << Msg::badZones() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("zones blank") << " "
                                  << "80"
-                                 << "5" << Msg::badZones << 0 << 0 << "" << 0 << 0;
+                                 << "5" << Msg::badZones() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("zones 8") << "8"
                              << "3"
                              << "5" << QString() << 8 << 3 << "" << 6 << 15;
     QTest::newRow("cycles 0") << "4"
                               << "0"
-                              << "5" << Msg::badCycles << 0 << 0 << "" << 0 << 0;
+                              << "5" << Msg::badCycles() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("cycles empty") << "4"
                                   << ""
-                                  << "5" << Msg::badCycles << 0 << 0 << "" << 0 << 0;
+                                  << "5" << Msg::badCycles() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("cycles 81") << "4"
                                << "81"
-                               << "5" << Msg::badCycles << 0 << 0 << "" << 0 << 0;
+                               << "5" << Msg::badCycles() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("cycles -5") << "4"
                                << "-5"
-                               << "5" << Msg::badCycles << 0 << 0 << "" << 0 << 0;
+                               << "5" << Msg::badCycles() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("cycles letters") << "4"
                                     << "x1"
-                                    << "5" << Msg::badCycles << 0 << 0 << "" << 0 << 0;
+                                    << "5" << Msg::badCycles() << 0 << 0 << "" << 0 << 0;
     QTest::newRow("cycles 1") << "4"
                               << "1"
                               << "5" << QString() << 4 << 1 << "" << 6 << 15;
@@ -668,7 +668,7 @@ void tst_SystemTest::beginAfterComplete_startsAfresh()
     QVERIFY(rig.test->cycleCommands().first() != first);
     QCOMPARE(rig.host.log, Msg::commandSent(rig.test->cycleCommands().first()));
     rig.runTimer();
-    QVERIFY(rig.host.log.endsWith(Msg::completeNoResets));
+    QVERIFY(rig.host.log.endsWith(Msg::completeNoResets()));
 }
 
 QTEST_GUILESS_MAIN(tst_SystemTest)

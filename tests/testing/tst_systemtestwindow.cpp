@@ -163,7 +163,7 @@ void tst_SystemTestWindow::refusedInput_showsMessage()
     frmSystemTest &w = *f.window;
     control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("9"));
     click(w, "cmdRun");
-    QCOMPARE(f.test.prompt.texts(), QStringList { Msg::badZones });
+    QCOMPARE(f.test.prompt.texts(), QStringList { Msg::badZones() });
     QCOMPARE(f.test.prompt.shown.first().icon, Prompt::Exclamation);
     QCOMPARE(f.test.http->urls.size(), 1);
     QCOMPARE(f.shownLog(), QStringLiteral("Waiting..."));
