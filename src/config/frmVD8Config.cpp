@@ -224,7 +224,8 @@ bool frmVD8Config::closeConfigSession()
 {
     if (m_link.session.changesSent)
         return true;
-    const HttpFetch::Result result = request(m_link.session.baseUrl + QStringLiteral("?m=o"));
+    const HttpFetch::Result result
+        = request(m_link.session.baseUrl + QStringLiteral("?m=o"), tr("Logging out"));
     m_inet->cancel();
     return result.ok;
 }
@@ -276,9 +277,9 @@ void frmVD8Config::printConfiguration()
     });
 }
 
-bool frmVD8Config::updateRequest(const QString &url, int *error)
+bool frmVD8Config::updateRequest(const QString &url, const QString &step, int *error)
 {
-    const HttpFetch::Result result = request(url);
+    const HttpFetch::Result result = request(url, step);
     if (DeviceProtocol::isTransportFailure(result)) {
         *error = result.error;
         return false;
@@ -321,7 +322,7 @@ void frmVD8Config::performUpdate(QString *saveFailure)
     session.changesSent = false;
 
     int error = 0;
-    if (!updateRequest(DeviceProtocol::loginUrl(session), &error))
+    if (!updateRequest(DeviceProtocol::loginUrl(session), tr("Logging in"), &error))
         return failUpdate(error);
     if (!DeviceProtocol::loginAccepted(replyText())) {
         endUpdate();
@@ -335,7 +336,7 @@ void frmVD8Config::performUpdate(QString *saveFailure)
         const bool rename = step.kind == ConfigRules::UpdateStep::Name;
         // The saved entry is found by the name the controller had.
         const int savedEntry = rename ? findSettingsIndex(m_link.settings, session) : 0;
-        if (!updateRequest(session.baseUrl + step.query, &error))
+        if (!updateRequest(session.baseUrl + step.query, tr("Sending the update"), &error))
             return failUpdate(error);
         ConfigRules::applyUpdateStep(step, form, m_link.config, session);
         if (savedEntry > 0) {
@@ -353,11 +354,11 @@ void frmVD8Config::performUpdate(QString *saveFailure)
         // Paints the status; no click is taken in the middle of an update.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_inet->setTimeout(restartTimeout);
-        if (!updateRequest(session.baseUrl + QStringLiteral("?m=r"), &error))
+        if (!updateRequest(session.baseUrl + QStringLiteral("?m=r"), tr("Restarting the controller"), &error))
             return failUpdate(error);
         m_inet->cancel();
         // Waits for the controller to come back.
-        if (!updateRequest(session.baseUrl, &error))
+        if (!updateRequest(session.baseUrl, tr("Waiting for the controller to restart"), &error))
             return failUpdate(error);
         m_inet->setTimeout(idleTimeout);
     }
@@ -397,7 +398,8 @@ bool frmVD8Config::sendPasswordChange()
     DeviceSession &session = m_link.session;
     DeviceProtocol::buildBaseUrl(session);
     const HttpFetch::Result result
-        = request(session.baseUrl + PasswordChange::changeQuery(session.password, session.newPassword));
+        = request(session.baseUrl + PasswordChange::changeQuery(session.password, session.newPassword),
+            tr("Changing the password"));
     m_inet->cancel();
     Prompt &prompt = *m_platform.prompt;
     switch (PasswordChange::outcome(result.ok, replyText())) {
@@ -428,4 +430,9 @@ void frmVD8Config::testHostAccess()
         m_platform.prompt->message(warning, Prompt::Exclamation);
     frmServiceTest window(m_link.config, m_platform, this);
     m_platform.modal->run(window);
+}
+
+const DeviceSession *frmVD8Config::deviceSession() const
+{
+    return &m_link.session;
 }

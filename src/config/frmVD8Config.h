@@ -44,6 +44,7 @@ protected:
     void controllerAnswered() override;
     void loggedIn(const QString &reply) override;
     bool closeRequested() override;
+    const DeviceSession *deviceSession() const override;
 
 private:
     // The button array: 0 Update Device, 1 Print Configuration, 2 Cancel,
@@ -60,7 +61,7 @@ private:
     void performUpdate(QString *saveFailure);
     // Fetches url into txtwp. False on a transport failure other than a
     // time-out (a time-out leaves txtwp empty and counts as sent).
-    bool updateRequest(const QString &url, int *error);
+    bool updateRequest(const QString &url, const QString &step, int *error);
     void endUpdate();
     void failUpdate(int error);
     void setModeIndex(int index);

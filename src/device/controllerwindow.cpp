@@ -1,6 +1,7 @@
 #include "device/controllerwindow.h"
 
-#include "device/uibusycursor.h"
+#include "device/devicesession.h"
+#include "device/uiwaitfeedback.h"
 #include "platform/uiaccessible.h"
 
 #include <QAbstractButton>
@@ -24,14 +25,22 @@ void ControllerWindow::closeOnEscape(QAbstractButton *cancel)
     connect(escape, &QShortcut::activated, cancel, &QAbstractButton::click);
 }
 
-HttpFetch::Result ControllerWindow::request(const QString &url)
+HttpFetch::Result ControllerWindow::request(const QString &url, const QString &step)
 {
-    BusyCursor busy;
     QPlainTextEdit &box = replyBox();
     box.clear();
-    const HttpFetch::Result result = inet().fetch(url);
+    const DeviceSession *session = deviceSession();
+    const QString subject = session ? controllerLabel(*session) : windowTitle();
+    const HttpFetch::Result result = WaitFeedback::fetch(this, inet(), url, subject, step);
     box.setPlainText(result.body);
     return result;
+}
+
+QString ControllerWindow::controllerLabel(const DeviceSession &session)
+{
+    if (session.deviceName.trimmed().isEmpty())
+        return session.deviceIp;
+    return QStringLiteral("%1 (%2)").arg(session.deviceName, session.deviceIp);
 }
 
 QString ControllerWindow::replyText()

@@ -2,10 +2,13 @@
 
 #include "platform/httpfetch.h"
 
+#include <QCoreApplication>
+
 #include <QWidget>
 
 class QAbstractButton;
 class QPlainTextEdit;
+struct DeviceSession;
 
 // A window that talks to one controller: the configuration window, the
 // controller test, the system test, the direct relay test. The main window
@@ -39,7 +42,19 @@ public:
     // The one request path: shows the busy pointer, empties the reply box,
     // fetches url, writes the body (empty on failure) into the reply box and
     // gives the result. The caller reads the reply from the box.
-    HttpFetch::Result request(const QString &url);
+    //
+    // step says in a few words what the request is for ("Sending the
+    // update"). A request that takes longer than a second shows it in the
+    // window's wait panel with the controller's name and address, and offers
+    // Cancel; a cancelled request gives the time-out's result. Input made
+    // during the request is dropped (WaitFeedback).
+    HttpFetch::Result request(const QString &url, const QString &step = defaultStep());
+    static QString defaultStep()
+    {
+        return QCoreApplication::translate("ControllerWindow", "Talking to the controller");
+    }
+    // "Garden (198.18.0.11)": whom the wait panel says the window waits for.
+    static QString controllerLabel(const DeviceSession &session);
     QString replyText();
 
     // Hooks of loginAndOpen. controllerAnswered: the login got a non-blank
@@ -65,4 +80,7 @@ protected:
     // False keeps the window open (an update under way). Otherwise the window
     // ends its controller session here.
     virtual bool closeRequested() { return true; }
+    // The session of the controller the window talks to, for the wait panel;
+    // without one the panel names the window.
+    virtual const DeviceSession *deviceSession() const { return nullptr; }
 };

@@ -76,7 +76,11 @@ bool loginAndOpen(ControllerWindow &target, LoginVariant variant, const LoginTex
     }
 
     DeviceProtocol::buildBaseUrl(session);
-    const HttpFetch::Result result = target.request(DeviceProtocol::loginUrl(session));
+    // The configuration window fills itself from the login's reply.
+    const QString step = variant == LoginVariant::Configuration
+        ? QCoreApplication::translate("frmLogin", "Reading the configuration")
+        : QCoreApplication::translate("frmLogin", "Logging in");
+    const HttpFetch::Result result = target.request(DeviceProtocol::loginUrl(session), step);
     const QString reply = target.replyText();
     const DeviceProtocol::LoginOutcome outcome = DeviceProtocol::classifyLogin(result, reply);
     if (outcome != DeviceProtocol::LoginOutcome::TransportFailure

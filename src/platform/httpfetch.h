@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // One synchronous HTTP GET at a time. Each window that talks to a controller
 // or to the scheduling host owns its own instance.
 //
 // fetch() blocks its caller until the whole body is in, the time-out has
-// passed, or cancel() was called. The window keeps painting meanwhile, but no
-// user input is handled.
+// passed, or cancel() was called. Events go on meanwhile (painting, timers);
+// the caller keeps user input away (WaitFeedback drops it), so nothing the
+// user does during the wait acts, then or later.
 //
 // A reply with any HTTP status is a success: an error page (404 and the like)
 // comes back with its body unchanged, because callers look for words such as
@@ -52,6 +54,15 @@ public:
         int error = NoError;
         QString errorText; // the transport's own words, for messages
     };
+
+    // What a request that found no complete answer within its time-out gives.
+    static Result timedOut()
+    {
+        Result result;
+        result.error = TimeoutError;
+        result.errorText = QCoreApplication::translate("HttpFetch", "The request timed out");
+        return result;
+    }
 
     virtual ~HttpFetch() = default;
 

@@ -133,7 +133,7 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
     });
     timer.start(qMax(1, m_timeoutSeconds) * 1000);
     if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
     timer.stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -146,8 +146,7 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
         result.errorText
             = QCoreApplication::translate("HttpFetch", "The reply is longer than %1 bytes").arg(maxBodyBytes);
     } else if (timedOut) {
-        result.error = TimeoutError;
-        result.errorText = QCoreApplication::translate("HttpFetch", "The request timed out");
+        result = HttpFetch::timedOut();
     } else if (m_cancelled) {
         result.error = CancelledError;
         result.errorText = QCoreApplication::translate("HttpFetch", "The request was cancelled");

@@ -7,9 +7,10 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// HttpFetch over QNetworkAccessManager. fetch() spins a local event loop that
-// excludes user input, so the window repaints but no click is handled while a
-// request is under way. No proxy is used: controllers sit on the local network.
+// HttpFetch over QNetworkAccessManager. fetch() spins a local event loop, so
+// the window repaints and its wait panel works while a request is under way;
+// user input is kept away by the caller (WaitFeedback), which drops it rather
+// than leaving it queued for afterwards. No proxy is used: controllers sit on the local network.
 class QtHttpFetch : public HttpFetch
 {
 public:

@@ -1,7 +1,7 @@
 #include "service/frmServiceTest.h"
 
 #include "config/configsnapshot.h"
-#include "device/uibusycursor.h"
+#include "device/uiwaitfeedback.h"
 #include "platform/httpfetch.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
@@ -107,11 +107,9 @@ bool frmServiceTest::runTest(int index, const QString &url)
     ui->txthttp->setPlainText(ServiceMessages::contacting());
 
     Inet1->cancel();
-    HttpFetch::Result reply;
-    {
-        BusyCursor busy;
-        reply = Inet1->fetch(url);
-    }
+    // The wait names the host asked, never the URL.
+    const QString step = index == 0 ? tr("Testing the scheduling host") : tr("Checking the account");
+    const HttpFetch::Result reply = WaitFeedback::fetch(this, *Inet1, url, m_config.host, step);
     if (reply.ok) {
         ui->txthttp->setPlainText(reply.body);
     } else if (reply.error == HttpFetch::TimeoutError) {

@@ -23,7 +23,8 @@ struct Platform;
 // and both test buttons are disabled. Afterwards the label shows the verdict
 // in dark green or dark red on the window's own background. A failed request
 // (any failure, the time-out included) fails the test; a failure other than
-// the time-out is also told in a message box.
+// the time-out is also told in a message box. A test that takes longer than a
+// second shows the wait panel; its Cancel counts as the time-out.
 class frmServiceTest : public QDialog
 {
     Q_OBJECT

@@ -172,10 +172,10 @@ bool frmDirectRelayTest::statusUpdate(const QString &pageStr)
     return true;
 }
 
-bool frmDirectRelayTest::send(const QString &url, int timeoutSeconds)
+bool frmDirectRelayTest::send(const QString &url, int timeoutSeconds, const QString &step)
 {
     Inet1->setTimeout(timeoutSeconds);
-    const HttpFetch::Result result = request(url);
+    const HttpFetch::Result result = request(url, step);
     if (!result.ok) {
         m_platform.prompt->message(result.error == HttpFetch::TimeoutError
                 ? Text::timeout(result.error)
@@ -187,12 +187,13 @@ bool frmDirectRelayTest::send(const QString &url, int timeoutSeconds)
     return true;
 }
 
-bool frmDirectRelayTest::updateRelays()
+bool frmDirectRelayTest::updateRelays(int relay)
 {
     m_directRelayString = DirectRelay::switchString(onSelected());
     const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
     ui->txthttp->setPlainText(url);
-    if (!send(url, DirectRelay::updateTimeout))
+    const QString step = relay >= 0 ? tr("Switching relay %1").arg(relay + 1) : tr("Switching the relays");
+    if (!send(url, DirectRelay::updateTimeout, step))
         return false;
     statusUpdate(replyText().toLower());
     Inet1->setTimeout(DirectRelay::afterUpdateTimeout);
@@ -204,7 +205,7 @@ bool frmDirectRelayTest::getRelayStatus()
 {
     m_directRelayString = DirectRelay::statusString();
     const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
-    if (!send(url, DirectRelay::statusTimeout))
+    if (!send(url, DirectRelay::statusTimeout, tr("Asking the relay status")))
         return false;
     statusUpdate(replyText().toLower());
     Inet1->cancel();
@@ -217,14 +218,14 @@ void frmDirectRelayTest::cmdAction_Click(int index)
         getRelayStatus();
 }
 
-void frmDirectRelayTest::optON_Click(int)
+void frmDirectRelayTest::optON_Click(int index)
 {
-    updateRelays();
+    updateRelays(index);
 }
 
-void frmDirectRelayTest::optOFF_Click(int)
+void frmDirectRelayTest::optOFF_Click(int index)
 {
-    updateRelays();
+    updateRelays(index);
 }
 
 void frmDirectRelayTest::switchOffShownRelays()
@@ -232,7 +233,7 @@ void frmDirectRelayTest::switchOffShownRelays()
     DirectRelay::ClosingSequence sequence;
     for (int relay = sequence.next(onSelected()); relay >= 0; relay = sequence.next(onSelected())) {
         clearOnOption(relay);
-        updateRelays();
+        updateRelays(relay);
         getRelayStatus();
     }
 }
@@ -273,7 +274,8 @@ bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platf
     };
 
     DeviceProtocol::buildBaseUrl(session);
-    HttpFetch::Result result = window.request(DeviceProtocol::loginUrl(session));
+    HttpFetch::Result result
+        = window.request(DeviceProtocol::loginUrl(session), frmDirectRelayTest::tr("Logging in"));
     switch (DeviceProtocol::classifyLogin(result, window.replyText())) {
     case DeviceProtocol::LoginOutcome::TransportFailure:
         return refuse(DirectRelayMessages::unexpectedError(result.error));
@@ -287,7 +289,8 @@ bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platf
 
     // The support probe reads the states without changing them. A probe
     // that times out leaves the display as loaded.
-    result = window.request(DirectRelay::requestUrl(session, DirectRelay::statusString()));
+    result = window.request(DirectRelay::requestUrl(session, DirectRelay::statusString()),
+        frmDirectRelayTest::tr("Asking the relay status"));
     if (DeviceProtocol::isTransportFailure(result))
         return refuse(DirectRelayMessages::unexpectedError(result.error));
     if (!result.ok)
@@ -303,4 +306,9 @@ bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platf
     platform.prompt->message(
         DirectRelayMessages::notSupported(), Prompt::Exclamation, DirectRelayMessages::title());
     return false;
+}
+
+const DeviceSession *frmDirectRelayTest::deviceSession() const
+{
+    return &m_link.session;
 }

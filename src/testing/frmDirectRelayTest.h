@@ -46,8 +46,9 @@ public:
     // Shows a lower-case reply: busy picture, rain picture, relay states.
     bool statusUpdate(const QString &pageStr);
     // Sends the states chosen in the options. False after a failed request
-    // (its message shown); the display then keeps its states.
-    bool updateRelays();
+    // (its message shown); the display then keeps its states. relay (from 0)
+    // is the one whose option was changed, -1 for none in particular.
+    bool updateRelays(int relay = -1);
     // Reads the states without changing them. False after a failed request.
     bool getRelayStatus();
 
@@ -71,11 +72,12 @@ protected:
     // Switches off every relay shown on, then lets the window close. Refused
     // while a request of this window is under way.
     bool closeRequested() override;
+    const DeviceSession *deviceSession() const override;
 
 private:
     // Sends url with this time-out through the window's request path; shows
     // the failure message and gives false when the request failed.
-    bool send(const QString &url, int timeoutSeconds);
+    bool send(const QString &url, int timeoutSeconds, const QString &step);
     void showRelay(int relay, bool on);
     void clearOnOption(int relay);
     void switchOffShownRelays();

@@ -144,9 +144,9 @@ bool frmSystemTest::closeRequested()
     return true;
 }
 
-HttpFetch::Result frmSystemTest::request(const QString &url)
+HttpFetch::Result frmSystemTest::request(const QString &url, const QString &step)
 {
-    return ControllerWindow::request(url);
+    return ControllerWindow::request(url, step);
 }
 
 void frmSystemTest::appendLog(const QString &text, bool moveCaret)
@@ -209,4 +209,9 @@ void frmSystemTest::waitWithEvents(int ms)
     loop.exec();
     if (self)
         m_wait = outer;
+}
+
+const DeviceSession *frmSystemTest::deviceSession() const
+{
+    return &m_link.session;
 }

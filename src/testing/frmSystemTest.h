@@ -43,6 +43,7 @@ public:
 protected:
     void loggedIn(const QString &reply) override;
     bool closeRequested() override;
+    const DeviceSession *deviceSession() const override;
 
 private:
     void Form_Load();
@@ -53,7 +54,7 @@ private:
     void centreOnScreen();
 
     // SystemTestHost
-    HttpFetch::Result request(const QString &url) override;
+    HttpFetch::Result request(const QString &url, const QString &step) override;
     QString replyText() const override;
     void appendLog(const QString &text, bool moveCaret) override;
     void clearLog() override;

@@ -241,10 +241,10 @@ void frmVD8TestSetup::Timer1_Timer()
     statusCmd();
 }
 
-bool frmVD8TestSetup::command(const QString &url, ResultFields &fields)
+bool frmVD8TestSetup::command(const QString &url, const QString &step, ResultFields &fields)
 {
     BusyScope busy(m_busy);
-    const HttpFetch::Result result = request(url);
+    const HttpFetch::Result result = request(url, step);
     if (!result.ok) {
         ui->lblupdate->hide();
         m_platform.prompt->message(
@@ -266,7 +266,7 @@ void frmVD8TestSetup::statusCmd()
     }
 
     ResultFields fields;
-    if (!command(IrrigationCommands::statusUrl(m_link.session), fields))
+    if (!command(IrrigationCommands::statusUrl(m_link.session), tr("Asking the irrigation status"), fields))
         return;
 
     ui->lbllastcmd->setText(Text::status());
@@ -322,7 +322,8 @@ void frmVD8TestSetup::irrigateCmd()
 {
     ResultFields fields;
     const bool replied
-        = command(IrrigationCommands::irrigateUrl(m_link.session, m_link.relays.relayTimeString), fields);
+        = command(IrrigationCommands::irrigateUrl(m_link.session, m_link.relays.relayTimeString),
+            tr("Starting the irrigation"), fields);
     if (replied) {
         ui->lblcmdstatus->setText(fields.commandStatusText());
         ui->lblcurRelay->setText(Text::one);
@@ -347,7 +348,7 @@ void frmVD8TestSetup::irrigateCmd()
 void frmVD8TestSetup::resetCmd()
 {
     ResultFields fields;
-    if (!command(IrrigationCommands::resetUrl(m_link.session), fields))
+    if (!command(IrrigationCommands::resetUrl(m_link.session), tr("Stopping the irrigation"), fields))
         return;
     ui->lblcmdstatus->setText(fields.commandStatusText());
     if (!fields.accepted())
@@ -445,4 +446,9 @@ bool frmVD8TestSetup::closeRequested()
     Timer1->stop();
     ui->lblupdate->hide();
     return true;
+}
+
+const DeviceSession *frmVD8TestSetup::deviceSession() const
+{
+    return &m_link.session;
 }

@@ -65,12 +65,13 @@ public:
 
 protected:
     bool closeRequested() override;
+    const DeviceSession *deviceSession() const override;
     void showEvent(QShowEvent *event) override;
 
 private:
     // Sends one command and decodes the reply. False after a transport
     // failure, whose message has been shown.
-    bool command(const QString &url, ResultFields &fields);
+    bool command(const QString &url, const QString &step, ResultFields &fields);
     void startAction();
     void nameRelays();
     void saveTimeValues();

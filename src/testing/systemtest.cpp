@@ -8,6 +8,8 @@
 #include "testing/resultfields.h"
 #include "testing/systemtestmessages.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -100,7 +102,8 @@ bool SystemTest::doTest(const QString &zonesText, const QString &cyclesText, con
 SystemTest::StatusReply SystemTest::sendStatus()
 {
     StatusReply reply;
-    const HttpFetch::Result result = m_host.request(statusUrl());
+    const HttpFetch::Result result = m_host.request(
+        statusUrl(), QCoreApplication::translate("SystemTest", "Asking the irrigation status"));
     const QString text = m_host.replyText();
     reply.answered = result.ok;
     reply.error = result.error;
@@ -176,7 +179,8 @@ void SystemTest::irrigateCmdSystemTest()
     }
 
     const QString command = m_cycleCommands.at(m_currentCycle - 1);
-    m_host.request(irrigateUrl(command));
+    m_host.request(irrigateUrl(command),
+        QCoreApplication::translate("SystemTest", "Starting irrigation cycle %1").arg(m_currentCycle));
     const ResultFields fields = ResultFields::decode(m_host.replyText());
     m_host.setStatus(Msg::running(m_currentCycle, m_cycleCount));
     if (fields.accepted()) {
@@ -282,7 +286,7 @@ void SystemTest::resetCmdSystemTest()
     // start a cycle end while the reset is under way.
     m_stopped = true;
     m_host.stopTimer();
-    m_host.request(resetUrl());
+    m_host.request(resetUrl(), QCoreApplication::translate("SystemTest", "Stopping the irrigation"));
     m_state = State::StoppedByUser;
     m_host.setStatus(Msg::stoppedByUser());
     m_host.appendLog(Msg::cancelled(), true);

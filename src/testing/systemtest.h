@@ -22,8 +22,9 @@ public:
     virtual ~SystemTestHost() = default;
 
     // One GET through the window's fetch instance with the busy pointer shown;
-    // the body goes into the hidden reply box before this returns.
-    virtual HttpFetch::Result request(const QString &url) = 0;
+    // the body goes into the hidden reply box before this returns. step says
+    // what the request is for, for a wait that lasts.
+    virtual HttpFetch::Result request(const QString &url, const QString &step) = 0;
     // The hidden reply box: replies are decoded from here.
     virtual QString replyText() const = 0;
 

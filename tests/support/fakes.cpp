@@ -4,11 +4,26 @@
 #include "platform/qthttpfetch.h"
 
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 
 HttpFetch::Result FakeHttpFetch::fetch(const QString &url)
 {
     m_shared->urls << url;
     m_shared->timeouts << m_timeout;
+    if (m_shared->hangs && m_shared->hangs(url)) {
+        QEventLoop loop;
+        m_hang = &loop;
+        m_cancelled = false;
+        m_inFetch = true;
+        QTimer::singleShot(m_shared->hangLimitMs, &loop, &QEventLoop::quit);
+        if (m_shared->whileHanging)
+            QTimer::singleShot(0, &loop, m_shared->whileHanging);
+        loop.exec();
+        m_inFetch = false;
+        m_hang = nullptr;
+        return failure(m_cancelled ? CancelledError : TimeoutError);
+    }
     if (!m_shared->answers.isEmpty())
         return m_shared->answers.takeFirst();
     if (!m_shared->responder)
@@ -17,6 +32,15 @@ HttpFetch::Result FakeHttpFetch::fetch(const QString &url)
     const Result result = m_shared->responder(url);
     m_inFetch = false;
     return result;
+}
+
+void FakeHttpFetch::cancel()
+{
+    ++m_shared->cancels;
+    if (m_hang) {
+        m_cancelled = true;
+        m_hang->quit();
+    }
 }
 
 HttpFetch::Result FakeHttpFetch::body(const QString &text)

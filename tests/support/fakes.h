@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class QEventLoop;
+
 // Answers requests from a script and records every URL. A request with no
 // scripted answer left fails as a time-out.
 class FakeHttpFetch : public HttpFetch
@@ -27,6 +29,14 @@ public:
         QList<int> timeouts; // the time-out in force at each fetch
         int cancels = 0;
         bool busy = false; // every instance reports busy while this is set
+        // A URL for which this is true hangs, as a silent controller does:
+        // the fetch runs the event loop until cancel() (then it fails with
+        // 35765, as the real adapter does) or until hangLimitMs have passed
+        // (35761), so that a test never hangs for good. whileHanging, when
+        // set, is called once from inside each hanging fetch.
+        std::function<bool(const QString &url)> hangs;
+        int hangLimitMs = 10000;
+        std::function<void()> whileHanging;
     };
 
     explicit FakeHttpFetch(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
@@ -34,7 +44,7 @@ public:
     Result fetch(const QString &url) override;
     void setTimeout(int seconds) override { m_timeout = seconds; }
     int timeout() const override { return m_timeout; }
-    void cancel() override { ++m_shared->cancels; }
+    void cancel() override;
     // True inside a responder's call and while Shared::busy is set.
     bool busy() const override { return m_inFetch || m_shared->busy; }
 
@@ -45,6 +55,8 @@ private:
     std::shared_ptr<Shared> m_shared;
     int m_timeout = 60;
     bool m_inFetch = false;
+    bool m_cancelled = false;
+    QEventLoop *m_hang = nullptr;
 };
 
 // A discovery socket without a network: records what would be sent and

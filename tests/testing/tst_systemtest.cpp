@@ -35,7 +35,7 @@ public:
     {
     }
 
-    HttpFetch::Result request(const QString &url) override
+    HttpFetch::Result request(const QString &url, const QString &) override
     {
         const HttpFetch::Result r = fetch.fetch(url);
         reply = r.body;
