@@ -122,15 +122,13 @@ WaitPanel::WaitPanel(const QString &subject, const QString &step, QWidget *paren
     m_step->setObjectName(QStringLiteral("lblWaitStep"));
     m_step->setTextFormat(Qt::PlainText);
     m_step->setWordWrap(true);
-    m_step->setText(tr("%1 …").arg(step));
+    m_step->setText(tr("%1…").arg(step));
 
     m_cancel->setObjectName(QStringLiteral("cmdWaitCancel"));
     m_cancel->setAccessibleName(tr("Cancel"));
     m_cancel->setAccessibleDescription(tr("Stops waiting for %1").arg(subject));
     m_cancel->setAutoDefault(true);
     m_cancel->setDefault(true);
-    // The rest of the program shows the busy pointer meanwhile.
-    m_cancel->setCursor(Qt::ArrowCursor);
     connect(m_cancel, &QPushButton::clicked, this, &WaitPanel::cancelRequested);
 
     setAccessibleName(waitingFor);

@@ -8,7 +8,7 @@
 //
 // fetch() blocks its caller until the whole body is in, the time-out has
 // passed, or cancel() was called. Events go on meanwhile (painting, timers);
-// the caller keeps user input away (WaitFeedback drops it), so nothing the
+// the calling window keeps user input away (it drops it), so nothing the
 // user does during the wait acts, then or later.
 //
 // A reply with any HTTP status is a success: an error page (404 and the like)

@@ -9,8 +9,8 @@ class QNetworkReply;
 
 // HttpFetch over QNetworkAccessManager. fetch() spins a local event loop, so
 // the window repaints and its wait panel works while a request is under way;
-// user input is kept away by the caller (WaitFeedback), which drops it rather
-// than leaving it queued for afterwards. No proxy is used: controllers sit on the local network.
+// user input is kept away by the calling window, which drops it rather than
+// leaving it queued for afterwards. No proxy is used: controllers sit on the local network.
 class QtHttpFetch : public HttpFetch
 {
 public:

@@ -176,7 +176,7 @@ void tst_ConfigWait::cancel_actsAsTimeout()
         QTRY_VERIFY_WITH_TIMEOUT(shownPanel(), 5000);
         WaitPanel &panel = *shownPanel();
         QCOMPARE(labelText(panel, "lblWaitSubject"), QStringLiteral("Waiting for Garden (198.18.0.11)"));
-        QCOMPARE(labelText(panel, "lblWaitStep"), step + QStringLiteral(" …"));
+        QCOMPARE(labelText(panel, "lblWaitStep"), step + QStringLiteral("…"));
         QCOMPARE(panel.isWindow(), ownWindow);
         if (!ownWindow)
             QCOMPARE(panel.window(), &w);
@@ -277,7 +277,7 @@ void tst_ConfigWait::serviceTest_cancelIsNoConnection_closeDropped()
         WaitPanel &panel = *shownPanel();
         QCOMPARE(panel.window(), &w);
         QCOMPARE(labelText(panel, "lblWaitSubject"), QStringLiteral("Waiting for sched.example.net"));
-        QCOMPARE(labelText(panel, "lblWaitStep"), QStringLiteral("Testing the scheduling host …"));
+        QCOMPARE(labelText(panel, "lblWaitStep"), QStringLiteral("Testing the scheduling host…"));
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("cmdAction_4")), Qt::LeftButton);
         closeFromWindowManager(w);
         QVERIFY(w.isVisible());

@@ -3,6 +3,7 @@
 // Run it on a display (Xvfb), with QT_FONT_DPI or QT_SCALE_FACTOR set for
 // the large-text and scaled pictures:
 //   windowgallery OUTDIR PREFIX
+#include "device/controllerwindow.h"
 #include "windowset.h"
 
 #include <QApplication>
@@ -54,6 +55,19 @@ int main(int argc, char *argv[])
         WindowSet set;
         set.test.screen.area = QGuiApplication::primaryScreen()->availableGeometry();
         shoot(set.open(name), name);
+    }
+    {
+        // A request that takes long shows the wait panel; the fake hangs
+        // until the panel is photographed and the request cancelled.
+        WindowSet set;
+        auto *config = static_cast<ControllerWindow *>(set.open(QStringLiteral("config")));
+        set.test.http->hangs = [](const QString &) { return true; };
+        set.test.http->whileHanging = [&] {
+            QTest::qWait(1500);
+            shoot(config, QStringLiteral("configwait"));
+            config->inet().cancel();
+        };
+        config->request(set.link.session.baseUrl + QStringLiteral("?ld=Garden"), QStringLiteral("Sending the update"));
     }
     return 0;
 }
