@@ -55,6 +55,16 @@ bool startsAtPosition(QEvent::Type type)
         || type == QEvent::ContextMenu;
 }
 
+bool isEscape(const QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut)
+        return static_cast<const QShortcutEvent *>(event)->key() == QKeySequence(Qt::Key_Escape);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+}
+
 QWidget *topLevelOf(QObject *object)
 {
     if (object->isWidgetType())
@@ -293,12 +303,11 @@ bool WaitFeedback::eventFilter(QObject *watched, QEvent *event)
         || (topLevel && topLevel != waiting && !m_blocked.contains(topLevel)))
         return false;
 
-    if (type == QEvent::KeyPress && m_panel && m_panel->isVisible()) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            cancel();
-            return true;
-        }
+    // Escape is the panel's Cancel wherever the focus is, and before any
+    // Escape shortcut of the window.
+    if (m_panel && m_panel->isVisible() && isEscape(event)) {
+        cancel();
+        return true;
     }
 
     if (watched->isWindowType()) {
