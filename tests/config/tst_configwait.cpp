@@ -143,19 +143,19 @@ void tst_ConfigWait::cancel_actsAsTimeout_data()
     const QStringList update { login, login, "?ld=Orchard", "?lh=8080", "?m=r", "" };
     QTest::newRow("update step, Cancel clicked")
         << renameAndPort << "?ld=Orchard" << CancelBy::Click << "Sending the update" << false << update
-        << ConfigMessages::updateCompleteReset << false;
+        << ConfigMessages::updateCompleteReset() << false;
     QTest::newRow("update step, Escape")
         << renameAndPort << "?ld=Orchard" << CancelBy::Escape << "Sending the update" << false << update
-        << ConfigMessages::updateCompleteReset << false;
+        << ConfigMessages::updateCompleteReset() << false;
     const Edit mask = [](QWidget &w) { setText(w, "txtnm_2", "255"); };
     QTest::newRow("restart") << mask << "?m=r" << CancelBy::Click << "Restarting the controller" << false
                              << QStringList { login, login, "?k0A=255&k0B=255&k0C=255&k0D=0", "?m=r", "" }
-                             << ConfigMessages::updateCompleteReset << false;
+                             << ConfigMessages::updateCompleteReset() << false;
     // The window is not on screen yet: the panel is a window of its own, and
     // the window stays closed as after a login that timed out.
     QTest::newRow("login before the window opens")
         << Edit() << login << CancelBy::Click << "Reading the configuration" << true << QStringList { login }
-        << ConfigMessages::noResponse << false;
+        << ConfigMessages::noResponse() << false;
 }
 
 void tst_ConfigWait::cancel_actsAsTimeout()
@@ -252,7 +252,7 @@ void tst_ConfigWait::inputDuringWait_isDropped()
     QCOMPARE(f.test.modal.ran, QStringList { QStringLiteral("frmLogin") });
     QCOMPARE(f.test.http->urls,
         (QStringList { f.url(login), f.url(login), f.url("?ld=Orchard"), f.url("?m=r"), f.url("") }));
-    QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::updateCompleteReset });
+    QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::updateCompleteReset() });
     // The update's own close, once.
     QCOMPARE(f.closed->count(), 1);
 }
@@ -292,7 +292,7 @@ void tst_ConfigWait::serviceTest_cancelIsNoConnection_closeDropped()
     QCOMPARE(finished.count(), 0);
     QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblResult_0"))->text(), QStringLiteral("No Access"));
     QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("txthttp"))->toPlainText(),
-        ServiceMessages::noConnection);
+        ServiceMessages::noConnection());
     QVERIFY(test.prompt.shown.isEmpty());
     QCOMPARE(test.http->urls.size(), 1);
     w.close();
