@@ -54,20 +54,22 @@ int main(int argc, char *argv[])
     for (const QString &name : WindowSet::names()) {
         WindowSet set;
         set.test.screen.area = QGuiApplication::primaryScreen()->availableGeometry();
-        shoot(set.open(name), name);
-    }
-    {
-        // A request that takes long shows the wait panel; the fake hangs
-        // until the panel is photographed and the request cancelled.
-        WindowSet set;
-        auto *config = static_cast<ControllerWindow *>(set.open(QStringLiteral("config")));
-        set.test.http->hangs = [](const QString &) { return true; };
-        set.test.http->whileHanging = [&] {
-            QTest::qWait(1500);
-            shoot(config, QStringLiteral("configwait"));
-            config->inet().cancel();
-        };
-        config->request(set.link.session.baseUrl + QStringLiteral("?ld=Garden"), QStringLiteral("Sending the update"));
+        QWidget *window = set.open(name);
+        shoot(window, name);
+        if (name == QLatin1String("config")) {
+            // A request that takes long shows the wait panel; the fake
+            // hangs until the panel is photographed and the request
+            // cancelled.
+            auto *config = static_cast<ControllerWindow *>(window);
+            set.test.http->hangs = [](const QString &) { return true; };
+            set.test.http->whileHanging = [&] {
+                QTest::qWait(1500);
+                shoot(config, QStringLiteral("configwait"));
+                config->inet().cancel();
+            };
+            config->request(
+                set.link.session.baseUrl + QStringLiteral("?ld=Garden"), QStringLiteral("Sending the update"));
+        }
     }
     return 0;
 }
