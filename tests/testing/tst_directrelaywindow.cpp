@@ -1,6 +1,7 @@
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
 #include "device/loginmessages.h"
+#include "device/uiwaitfeedback.h"
 #include "fakes.h"
 #include "probes.h"
 #include "testing/directrelaymessages.h"
@@ -401,15 +402,28 @@ void tst_DirectRelayWindow::failure_data()
     QTest::addColumn<bool>("update");
     QTest::addColumn<int>("error");
     QTest::addColumn<QString>("message");
+    // Set: the request hangs and the wait panel's Cancel ends it, with this
+    // step shown; it counts as the time-out.
+    QTest::addColumn<QString>("cancelledStep");
 
+    QTest::newRow("update cancelled during the wait")
+        << true << 0 << "An Unexpected Timeout Occurred.  Check controller. Error= 35761"
+        << "Switching relay 4…";
+    QTest::newRow("status cancelled during the wait")
+        << false << 0 << "An Unexpected Timeout Occurred.  Check controller. Error= 35761"
+        << "Asking the relay status…";
     QTest::newRow("update times out")
-        << true << 35761 << "An Unexpected Timeout Occurred.  Check controller. Error= 35761";
+        << true << 35761 << "An Unexpected Timeout Occurred.  Check controller. Error= 35761"
+        << "";
     QTest::newRow("update refused") << true << 35762
-                                    << "An Unexpected Error Occurred while Updating. Error= 35762";
+                                    << "An Unexpected Error Occurred while Updating. Error= 35762"
+                                    << "";
     QTest::newRow("status times out")
-        << false << 35761 << "An Unexpected Timeout Occurred.  Check controller. Error= 35761";
+        << false << 35761 << "An Unexpected Timeout Occurred.  Check controller. Error= 35761"
+        << "";
     QTest::newRow("status cut off") << false << 35764
-                                    << "An Unexpected Error Occurred while Updating. Error= 35764";
+                                    << "An Unexpected Error Occurred while Updating. Error= 35764"
+                                    << "";
 }
 
 void tst_DirectRelayWindow::failure()
@@ -417,13 +431,34 @@ void tst_DirectRelayWindow::failure()
     QFETCH(bool, update);
     QFETCH(int, error);
     QFETCH(QString, message);
+    QFETCH(QString, cancelledStep);
 
     Fixture f;
     f.controller.relays = QStringLiteral("01000000");
     QVERIFY(f.open());
     f.forget();
     const int cancels = f.tp.http->cancels;
-    f.tp.http->answers = { FakeHttpFetch::failure(error) };
+    bool cancelled = false;
+    if (cancelledStep.isEmpty()) {
+        f.tp.http->answers = { FakeHttpFetch::failure(error) };
+    } else {
+        f.tp.http->hangs = [](const QString &) { return true; };
+        f.tp.http->whileHanging = [&] {
+            const auto shown = [] {
+                for (QWidget *w : QApplication::allWidgets()) {
+                    if (qobject_cast<WaitPanel *>(w) && w->isVisible())
+                        return static_cast<WaitPanel *>(w);
+                }
+                return static_cast<WaitPanel *>(nullptr);
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(shown(), 5000);
+            QCOMPARE(shown()->findChild<QLabel *>(QStringLiteral("lblWaitSubject"))->text(),
+                QStringLiteral("Waiting for Garden (198.18.0.11)"));
+            QCOMPARE(shown()->findChild<QLabel *>(QStringLiteral("lblWaitStep"))->text(), cancelledStep);
+            QTest::mouseClick(shown()->cancelButton(), Qt::LeftButton);
+            cancelled = true;
+        };
+    }
     if (update)
         f.clickOption("optON", 3);
     else
@@ -432,7 +467,10 @@ void tst_DirectRelayWindow::failure()
     QCOMPARE(f.tp.prompt.texts(), QStringList { message });
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
-    QCOMPARE(f.tp.http->cancels, cancels + 1);
+    QCOMPARE(cancelled, !cancelledStep.isEmpty());
+    f.tp.http->hangs = nullptr;
+    // The window's own cancel after a failure, and the panel's.
+    QCOMPARE(f.tp.http->cancels, cancels + (cancelled ? 2 : 1));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     // The indicators keep their states; the clicked option stays selected.
     QCOMPARE(f.indicators(), QStringLiteral("01000000"));
