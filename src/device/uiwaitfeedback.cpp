@@ -262,7 +262,10 @@ void WaitFeedback::showPanel()
                 ? m_window->windowTitle()
                 : QApplication::applicationDisplayName());
         panel->setFrameShape(QFrame::NoFrame);
-        panel->adjustSize();
+        // Wide enough that the controller's name and address keep to one line.
+        const int width = qMax(panel->sizeHint().width(), 320);
+        panel->resize(
+            width, panel->hasHeightForWidth() ? panel->heightForWidth(width) : panel->sizeHint().height());
         const QWidget *over = QApplication::activeWindow();
         QRect area;
         if (over && over != panel)

@@ -3,15 +3,20 @@
 // Run it on a display (Xvfb), with QT_FONT_DPI or QT_SCALE_FACTOR set for
 // the large-text and scaled pictures:
 //   windowgallery OUTDIR PREFIX
+#include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
+#include "device/uiwaitfeedback.h"
 #include "windowset.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -61,7 +66,11 @@ int main(int argc, char *argv[])
             // hangs until the panel is photographed and the request
             // cancelled.
             auto *config = static_cast<ControllerWindow *>(window);
-            set.test.http->hangs = [](const QString &) { return true; };
+            // Only the next request hangs.
+            const auto hangOnce = [] {
+                return [hung = false](const QString &) mutable { return !std::exchange(hung, true); };
+            };
+            set.test.http->hangs = hangOnce();
             set.test.http->whileHanging = [&] {
                 QTest::qWait(1500);
                 shoot(config, QStringLiteral("configwait"));
@@ -69,6 +78,24 @@ int main(int argc, char *argv[])
             };
             config->request(
                 set.link.session.baseUrl + QStringLiteral("?ld=Garden"), QStringLiteral("Sending the update"));
+
+            // A login before its window opens: the panel is a small window
+            // of its own over the active one.
+            set.test.modal.scripts <<
+                [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+            frmVD8Config opening(set.link, set.test.platform);
+            set.test.http->hangs = hangOnce();
+            set.test.http->whileHanging = [&] {
+                QTest::qWait(1500);
+                for (QWidget *panel : QApplication::topLevelWidgets()) {
+                    if (qobject_cast<WaitPanel *>(panel) && panel->isVisible())
+                        shoot(panel, QStringLiteral("loginwait"));
+                }
+                opening.inet().cancel();
+            };
+            opening.loadConfiguration();
+            set.test.http->hangs = nullptr;
+            set.test.http->whileHanging = nullptr;
         }
     }
     return 0;
