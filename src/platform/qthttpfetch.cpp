@@ -48,6 +48,31 @@ bool isTransportFailure(QNetworkReply::NetworkError error, bool hasStatus)
         || error == QNetworkReply::ProtocolInvalidOperationError;
 }
 
+// The address of a URL as messages may show it: without the query, which
+// carries the password, and without a user name and password of its own.
+QString addressOnly(const QString &url)
+{
+    QString address = url.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('#'), 0, 0);
+    const int hostStart = address.indexOf(QLatin1String("//")) + 2;
+    const int at = address.lastIndexOf(QLatin1Char('@'));
+    if (hostStart >= 2 && at >= hostStart)
+        address.remove(hostStart, at - hostStart + 1);
+    return address;
+}
+
+// A transport's own words with any spelling of the URL in them replaced by
+// its address.
+QString withAddressOnly(QString text, const QString &url, const QUrl &target)
+{
+    const QString address = addressOnly(url);
+    for (const QString &spelling :
+        { url, target.toString(), target.toString(QUrl::FullyEncoded), target.toDisplayString() }) {
+        if (!spelling.isEmpty() && spelling != address)
+            text.replace(spelling, address);
+    }
+    return text;
+}
+
 } // namespace
 
 QtHttpFetch::QtHttpFetch(int timeoutSeconds)
@@ -89,7 +114,7 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
     if (!target.isValid() || target.host().isEmpty()
         || (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https"))) {
         result.error = InvalidUrlError;
-        result.errorText = QCoreApplication::translate("HttpFetch", "Invalid address: ") + url;
+        result.errorText = QCoreApplication::translate("HttpFetch", "Invalid address: ") + addressOnly(url);
         return result;
     }
 
@@ -156,7 +181,7 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
         result.body = QString::fromLatin1(body);
     } else {
         result.error = errorNumber(reply->error());
-        result.errorText = reply->errorString();
+        result.errorText = withAddressOnly(reply->errorString(), url, target);
     }
     reply->deleteLater();
     m_reply = nullptr;

@@ -57,6 +57,8 @@ private slots:
     void refused();
     void timeout();
     void cancelDuringFetch();
+    void messagesShowNoPassword_data();
+    void messagesShowNoPassword();
 };
 
 void tst_HttpFetch::answers_data()
@@ -191,6 +193,35 @@ void tst_HttpFetch::cancelDuringFetch()
     QVERIFY(busyDuring);
     QVERIFY(nestedRefused);
     QVERIFY(!fetch.busy());
+}
+
+// The query of a request carries the password; the transport's words go
+// into messages, so they name the address only.
+void tst_HttpFetch::messagesShowNoPassword_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("no host") << QStringLiteral("http://?lu=admin&lp=Sekret9")
+                             << int(HttpFetch::InvalidUrlError) << QStringLiteral("http://");
+    QTest::newRow("other scheme") << QStringLiteral("ftp://198.18.0.11/ergetcfg.cgi?lu=admin&lp=Sekret9")
+                                  << int(HttpFetch::InvalidUrlError)
+                                  << QStringLiteral("ftp://198.18.0.11/ergetcfg.cgi");
+    QTest::newRow("user and password in the address")
+        << QStringLiteral("gopher://admin:Sekret9@198.18.0.11/?lp=Sekret9") << int(HttpFetch::InvalidUrlError)
+        << QStringLiteral("gopher://198.18.0.11/");
+}
+
+void tst_HttpFetch::messagesShowNoPassword()
+{
+    QFETCH(QString, url);
+    QFETCH(int, error);
+    QFETCH(QString, address);
+    QtHttpFetch fetch(5);
+    const HttpFetch::Result r = fetch.fetch(url);
+    QCOMPARE(r.error, error);
+    QVERIFY2(!r.errorText.contains(QLatin1String("Sekret9")), qPrintable(r.errorText));
+    QVERIFY2(r.errorText.endsWith(address), qPrintable(r.errorText));
 }
 
 QTEST_GUILESS_MAIN(tst_HttpFetch)
