@@ -6,11 +6,6 @@
 // The texts of the direct relay test window.
 namespace DirectRelayMessages {
 
-inline QString title()
-{
-    return QCoreApplication::translate("DirectRelayMessages", "Verdaline Admin");
-}
-
 inline QString instructions()
 {
     return QCoreApplication::translate("DirectRelayMessages",
@@ -32,13 +27,6 @@ inline QString notSupported()
 {
     return QCoreApplication::translate(
         "DirectRelayMessages", "The firmware in this controller does not support this function.");
-}
-
-inline QString timeout(int error)
-{
-    return QCoreApplication::translate(
-               "DirectRelayMessages", "An Unexpected Timeout Occurred.  Check controller. Error= ")
-        + QString::number(error);
 }
 
 inline QString unexpectedError(int error)

@@ -6,17 +6,16 @@
 #include "device/deviceprotocol.h"
 #include "device/frmLogin.h"
 #include "device/loginmessages.h"
-#include "device/uibusycursor.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
 #include "platform/uiwindowfit.h"
 #include "testing/directrelaymessages.h"
+#include "testing/irrigationcommands.h"
 #include "testing/uirelayindicator.h"
 #include "testing/uistatuspicture.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 
@@ -50,8 +49,8 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     // would make the eight ON options exclude each other instead, so each
     // array is dispatched by index through one handler.
     for (int i = 0; i < relayCount; ++i) {
-        connect(optON[size_t(i)], &QRadioButton::clicked, this, [this, i] { optON_Click(i); });
-        connect(optOFF[size_t(i)], &QRadioButton::clicked, this, [this, i] { optOFF_Click(i); });
+        connect(optON[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt_Click(i); });
+        connect(optOFF[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt_Click(i); });
         optON[size_t(i)]->setAccessibleName(tr("Relay %1 ON").arg(i + 1));
         optOFF[size_t(i)]->setAccessibleName(tr("Relay %1 OFF").arg(i + 1));
         shpLed[size_t(i)]->setAccessibleName(tr("Relay %1").arg(i + 1));
@@ -100,21 +99,16 @@ void frmDirectRelayTest::Form_Load()
     ui->txthttp->setPlainText(QStringLiteral("Text1"));
     for (int i = 0; i < relayCount; ++i)
         showRelay(i, false);
-    ui->cmdAction_0->setEnabled(true);
-    ui->cmdAction_1->setEnabled(true);
-    for (int i = 0; i < relayCount; ++i) {
-        optON[size_t(i)]->setEnabled(true);
-        optOFF[size_t(i)]->setEnabled(true);
-    }
+    setSwitchingEnabled(true);
 }
 
-void frmDirectRelayTest::disableSwitching()
+void frmDirectRelayTest::setSwitchingEnabled(bool enabled)
 {
-    ui->cmdAction_0->setEnabled(false);
-    ui->cmdAction_1->setEnabled(false);
+    ui->cmdAction_0->setEnabled(enabled);
+    ui->cmdAction_1->setEnabled(enabled);
     for (int i = 0; i < relayCount; ++i) {
-        optON[size_t(i)]->setEnabled(false);
-        optOFF[size_t(i)]->setEnabled(false);
+        optON[size_t(i)]->setEnabled(enabled);
+        optOFF[size_t(i)]->setEnabled(enabled);
     }
 }
 
@@ -143,7 +137,7 @@ DirectRelay::RelayFlags frmDirectRelayTest::onSelected() const
     return flags;
 }
 
-bool frmDirectRelayTest::statusUpdate(const QString &pageStr)
+void frmDirectRelayTest::statusUpdate(const QString &pageStr)
 {
     const DirectRelay::Display display = DirectRelay::statusUpdate(pageStr);
     ui->imgBusy->hide();
@@ -151,7 +145,7 @@ bool frmDirectRelayTest::statusUpdate(const QString &pageStr)
         ui->imgWet->hide();
         ui->imgDry->hide();
         ui->imgBusy->show();
-        return true;
+        return;
     }
     switch (display.rain) {
     case DirectRelay::Display::Rain::Dry:
@@ -169,7 +163,6 @@ bool frmDirectRelayTest::statusUpdate(const QString &pageStr)
         for (int i = 0; i < relayCount; ++i)
             showRelay(i, display.on[size_t(i)]);
     }
-    return true;
 }
 
 bool frmDirectRelayTest::send(const QString &url, int timeoutSeconds, const QString &step)
@@ -177,10 +170,8 @@ bool frmDirectRelayTest::send(const QString &url, int timeoutSeconds, const QStr
     Inet1->setTimeout(timeoutSeconds);
     const HttpFetch::Result result = request(url, step);
     if (!result.ok) {
-        m_platform.prompt->message(result.error == HttpFetch::TimeoutError
-                ? Text::timeout(result.error)
-                : Text::unexpectedError(result.error),
-            Prompt::Exclamation, Text::title());
+        m_platform.prompt->message(
+            IrrigationCommands::requestFailureMessage(result.error), Prompt::Exclamation);
         Inet1->cancel();
         return false;
     }
@@ -218,12 +209,7 @@ void frmDirectRelayTest::cmdAction_Click(int index)
         getRelayStatus();
 }
 
-void frmDirectRelayTest::optON_Click(int index)
-{
-    updateRelays(index);
-}
-
-void frmDirectRelayTest::optOFF_Click(int index)
+void frmDirectRelayTest::opt_Click(int index)
 {
     updateRelays(index);
 }
@@ -268,7 +254,7 @@ bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platf
     HttpFetch &inet = window.inet();
     const auto refuse = [&](const QString &text) {
         inet.cancel();
-        platform.prompt->message(text, Prompt::Exclamation, DirectRelayMessages::title());
+        platform.prompt->message(text, Prompt::Exclamation);
         window.close();
         return false;
     };
@@ -302,9 +288,8 @@ bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platf
     window.show();
     if (supported)
         return true;
-    window.disableSwitching();
-    platform.prompt->message(
-        DirectRelayMessages::notSupported(), Prompt::Exclamation, DirectRelayMessages::title());
+    window.setSwitchingEnabled(false);
+    platform.prompt->message(DirectRelayMessages::notSupported(), Prompt::Exclamation);
     return false;
 }
 

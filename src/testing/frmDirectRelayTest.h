@@ -44,7 +44,7 @@ public:
     void Form_Load();
 
     // Shows a lower-case reply: busy picture, rain picture, relay states.
-    bool statusUpdate(const QString &pageStr);
+    void statusUpdate(const QString &pageStr);
     // Sends the states chosen in the options. False after a failed request
     // (its message shown); the display then keeps its states. relay (from 0)
     // is the one whose option was changed, -1 for none in particular.
@@ -55,11 +55,10 @@ public:
     // 1: Status. 0 (hidden) does nothing.
     void cmdAction_Click(int index);
     // A click on relay index+1's ON or OFF option switches the relays at once.
-    void optON_Click(int index);
-    void optOFF_Click(int index);
+    void opt_Click(int index);
 
-    // After a probe that found no direct mode: buttons and options disabled.
-    void disableSwitching();
+    // The buttons and options; disabled after a probe that found no direct mode.
+    void setSwitchingEnabled(bool enabled);
 
     // The options as they stand: true where a relay's ON option is selected.
     DirectRelay::RelayFlags onSelected() const;

@@ -9,10 +9,8 @@
 #include "testing/systemtestmessages.h"
 #include "ui_frmSystemTest.h"
 
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QPointer>
-#include <QScrollBar>
 #include <QTimer>
 
 namespace Msg = SystemTestMessages;

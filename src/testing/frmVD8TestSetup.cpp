@@ -14,6 +14,7 @@
 #include "testing/irrigationcommands.h"
 #include "testing/relaytables.h"
 #include "testing/resultfields.h"
+#include "testing/systemtestmessages.h"
 #include "ui_frmVD8TestSetup.h"
 
 #include <QButtonGroup>
@@ -176,8 +177,8 @@ void frmVD8TestSetup::Form_Load()
     ui->txthttp->setPlainText(QStringLiteral("Text1"));
 
     const DeviceSession &session = m_link.session;
-    ui->lblDevName->setText(session.deviceName + QStringLiteral("  (") + session.deviceIp + QLatin1Char(':')
-        + QString::number(session.devicePort) + QLatin1Char(')'));
+    ui->lblDevName->setText(
+        SystemTestMessages::deviceLabel(session.deviceName, session.deviceIp, session.devicePort));
 
     m_settingsIndex = findSettingsIndex(m_link.settings, session);
     RelayTables &relays = m_link.relays;

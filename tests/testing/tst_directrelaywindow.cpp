@@ -6,6 +6,7 @@
 #include "probes.h"
 #include "testing/directrelaymessages.h"
 #include "testing/frmDirectRelayTest.h"
+#include "testing/irrigationcommands.h"
 #include "testing/uirelayindicator.h"
 #include "testing/uistatuspicture.h"
 
@@ -529,7 +530,7 @@ void tst_DirectRelayWindow::close_failedSwitchOff_stillCloses()
     f.window->close();
     QCOMPARE(f.tp.http->urls,
         (QStringList { direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status }));
-    QCOMPARE(f.tp.prompt.texts(), (QStringList(2, Text::timeout(35761))));
+    QCOMPARE(f.tp.prompt.texts(), (QStringList(2, IrrigationCommands::requestFailureMessage(35761))));
     QVERIFY(!f.window->isVisible());
     QCOMPARE(f.closed->count(), 1);
     QCOMPARE(f.controller.relays, QStringLiteral("00000000"));
