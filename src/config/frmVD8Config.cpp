@@ -220,14 +220,17 @@ void frmVD8Config::focusRefused(const ConfigRules::Refusal &refusal)
     box->selectAll();
 }
 
-bool frmVD8Config::closeConfigSession()
+void frmVD8Config::closeConfigSession()
 {
     if (m_link.session.changesSent)
-        return true;
+        return;
     const HttpFetch::Result result
         = request(m_link.session.baseUrl + QStringLiteral("?m=o"), tr("Logging out"));
     m_inet->cancel();
-    return result.ok;
+    // A controller that did not answer is not asked a second time when the
+    // window closes.
+    if (!result.ok)
+        m_link.session.configRead = false;
 }
 
 void frmVD8Config::cmdAction_Click(int index)
@@ -250,10 +253,7 @@ void frmVD8Config::cmdAction_Click(int index)
         printConfiguration();
         break;
     case 2:
-        // A controller that did not answer is not asked a second time when
-        // the window closes.
-        if (!closeConfigSession())
-            m_link.session.configRead = false;
+        closeConfigSession();
         close();
         break;
     case 3:

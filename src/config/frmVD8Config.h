@@ -51,9 +51,9 @@ private:
     // 3 Change Password, 4 Test Host Access.
     void cmdAction_Click(int index);
     // Ends the controller's configuration session ("?m=o") unless an update
-    // has restarted it. False when the controller did not answer (time-out
-    // or transport failure); other failures are ignored.
-    bool closeConfigSession();
+    // has restarted it. When the request fails, the configuration no longer
+    // counts as read, so closing the window does not ask the controller again.
+    void closeConfigSession();
 
     void fillFromReply(const QString &reply);
     ConfigRules::ConfigForm readForm() const;
