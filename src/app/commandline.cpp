@@ -8,18 +8,6 @@
 
 namespace CommandLine {
 
-namespace {
-
-    QString versionText()
-    {
-        return QStringLiteral("%1.%2.%3")
-            .arg(VERDALINE_VERSION_MAJOR)
-            .arg(VERDALINE_VERSION_MINOR)
-            .arg(VERDALINE_VERSION_PATCH);
-    }
-
-} // namespace
-
 Outcome evaluate(const QStringList &arguments)
 {
     if (arguments.isEmpty())
@@ -42,8 +30,7 @@ Outcome evaluate(const QStringList &arguments)
     parser.parse(arguments);
 
     Outcome out;
-    const QString program
-        = arguments.isEmpty() ? QStringLiteral("verdaline-admin") : QFileInfo(arguments.first()).fileName();
+    const QString program = QFileInfo(arguments.first()).fileName();
     if (parser.isSet(help)) {
         out.exit = true;
         QString text = parser.helpText();
@@ -52,7 +39,8 @@ Outcome evaluate(const QStringList &arguments)
         out.text = text;
     } else if (parser.isSet(version)) {
         out.exit = true;
-        out.text = QStringLiteral("Verdaline Admin ") + versionText() + QLatin1Char('\n');
+        out.text = QStringLiteral("Verdaline Admin ") + QLatin1String(VERDALINE_VERSION_STRING)
+            + QLatin1Char('\n');
     }
     return out;
 }

@@ -246,9 +246,7 @@ bool frmOBlink::Form_Load()
 
     // The version line ends with the program's version.
     ui->lblVersion->setText(ui->lblVersion->text() + QCoreApplication::translate("frmOBlink", "  Rev. ")
-        + QString::number(VERDALINE_VERSION_MAJOR) + QLatin1Char('.')
-        + QString::number(VERDALINE_VERSION_MINOR) + QLatin1Char('.')
-        + QString::number(VERDALINE_VERSION_PATCH));
+        + QLatin1String(VERDALINE_VERSION_STRING));
 
     // An empty list; the program's settings, the per-controller settings and
     // the remote controllers are read.
@@ -279,14 +277,19 @@ bool frmOBlink::Form_Load()
         m_platform.prompt->explain(Text::portConflict(m_state.portBase - 1),
             Text::portConflictHelp(m_state.portBase - 1), Prompt::Exclamation, Text::title());
         // No discovery runs: the status line and the badge come to rest.
-        ui->lbldisco->hide();
-        ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices() : Text::selectAndAct());
+        showDiscoveryResult();
     }
 
     // Shown, with the focus on Configure.
     show();
     ui->cmdAction_2->setFocus();
     return true;
+}
+
+void frmOBlink::showDiscoveryResult()
+{
+    ui->lbldisco->hide();
+    ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices() : Text::selectAndAct());
 }
 
 void frmOBlink::bringForward()
@@ -296,14 +299,9 @@ void frmOBlink::bringForward()
     QWidget *target = QApplication::activeModalWidget();
     if (!target && isVisible())
         target = this;
-    if (!target) {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            // The program's windows carry their form name.
-            if (w->isVisible() && w->objectName().startsWith(QLatin1String("frm"))) {
-                target = w;
-                break;
-            }
-        }
+    for (auto it = m_windows.begin(); !target && it != m_windows.end(); ++it) {
+        if (it->second.isOpen())
+            target = it->second.window.get();
     }
     if (!target)
         return;
@@ -380,8 +378,7 @@ void frmOBlink::Timer1_Timer()
         break;
     case 1:
         closeSocket();
-        ui->lbldisco->hide();
-        ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices() : Text::selectAndAct());
+        showDiscoveryResult();
         Timer1->setInterval(50);
         m_state.discoveryTick = 2;
         break;

@@ -97,6 +97,8 @@ private:
     void cmdShowRemote_Click();
     void cmdbc_Click();
     void showMainWindow();
+    // Discovery has ended: the badge goes and the status line gives the verdict.
+    void showDiscoveryResult();
     void rediscover();
     bool systemTestCheck();
     void appendRemoteRows();

@@ -106,6 +106,15 @@ bool eventPosition(QEvent *event, QPoint *position)
     }
 }
 
+// As wide as the panel's text needs, so that the controller's name and
+// address keep to one line, at least 320 and at most maxWidth; as high as
+// that width needs.
+QSize panelSize(const QWidget &panel, int maxWidth)
+{
+    const int width = qMin(qMax(panel.sizeHint().width(), 320), maxWidth);
+    return QSize(width, panel.hasHeightForWidth() ? panel.heightForWidth(width) : panel.sizeHint().height());
+}
+
 } // namespace
 
 WaitPanel::WaitPanel(const QString &subject, const QString &step, QWidget *parent)
@@ -232,11 +241,9 @@ void WaitFeedback::placePanel()
     // window allows.
     QWidget *host = m_panel->parentWidget();
     const int margin = 8;
-    const int available = qMax(120, host->width() - 2 * margin);
-    const int width = qMin(qMax(m_panel->sizeHint().width(), 320), available);
-    const int height
-        = m_panel->hasHeightForWidth() ? m_panel->heightForWidth(width) : m_panel->sizeHint().height();
-    m_panel->setGeometry((host->width() - width) / 2, qMax(0, (host->height() - height) / 2), width, height);
+    const QSize size = panelSize(*m_panel, qMax(120, host->width() - 2 * margin));
+    m_panel->setGeometry((host->width() - size.width()) / 2, qMax(0, (host->height() - size.height()) / 2),
+        size.width(), size.height());
 }
 
 void WaitFeedback::showPanel()
@@ -262,10 +269,7 @@ void WaitFeedback::showPanel()
                 ? m_window->windowTitle()
                 : QApplication::applicationDisplayName());
         panel->setFrameShape(QFrame::NoFrame);
-        // Wide enough that the controller's name and address keep to one line.
-        const int width = qMax(panel->sizeHint().width(), 320);
-        panel->resize(
-            width, panel->hasHeightForWidth() ? panel->heightForWidth(width) : panel->sizeHint().height());
+        panel->resize(panelSize(*panel, QWIDGETSIZE_MAX));
         const QWidget *over = QApplication::activeWindow();
         QRect area;
         if (over && over != panel)
