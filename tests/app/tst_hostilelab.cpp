@@ -132,10 +132,7 @@ void tst_HostileLab::passwordWithAmpersandAndHash()
     QTRY_VERIFY_WITH_TIMEOUT(!main.timer()->isActive(), 5000);
     QCOMPARE(main.deviceList()->count(), 1);
 
-    tp.modal.scripts << [](QDialog &login) {
-        login.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("q&z#1"));
-        login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-    };
+    tp.modal.scripts << typePassword(QStringLiteral("q&z#1"));
     clickCommand(main, 2);
     QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY2(config, qPrintable(tp.prompt.texts().join(u'|')));

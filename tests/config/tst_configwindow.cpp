@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QTcpSocket>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(HttpFetch::Result)

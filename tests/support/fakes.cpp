@@ -3,9 +3,12 @@
 #include "platform/qtdatagramsocket.h"
 #include "platform/qthttpfetch.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QTimer>
+#include <QtTest>
 
 HttpFetch::Result FakeHttpFetch::fetch(const QString &url)
 {
@@ -57,6 +60,22 @@ HttpFetch::Result FakeHttpFetch::failure(int error)
     r.error = error;
     r.errorText = QStringLiteral("scripted failure %1").arg(error);
     return r;
+}
+
+QString configReply(const QString &name)
+{
+    return QStringLiteral("ur:admin<br>un:") + name
+        + QStringLiteral("<br>hp:80<br>dh:0<br>ip:192.168.1.20<br>nm:255.255.0.0<br>gw:192.168.1.254<br>"
+                         "dn:8.8.8.8<br>ma:0.4.163.1.2.255<br>sh:sched.example.net<br>ac:1234567<br>"
+                         "sv:Rev. 3.1<br>av:Rev. 1.07<br>om:80<br>si:198.18.0.50<br>");
+}
+
+std::function<void(QDialog &)> typePassword(const QString &password)
+{
+    return [password](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(password);
+        QTest::mouseClick(dialog.findChild<QAbstractButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    };
 }
 
 Prompt::Answer RecordingPrompt::show(const QString &text, Icon icon, Buttons buttons, const QString &title,

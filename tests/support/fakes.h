@@ -59,6 +59,9 @@ private:
     QEventLoop *m_hang = nullptr;
 };
 
+// A controller's full configuration reply for the controller listed as name.
+QString configReply(const QString &name = QStringLiteral("Garden"));
+
 // A discovery socket without a network: records what would be sent and
 // delivers datagrams that a test hands in.
 class FakeDatagramSocket : public DatagramSocket
@@ -150,6 +153,9 @@ public:
     QList<std::function<void(QDialog &)>> scripts;
     QStringList ran; // object names of the dialogs run
 };
+
+// The login window's part: type a password and click OK.
+std::function<void(QDialog &)> typePassword(const QString &password);
 
 class FixedClock : public Clock
 {

@@ -21,10 +21,6 @@
 namespace {
 
 const QString loginReply = QStringLiteral("ur:admin<br>un:Garden<br>");
-const QString configReply = QStringLiteral(
-    "ur:admin<br>un:Garden<br>hp:80<br>dh:0<br>ip:192.168.1.20<br>nm:255.255.0.0<br>gw:192.168.1.254<br>"
-    "dn:8.8.8.8<br>ma:0.4.163.1.2.255<br>sh:sched.example.net<br>ac:1234567<br>"
-    "sv:Rev. 3.1<br>av:Rev. 1.07<br>om:80<br>si:198.18.0.50<br>");
 
 // The login window's part: the default password and OK.
 void clickOk(QDialog &login)
@@ -93,7 +89,7 @@ const QList<WindowSet::Entry> &WindowSet::entries()
         { QStringLiteral("config"),
             [](WindowSet &s) {
                 s.test.modal.scripts << clickOk;
-                s.test.http->answers << FakeHttpFetch::body(configReply);
+                s.test.http->answers << FakeHttpFetch::body(configReply());
                 auto w = std::make_unique<frmVD8Config>(s.link, s.test.platform, nullptr);
                 w->loadConfiguration();
                 return shown(std::move(w));

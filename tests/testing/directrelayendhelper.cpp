@@ -44,10 +44,7 @@ int main(int argc, char *argv[])
     tp.useRealHttp();
     UiPrompt prompt;
     tp.platform.prompt = &prompt;
-    tp.modal.scripts << [](QDialog &dialog) {
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("qz"));
-        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    };
+    tp.modal.scripts << typePassword(QStringLiteral("qz"));
     QFile remote(tp.paths.filePath(QStringLiteral("remotedevices.dat")));
     if (!remote.open(QIODevice::WriteOnly))
         return 2;

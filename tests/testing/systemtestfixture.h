@@ -33,15 +33,6 @@ inline void click(QWidget &w, const char *name)
     QTest::mouseClick(control<QAbstractButton>(w, name), Qt::LeftButton);
 }
 
-// The login window's part: type a password and click OK.
-inline std::function<void(QDialog &)> typePassword(const QString &password)
-{
-    return [password](QDialog &dialog) {
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(password);
-        QTest::mouseClick(dialog.findChild<QAbstractButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    };
-}
-
 // Lets the window run with its countdown sped up: every time the test starts
 // the timer with its one- or two-second period, the period is cut to a
 // hundredth. done() is asked every few milliseconds, also while the test waits

@@ -38,10 +38,7 @@ struct Fixture
         link.session.devicePort = 80;
         link.session.deviceName = QStringLiteral("Garden");
         link.session.deviceType = QStringLiteral("VD8");
-        tp.modal.scripts << [](QDialog &dialog) {
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("qz"));
-            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        };
+        tp.modal.scripts << typePassword(QStringLiteral("qz"));
         window = std::make_unique<frmDirectRelayTest>(link, tp.platform);
     }
     void click(const char *array, int relay)

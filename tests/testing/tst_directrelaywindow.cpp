@@ -74,10 +74,7 @@ struct Fixture
 
     bool open(const QString &password = QStringLiteral("qz"))
     {
-        tp.modal.scripts << [password](QDialog &dialog) {
-            dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(password);
-            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-        };
+        tp.modal.scripts << typePassword(password);
         return openDirectRelayTest(*window, link, tp.platform);
     }
 

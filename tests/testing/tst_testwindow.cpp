@@ -1,4 +1,5 @@
 #include "app/modbrowserlink.h"
+#include "controls.h"
 #include "fakes.h"
 #include "probes.h"
 #include "settings/settingsfile.h"
@@ -23,26 +24,6 @@ class BrokenPaths : public AppPaths
 public:
     QString dataDir() const override { return QStringLiteral("/nonexistent/verdaline"); }
 };
-
-template <typename T> T *control(QWidget &window, const QString &name)
-{
-    T *found = window.findChild<T *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-QString text(QWidget &window, const QString &name)
-{
-    if (auto *edit = window.findChild<QLineEdit *>(name))
-        return edit->text();
-    return control<QLabel>(window, name)->text();
-}
-
-void click(QWidget &window, const QString &name)
-{
-    QTest::mouseClick(control<QAbstractButton>(window, name), Qt::LeftButton);
-}
 
 QStringList column(QWidget &window, const QString &prefix)
 {
@@ -736,10 +717,7 @@ void tst_TestWindow::openLogsIn()
     f.link.session.password.clear();
     f.form = std::make_unique<frmVD8TestSetup>(f.link, f.test.platform);
     frmVD8TestSetup &w = *f.form;
-    f.test.modal.scripts << [](QDialog &dialog) {
-        control<QLineEdit>(dialog, "txtPassword")->setText(QStringLiteral("qz"));
-        click(dialog, "cmdOK");
-    };
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     f.test.http->answers << loginReply;
     QCOMPARE(w.open(), opened);
     QCOMPARE(f.test.http->urls, QStringList { "http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=qz" });

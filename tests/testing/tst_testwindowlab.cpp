@@ -91,10 +91,7 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
     link.session.deviceName = QStringLiteral("Garden");
     link.session.deviceType = QStringLiteral("VD8");
     frmVD8TestSetup w(link, test.platform);
-    test.modal.scripts << [](QDialog &dialog) {
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(QStringLiteral("qz"));
-        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    };
+    test.modal.scripts << typePassword(QStringLiteral("qz"));
     QVERIFY(w.open());
 
     // Names for two relays; they stay on this computer.
