@@ -38,5 +38,11 @@ int main(int argc, char *argv[])
     // Told to end from outside (SIGTERM, SIGINT, SIGHUP): close the main
     // window as the user would, which closes every other window first.
     ProgramEnd end([&main] { main.close(); });
-    return app.exec();
+    const int code = app.exec();
+    // The event loop was left some other way (the session ended): the
+    // windows close now, and the loop runs again for what they still send
+    // on their way out (the direct relay test switching its relays off).
+    if (main.closeAtExit())
+        app.exec();
+    return code;
 }

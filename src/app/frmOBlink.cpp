@@ -206,7 +206,8 @@ ControllerWindow *frmOBlink::controllerWindow(Command command) const
 
 bool frmOBlink::WindowEntry::isOpen() const
 {
-    return window && window->isVisible();
+    // A window still logging in (hidden) counts as open.
+    return window && (window->isVisible() || window->running());
 }
 
 ControllerWindow &frmOBlink::windowOf(WindowEntry &entry)
@@ -214,6 +215,7 @@ ControllerWindow &frmOBlink::windowOf(WindowEntry &entry)
     if (!entry.window) {
         entry.window = entry.make();
         entry.window->setObjectName(entry.objectName);
+        connect(entry.window.get(), &ControllerWindow::opened, this, &QWidget::hide);
         connect(entry.window.get(), &ControllerWindow::closed, this, &frmOBlink::showMainWindow);
         connect(entry.window.get(), &ControllerWindow::controllerRestarted, this, &frmOBlink::rediscover);
     }
@@ -516,8 +518,9 @@ void frmOBlink::cmdAction_Click(int index)
     // A window that does not exist yet: the command ends after the row parse.
     if (!entry->second.make)
         return;
-    if (windowOf(entry->second).open())
-        hide();
+    // The window logs in on its own; once it is shown (opened()) this one
+    // hides.
+    windowOf(entry->second).open();
 }
 
 void frmOBlink::lstdevices_DblClick()
@@ -564,16 +567,30 @@ bool frmOBlink::execbrowse(const QString &)
 
 void frmOBlink::showMainWindow()
 {
+    // The program is ending: the last controller window to finish its close
+    // path ends it.
+    if (m_quitting) {
+        close();
+        return;
+    }
     show();
 }
 
-// After a controller restart. Pending events run without user input: the
-// controller window that asked is still in the middle of its command.
+// After a controller restart.
 void frmOBlink::rediscover()
 {
     clearRows();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     cmdbc_Click();
+}
+
+bool frmOBlink::closeAtExit()
+{
+    close();
+    for (const auto &[command, entry] : m_windows) {
+        if (entry.window && entry.window->running())
+            return true;
+    }
+    return false;
 }
 
 // Closing the window closes the socket and every other window.
@@ -584,11 +601,26 @@ void frmOBlink::quit()
 
 void frmOBlink::closeEvent(QCloseEvent *event)
 {
-    // Every other window of the program goes first, then the socket.
+    // Every other window of the program goes first, then the socket. A
+    // controller window may still have requests to send on its way out (the
+    // direct relay test switches its relays off): the program ends when the
+    // last of them has closed.
+    m_quitting = true;
+    for (const auto &[command, entry] : m_windows) {
+        ControllerWindow *window = entry.window.get();
+        if (window && (window->isVisible() || window->running()) && !window->isClosing())
+            window->close();
+    }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
-        if (w != this && w->isVisible())
+        if (w != this && w->isVisible() && !qobject_cast<ControllerWindow *>(w))
             w->close();
+    }
+    for (const auto &[command, entry] : m_windows) {
+        if (entry.window && entry.window->running()) {
+            event->ignore();
+            return;
+        }
     }
     Timer1->stop();
     closeSocket();

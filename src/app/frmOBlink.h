@@ -46,6 +46,12 @@ public:
     void Timer1_Timer();
     void datagramHandler(const QByteArray &payload, const QString &sourceAddress);
 
+    // After the event loop was left without this window's close: closes
+    // every window as Quit does. True when a controller window is still on
+    // its way out; the caller then runs the event loop again, and this
+    // window ends it once the last one has closed.
+    bool closeAtExit();
+
     // A later start of the program asked for this one: raises and activates
     // the window the user works in.
     void bringForward();
@@ -121,6 +127,8 @@ private:
     // Local rows in the list; no more than Discovery::maxLocalRows are taken.
     int m_localRows = 0;
     bool m_socketBound = false;
+    // Quit was asked for; it waits for controller windows still closing.
+    bool m_quitting = false;
     // The controller windows, by command. Kept in command order, which is
     // also the order of the System Test command's own check.
     std::map<Command, WindowEntry> m_windows;

@@ -46,15 +46,13 @@ QString key(const char *name)
 } // namespace
 
 frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *parent)
-    : ControllerWindow(parent)
+    : ControllerWindow(link.session, link.defaultPassword, platform, parent)
     , ui(std::make_unique<Ui::frmVD8Config>())
     , m_link(link)
-    , m_platform(platform)
-    , m_inet(platform.newFetch())
 {
     ui->setupUi(this);
     UiWindowFit::prepare(*this, m_platform.screen);
-    m_inet->setTimeout(createdTimeout);
+    inet().setTimeout(createdTimeout);
 
     m_cmdAction = new QButtonGroup(this);
     const std::array<QPushButton *, 5> buttons{ui->cmdAction_0, ui->cmdAction_1, ui->cmdAction_2, ui->cmdAction_3,
@@ -97,6 +95,21 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
     ui->lblustat->hide();
     ui->txtwp->hide();
     closeOnEscape(ui->cmdAction_2);
+
+    // While a request is out nothing can start another one or change what
+    // it sends; the close box stays live.
+    for (QAbstractButton *button : m_cmdAction->buttons())
+        sequence().addRequestControl(button);
+    for (QWidget *control : { static_cast<QWidget *>(ui->txtdname), static_cast<QWidget *>(ui->txthport),
+             static_cast<QWidget *>(ui->txthost), static_cast<QWidget *>(ui->txtaccount),
+             static_cast<QWidget *>(ui->chkdhcp) })
+        sequence().addRequestControl(control);
+    for (QAbstractButton *option : m_optOpMode->buttons())
+        sequence().addRequestControl(option);
+    for (const auto *boxes : { &m_ip, &m_mask, &m_gateway, &m_dns }) {
+        for (QLineEdit *box : *boxes)
+            sequence().addRequestControl(box);
+    }
 }
 
 frmVD8Config::~frmVD8Config() = default;
@@ -113,26 +126,33 @@ QPlainTextEdit &frmVD8Config::replyBox()
     return *ui->txtwp;
 }
 
-bool frmVD8Config::loadConfiguration()
+void frmVD8Config::open()
 {
     centreOnScreen();
     ui->lblustat->hide();
-    m_inet->setTimeout(requestTimeout);
-    const LoginTexts texts { ConfigMessages::noResponse(), ConfigMessages::passwordRefused(),
-        [](const HttpFetch::Result &r) { return ConfigMessages::unexpectedError(r.error); } };
-    return loginAndOpen(*this, LoginVariant::Configuration, texts, m_link, m_platform);
+    m_updating = false;
+    inet().setTimeout(requestTimeout);
+    run([this] { return loadConfiguration(); });
 }
 
-void frmVD8Config::controllerAnswered()
+QCoro::Task<> frmVD8Config::loadConfiguration()
 {
+    LoginTexts texts;
+    texts.noResponse = ConfigMessages::noResponse();
+    texts.refused = ConfigMessages::passwordRefused();
+    texts.transportFailure = [](const HttpFetch::Result &r) { return ConfigMessages::unexpectedError(r.error); };
+    texts.step = tr("Reading the configuration");
+    const LoginReply login = co_await logIn(texts);
     // Set before the password test: closing now ends the session.
-    m_link.session.configRead = true;
-}
-
-void frmVD8Config::loggedIn(const QString &reply)
-{
-    BusyCursor busy;
-    fillFromReply(reply);
+    if (login.answered())
+        m_link.session.configRead = true;
+    if (!login.accepted())
+        co_return;
+    {
+        BusyCursor busy;
+        fillFromReply(login.reply);
+    }
+    showOpened();
     // Each opening starts at the device name, the first box of the form.
     ui->txtdname->setFocus(Qt::OtherFocusReason);
 }
@@ -220,13 +240,13 @@ void frmVD8Config::focusRefused(const ConfigRules::Refusal &refusal)
     box->selectAll();
 }
 
-void frmVD8Config::closeConfigSession()
+QCoro::Task<> frmVD8Config::closeConfigSession()
 {
     if (m_link.session.changesSent)
-        return;
+        co_return;
     const HttpFetch::Result result
-        = request(m_link.session.baseUrl + QStringLiteral("?m=o"), tr("Logging out"));
-    m_inet->cancel();
+        = co_await request(m_link.session.baseUrl + QStringLiteral("?m=o"), tr("Logging out"));
+    inet().cancel();
     // A controller that did not answer is not asked a second time when the
     // window closes.
     if (!result.ok)
@@ -243,21 +263,17 @@ void frmVD8Config::cmdAction_Click(int index)
             focusRefused(refusal);
             return;
         }
-        updateDevice();
-        if (m_link.session.changesSent)
-            emit controllerRestarted();
-        close();
+        run([this] { return updateAndClose(); });
         break;
     }
     case 1:
         printConfiguration();
         break;
     case 2:
-        closeConfigSession();
-        close();
+        run([this] { return cancelAndClose(); });
         break;
     case 3:
-        changePassword();
+        run([this] { return changePassword(); });
         break;
     case 4:
         testHostAccess();
@@ -265,6 +281,20 @@ void frmVD8Config::cmdAction_Click(int index)
     default:
         break;
     }
+}
+
+QCoro::Task<> frmVD8Config::cancelAndClose()
+{
+    co_await closeConfigSession();
+    closeAfterSequence();
+}
+
+QCoro::Task<> frmVD8Config::updateAndClose()
+{
+    co_await updateDevice();
+    if (m_link.session.changesSent)
+        emit controllerRestarted();
+    closeAfterSequence();
 }
 
 void frmVD8Config::printConfiguration()
@@ -277,14 +307,14 @@ void frmVD8Config::printConfiguration()
     });
 }
 
-bool frmVD8Config::updateRequest(const QString &url, const QString &step, int *error)
+QCoro::Task<bool> frmVD8Config::updateRequest(QString url, QString step, int *error)
 {
-    const HttpFetch::Result result = request(url, step);
+    const HttpFetch::Result result = co_await request(url, step);
     if (DeviceProtocol::isTransportFailure(result)) {
         *error = result.error;
-        return false;
+        co_return false;
     }
-    return true;
+    co_return true;
 }
 
 void frmVD8Config::endUpdate()
@@ -301,17 +331,17 @@ void frmVD8Config::failUpdate(int error)
     m_platform.prompt->message(ConfigMessages::unexpectedError(error), Prompt::Exclamation);
 }
 
-void frmVD8Config::updateDevice()
+QCoro::Task<> frmVD8Config::updateDevice()
 {
     // A settings file that could not be written is reported once the update
     // has finished, whichever way it ended.
     QString saveFailure;
-    performUpdate(&saveFailure);
+    co_await performUpdate(&saveFailure);
     if (!saveFailure.isEmpty())
         m_platform.prompt->message(saveFailure, Prompt::Exclamation);
 }
 
-void frmVD8Config::performUpdate(QString *saveFailure)
+QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
 {
     DeviceSession &session = m_link.session;
     m_updating = true;
@@ -322,12 +352,14 @@ void frmVD8Config::performUpdate(QString *saveFailure)
     session.changesSent = false;
 
     int error = 0;
-    if (!updateRequest(DeviceProtocol::loginUrl(session), tr("Logging in"), &error))
-        return failUpdate(error);
+    if (!co_await updateRequest(DeviceProtocol::loginUrl(session), tr("Logging in"), &error)) {
+        failUpdate(error);
+        co_return;
+    }
     if (!DeviceProtocol::loginAccepted(replyText())) {
         endUpdate();
         m_platform.prompt->message(ConfigMessages::passwordRefusedAtUpdate(), Prompt::Exclamation);
-        return;
+        co_return;
     }
 
     const ConfigRules::ConfigForm form = readForm();
@@ -336,8 +368,10 @@ void frmVD8Config::performUpdate(QString *saveFailure)
         const bool rename = step.kind == ConfigRules::UpdateStep::Name;
         // The saved entry is found by the name the controller had.
         const int savedEntry = rename ? findSettingsIndex(m_link.settings, session) : 0;
-        if (!updateRequest(session.baseUrl + step.query, tr("Sending the update"), &error))
-            return failUpdate(error);
+        if (!co_await updateRequest(session.baseUrl + step.query, tr("Sending the update"), &error)) {
+            failUpdate(error);
+            co_return;
+        }
         ConfigRules::applyUpdateStep(step, form, m_link.config, session);
         if (savedEntry > 0) {
             m_link.settings.at(savedEntry).name = session.deviceName;
@@ -351,16 +385,19 @@ void frmVD8Config::performUpdate(QString *saveFailure)
 
     if (session.changesSent) {
         ui->lblustat->setText(ConfigMessages::resetting());
-        // Paints the status; no click is taken in the middle of an update.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_inet->setTimeout(restartTimeout);
-        if (!updateRequest(session.baseUrl + QStringLiteral("?m=r"), tr("Restarting the controller"), &error))
-            return failUpdate(error);
-        m_inet->cancel();
+        inet().setTimeout(restartTimeout);
+        if (!co_await updateRequest(
+                session.baseUrl + QStringLiteral("?m=r"), tr("Restarting the controller"), &error)) {
+            failUpdate(error);
+            co_return;
+        }
+        inet().cancel();
         // Waits for the controller to come back.
-        if (!updateRequest(session.baseUrl, tr("Waiting for the controller to restart"), &error))
-            return failUpdate(error);
-        m_inet->setTimeout(idleTimeout);
+        if (!co_await updateRequest(session.baseUrl, tr("Waiting for the controller to restart"), &error)) {
+            failUpdate(error);
+            co_return;
+        }
+        inet().setTimeout(idleTimeout);
     }
 
     m_platform.prompt->message(
@@ -368,58 +405,59 @@ void frmVD8Config::performUpdate(QString *saveFailure)
         Prompt::Information);
     endUpdate();
     ui->txtwp->clear();
-    m_inet->setTimeout(idleTimeout);
+    inet().setTimeout(idleTimeout);
 }
 
-bool frmVD8Config::closeRequested()
+QCoro::Task<> frmVD8Config::closing(bool interrupted)
 {
-    // The close box waits while an update is under way.
-    if (m_updating)
-        return false;
-    if (m_link.session.configRead) {
-        closeConfigSession();
-        m_link.session.configRead = false;
+    // A close that stopped a sequence (an update under way) sends nothing
+    // more: the controller may be in the middle of restarting.
+    if (interrupted) {
+        m_updating = false;
+        ui->lblustat->hide();
+    } else if (m_link.session.configRead) {
+        co_await closeConfigSession();
     }
-    return true;
+    m_link.session.configRead = false;
 }
 
-void frmVD8Config::changePassword()
+QCoro::Task<> frmVD8Config::changePassword()
 {
     {
         frmChangePW window(m_link.session, *m_platform.prompt, this);
         m_platform.modal->run(window);
     }
     if (PasswordChange::changeWanted(m_link.session))
-        sendPasswordChange();
+        co_await sendPasswordChange();
 }
 
-bool frmVD8Config::sendPasswordChange()
+QCoro::Task<bool> frmVD8Config::sendPasswordChange()
 {
     DeviceSession &session = m_link.session;
     DeviceProtocol::buildBaseUrl(session);
     const HttpFetch::Result result
-        = request(session.baseUrl + PasswordChange::changeQuery(session.password, session.newPassword),
+        = co_await request(session.baseUrl + PasswordChange::changeQuery(session.password, session.newPassword),
             tr("Changing the password"));
-    m_inet->cancel();
+    inet().cancel();
     Prompt &prompt = *m_platform.prompt;
     switch (PasswordChange::outcome(result.ok, replyText())) {
     case PasswordChange::Outcome::Failed:
         prompt.message(
             PasswordMessages::unexpectedError(result.error), Prompt::Exclamation, PasswordMessages::title());
-        return false;
+        co_return false;
     case PasswordChange::Outcome::Refused:
         prompt.message(PasswordMessages::refused(), Prompt::Exclamation, PasswordMessages::title());
-        return false;
+        co_return false;
     case PasswordChange::Outcome::Accepted:
         break;
     }
     PasswordChange::applyAccepted(session, m_link.settings);
     if (!m_platform.paths || !saveSettings(m_platform.paths->dataDir(), m_link.settings)) {
         prompt.message(PasswordMessages::changedNotSaved(), Prompt::Exclamation, PasswordMessages::title());
-        return true;
+        co_return true;
     }
     prompt.message(PasswordMessages::changed(), Prompt::Information, PasswordMessages::title());
-    return true;
+    co_return true;
 }
 
 void frmVD8Config::testHostAccess()
@@ -430,9 +468,4 @@ void frmVD8Config::testHostAccess()
         m_platform.prompt->message(warning, Prompt::Exclamation);
     frmServiceTest window(m_link.config, m_platform, this);
     m_platform.modal->run(window);
-}
-
-const DeviceSession *frmVD8Config::deviceSession() const
-{
-    return &m_link.session;
 }

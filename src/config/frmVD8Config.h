@@ -18,9 +18,9 @@ struct modbrowserlink;
 // The configuration window: shows a controller's configuration, lets the
 // user change it and writes the changes back (cmdAction 0), or leaves it
 // alone (cmdAction 2). The worked example of a controller window: it logs in
-// through loginAndOpen with its own texts, sends every request through
-// request(), keeps its texts in configmessages.h and reports back with the
-// signals of ControllerWindow.
+// through logIn() with its own texts, awaits every request through
+// request() inside its sequences, keeps its texts in configmessages.h and
+// reports back with the signals of ControllerWindow.
 class frmVD8Config : public ControllerWindow
 {
     Q_OBJECT
@@ -29,39 +29,40 @@ public:
     frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
     ~frmVD8Config() override;
 
-    // Logs in to the controller of the session (login window, modal), reads
-    // its configuration, fills and shows the window. False, with the window
-    // closed again and its message shown, when the login was cancelled or
-    // refused, the controller did not answer, or the request failed.
-    bool loadConfiguration();
-
-    // ControllerWindow
-    bool open() override { return loadConfiguration(); }
-    HttpFetch &inet() override { return *m_inet; }
+    // ControllerWindow: logs in to the controller of the session (login
+    // window, modal), reads its configuration, fills and shows the window.
+    // The window closes again, with its message shown, when the login was
+    // cancelled or refused, the controller did not answer, or the request
+    // failed.
+    void open() override;
     QPlainTextEdit &replyBox() override;
 
 protected:
-    void controllerAnswered() override;
-    void loggedIn(const QString &reply) override;
-    bool closeRequested() override;
-    const DeviceSession *deviceSession() const override;
+    // Ends the controller's configuration session, unless the close stopped
+    // a sequence.
+    QCoro::Task<> closing(bool interrupted) override;
 
 private:
     // The button array: 0 Update Device, 1 Print Configuration, 2 Cancel,
     // 3 Change Password, 4 Test Host Access.
     void cmdAction_Click(int index);
+    QCoro::Task<> loadConfiguration();
     // Ends the controller's configuration session ("?m=o") unless an update
     // has restarted it. When the request fails, the configuration no longer
     // counts as read, so closing the window does not ask the controller again.
-    void closeConfigSession();
+    QCoro::Task<> closeConfigSession();
+    QCoro::Task<> cancelAndClose();
 
     void fillFromReply(const QString &reply);
     ConfigRules::ConfigForm readForm() const;
-    void updateDevice();
-    void performUpdate(QString *saveFailure);
+    // Update Device once the form passed its checks: the update, then the
+    // window closes.
+    QCoro::Task<> updateAndClose();
+    QCoro::Task<> updateDevice();
+    QCoro::Task<> performUpdate(QString *saveFailure);
     // Fetches url into txtwp. False on a transport failure other than a
     // time-out (a time-out leaves txtwp empty and counts as sent).
-    bool updateRequest(const QString &url, const QString &step, int *error);
+    QCoro::Task<bool> updateRequest(QString url, QString step, int *error);
     void endUpdate();
     void failUpdate(int error);
     void setModeIndex(int index);
@@ -72,10 +73,10 @@ private:
     void printConfiguration();
     // "Change Password": the change-password window, then the change when
     // the window was confirmed with a different password.
-    void changePassword();
+    QCoro::Task<> changePassword();
     // Sends the new password with the current one. Accepted: the session and
     // the settings file take the new password. Every outcome is told.
-    bool sendPasswordChange();
+    QCoro::Task<bool> sendPasswordChange();
     // "Test Host Access": the warnings, then the scheduling host test window.
     void testHostAccess();
 
@@ -83,8 +84,6 @@ private:
     // The boxes cut when the window was filled, with the text each showed.
     ConfigRules::CutBoxes m_cut;
     modbrowserlink &m_link;
-    Platform &m_platform;
-    std::unique_ptr<HttpFetch> m_inet;
     // The print dialog, made on the first printout and kept with its choices.
     std::unique_ptr<PrintSetup> CommonDialog1;
     QButtonGroup *m_cmdAction;

@@ -1,7 +1,9 @@
 #include "device/controllerwindow.h"
 
 #include "device/devicesession.h"
-#include "device/uiwaitfeedback.h"
+#include "device/frmLogin.h"
+#include "platform/platform.h"
+#include "platform/prompt.h"
 #include "platform/uiaccessible.h"
 
 #include <QAbstractButton>
@@ -9,31 +11,47 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 
-ControllerWindow::ControllerWindow(QWidget *parent)
+ControllerWindow::ControllerWindow(
+    DeviceSession &session, const QString &defaultPassword, Platform &platform, QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_platform(platform)
+    , m_session(session)
+    , m_defaultPassword(defaultPassword)
+    , m_sequence(new WindowSequence(*this, platform.newFetch()))
 {
     Accessible::setRole("ControllerWindow", QAccessible::Window);
+    connect(m_sequence, &WindowSequence::ended, this, &ControllerWindow::sequenceEnded);
+}
+
+ControllerWindow::~ControllerWindow()
+{
+    // Before the window's parts go: a sequence suspended now never resumes.
+    delete m_sequence;
 }
 
 void ControllerWindow::closeOnEscape(QAbstractButton *cancel)
 {
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    if (!cancel) {
-        connect(escape, &QShortcut::activated, this, &QWidget::close);
-        return;
-    }
-    connect(escape, &QShortcut::activated, cancel, &QAbstractButton::click);
+    connect(escape, &QShortcut::activated, this, [this, cancel] {
+        if (m_sequence->panel()) {
+            m_sequence->cancelWait();
+            return;
+        }
+        if (cancel)
+            cancel->click();
+        else
+            close();
+    });
 }
 
-HttpFetch::Result ControllerWindow::request(const QString &url, const QString &step)
+QCoro::Task<HttpFetch::Result> ControllerWindow::request(QString url, QString step)
 {
     QPlainTextEdit &box = replyBox();
     box.clear();
-    const DeviceSession *session = deviceSession();
-    const QString subject = session ? controllerLabel(*session) : windowTitle();
-    const HttpFetch::Result result = WaitFeedback::fetch(this, inet(), url, subject, step);
+    const QString subject = controllerLabel(m_session);
+    const HttpFetch::Result result = co_await m_sequence->request(url, subject, step);
     box.setPlainText(result.body);
-    return result;
+    co_return result;
 }
 
 QString ControllerWindow::controllerLabel(const DeviceSession &session)
@@ -48,13 +66,100 @@ QString ControllerWindow::replyText()
     return replyBox().toPlainText();
 }
 
-void ControllerWindow::closeEvent(QCloseEvent *event)
+QCoro::Task<LoginReply> ControllerWindow::logIn(LoginTexts texts)
 {
-    if (!closeRequested()) {
-        event->ignore();
+    LoginReply login;
+    if (!runLoginWindow(m_session, m_defaultPassword, m_platform, this)) {
+        login.cancelled = true;
+        closeAfterSequence();
+        co_return login;
+    }
+    DeviceProtocol::buildBaseUrl(m_session);
+    login.result = co_await request(DeviceProtocol::loginUrl(m_session), texts.step);
+    login.reply = replyText();
+    login.outcome = DeviceProtocol::classifyLogin(login.result, login.reply);
+    switch (login.outcome) {
+    case DeviceProtocol::LoginOutcome::TransportFailure:
+        m_platform.prompt->message(texts.transportFailure(login.result), Prompt::Exclamation);
+        break;
+    case DeviceProtocol::LoginOutcome::NoResponse:
+        m_platform.prompt->message(texts.noResponse, Prompt::Exclamation);
+        if (texts.cancelOnNoResponse)
+            inet().cancel();
+        break;
+    case DeviceProtocol::LoginOutcome::Refused:
+        m_platform.prompt->message(texts.refused, Prompt::Exclamation);
+        break;
+    case DeviceProtocol::LoginOutcome::Accepted:
+        co_return login;
+    }
+    closeAfterSequence();
+    co_return login;
+}
+
+void ControllerWindow::showOpened()
+{
+    show();
+    emit opened();
+}
+
+namespace {
+QCoro::Task<> actionSequence(std::function<void()> action)
+{
+    action();
+    co_return;
+}
+} // namespace
+
+bool ControllerWindow::runAction(std::function<void()> action)
+{
+    return run([action] { return actionSequence(action); });
+}
+
+void ControllerWindow::closeAfterSequence()
+{
+    if (!m_sequence->running()) {
+        close();
         return;
     }
-    event->accept();
-    hide();
-    emit closed();
+    m_closeAfterSequence = true;
+}
+
+void ControllerWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (m_closing) {
+        // Closed again while the close path runs: it ends here.
+        m_sequence->stop();
+        return;
+    }
+    m_closing = true;
+    m_closeAfterSequence = false;
+    const bool interrupted = m_sequence->running();
+    m_sequence->stop();
+    m_sequence->runNext([this, interrupted] { return closePath(interrupted); });
+}
+
+QCoro::Task<> ControllerWindow::closing(bool)
+{
+    co_return;
+}
+
+QCoro::Task<> ControllerWindow::closePath(bool interrupted)
+{
+    co_await closing(interrupted);
+}
+
+void ControllerWindow::sequenceEnded()
+{
+    if (m_closing) {
+        m_closing = false;
+        hide();
+        emit closed();
+        return;
+    }
+    if (m_closeAfterSequence) {
+        m_closeAfterSequence = false;
+        close();
+    }
 }

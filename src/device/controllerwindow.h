@@ -1,54 +1,101 @@
 #pragma once
 
+#include "device/deviceprotocol.h"
+#include "device/uiwindowsequence.h"
 #include "platform/httpfetch.h"
 
 #include <QCoreApplication>
-
 #include <QWidget>
+
+#include <functional>
 
 class QAbstractButton;
 class QPlainTextEdit;
 struct DeviceSession;
+struct Platform;
+
+// The texts and checks of one window's login (see ControllerWindow::logIn).
+struct LoginTexts
+{
+    QString noResponse;
+    QString refused;
+    std::function<QString(const HttpFetch::Result &)> transportFailure;
+    // The wait panel's step for the login request.
+    QString step;
+    // The fetch is cancelled after a login that got no answer.
+    bool cancelOnNoResponse = false;
+};
+
+// How a window's login ended.
+struct LoginReply
+{
+    bool cancelled = false; // Cancel in the login window: nothing was sent
+    DeviceProtocol::LoginOutcome outcome = DeviceProtocol::LoginOutcome::NoResponse;
+    HttpFetch::Result result;
+    QString reply;
+
+    bool accepted() const { return !cancelled && outcome == DeviceProtocol::LoginOutcome::Accepted; }
+    // The controller answered (before the password is checked).
+    bool answered() const
+    {
+        return !cancelled && outcome != DeviceProtocol::LoginOutcome::TransportFailure
+            && outcome != DeviceProtocol::LoginOutcome::NoResponse;
+    }
+};
 
 // A window that talks to one controller: the configuration window, the
 // controller test, the system test, the direct relay test. The main window
 // creates it hidden on first use, keeps it in its table of controller windows
 // and calls open(); it stays hidden while the window is open.
 //
-// Each window owns one fetch instance (Inet1) and one hidden reply box: every
-// reply body is written into the box first and read back from it. request()
-// is the one way a window sends a request.
+// Each window owns one fetch instance (Inet1), one running sequence at a time
+// (WindowSequence) and one hidden reply box: every reply body is written into
+// the box first and read back from it. request() is the one way a window
+// sends a request; it is awaited inside the window's sequence.
+//
+// Closing the window (close box, close(), the program ending) stops the
+// running sequence at the request in flight, then runs the window's own
+// close path, closing(); the window hides and emits closed() once that is
+// done. A second close while the close path runs ends it at once.
 //
 // The window reports back with signals instead of calling the main window:
-// closed() when it has closed (the main window shows itself again), and
-// controllerRestarted() after it restarted the controller (the main window
-// discovers again).
+// opened() when it is shown after its login, closed() when it has closed
+// (the main window shows itself again), and controllerRestarted() after it
+// restarted the controller (the main window discovers again).
 class ControllerWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ControllerWindow(QWidget *parent = nullptr);
+    // session and defaultPassword belong to the program's shared state and
+    // outlive the window; the fetch instance comes from platform.
+    ControllerWindow(DeviceSession &session, const QString &defaultPassword, Platform &platform,
+        QWidget *parent = nullptr);
+    ~ControllerWindow() override;
 
-    // Logs in to the controller of the session and shows the window. False,
-    // with the window closed again and its message shown, when it stays closed.
-    virtual bool open() = 0;
+    // Starts the window's opening sequence: the login, then what the window
+    // reads, then show(). opened() follows when it is shown; a window that
+    // stays closed shows its message and emits closed().
+    virtual void open() = 0;
 
     // The window's own fetch instance (Inet1).
-    virtual HttpFetch &inet() = 0;
+    HttpFetch &inet() { return m_sequence->fetch(); }
     // The hidden reply box.
     virtual QPlainTextEdit &replyBox() = 0;
+    WindowSequence &sequence() { return *m_sequence; }
+    // A sequence (or the close path) is under way.
+    bool running() const { return m_sequence->running() || m_closing; }
+    // The close path is under way.
+    bool isClosing() const { return m_closing; }
 
-    // The one request path: shows the busy pointer, empties the reply box,
-    // fetches url, writes the body (empty on failure) into the reply box and
-    // gives the result. The caller reads the reply from the box.
-    //
-    // step says in a few words what the request is for ("Sending the
-    // update"). A request that takes longer than a second shows it in the
-    // window's wait panel with the controller's name and address, and offers
-    // Cancel; a cancelled request gives the time-out's result. Input made
-    // during the request is dropped (WaitFeedback).
-    HttpFetch::Result request(const QString &url, const QString &step = defaultStep());
+    // The one request path: empties the reply box, awaits url, writes the
+    // body (empty on failure) into the reply box and gives the result. The
+    // caller reads the reply from the box. step says in a few words what the
+    // request is for ("Sending the update"); a request that takes longer than
+    // a second shows it in the wait panel with the controller's name and
+    // address, and offers Cancel, which gives the time-out's result.
+    // Throws WindowSequence::Stopped once the window has stopped its sequence.
+    QCoro::Task<HttpFetch::Result> request(QString url, QString step = defaultStep());
     static QString defaultStep()
     {
         return QCoreApplication::translate("ControllerWindow", "Talking to the controller");
@@ -57,30 +104,52 @@ public:
     static QString controllerLabel(const DeviceSession &session);
     QString replyText();
 
-    // Hooks of loginAndOpen. controllerAnswered: the login got a non-blank
-    // reply (before the password is checked). loggedIn: the password was
-    // accepted; the window fills itself from the reply before it is shown.
-    // focusCancel: the controller test gives its Cancel button the focus.
-    virtual void controllerAnswered() {}
-    virtual void loggedIn(const QString &reply) { Q_UNUSED(reply) }
-    virtual void focusCancel() {}
-
 signals:
+    void opened();
     void closed();
     void controllerRestarted();
 
 protected:
+    // The login every controller window starts with: the login window
+    // (modal; it resets the session's login state), then the login request.
+    // Cancel in the login window, no answer (an empty or blank reply, or a
+    // time-out), a refused password or a transport failure show the matching
+    // text (exclamation icon) and close the window once the sequence has
+    // ended.
+    QCoro::Task<LoginReply> logIn(LoginTexts texts);
+    // Shows the window after its login and tells the main window.
+    void showOpened();
+
+    // Runs sequence as the window's running sequence (see WindowSequence).
+    bool run(WindowSequence::Sequence sequence) { return m_sequence->run(std::move(sequence)); }
+    void runNext(WindowSequence::Sequence sequence) { m_sequence->runNext(std::move(sequence)); }
+    // Runs a command that sends nothing (its message boxes) as a sequence,
+    // so that timer ticks and other commands wait for it.
+    bool runAction(std::function<void()> action);
+    QCoro::Task<> pause(int ms) { return m_sequence->pause(ms); }
+    // The window closes once its running sequence has ended (a sequence
+    // never closes its own window directly: that would stop it).
+    void closeAfterSequence();
+
     // Esc acts as a click on the window's cancel button, so it takes the same
-    // path; without a button it acts as the close box.
+    // path; without a button it acts as the close box. While the wait panel
+    // is up, Esc is the panel's Cancel.
     void closeOnEscape(QAbstractButton *cancel = nullptr);
 
-    // Asks closeRequested(); when it agrees the window hides and emits
-    // closed(). Windows override closeRequested(), not closeEvent().
     void closeEvent(QCloseEvent *event) override;
-    // False keeps the window open (an update under way). Otherwise the window
-    // ends its controller session here.
-    virtual bool closeRequested() { return true; }
-    // The session of the controller the window talks to, for the wait panel;
-    // without one the panel names the window.
-    virtual const DeviceSession *deviceSession() const { return nullptr; }
+    // The window's own close path. interrupted: a sequence was stopped to
+    // close the window; nothing is to be sent then but what must be.
+    virtual QCoro::Task<> closing(bool interrupted);
+
+    Platform &m_platform;
+    DeviceSession &m_session;
+
+private:
+    void sequenceEnded();
+    QCoro::Task<> closePath(bool interrupted);
+
+    const QString &m_defaultPassword;
+    WindowSequence *m_sequence;
+    bool m_closing = false;
+    bool m_closeAfterSequence = false;
 };

@@ -1,7 +1,5 @@
 #include "device/frmLogin.h"
 
-#include "app/modbrowserlink.h"
-#include "device/controllerwindow.h"
 #include "device/deviceprotocol.h"
 #include "device/devicesession.h"
 #include "device/loginmessages.h"
@@ -62,55 +60,11 @@ bool runLoginWindow(DeviceSession &session, const QString &defaultPassword, Plat
 
 LoginTexts testWindowLoginTexts()
 {
-    return LoginTexts { LoginMessages::noResponse(), LoginMessages::passwordRefused(),
-        [](const HttpFetch::Result &r) { return LoginMessages::transportFailure(r.error, r.errorText); } };
-}
-
-bool loginAndOpen(ControllerWindow &target, LoginVariant variant, const LoginTexts &texts, modbrowserlink &link,
-                  Platform &platform)
-{
-    DeviceSession &session = link.session;
-    if (!runLoginWindow(session, link.defaultPassword, platform, &target)) {
-        target.close();
-        return false;
-    }
-
-    DeviceProtocol::buildBaseUrl(session);
-    // The configuration window fills itself from the login's reply.
-    const QString step = variant == LoginVariant::Configuration
-        ? QCoreApplication::translate("frmLogin", "Reading the configuration")
-        : QCoreApplication::translate("frmLogin", "Logging in");
-    const HttpFetch::Result result = target.request(DeviceProtocol::loginUrl(session), step);
-    const QString reply = target.replyText();
-    const DeviceProtocol::LoginOutcome outcome = DeviceProtocol::classifyLogin(result, reply);
-    if (outcome != DeviceProtocol::LoginOutcome::TransportFailure
-        && outcome != DeviceProtocol::LoginOutcome::NoResponse)
-        target.controllerAnswered();
-
-    switch (outcome) {
-    case DeviceProtocol::LoginOutcome::TransportFailure:
-        platform.prompt->message(texts.transportFailure(result), Prompt::Exclamation);
-        break;
-    case DeviceProtocol::LoginOutcome::NoResponse:
-        platform.prompt->message(texts.noResponse, Prompt::Exclamation);
-        if (variant == LoginVariant::ControllerTest)
-            target.inet().cancel();
-        break;
-    case DeviceProtocol::LoginOutcome::Refused:
-        platform.prompt->message(texts.refused, Prompt::Exclamation);
-        break;
-    case DeviceProtocol::LoginOutcome::Accepted:
-        target.loggedIn(reply);
-        target.show();
-        if (variant == LoginVariant::ControllerTest)
-            target.focusCancel();
-        return true;
-    }
-    target.close();
-    return false;
-}
-
-bool loginAndOpen(ControllerWindow &target, LoginVariant variant, modbrowserlink &link, Platform &platform)
-{
-    return loginAndOpen(target, variant, testWindowLoginTexts(), link, platform);
+    LoginTexts texts;
+    texts.noResponse = LoginMessages::noResponse();
+    texts.refused = LoginMessages::passwordRefused();
+    texts.transportFailure
+        = [](const HttpFetch::Result &r) { return LoginMessages::transportFailure(r.error, r.errorText); };
+    texts.step = QCoreApplication::translate("frmLogin", "Logging in");
+    return texts;
 }

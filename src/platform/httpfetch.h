@@ -3,13 +3,17 @@
 #include <QCoreApplication>
 #include <QString>
 
-// One synchronous HTTP GET at a time. Each window that talks to a controller
-// or to the scheduling host owns its own instance.
+#include <QCoro/QCoroTask>
+
+// One HTTP GET at a time per instance, awaited: each window that talks to a
+// controller or to the scheduling host owns its own instance, and instances
+// run side by side.
 //
-// fetch() blocks its caller until the whole body is in, the time-out has
-// passed, or cancel() was called. Events go on meanwhile (painting, timers);
-// the calling window keeps user input away (it drops it), so nothing the
-// user does during the wait acts, then or later.
+// fetch() gives a task that completes when the whole body is in, the
+// time-out has passed, or cancel() was called. Nothing waits in a nested
+// event loop: the caller's coroutine is suspended and the program goes on.
+// The instance must outlive the task; destroying it abandons the transfer
+// and completes the task as cancelled.
 //
 // A reply with any HTTP status is a success: an error page (404 and the like)
 // comes back with its body unchanged, because callers look for words such as
@@ -66,13 +70,14 @@ public:
 
     virtual ~HttpFetch() = default;
 
-    virtual Result fetch(const QString &url) = 0;
+    // A second fetch() while one is under way fails at once (35769).
+    virtual QCoro::Task<Result> fetch(QString url) = 0;
     // Request time-out in whole seconds (the controllers' 16-bit value).
     virtual void setTimeout(int seconds) = 0;
     virtual int timeout() const = 0;
     // Abandons the transfer under way, if any; harmless when idle.
     virtual void cancel() = 0;
     // True while a fetch() of this instance is under way. A timer tick of the
-    // owning window that arrives meanwhile is skipped, never nested.
+    // owning window that arrives meanwhile is skipped, never run beside it.
     virtual bool busy() const = 0;
 };

@@ -1,7 +1,8 @@
 #include "platform/qthttpfetch.h"
 
+#include "platform/wake.h"
+
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -77,14 +78,28 @@ QString withAddressOnly(QString text, const QString &url, const QUrl &target)
 
 QtHttpFetch::QtHttpFetch(int timeoutSeconds)
     : m_manager(std::make_unique<QNetworkAccessManager>())
+    , m_timer(std::make_unique<QTimer>())
     , m_timeoutSeconds(timeoutSeconds)
 {
     m_manager->setProxy(QNetworkProxy::NoProxy);
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer.get(), &QTimer::timeout, m_manager.get(), [this] {
+        if (!m_reply || m_reply->isFinished())
+            return;
+        m_timedOut = true;
+        m_reply->abort();
+    });
 }
 
 QtHttpFetch::~QtHttpFetch()
 {
-    cancel();
+    // The caller of a fetch under way is not resumed: the manager, which owns
+    // the reply and is the context of the resumption, goes with this.
+    m_finished = nullptr;
+    if (m_reply) {
+        QObject::disconnect(m_reply, nullptr, nullptr, nullptr);
+        m_reply->abort();
+    }
 }
 
 void QtHttpFetch::setTimeout(int seconds)
@@ -94,28 +109,50 @@ void QtHttpFetch::setTimeout(int seconds)
 
 void QtHttpFetch::cancel()
 {
-    if (m_reply && m_busy) {
+    if (m_reply && m_busy && !m_reply->isFinished()) {
         m_cancelled = true;
         m_reply->abort();
     }
 }
 
-HttpFetch::Result QtHttpFetch::fetch(const QString &url)
+void QtHttpFetch::abandonIfTooLarge()
+{
+    if (m_tooLarge || m_timedOut || m_cancelled || !m_reply)
+        return;
+    const QVariant declared = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (m_body.size() > maxBodyBytes || (declared.isValid() && declared.toLongLong() > maxBodyBytes)) {
+        m_tooLarge = true;
+        m_body.clear();
+        m_reply->abort();
+    }
+}
+
+void QtHttpFetch::takeBody()
+{
+    // The body is taken as it arrives so that the reply never holds more
+    // than one chunk; a body over the bound is abandoned at once.
+    if (m_tooLarge || !m_reply || !m_reply->isOpen())
+        return;
+    m_body += m_reply->read(maxBodyBytes + 1 - m_body.size());
+    abandonIfTooLarge();
+}
+
+QCoro::Task<HttpFetch::Result> QtHttpFetch::fetch(QString url)
 {
     Result result;
     if (m_busy) {
-        // One request at a time: a nested call (a timer tick during a
-        // request) is refused, never run inside the first one.
+        // One request at a time per instance: a second one is refused, never
+        // run beside the first.
         result.error = OtherError;
         result.errorText = QCoreApplication::translate("HttpFetch", "Another request is under way");
-        return result;
+        co_return result;
     }
     const QUrl target(url, QUrl::TolerantMode);
     if (!target.isValid() || target.host().isEmpty()
         || (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https"))) {
         result.error = InvalidUrlError;
         result.errorText = QCoreApplication::translate("HttpFetch", "Invalid address: ") + addressOnly(url);
-        return result;
+        co_return result;
     }
 
     QNetworkRequest request(target);
@@ -124,53 +161,34 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
 
     m_busy = true;
     m_cancelled = false;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    bool timedOut = false;
-    bool tooLarge = false;
-    QByteArray body;
+    m_timedOut = false;
+    m_tooLarge = false;
+    m_body.clear();
     QNetworkReply *reply = m_manager->get(request);
     m_reply = reply;
-    // The body is taken as it arrives so that the reply never holds more than
-    // one chunk; a body over the bound is abandoned at once.
-    const auto abandonIfTooLarge = [&] {
-        if (tooLarge || timedOut || m_cancelled)
-            return;
-        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (body.size() > maxBodyBytes || (declared.isValid() && declared.toLongLong() > maxBodyBytes)) {
-            tooLarge = true;
-            body.clear();
-            reply->abort();
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, abandonIfTooLarge);
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-        if (tooLarge || !reply->isOpen())
-            return;
-        body += reply->read(maxBodyBytes + 1 - body.size());
-        abandonIfTooLarge();
+    Wake finished;
+    m_finished = &finished;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { abandonIfTooLarge(); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this] { takeBody(); });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this] {
+        m_timer->stop();
+        if (m_finished)
+            m_finished->fire(m_manager.get());
     });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        reply->abort();
-    });
-    timer.start(qMax(1, m_timeoutSeconds) * 1000);
+    m_timer->start(qMax(1, m_timeoutSeconds) * 1000);
     if (!reply->isFinished())
-        loop.exec();
-    timer.stop();
+        co_await finished.wait();
+    // Resumed by the manager: this instance is still alive here.
+    m_finished = nullptr;
+    m_timer->stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!tooLarge && reply->isOpen()) {
-        body += reply->read(maxBodyBytes + 1 - body.size());
-        abandonIfTooLarge();
-    }
-    if (tooLarge) {
+    takeBody();
+    if (m_tooLarge) {
         result.error = ReplyTooLargeError;
         result.errorText
             = QCoreApplication::translate("HttpFetch", "The reply is longer than %1 bytes").arg(maxBodyBytes);
-    } else if (timedOut) {
+    } else if (m_timedOut) {
         result = HttpFetch::timedOut();
     } else if (m_cancelled) {
         result.error = CancelledError;
@@ -178,13 +196,15 @@ HttpFetch::Result QtHttpFetch::fetch(const QString &url)
     } else if (!isTransportFailure(reply->error(), status.isValid())) {
         // Any HTTP status is an answer; its body goes to the caller as is.
         result.ok = true;
-        result.body = QString::fromLatin1(body);
+        result.body = QString::fromLatin1(m_body);
     } else {
         result.error = errorNumber(reply->error());
         result.errorText = withAddressOnly(reply->errorString(), url, target);
     }
+    reply->disconnect();
     reply->deleteLater();
     m_reply = nullptr;
+    m_body.clear();
     m_busy = false;
-    return result;
+    co_return result;
 }

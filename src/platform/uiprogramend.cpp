@@ -80,7 +80,7 @@ void ProgramEnd::step()
         modal->close();
         return;
     }
-    // Inside a request (or any other nested loop): wait until it is over.
+    // Inside a dialog that is closing: wait until it has returned.
     if (m_ending || QThread::currentThread()->loopLevel() > m_idleLoopLevel)
         return;
     m_ending = true;

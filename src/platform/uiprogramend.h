@@ -13,10 +13,11 @@ class QTimer;
 //
 // - message boxes and dialogs that are up are dismissed (nobody may be there
 //   to answer them, and the end must not wait for an answer);
-// - a request under way finishes first (it has its own time-out);
-// - then `end` runs once, from the main event loop. main() closes the main
-//   window with it, which closes every other window as the user's close
-//   would: the direct relay test switches its relays off before it goes.
+// - once no dialog is left on the stack, `end` runs once, from the main
+//   event loop. main() closes the main window with it, which closes every
+//   other window as the user's close would: a request under way is
+//   abandoned, and the direct relay test switches its relays off before it
+//   goes (the main window waits for that).
 //
 // Boxes that come up while `end` runs are dismissed too. One instance per
 // program; it restores the default handlers when destroyed.
@@ -26,8 +27,8 @@ class ProgramEnd : public QObject
 
 public:
     // idleLoopLevel: the event-loop depth at which the program waits for
-    // input (1 under QApplication::exec()); deeper means a request or a
-    // dialog is running.
+    // input (1 under QApplication::exec()); deeper means a dialog is still
+    // running.
     explicit ProgramEnd(std::function<void()> end, int idleLoopLevel = 1, QObject *parent = nullptr);
     ~ProgramEnd() override;
 

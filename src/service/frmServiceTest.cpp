@@ -1,7 +1,7 @@
 #include "service/frmServiceTest.h"
 
 #include "config/configsnapshot.h"
-#include "device/uiwaitfeedback.h"
+#include "device/uiwindowsequence.h"
 #include "platform/httpfetch.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
@@ -38,11 +38,11 @@ frmServiceTest::frmServiceTest(const ConfigSnapshot &config, Platform &platform,
     , ui(std::make_unique<Ui::frmServiceTest>())
     , m_config(config)
     , m_platform(platform)
-    , Inet1(platform.newFetch())
+    , m_sequence(new WindowSequence(*this, platform.newFetch()))
 {
     ui->setupUi(this);
     UiWindowFit::prepare(*this, m_platform.screen);
-    Inet1->setTimeout(requestTimeout);
+    inet().setTimeout(requestTimeout);
     m_cmdAction = new QButtonGroup(this);
     m_cmdAction->addButton(ui->cmdAction_0, 0);
     m_cmdAction->addButton(ui->cmdAction_1, 1);
@@ -60,9 +60,27 @@ frmServiceTest::frmServiceTest(const ConfigSnapshot &config, Platform &platform,
     ui->lblaccount->setText(m_config.account);
     for (QLabel *result : { ui->lblResult_0, ui->lblResult_1 })
         paintLabel(result, Qt::black, false);
+    m_sequence->addRequestControl(ui->cmdAction_0);
+    m_sequence->addRequestControl(ui->cmdAction_1);
 }
 
-frmServiceTest::~frmServiceTest() = default;
+frmServiceTest::~frmServiceTest()
+{
+    // Before the window's parts go: a test suspended now never resumes.
+    delete m_sequence;
+}
+
+HttpFetch &frmServiceTest::inet()
+{
+    return m_sequence->fetch();
+}
+
+void frmServiceTest::done(int result)
+{
+    // Closing the window ends a test under way at its request.
+    m_sequence->stop();
+    QDialog::done(result);
+}
 
 void frmServiceTest::cmdAction_Click(int index)
 {
@@ -89,27 +107,27 @@ void frmServiceTest::cmdAction_Click(int index)
 
 bool frmServiceTest::accessTest()
 {
-    return runTest(0, ServiceHostTest::accessUrl(m_config.host));
+    const QString url = ServiceHostTest::accessUrl(m_config.host);
+    return m_sequence->run([this, url] { return runTest(0, url); });
 }
 
 bool frmServiceTest::accountValidTest()
 {
-    return runTest(1, ServiceHostTest::accountUrl(m_config.host, m_config.account, m_config.name));
+    const QString url = ServiceHostTest::accountUrl(m_config.host, m_config.account, m_config.name);
+    return m_sequence->run([this, url] { return runTest(1, url); });
 }
 
-bool frmServiceTest::runTest(int index, const QString &url)
+QCoro::Task<> frmServiceTest::runTest(int index, QString url)
 {
     QLabel *result = index == 0 ? ui->lblResult_0 : ui->lblResult_1;
     paintLabel(result, waitText, true);
     result->setText(ServiceMessages::pleaseWait());
-    ui->cmdAction_0->setEnabled(false);
-    ui->cmdAction_1->setEnabled(false);
     ui->txthttp->setPlainText(ServiceMessages::contacting());
 
-    Inet1->cancel();
+    inet().cancel();
     // The wait names the host asked, never the URL.
     const QString step = index == 0 ? tr("Testing the scheduling host") : tr("Checking the account");
-    const HttpFetch::Result reply = WaitFeedback::fetch(this, *Inet1, url, m_config.host, step);
+    const HttpFetch::Result reply = co_await m_sequence->request(url, m_config.host, step);
     if (reply.ok) {
         ui->txthttp->setPlainText(reply.body);
     } else if (reply.error == HttpFetch::TimeoutError) {
@@ -123,9 +141,6 @@ bool frmServiceTest::runTest(int index, const QString &url)
     const bool passed = reply.ok
         && (index == 0 ? ServiceHostTest::accessPassed(text) : ServiceHostTest::accountPassed(text));
     showResult(index, passed);
-    ui->cmdAction_0->setEnabled(true);
-    ui->cmdAction_1->setEnabled(true);
-    return passed;
 }
 
 void frmServiceTest::showResult(int index, bool passed)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QDialog>
 #include <memory>
 
@@ -8,6 +9,7 @@ class frmServiceTest;
 }
 
 class HttpFetch;
+class WindowSequence;
 class QButtonGroup;
 class QLabel;
 struct ConfigSnapshot;
@@ -24,7 +26,8 @@ struct Platform;
 // in dark green or dark red on the window's own background. A failed request
 // (any failure, the time-out included) fails the test; a failure other than
 // the time-out is also told in a message box. A test that takes longer than a
-// second shows the wait panel; its Cancel counts as the time-out.
+// second shows the wait panel; its Cancel counts as the time-out. Cancel (the
+// window's own) stays live while a test runs: the test ends with the window.
 class frmServiceTest : public QDialog
 {
     Q_OBJECT
@@ -36,18 +39,23 @@ public:
     // 0 Test 1, 1 Test 2 (after its input checks), 4 Cancel.
     void cmdAction_Click(int index);
 
+    // Start the test as the window's sequence; false while one runs.
     bool accessTest();
     bool accountValidTest();
 
-    HttpFetch &inet() { return *Inet1; }
+    HttpFetch &inet();
+    WindowSequence &sequence() { return *m_sequence; }
+
+protected:
+    void done(int result) override;
 
 private:
-    bool runTest(int index, const QString &url);
+    QCoro::Task<> runTest(int index, QString url);
     void showResult(int index, bool passed);
 
     std::unique_ptr<Ui::frmServiceTest> ui;
     const ConfigSnapshot &m_config;
     Platform &m_platform;
-    std::unique_ptr<HttpFetch> Inet1;
+    WindowSequence *m_sequence;
     QButtonGroup *m_cmdAction;
 };

@@ -23,15 +23,13 @@ namespace Text = DirectRelayMessages;
 using DirectRelay::relayCount;
 
 frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform, QWidget *parent)
-    : ControllerWindow(parent)
+    : ControllerWindow(link.session, link.defaultPassword, platform, parent)
     , ui(std::make_unique<Ui::frmDirectRelayTest>())
     , m_link(link)
-    , m_platform(platform)
-    , Inet1(platform.newFetch())
 {
     ui->setupUi(this);
     UiWindowFit::prepare(*this, m_platform.screen);
-    Inet1->setTimeout(DirectRelay::probeTimeout);
+    inet().setTimeout(DirectRelay::probeTimeout);
 
     m_cmdAction = new QButtonGroup(this);
     m_cmdAction->addButton(ui->cmdAction_0, 0);
@@ -69,17 +67,21 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     // switching off the relays shown on.
     closeOnEscape();
 
-    // The program may end while relays are shown on (a signal, the end of
-    // the session): they are switched off first, as the close does.
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-        &frmDirectRelayTest::endWithProgram);
+    // The close box stays live while a request is out.
+    for (QWidget *control : { static_cast<QWidget *>(ui->cmdAction_0), static_cast<QWidget *>(ui->cmdAction_1) })
+        sequence().addRequestControl(control);
+    for (int i = 0; i < relayCount; ++i) {
+        sequence().addRequestControl(optON[size_t(i)]);
+        sequence().addRequestControl(optOFF[size_t(i)]);
+    }
 }
 
 frmDirectRelayTest::~frmDirectRelayTest() = default;
 
-bool frmDirectRelayTest::open()
+void frmDirectRelayTest::open()
 {
-    return openDirectRelayTest(*this, m_link, m_platform);
+    Form_Load();
+    run([this] { return logInAndProbe(); });
 }
 
 QPlainTextEdit &frmDirectRelayTest::replyBox()
@@ -104,11 +106,11 @@ void frmDirectRelayTest::Form_Load()
 
 void frmDirectRelayTest::setSwitchingEnabled(bool enabled)
 {
-    ui->cmdAction_0->setEnabled(enabled);
-    ui->cmdAction_1->setEnabled(enabled);
+    sequence().setIdleEnabled(ui->cmdAction_0, enabled);
+    sequence().setIdleEnabled(ui->cmdAction_1, enabled);
     for (int i = 0; i < relayCount; ++i) {
-        optON[size_t(i)]->setEnabled(enabled);
-        optOFF[size_t(i)]->setEnabled(enabled);
+        sequence().setIdleEnabled(optON[size_t(i)], enabled);
+        sequence().setIdleEnabled(optOFF[size_t(i)], enabled);
     }
 }
 
@@ -165,135 +167,109 @@ void frmDirectRelayTest::statusUpdate(const QString &pageStr)
     }
 }
 
-bool frmDirectRelayTest::send(const QString &url, int timeoutSeconds, const QString &step)
+QCoro::Task<bool> frmDirectRelayTest::send(QString url, int timeoutSeconds, QString step)
 {
-    Inet1->setTimeout(timeoutSeconds);
-    const HttpFetch::Result result = request(url, step);
+    inet().setTimeout(timeoutSeconds);
+    const HttpFetch::Result result = co_await request(url, step);
     if (!result.ok) {
         m_platform.prompt->message(
             IrrigationCommands::requestFailureMessage(result.error), Prompt::Exclamation);
-        Inet1->cancel();
-        return false;
+        inet().cancel();
+        co_return false;
     }
-    return true;
+    co_return true;
 }
 
-bool frmDirectRelayTest::updateRelays(int relay)
+QCoro::Task<bool> frmDirectRelayTest::updateRelays(int relay)
 {
     m_directRelayString = DirectRelay::switchString(onSelected());
     const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
     ui->txthttp->setPlainText(url);
     const QString step = relay >= 0 ? tr("Switching relay %1").arg(relay + 1) : tr("Switching the relays");
-    if (!send(url, DirectRelay::updateTimeout, step))
-        return false;
+    if (!co_await send(url, DirectRelay::updateTimeout, step))
+        co_return false;
     statusUpdate(replyText().toLower());
-    Inet1->setTimeout(DirectRelay::afterUpdateTimeout);
-    Inet1->cancel();
-    return true;
+    inet().setTimeout(DirectRelay::afterUpdateTimeout);
+    inet().cancel();
+    co_return true;
 }
 
-bool frmDirectRelayTest::getRelayStatus()
+QCoro::Task<bool> frmDirectRelayTest::getRelayStatus()
 {
     m_directRelayString = DirectRelay::statusString();
     const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
-    if (!send(url, DirectRelay::statusTimeout, tr("Asking the relay status")))
-        return false;
+    if (!co_await send(url, DirectRelay::statusTimeout, tr("Asking the relay status")))
+        co_return false;
     statusUpdate(replyText().toLower());
-    Inet1->cancel();
-    return true;
+    inet().cancel();
+    co_return true;
+}
+
+QCoro::Task<> frmDirectRelayTest::switchRelays(int relay)
+{
+    co_await updateRelays(relay);
+}
+
+QCoro::Task<> frmDirectRelayTest::readStatus()
+{
+    co_await getRelayStatus();
 }
 
 void frmDirectRelayTest::cmdAction_Click(int index)
 {
     if (index == 1)
-        getRelayStatus();
+        run([this] { return readStatus(); });
 }
 
 void frmDirectRelayTest::opt_Click(int index)
 {
-    updateRelays(index);
+    run([this, index] { return switchRelays(index); });
 }
 
-void frmDirectRelayTest::switchOffShownRelays()
+QCoro::Task<> frmDirectRelayTest::closing(bool)
 {
+    // Highest relay first, each followed by a status request; a relay whose
+    // switching failed stays as shown and the sequence goes on with the next.
     DirectRelay::ClosingSequence sequence;
     for (int relay = sequence.next(onSelected()); relay >= 0; relay = sequence.next(onSelected())) {
         clearOnOption(relay);
-        updateRelays(relay);
-        getRelayStatus();
+        co_await updateRelays(relay);
+        co_await getRelayStatus();
     }
 }
 
-bool frmDirectRelayTest::closeRequested()
+QCoro::Task<> frmDirectRelayTest::logInAndProbe()
 {
-    // A close that arrives while a request of this window is under way would
-    // start a second one inside it; the window stays open instead.
-    if (Inet1->busy() || m_closing)
-        return false;
-    m_closing = true;
-    switchOffShownRelays();
-    m_closing = false;
-    return true;
-}
-
-void frmDirectRelayTest::endWithProgram()
-{
-    if (isVisible())
-        close();
-}
-
-bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platform &platform)
-{
-    window.Form_Load();
-
-    DeviceSession &session = link.session;
-    if (!runLoginWindow(session, link.defaultPassword, platform, &window)) {
-        window.close();
-        return false;
-    }
-    HttpFetch &inet = window.inet();
-    const auto refuse = [&](const QString &text) {
-        inet.cancel();
-        platform.prompt->message(text, Prompt::Exclamation);
-        window.close();
-        return false;
-    };
-
-    DeviceProtocol::buildBaseUrl(session);
-    HttpFetch::Result result
-        = window.request(DeviceProtocol::loginUrl(session), frmDirectRelayTest::tr("Logging in"));
-    switch (DeviceProtocol::classifyLogin(result, window.replyText())) {
-    case DeviceProtocol::LoginOutcome::TransportFailure:
-        return refuse(DirectRelayMessages::unexpectedError(result.error));
-    case DeviceProtocol::LoginOutcome::NoResponse:
-        return refuse(LoginMessages::noResponse());
-    case DeviceProtocol::LoginOutcome::Refused:
-        return refuse(LoginMessages::passwordRefused());
-    case DeviceProtocol::LoginOutcome::Accepted:
-        break;
-    }
+    LoginTexts texts;
+    texts.noResponse = LoginMessages::noResponse();
+    texts.refused = LoginMessages::passwordRefused();
+    texts.transportFailure = [](const HttpFetch::Result &r) { return Text::unexpectedError(r.error); };
+    texts.step = tr("Logging in");
+    texts.cancelOnNoResponse = true;
+    const LoginReply login = co_await logIn(texts);
+    if (!login.accepted())
+        co_return;
 
     // The support probe reads the states without changing them. A probe
     // that times out leaves the display as loaded.
-    result = window.request(DirectRelay::requestUrl(session, DirectRelay::statusString()),
-        frmDirectRelayTest::tr("Asking the relay status"));
-    if (DeviceProtocol::isTransportFailure(result))
-        return refuse(DirectRelayMessages::unexpectedError(result.error));
+    const HttpFetch::Result result = co_await request(
+        DirectRelay::requestUrl(m_session, DirectRelay::statusString()), tr("Asking the relay status"));
+    if (DeviceProtocol::isTransportFailure(result)) {
+        inet().cancel();
+        m_platform.prompt->message(Text::unexpectedError(result.error), Prompt::Exclamation);
+        closeAfterSequence();
+        co_return;
+    }
     if (!result.ok)
-        inet.cancel();
-    const QString page = window.replyText().toLower();
+        inet().cancel();
+    const QString page = replyText().toLower();
     const bool supported = !DirectRelay::lacksDirectMode(page);
-    if (supported)
-        window.statusUpdate(page);
-    window.show();
-    if (supported)
-        return true;
-    window.setSwitchingEnabled(false);
-    platform.prompt->message(DirectRelayMessages::notSupported(), Prompt::Exclamation);
-    return false;
-}
-
-const DeviceSession *frmDirectRelayTest::deviceSession() const
-{
-    return &m_link.session;
+    if (!supported) {
+        show();
+        setSwitchingEnabled(false);
+        m_platform.prompt->message(Text::notSupported(), Prompt::Exclamation);
+        co_return;
+    }
+    statusUpdate(page);
+    showOpened();
 }

@@ -25,8 +25,9 @@ struct modbrowserlink;
 //
 // A valve must never stay open because the window went away: closing the
 // window switches off every relay it shows on, highest relay first, each
-// followed by a status request; the same happens when the program ends while
-// the window is open.
+// followed by a status request, also when the close stopped a request; the
+// same happens when the program ends while the window is open (the main
+// window waits for it).
 class frmDirectRelayTest : public ControllerWindow
 {
     Q_OBJECT
@@ -35,8 +36,11 @@ public:
     frmDirectRelayTest(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
     ~frmDirectRelayTest() override;
 
-    // openDirectRelayTest() for this window.
-    bool open() override;
+    // Logs in to the controller of the session, probes it for direct mode and
+    // shows the window (not modal). For firmware without direct mode the
+    // window is shown with switching disabled and says so; opened() then
+    // does not follow.
+    void open() override;
 
     // The load: centres the window, sets its texts, hides the rain pictures,
     // shows every relay off with its OFF option selected, and enables the
@@ -48,9 +52,9 @@ public:
     // Sends the states chosen in the options. False after a failed request
     // (its message shown); the display then keeps its states. relay (from 0)
     // is the one whose option was changed, -1 for none in particular.
-    bool updateRelays(int relay = -1);
+    QCoro::Task<bool> updateRelays(int relay = -1);
     // Reads the states without changing them. False after a failed request.
-    bool getRelayStatus();
+    QCoro::Task<bool> getRelayStatus();
 
     // 1: Status. 0 (hidden) does nothing.
     void cmdAction_Click(int index);
@@ -64,39 +68,27 @@ public:
     DirectRelay::RelayFlags onSelected() const;
     QString directRelayString() const { return m_directRelayString; }
 
-    HttpFetch &inet() override { return *Inet1; }
     QPlainTextEdit &replyBox() override;
 
 protected:
-    // Switches off every relay shown on, then lets the window close. Refused
-    // while a request of this window is under way.
-    bool closeRequested() override;
-    const DeviceSession *deviceSession() const override;
+    // Switches off every relay shown on, then lets the window close.
+    QCoro::Task<> closing(bool interrupted) override;
 
 private:
+    QCoro::Task<> logInAndProbe();
     // Sends url with this time-out through the window's request path; shows
     // the failure message and gives false when the request failed.
-    bool send(const QString &url, int timeoutSeconds, const QString &step);
+    QCoro::Task<bool> send(QString url, int timeoutSeconds, QString step);
+    QCoro::Task<> switchRelays(int relay);
+    QCoro::Task<> readStatus();
     void showRelay(int relay, bool on);
     void clearOnOption(int relay);
-    void switchOffShownRelays();
-    void endWithProgram();
 
     std::unique_ptr<Ui::frmDirectRelayTest> ui;
     modbrowserlink &m_link;
-    Platform &m_platform;
-    std::unique_ptr<HttpFetch> Inet1;
     QButtonGroup *m_cmdAction = nullptr;
     std::array<RelayIndicator *, DirectRelay::relayCount> shpLed {};
     std::array<QRadioButton *, DirectRelay::relayCount> optON {};
     std::array<QRadioButton *, DirectRelay::relayCount> optOFF {};
     QString m_directRelayString;
-    bool m_closing = false;
 };
-
-// Logs in to the controller of the session, probes it for direct mode and
-// opens the window (not modal). True when the controller supports direct
-// mode. False when the login was cancelled, refused or unanswered, or a
-// request failed (the window closed again), and also for firmware without
-// direct mode: the window then stays open with switching disabled and says so.
-bool openDirectRelayTest(frmDirectRelayTest &window, modbrowserlink &link, Platform &platform);

@@ -9,7 +9,6 @@
 #include "testing/systemtestmessages.h"
 #include "ui_frmSystemTest.h"
 
-#include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
 
@@ -30,11 +29,9 @@ QString shown(const QString &log)
 } // namespace
 
 frmSystemTest::frmSystemTest(modbrowserlink &link, Platform &platform, QWidget *parent)
-    : ControllerWindow(parent)
+    : ControllerWindow(link.session, link.defaultPassword, platform, parent)
     , ui(std::make_unique<Ui::frmSystemTest>())
     , m_link(link)
-    , m_platform(platform)
-    , m_inet(platform.newFetch())
     , Timer1(new QTimer(this))
 {
     ui->setupUi(this);
@@ -43,7 +40,7 @@ frmSystemTest::frmSystemTest(modbrowserlink &link, Platform &platform, QWidget *
     QFont procedure = ui->lblprocedure->font();
     procedure.setPointSizeF(8.25);
     ui->lblprocedure->setFont(procedure);
-    m_inet->setTimeout(requestTimeout);
+    inet().setTimeout(requestTimeout);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &frmSystemTest::Timer1_Timer);
     connect(ui->cmdRun, &QPushButton::clicked, this, &frmSystemTest::cmdRun_Click);
@@ -51,14 +48,14 @@ frmSystemTest::frmSystemTest(modbrowserlink &link, Platform &platform, QWidget *
     connect(ui->cmdfinished, &QPushButton::clicked, this, &frmSystemTest::cmdfinished_Click);
     // Cancel here stops a test and leaves the window open; Finished closes it.
     closeOnEscape(ui->cmdfinished);
+    // Cancel and Finished stay live while a request is out.
+    for (QWidget *control : { static_cast<QWidget *>(ui->cmdRun), static_cast<QWidget *>(ui->txtZones),
+             static_cast<QWidget *>(ui->txtCycles), static_cast<QWidget *>(ui->txtminOn) })
+        sequence().addRequestControl(control);
     Form_Load();
 }
 
-frmSystemTest::~frmSystemTest()
-{
-    if (m_wait)
-        m_wait->quit();
-}
+frmSystemTest::~frmSystemTest() = default;
 
 // The window as opened: initial texts, a new test, the timer off. The reply
 // box keeps the last reply (the login's, when the window has just opened).
@@ -74,7 +71,7 @@ void frmSystemTest::Form_Load()
     m_log = tr("Waiting...");
     ui->txtLog->setPlainText(m_log);
     ui->lblStatus->setText(Msg::notStarted());
-    ui->cmdRun->setEnabled(true);
+    sequence().setIdleEnabled(ui->cmdRun, true);
     ui->lblprocedure->setText(Msg::instructions());
     const DeviceSession &session = m_link.session;
     ui->lblDevName->setText(Msg::deviceLabel(session.deviceName, session.deviceIp, session.devicePort));
@@ -97,27 +94,37 @@ QString frmSystemTest::replyText() const
     return ui->txthttp->toPlainText();
 }
 
-bool frmSystemTest::open()
+void frmSystemTest::open()
 {
-    return loginAndOpen(*this, LoginVariant::SystemTest, m_link, m_platform);
+    run([this] { return logInAndShow(); });
 }
 
-void frmSystemTest::loggedIn(const QString &)
+QCoro::Task<> frmSystemTest::logInAndShow()
 {
+    const LoginReply login = co_await logIn(testWindowLoginTexts());
+    if (!login.accepted())
+        co_return;
     Form_Load();
     centreOnScreen();
+    showOpened();
 }
 
 void frmSystemTest::cmdRun_Click()
 {
-    m_test->doTest(ui->txtZones->text(), ui->txtCycles->text(), ui->txtminOn->text());
+    run([this] { return runTest(); });
+}
+
+QCoro::Task<> frmSystemTest::runTest()
+{
+    co_await m_test->doTest(ui->txtZones->text(), ui->txtCycles->text(), ui->txtminOn->text());
 }
 
 void frmSystemTest::cmdCancel_Click()
 {
-    if (m_wait)
-        m_wait->quit();
-    m_test->resetCmdSystemTest();
+    // The test stops at once; the reset goes out when the request in flight
+    // has ended.
+    m_test->cancel();
+    runNext([this] { return m_test->resetCmdSystemTest(); });
 }
 
 void frmSystemTest::cmdfinished_Click()
@@ -127,24 +134,20 @@ void frmSystemTest::cmdfinished_Click()
 
 void frmSystemTest::Timer1_Timer()
 {
-    // A tick never nests into a request of this window.
-    if (m_inet->busy())
-        return;
-    m_test->timerTick();
+    // A tick never runs beside a request of this window: it is skipped.
+    run([this] { return m_test->timerTick(); });
 }
 
-bool frmSystemTest::closeRequested()
+QCoro::Task<> frmSystemTest::closing(bool)
 {
-    if (m_wait)
-        m_wait->quit();
     m_test->stop();
     Timer1->stop();
-    return true;
+    co_return;
 }
 
-HttpFetch::Result frmSystemTest::request(const QString &url, const QString &step)
+QCoro::Task<HttpFetch::Result> frmSystemTest::request(QString url, QString step)
 {
-    return ControllerWindow::request(url, step);
+    return ControllerWindow::request(std::move(url), std::move(step));
 }
 
 void frmSystemTest::appendLog(const QString &text, bool moveCaret)
@@ -172,7 +175,7 @@ void frmSystemTest::setStatus(const QString &text)
 
 void frmSystemTest::setBeginEnabled(bool enabled)
 {
-    ui->cmdRun->setEnabled(enabled);
+    sequence().setIdleEnabled(ui->cmdRun, enabled);
 }
 
 void frmSystemTest::setMinimumText(const QString &text)
@@ -190,26 +193,7 @@ void frmSystemTest::stopTimer()
     Timer1->stop();
 }
 
-void frmSystemTest::yieldEvents()
+QCoro::Task<> frmSystemTest::pause(int ms)
 {
-    QCoreApplication::processEvents();
-}
-
-void frmSystemTest::waitWithEvents(int ms)
-{
-    // Cancel and the close end the wait early; the window may even be gone
-    // when the loop returns.
-    const QPointer<frmSystemTest> self(this);
-    QEventLoop loop;
-    QEventLoop *outer = m_wait;
-    m_wait = &loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    if (self)
-        m_wait = outer;
-}
-
-const DeviceSession *frmSystemTest::deviceSession() const
-{
-    return &m_link.session;
+    return ControllerWindow::pause(ms);
 }

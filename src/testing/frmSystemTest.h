@@ -10,17 +10,18 @@ class frmSystemTest;
 }
 
 class HttpFetch;
-class QEventLoop;
 class QPlainTextEdit;
 class QTimer;
 struct Platform;
 struct modbrowserlink;
 
 // The system test window: runs the endurance test (SystemTest) against the
-// controller of the session and shows its log. Opened through loginAndOpen
-// (system test variant); every opening starts from the window's initial
-// state. Finished or the close box stops the test (without the reset request)
-// and the window reports closed().
+// controller of the session and shows its log. Opened through logIn() with
+// the test windows' texts; every opening starts from the window's initial
+// state. Cancel and Finished stay live while a request is out: Cancel stops
+// the test and sends the reset once the request in flight has ended;
+// Finished or the close box stops the test (without the reset request) and
+// the window reports closed().
 class frmSystemTest : public ControllerWindow, private SystemTestHost
 {
     Q_OBJECT
@@ -30,8 +31,7 @@ public:
     ~frmSystemTest() override;
 
     // ControllerWindow
-    bool open() override;
-    HttpFetch &inet() override { return *m_inet; }
+    void open() override;
     QPlainTextEdit &replyBox() override;
 
     const SystemTest &test() const { return *m_test; }
@@ -41,11 +41,11 @@ public:
     QTimer *timer() const { return Timer1; }
 
 protected:
-    void loggedIn(const QString &reply) override;
-    bool closeRequested() override;
-    const DeviceSession *deviceSession() const override;
+    QCoro::Task<> closing(bool interrupted) override;
 
 private:
+    QCoro::Task<> logInAndShow();
+    QCoro::Task<> runTest();
     void Form_Load();
     void cmdRun_Click();
     void cmdCancel_Click();
@@ -54,7 +54,7 @@ private:
     void centreOnScreen();
 
     // SystemTestHost
-    HttpFetch::Result request(const QString &url, const QString &step) override;
+    QCoro::Task<HttpFetch::Result> request(QString url, QString step) override;
     QString replyText() const override;
     void appendLog(const QString &text, bool moveCaret) override;
     void clearLog() override;
@@ -63,15 +63,11 @@ private:
     void setMinimumText(const QString &text) override;
     void startTimer(int periodMs) override;
     void stopTimer() override;
-    void yieldEvents() override;
-    void waitWithEvents(int ms) override;
+    QCoro::Task<> pause(int ms) override;
 
     std::unique_ptr<Ui::frmSystemTest> ui;
     modbrowserlink &m_link;
-    Platform &m_platform;
-    std::unique_ptr<HttpFetch> m_inet;
     QTimer *Timer1;
     std::unique_ptr<SystemTest> m_test;
     QString m_log;
-    QEventLoop *m_wait = nullptr;
 };

@@ -99,36 +99,17 @@ namespace Text {
     }
 } // namespace Text
 
-// Counts a handler as under way for as long as it lives.
-class BusyScope
-{
-public:
-    explicit BusyScope(int &depth)
-        : m_depth(depth)
-    {
-        ++m_depth;
-    }
-    ~BusyScope() { --m_depth; }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    int &m_depth;
-};
-
 } // namespace
 
 frmVD8TestSetup::frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidget *parent)
-    : ControllerWindow(parent)
+    : ControllerWindow(link.session, link.defaultPassword, platform, parent)
     , ui(std::make_unique<Ui::frmVD8TestSetup>())
     , m_link(link)
-    , m_platform(platform)
-    , Inet1(platform.newFetch())
     , Timer1(new QTimer(this))
 {
     ui->setupUi(this);
     UiWindowFit::prepare(*this, m_platform.screen);
-    Inet1->setTimeout(requestTimeout);
+    inet().setTimeout(requestTimeout);
     connect(Timer1, &QTimer::timeout, this, &frmVD8TestSetup::Timer1_Timer);
 
     lblRelayName = { ui->lblRelayName_0, ui->lblRelayName_1, ui->lblRelayName_2, ui->lblRelayName_3,
@@ -155,6 +136,14 @@ frmVD8TestSetup::frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidg
     ui->lblsecs->setParent(ui->lblet);
     ui->txthttp->hide();
     closeOnEscape(ui->cmdAct_3);
+
+    // Stop (1) and Cancel (3) stay live while a request is out.
+    for (QWidget *control : { static_cast<QWidget *>(ui->cmdAct_0), static_cast<QWidget *>(ui->cmdAct_2),
+             static_cast<QWidget *>(ui->cmdAct_4), static_cast<QWidget *>(ui->cmdAct_5),
+             static_cast<QWidget *>(ui->optmins), static_cast<QWidget *>(ui->optsecs) })
+        sequence().addRequestControl(control);
+    for (QLineEdit *entry : txtRtime)
+        sequence().addRequestControl(entry);
 }
 
 frmVD8TestSetup::~frmVD8TestSetup() = default;
@@ -207,25 +196,25 @@ void frmVD8TestSetup::optsecs_Click()
 
 void frmVD8TestSetup::cmdAct_Click(int index)
 {
-    BusyScope busy(m_busy);
     switch (index) {
     case 0:
-        startAction();
+        run([this] { return startAction(); });
         break;
     case 1:
-        resetCmd();
+        // Stop: the reset goes out once a request in flight has ended.
+        runNext([this] { return resetCmd(); });
         break;
     case 2:
-        statusCmd();
+        run([this] { return statusCmd(); });
         break;
     case 3:
         close();
         break;
     case 4:
-        nameRelays();
+        runAction([this] { nameRelays(); });
         break;
     case 5:
-        saveTimeValues();
+        runAction([this] { saveTimeValues(); });
         break;
     default:
         break;
@@ -234,41 +223,31 @@ void frmVD8TestSetup::cmdAct_Click(int index)
 
 void frmVD8TestSetup::Timer1_Timer()
 {
-    // Requests block for up to 30 seconds and message boxes wait for the
-    // user: a tick meanwhile is dropped, the next one comes 10 seconds later.
-    if (m_busy > 0 || Inet1->busy())
-        return;
-    BusyScope busy(m_busy);
-    statusCmd();
+    // A request waits up to 30 seconds and a message box for the user: a
+    // tick meanwhile is dropped, the next one comes 10 seconds later.
+    run([this] { return statusCmd(); });
 }
 
-bool frmVD8TestSetup::command(const QString &url, const QString &step, ResultFields &fields)
+QCoro::Task<bool> frmVD8TestSetup::command(QString url, QString step, ResultFields &fields)
 {
-    BusyScope busy(m_busy);
-    const HttpFetch::Result result = request(url, step);
+    const HttpFetch::Result result = co_await request(url, step);
     if (!result.ok) {
         ui->lblupdate->hide();
         m_platform.prompt->message(
             IrrigationCommands::requestFailureMessage(result.error), Prompt::Exclamation);
-        return false;
+        co_return false;
     }
     fields = ResultFields::decode(replyText());
-    return true;
+    co_return true;
 }
 
-void frmVD8TestSetup::statusCmd()
+QCoro::Task<> frmVD8TestSetup::statusCmd()
 {
     ui->lblupdate->show();
-    QCoreApplication::processEvents();
-    // A click handled just now may have closed the window.
-    if (!isVisible()) {
-        ui->lblupdate->hide();
-        return;
-    }
-
     ResultFields fields;
-    if (!command(IrrigationCommands::statusUrl(m_link.session), tr("Asking the irrigation status"), fields))
-        return;
+    if (!co_await command(
+            IrrigationCommands::statusUrl(m_link.session), tr("Asking the irrigation status"), fields))
+        co_return;
 
     ui->lbllastcmd->setText(Text::status());
     ui->lblcmdstatus->setText(fields.commandStatusText());
@@ -290,10 +269,9 @@ void frmVD8TestSetup::statusCmd()
     }
 
     ui->lblupdate->hide();
-    QCoreApplication::processEvents();
 }
 
-void frmVD8TestSetup::startAction()
+QCoro::Task<> frmVD8TestSetup::startAction()
 {
     std::array<QString, 8> entries;
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -306,24 +284,24 @@ void frmVD8TestSetup::startAction()
     case Check::TotalZero:
         m_platform.prompt->message(
             IrrigationCommands::totalZeroMessage(), Prompt::Information, IrrigationCommands::checkTitle());
-        return;
+        co_return;
     case Check::OverMaximum:
         m_platform.prompt->message(
             IrrigationCommands::overMaximumMessage(), Prompt::Information, IrrigationCommands::checkTitle());
         txtRtime[std::size_t(check.overRelay)]->setText(IrrigationCommands::maximumMinutesText);
-        return;
+        co_return;
     case Check::Ready:
         break;
     }
     m_link.relays.relayTimeString = check.relayTimeString;
-    irrigateCmd();
+    co_await irrigateCmd();
 }
 
-void frmVD8TestSetup::irrigateCmd()
+QCoro::Task<> frmVD8TestSetup::irrigateCmd()
 {
     ResultFields fields;
     const bool replied
-        = command(IrrigationCommands::irrigateUrl(m_link.session, m_link.relays.relayTimeString),
+        = co_await command(IrrigationCommands::irrigateUrl(m_link.session, m_link.relays.relayTimeString),
             tr("Starting the irrigation"), fields);
     if (replied) {
         ui->lblcmdstatus->setText(fields.commandStatusText());
@@ -338,29 +316,29 @@ void frmVD8TestSetup::irrigateCmd()
             ui->lblmins->show();
             ui->lblsecs->show();
             placeElapsedValues();
-            ui->cmdAct_0->setEnabled(false);
+            sequence().setIdleEnabled(ui->cmdAct_0, false);
             Timer1->setInterval(updateIntervalMs);
             Timer1->start();
         }
     }
-    Inet1->cancel();
+    inet().cancel();
 }
 
-void frmVD8TestSetup::resetCmd()
+QCoro::Task<> frmVD8TestSetup::resetCmd()
 {
     ResultFields fields;
-    if (!command(IrrigationCommands::resetUrl(m_link.session), tr("Stopping the irrigation"), fields))
-        return;
+    if (!co_await command(IrrigationCommands::resetUrl(m_link.session), tr("Stopping the irrigation"), fields))
+        co_return;
     ui->lblcmdstatus->setText(fields.commandStatusText());
     if (!fields.accepted())
-        return;
+        co_return;
     ui->lbllastcmd->setText(Text::reset());
     ui->lblirActive->setText(Text::no());
     ui->lblirResult->setText(Text::resetByUser());
     ui->lblcurRelay->setText(Text::zero);
     for (QWidget *extra : { ui->lblmins, ui->lblsecs, ui->lblmsg, ui->lblet })
         extra->hide();
-    ui->cmdAct_0->setEnabled(true);
+    sequence().setIdleEnabled(ui->cmdAct_0, true);
     Timer1->stop();
 }
 
@@ -426,10 +404,21 @@ void frmVD8TestSetup::showEvent(QShowEvent *event)
     placeElapsedValues();
 }
 
-bool frmVD8TestSetup::open()
+void frmVD8TestSetup::open()
 {
     Form_Load();
-    return loginAndOpen(*this, LoginVariant::ControllerTest, m_link, m_platform);
+    run([this] { return logInAndShow(); });
+}
+
+QCoro::Task<> frmVD8TestSetup::logInAndShow()
+{
+    LoginTexts texts = testWindowLoginTexts();
+    texts.cancelOnNoResponse = true;
+    const LoginReply login = co_await logIn(texts);
+    if (!login.accepted())
+        co_return;
+    showOpened();
+    ui->cmdAct_3->setFocus();
 }
 
 QPlainTextEdit &frmVD8TestSetup::replyBox()
@@ -437,19 +426,9 @@ QPlainTextEdit &frmVD8TestSetup::replyBox()
     return *ui->txthttp;
 }
 
-void frmVD8TestSetup::focusCancel()
-{
-    ui->cmdAct_3->setFocus();
-}
-
-bool frmVD8TestSetup::closeRequested()
+QCoro::Task<> frmVD8TestSetup::closing(bool)
 {
     Timer1->stop();
     ui->lblupdate->hide();
-    return true;
-}
-
-const DeviceSession *frmVD8TestSetup::deviceSession() const
-{
-    return &m_link.session;
+    co_return;
 }

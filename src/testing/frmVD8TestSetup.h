@@ -26,9 +26,10 @@ struct modbrowserlink;
 // per controller in the settings file. The main window creates it once,
 // hidden, and opens it (load, login, show) for the selected controller.
 //
-// Every request is synchronous, with a 30-second time-out. A timer tick that
-// comes while one of this window's requests or message boxes is under way is
-// skipped.
+// Every request is awaited in the window's sequence, with a 30-second
+// time-out. A timer tick that comes while a sequence of this window (a
+// request or a message box of a command) is under way is skipped. Stop and
+// Cancel stay live: Stop sends its reset once the request in flight ends.
 class frmVD8TestSetup : public ControllerWindow
 {
     Q_OBJECT
@@ -49,30 +50,28 @@ public:
     // The automatic status update.
     void Timer1_Timer();
 
-    void statusCmd();
-    void irrigateCmd();
-    void resetCmd();
+    QCoro::Task<> statusCmd();
+    QCoro::Task<> irrigateCmd();
+    QCoro::Task<> resetCmd();
 
     QTimer *timer() const { return Timer1; }
     int settingsIndex() const { return m_settingsIndex; }
 
     // ControllerWindow: Form_Load, then the login; shown once the controller
-    // accepted the password.
-    bool open() override;
-    HttpFetch &inet() override { return *Inet1; }
+    // accepted the password, with Cancel focused.
+    void open() override;
     QPlainTextEdit &replyBox() override;
-    void focusCancel() override;
 
 protected:
-    bool closeRequested() override;
-    const DeviceSession *deviceSession() const override;
+    QCoro::Task<> closing(bool interrupted) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    QCoro::Task<> logInAndShow();
     // Sends one command and decodes the reply. False after a transport
     // failure, whose message has been shown.
-    bool command(const QString &url, const QString &step, ResultFields &fields);
-    void startAction();
+    QCoro::Task<bool> command(QString url, QString step, ResultFields &fields);
+    QCoro::Task<> startAction();
     void nameRelays();
     void saveTimeValues();
     bool saveRecord();
@@ -81,8 +80,6 @@ private:
 
     std::unique_ptr<Ui::frmVD8TestSetup> ui;
     modbrowserlink &m_link;
-    Platform &m_platform;
-    std::unique_ptr<HttpFetch> Inet1;
     QTimer *Timer1;
     QButtonGroup *m_cmdAct;
     std::array<QLabel *, 8> lblRelayName {};
@@ -91,6 +88,4 @@ private:
     int m_settingsIndex = 0;
     // Monotonic reading taken when the last irrigate was accepted.
     std::optional<qint64> m_runStartMs;
-    // Handlers under way (requests, message boxes): timer ticks wait.
-    int m_busy = 0;
 };

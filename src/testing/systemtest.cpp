@@ -25,10 +25,7 @@ SystemTest::SystemTest(
 {
 }
 
-SystemTest::~SystemTest()
-{
-    *m_alive = false;
-}
+SystemTest::~SystemTest() = default;
 
 QString SystemTest::statusUrl() const
 {
@@ -45,19 +42,19 @@ QString SystemTest::resetUrl() const
     return IrrigationCommands::resetUrl(m_session);
 }
 
-bool SystemTest::doTest(const QString &zonesText, const QString &cyclesText, const QString &minimumText)
+QCoro::Task<bool> SystemTest::doTest(QString zonesText, QString cyclesText, QString minimumText)
 {
     m_resetCount = 0;
 
     const double zones = TextRules::leadingNumber(zonesText.left(1));
     if (zones < 1 || zones > 8) {
         m_prompt.message(Msg::badZones(), Prompt::Exclamation);
-        return false;
+        co_return false;
     }
     const qint64 cycles = TextRules::leadingInteger(cyclesText);
     if (cycles < 1 || cycles > maxCycles) {
         m_prompt.message(Msg::badCycles(), Prompt::Exclamation);
-        return false;
+        co_return false;
     }
     qint64 minimum = TextRules::leadingInteger(TextRules::trimBlanks(minimumText));
     if (minimum > maxMinimum) {
@@ -95,92 +92,88 @@ bool SystemTest::doTest(const QString &zonesText, const QString &cyclesText, con
     m_cycleCount = qint16(cycles);
     m_stopped = false;
     m_host.setBeginEnabled(false);
-    irrigateCmdSystemTest();
-    return true;
+    co_await irrigateCmdSystemTest();
+    co_return true;
 }
 
-SystemTest::StatusReply SystemTest::sendStatus()
+QCoro::Task<SystemTest::StatusReply> SystemTest::sendStatus()
 {
     StatusReply reply;
-    const HttpFetch::Result result = m_host.request(
+    const HttpFetch::Result result = co_await m_host.request(
         statusUrl(), QCoreApplication::translate("SystemTest", "Asking the irrigation status"));
     const QString text = m_host.replyText();
     reply.answered = result.ok;
     reply.error = result.error;
     reply.fields = ResultFields::decode(text);
-    return reply;
+    co_return reply;
 }
 
-bool SystemTest::pauseBetweenTries()
+QCoro::Task<bool> SystemTest::pauseBetweenTries()
 {
-    const auto alive = m_alive;
     const qint64 start = m_clock.monotonicMs();
     // Bounded even when the clock does not move.
     for (int rounds = 0; rounds < 10 && !m_stopped; ++rounds) {
         const qint64 left = tryPauseMs - (m_clock.monotonicMs() - start);
         if (left <= 0)
             break;
-        m_host.waitWithEvents(int(left));
-        if (gone(alive))
-            return false;
+        co_await m_host.pause(int(left));
     }
-    return !m_stopped;
+    co_return !m_stopped;
 }
 
-SystemTest::Outcome SystemTest::checkStatOnce()
+QCoro::Task<SystemTest::Outcome> SystemTest::checkStatOnce()
 {
-    const auto alive = m_alive;
-    m_host.yieldEvents();
-    if (gone(alive) || m_stopped)
-        return Outcome::Abandoned;
-    const StatusReply reply = sendStatus();
+    if (m_stopped)
+        co_return Outcome::Abandoned;
+    const StatusReply reply = co_await sendStatus();
+    // Cancel or the close came while the request was out.
+    if (m_stopped)
+        co_return Outcome::Abandoned;
     if (!reply.answered) {
         m_host.appendLog(Msg::initialStatusRefused(Msg::noReply(reply.error)), true);
-        return Outcome::No;
+        co_return Outcome::No;
     }
     if (!reply.fields.accepted()) {
         m_host.appendLog(Msg::initialStatusRefused(reply.fields.cs), true);
-        return Outcome::No;
+        co_return Outcome::No;
     }
     if (reply.fields.cycleRunning()) {
         m_host.appendLog(Msg::cycleNotFinished(reply.fields.os), true);
-        return Outcome::No;
+        co_return Outcome::No;
     }
-    return Outcome::Yes;
+    co_return Outcome::Yes;
 }
 
-SystemTest::Outcome SystemTest::checkStat()
+QCoro::Task<SystemTest::Outcome> SystemTest::checkStat()
 {
-    const auto alive = m_alive;
     for (int attempt = 1; attempt <= statusTries; ++attempt) {
-        if (attempt > 1 && !pauseBetweenTries())
-            return Outcome::Abandoned;
-        const Outcome outcome = checkStatOnce();
-        if (gone(alive))
-            return Outcome::Abandoned;
+        if (attempt > 1 && !co_await pauseBetweenTries())
+            co_return Outcome::Abandoned;
+        const Outcome outcome = co_await checkStatOnce();
         if (outcome != Outcome::No)
-            return outcome;
+            co_return outcome;
     }
-    return Outcome::No;
+    co_return Outcome::No;
 }
 
-void SystemTest::irrigateCmdSystemTest()
+QCoro::Task<> SystemTest::irrigateCmdSystemTest()
 {
-    const auto alive = m_alive;
     m_host.stopTimer();
     m_state = State::CycleRunning;
-    const Outcome ready = checkStat();
-    if (gone(alive) || ready == Outcome::Abandoned || m_stopped)
-        return;
+    const Outcome ready = co_await checkStat();
+    if (ready == Outcome::Abandoned || m_stopped)
+        co_return;
     if (ready == Outcome::No) {
         m_state = State::HaltedNotReady;
         m_host.setStatus(Msg::notReady());
-        return;
+        co_return;
     }
 
     const QString command = m_cycleCommands.at(m_currentCycle - 1);
-    m_host.request(irrigateUrl(command),
+    co_await m_host.request(irrigateUrl(command),
         QCoreApplication::translate("SystemTest", "Starting irrigation cycle %1").arg(m_currentCycle));
+    if (m_stopped)
+        co_return;
     const ResultFields fields = ResultFields::decode(m_host.replyText());
     m_host.setStatus(Msg::running(m_currentCycle, m_cycleCount));
     if (fields.accepted()) {
@@ -192,35 +185,36 @@ void SystemTest::irrigateCmdSystemTest()
     }
 }
 
-void SystemTest::timerTick()
+QCoro::Task<> SystemTest::timerTick()
 {
     if (m_state != State::CycleRunning || m_stopped || m_currentCycle < 1
         || m_currentCycle > m_cycleTicks.size())
-        return;
+        co_return;
     qint32 &ticks = m_cycleTicks[m_currentCycle - 1];
     ticks -= 1;
     if (ticks < 1)
-        incrementSystemTestCycle();
+        co_await incrementSystemTestCycle();
 }
 
-SystemTest::Outcome SystemTest::statusCmdSystemTest()
+QCoro::Task<SystemTest::Outcome> SystemTest::statusCmdSystemTest()
 {
-    const auto alive = m_alive;
-    m_host.yieldEvents();
-    if (gone(alive) || m_stopped)
-        return Outcome::Abandoned;
-    const StatusReply reply = sendStatus();
+    if (m_stopped)
+        co_return Outcome::Abandoned;
+    const StatusReply reply = co_await sendStatus();
+    // Cancel or the close came while the request was out.
+    if (m_stopped)
+        co_return Outcome::Abandoned;
     if (!reply.answered) {
         m_host.appendLog(Msg::statusRefused(Msg::noReply(reply.error)), true);
-        return Outcome::No;
+        co_return Outcome::No;
     }
     if (!reply.fields.accepted()) {
         m_host.appendLog(Msg::statusRefused(reply.fields.cs), true);
-        return Outcome::No;
+        co_return Outcome::No;
     }
     if (reply.fields.cycleRunning()) {
         m_host.appendLog(Msg::cycleNotFinished(reply.fields.os), true);
-        return Outcome::No;
+        co_return Outcome::No;
     }
 
     QString description;
@@ -236,36 +230,28 @@ SystemTest::Outcome SystemTest::statusCmdSystemTest()
         ++m_resetCount;
     }
     m_host.appendLog(Msg::commandResult(description), true);
-    for (int i = 0; i < 5; ++i) {
-        m_host.yieldEvents();
-        if (gone(alive))
-            return Outcome::Abandoned;
-    }
-    return Outcome::Yes;
+    co_return Outcome::Yes;
 }
 
-void SystemTest::incrementSystemTestCycle()
+QCoro::Task<> SystemTest::incrementSystemTestCycle()
 {
-    const auto alive = m_alive;
     m_host.stopTimer();
     m_state = State::CycleEnding;
 
     Outcome outcome = Outcome::No;
     for (int attempt = 1; attempt <= statusTries && outcome == Outcome::No; ++attempt) {
-        if (attempt > 1 && !pauseBetweenTries())
-            return;
-        outcome = statusCmdSystemTest();
-        if (gone(alive))
-            return;
+        if (attempt > 1 && !co_await pauseBetweenTries())
+            co_return;
+        outcome = co_await statusCmdSystemTest();
     }
     if (outcome == Outcome::Abandoned || m_stopped)
-        return;
+        co_return;
     if (outcome == Outcome::No) {
         m_state = State::StoppedOnError;
         m_host.setStatus(Msg::statusGivenUp());
         m_host.appendLog(Msg::statusGivenUpLog(), false);
         m_host.setBeginEnabled(true);
-        return;
+        co_return;
     }
 
     ++m_currentCycle;
@@ -275,18 +261,23 @@ void SystemTest::incrementSystemTestCycle()
         m_host.appendLog(
             m_resetCount != 0 ? Msg::completeWithResets(m_resetCount) : Msg::completeNoResets(), true);
         m_host.setBeginEnabled(true);
-        return;
+        co_return;
     }
-    irrigateCmdSystemTest();
+    co_await irrigateCmdSystemTest();
 }
 
-void SystemTest::resetCmdSystemTest()
+void SystemTest::cancel()
 {
-    // Stopped before the request goes out, so that no countdown tick can
-    // start a cycle end while the reset is under way.
+    // Stopped before the reset goes out, so that no countdown tick can start
+    // a cycle end meanwhile.
     m_stopped = true;
     m_host.stopTimer();
-    m_host.request(resetUrl(), QCoreApplication::translate("SystemTest", "Stopping the irrigation"));
+}
+
+QCoro::Task<> SystemTest::resetCmdSystemTest()
+{
+    cancel();
+    co_await m_host.request(resetUrl(), QCoreApplication::translate("SystemTest", "Stopping the irrigation"));
     m_state = State::StoppedByUser;
     m_host.setStatus(Msg::stoppedByUser());
     m_host.appendLog(Msg::cancelled(), true);

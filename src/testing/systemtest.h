@@ -21,10 +21,12 @@ class SystemTestHost
 public:
     virtual ~SystemTestHost() = default;
 
-    // One GET through the window's fetch instance with the busy pointer shown;
-    // the body goes into the hidden reply box before this returns. step says
-    // what the request is for, for a wait that lasts.
-    virtual HttpFetch::Result request(const QString &url, const QString &step) = 0;
+    // One GET through the window's fetch instance, awaited; the body goes
+    // into the hidden reply box before the task completes. step says what
+    // the request is for, for a wait that lasts. Once the window has stopped
+    // the test's sequence (it closed) the task throws and unwinds the test's
+    // frames; the test object itself is left as it was.
+    virtual QCoro::Task<HttpFetch::Result> request(QString url, QString step) = 0;
     // The hidden reply box: replies are decoded from here.
     virtual QString replyText() const = 0;
 
@@ -41,10 +43,8 @@ public:
     virtual void startTimer(int periodMs) = 0;
     virtual void stopTimer() = 0;
 
-    // Lets pending user-interface events run once (Cancel, Finished, paint).
-    virtual void yieldEvents() = 0;
-    // Lets events run for up to ms milliseconds of the clock.
-    virtual void waitWithEvents(int ms) = 0;
+    // Waits up to ms milliseconds of the clock.
+    virtual QCoro::Task<> pause(int ms) = 0;
 };
 
 // The endurance test of one controller: up to 80 irrigation cycles with random
@@ -52,12 +52,12 @@ public:
 // request whose result is logged, and a count of the cycles that ended with a
 // possible controller reset.
 //
-// Everything runs on the caller's thread. Requests block; between them the
-// host lets events run, so Cancel (resetCmdSystemTest) and the window's close
-// (stop) may be called from inside the test's own calls. Both are final:
-// nothing is sent after them but Cancel's reset. The object may also be
-// destroyed from inside such a call; the test then returns without touching
-// anything.
+// Everything runs on the caller's thread, in coroutines that the window runs
+// one at a time as its sequence. While one of them waits for a request or a
+// pause, Cancel (cancel(), then resetCmdSystemTest()) and the window's close
+// (stop()) may come. Both are final: the waiting coroutine goes no further
+// than the request in flight, and nothing is sent after them but Cancel's
+// reset.
 class SystemTest
 {
 public:
@@ -89,11 +89,15 @@ public:
 
     // Begin: validates the three boxes, builds the cycle table and starts the
     // first cycle. False when an entry was refused (its message shown).
-    bool doTest(const QString &zonesText, const QString &cyclesText, const QString &minimumText);
-    // One tick of the countdown timer.
-    void timerTick();
-    // Cancel: sends the reset request and stops the test for good.
-    void resetCmdSystemTest();
+    QCoro::Task<bool> doTest(QString zonesText, QString cyclesText, QString minimumText);
+    // One tick of the countdown timer; the last tick of a cycle ends it and
+    // starts the next one.
+    QCoro::Task<> timerTick();
+    // Cancel, the moment it is pressed: the test stops for good; a request
+    // in flight is the last one before the reset.
+    void cancel();
+    // Cancel, once nothing else is under way: sends the reset request.
+    QCoro::Task<> resetCmdSystemTest();
     // The window closes: the timer stops and nothing more is sent.
     void stop();
 
@@ -114,14 +118,14 @@ public:
 private:
     enum class Outcome { Yes, No, Abandoned };
 
-    Outcome checkStat();
-    Outcome checkStatOnce();
-    void irrigateCmdSystemTest();
-    Outcome statusCmdSystemTest();
-    void incrementSystemTestCycle();
-    // Waits the pause between two tries; false when the test was stopped or
-    // the object destroyed meanwhile.
-    bool pauseBetweenTries();
+    QCoro::Task<Outcome> checkStat();
+    QCoro::Task<Outcome> checkStatOnce();
+    QCoro::Task<> irrigateCmdSystemTest();
+    QCoro::Task<Outcome> statusCmdSystemTest();
+    QCoro::Task<> incrementSystemTestCycle();
+    // Waits the pause between two tries; false when the test was stopped
+    // meanwhile.
+    QCoro::Task<bool> pauseBetweenTries();
     // A status request: its decoded reply, or the error number of a request
     // that got no reply at all.
     struct StatusReply
@@ -130,15 +134,13 @@ private:
         ResultFields fields;
         int error = 0;
     };
-    StatusReply sendStatus();
-    bool gone(const std::shared_ptr<bool> &alive) const { return !*alive; }
+    QCoro::Task<StatusReply> sendStatus();
 
     SystemTestHost &m_host;
     const DeviceSession &m_session;
     Prompt &m_prompt;
     Clock &m_clock;
     Random &m_random;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
     State m_state = State::NotStarted;
     bool m_stopped = false;

@@ -2,31 +2,30 @@
 
 #include "platform/qtdatagramsocket.h"
 #include "platform/qthttpfetch.h"
+#include "platform/wake.h"
 
 #include <QAbstractButton>
 #include <QDialog>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
-HttpFetch::Result FakeHttpFetch::fetch(const QString &url)
+FakeHttpFetch::FakeHttpFetch(std::shared_ptr<Shared> shared)
+    : m_shared(std::move(shared))
+    , m_context(std::make_unique<QObject>())
+    , m_limit(std::make_unique<QTimer>())
 {
-    m_shared->urls << url;
-    m_shared->timeouts << m_timeout;
-    if (m_shared->hangs && m_shared->hangs(url)) {
-        QEventLoop loop;
-        m_hang = &loop;
-        m_cancelled = false;
-        m_inFetch = true;
-        QTimer::singleShot(m_shared->hangLimitMs, &loop, &QEventLoop::quit);
-        if (m_shared->whileHanging)
-            QTimer::singleShot(0, &loop, m_shared->whileHanging);
-        loop.exec();
-        m_inFetch = false;
-        m_hang = nullptr;
-        return failure(m_cancelled ? CancelledError : TimeoutError);
-    }
+    m_limit->setSingleShot(true);
+    QObject::connect(m_limit.get(), &QTimer::timeout, m_context.get(), [this] { wake(); });
+}
+
+FakeHttpFetch::~FakeHttpFetch()
+{
+    m_shared->held.removeAll(this);
+}
+
+HttpFetch::Result FakeHttpFetch::answer(const QString &url)
+{
     if (!m_shared->answers.isEmpty())
         return m_shared->answers.takeFirst();
     if (!m_shared->responder)
@@ -37,12 +36,67 @@ HttpFetch::Result FakeHttpFetch::fetch(const QString &url)
     return result;
 }
 
+void FakeHttpFetch::wake()
+{
+    m_limit->stop();
+    m_shared->held.removeAll(this);
+    if (m_wake)
+        std::exchange(m_wake, nullptr)->fire(m_context.get());
+}
+
+QCoro::Task<HttpFetch::Result> FakeHttpFetch::fetch(QString url)
+{
+    m_shared->urls << url;
+    m_shared->timeouts << m_timeout;
+    if (!m_shared->hangs || !m_shared->hangs(url))
+        co_return answer(url);
+
+    Wake held;
+    m_wake = &held;
+    m_cancelled = false;
+    m_released.reset();
+    m_releasedAsScripted = false;
+    m_inFetch = true;
+    m_shared->held << this;
+    m_limit->start(m_shared->hangLimitMs);
+    if (m_shared->whileHanging)
+        QTimer::singleShot(0, m_context.get(), m_shared->whileHanging);
+    co_await held.wait();
+    // Resumed through m_context: this instance is alive.
+    m_inFetch = false;
+    if (m_releasedAsScripted)
+        co_return answer(url);
+    if (m_released)
+        co_return *m_released;
+    co_return failure(m_cancelled ? CancelledError : TimeoutError);
+}
+
+bool FakeHttpFetch::Shared::release()
+{
+    if (held.isEmpty())
+        return false;
+    FakeHttpFetch *fetch = held.first();
+    fetch->m_releasedAsScripted = true;
+    fetch->wake();
+    return true;
+}
+
+bool FakeHttpFetch::Shared::release(const Result &result)
+{
+    if (held.isEmpty())
+        return false;
+    FakeHttpFetch *fetch = held.first();
+    fetch->m_released = result;
+    fetch->wake();
+    return true;
+}
+
 void FakeHttpFetch::cancel()
 {
     ++m_shared->cancels;
-    if (m_hang) {
+    if (m_wake) {
         m_cancelled = true;
-        m_hang->quit();
+        wake();
     }
 }
 

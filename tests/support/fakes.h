@@ -13,11 +13,16 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
-class QEventLoop;
+class QObject;
+class QTimer;
+class Wake;
 
 // Answers requests from a script and records every URL. A request with no
-// scripted answer left fails as a time-out.
+// scripted answer left fails as a time-out. An answer comes at once (the
+// awaiting sequence goes on without suspending), or, for a held URL, when
+// the test releases it.
 class FakeHttpFetch : public HttpFetch
 {
 public:
@@ -29,34 +34,50 @@ public:
         QList<int> timeouts; // the time-out in force at each fetch
         int cancels = 0;
         bool busy = false; // every instance reports busy while this is set
-        // A URL for which this is true hangs, as a silent controller does:
-        // the fetch runs the event loop until cancel() (then it fails with
-        // 35765, as the real adapter does) or until hangLimitMs have passed
-        // (35761), so that a test never hangs for good. whileHanging, when
-        // set, is called once from inside each hanging fetch.
+        // A URL for which this is true is held, as a slow or silent
+        // controller does: the fetch waits until the test releases it
+        // (release(), which answers it as an unheld fetch would be, or with
+        // the given result), until cancel() (35765, as the real adapter
+        // does) or until hangLimitMs have passed (35761), so that a test
+        // never hangs for good. whileHanging, when set, is called once from
+        // the event loop after each held fetch began.
         std::function<bool(const QString &url)> hangs;
         int hangLimitMs = 10000;
         std::function<void()> whileHanging;
+        // The fetches held now, oldest first.
+        QList<FakeHttpFetch *> held;
+
+        // Releases the oldest held fetch; false when none is held.
+        bool release();
+        bool release(const Result &result);
     };
 
-    explicit FakeHttpFetch(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
+    explicit FakeHttpFetch(std::shared_ptr<Shared> shared);
+    ~FakeHttpFetch() override;
 
-    Result fetch(const QString &url) override;
+    QCoro::Task<Result> fetch(QString url) override;
     void setTimeout(int seconds) override { m_timeout = seconds; }
     int timeout() const override { return m_timeout; }
     void cancel() override;
-    // True inside a responder's call and while Shared::busy is set.
+    // True inside a responder's call, while held and while Shared::busy is set.
     bool busy() const override { return m_inFetch || m_shared->busy; }
 
     static Result body(const QString &text);
     static Result failure(int error);
 
 private:
+    Result answer(const QString &url);
+    void wake();
+
     std::shared_ptr<Shared> m_shared;
+    std::unique_ptr<QObject> m_context; // resumes a held fetch; goes with this
+    std::unique_ptr<QTimer> m_limit;
     int m_timeout = 60;
     bool m_inFetch = false;
     bool m_cancelled = false;
-    QEventLoop *m_hang = nullptr;
+    std::optional<Result> m_released;
+    bool m_releasedAsScripted = false;
+    Wake *m_wake = nullptr;
 };
 
 // A controller's full configuration reply for the controller listed as name.

@@ -91,7 +91,7 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 s.test.modal.scripts << clickOk;
                 s.test.http->answers << FakeHttpFetch::body(configReply());
                 auto w = std::make_unique<frmVD8Config>(s.link, s.test.platform, nullptr);
-                w->loadConfiguration();
+                w->open();
                 return shown(std::move(w));
             } },
         { QStringLiteral("changepassword"),
@@ -115,7 +115,7 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                                      << FakeHttpFetch::body(
                                             QStringLiteral("cs: OK<br>os: RD<br>rn: 0<br>rs: 00000000<br>"));
                 auto w = std::make_unique<frmDirectRelayTest>(s.link, s.test.platform);
-                openDirectRelayTest(*w, s.link, s.test.platform);
+                w->open();
                 return shown(std::move(w));
             } },
         { QStringLiteral("systemtest"),

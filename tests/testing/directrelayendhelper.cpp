@@ -83,5 +83,8 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     if (quitAtOnce)
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    const int code = app.exec();
+    if (main.closeAtExit())
+        app.exec();
+    return code;
 }
