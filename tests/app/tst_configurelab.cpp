@@ -7,6 +7,7 @@
 #include "fakes.h"
 #include "labsim.h"
 #include "probes.h"
+#include "sequences.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -46,6 +47,7 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
     // Configure: the login window offers the factory password; OK.
     tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
     main.findChild<QPushButton *>(QStringLiteral("cmdAction_2"))->click();
+    QVERIFY(waitAllIdle());
     QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY(config);
     QVERIFY(!main.isVisible());
@@ -54,6 +56,7 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
 
     name->setText(QStringLiteral("Lawn"));
     config->findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->click();
+    QVERIFY(waitAllIdle());
 
     QCOMPARE(tp.prompt.texts(), QStringList { ConfigMessages::updateCompleteReset() });
     QCOMPARE(sim.httpTargets(QStringLiteral("Garden")),

@@ -7,6 +7,7 @@
 #include "fakes.h"
 #include "labsim.h"
 #include "probes.h"
+#include "sequences.h"
 
 #include <QDialog>
 #include <QJsonArray>
@@ -34,6 +35,7 @@ bool selectRow(QListWidget *list, const QString &text)
 void clickCommand(frmOBlink &main, int index)
 {
     main.findChild<QPushButton *>(QStringLiteral("cmdAction_%1").arg(index))->click();
+    QVERIFY(waitAllIdle());
 }
 
 } // namespace
@@ -105,6 +107,7 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
         QCOMPARE(
             config->findChild<QLineEdit *>(QStringLiteral("txtdname"))->text(), QStringLiteral("Garden"));
         config->findChild<QPushButton *>(QStringLiteral("cmdAction_2"))->click();
+    QVERIFY(waitAllIdle());
         senderTargets << QStringLiteral("/ergetcfg.cgi?m=o") << QStringLiteral("/ergetcfg.cgi?m=o");
     } else {
         // No usable port in the reply: the login went nowhere and failed.
@@ -139,6 +142,7 @@ void tst_HostileLab::passwordWithAmpersandAndHash()
     QCOMPARE(
         sim.httpTargets(QStringLiteral("Garden")), QStringList { "/ergetcfg.cgi?lu=admin&lp=q%26z%231" });
     config->findChild<QPushButton *>(QStringLiteral("cmdAction_2"))->click();
+    QVERIFY(waitAllIdle());
     main.close();
 }
 

@@ -78,18 +78,17 @@ void command(frmOBlink &w, int index)
 class StubWindow : public ControllerWindow
 {
 public:
-    explicit StubWindow(Platform &platform)
-        : m_inet(platform.newFetch())
+    StubWindow(DeviceSession &session, Platform &platform)
+        : ControllerWindow(session, m_password, platform)
         , m_box(new QPlainTextEdit(this))
     {
         m_box->hide();
     }
-    bool open() override { return false; }
-    HttpFetch &inet() override { return *m_inet; }
+    void open() override { }
     QPlainTextEdit &replyBox() override { return *m_box; }
 
 private:
-    std::unique_ptr<HttpFetch> m_inet;
+    const QString m_password;
     QPlainTextEdit *m_box;
 };
 
@@ -171,7 +170,7 @@ private:
         // hidden; the test shows it.
         ControllerWindow &makeStub(frmOBlink::Command which)
         {
-            w->setWindowFactory(which, [this] { return std::make_unique<StubWindow>(tp.platform); });
+            w->setWindowFactory(which, [this] { return std::make_unique<StubWindow>(state.session, tp.platform); });
             select(0);
             command(*w, int(which));
             ControllerWindow *made = w->controllerWindow(which);

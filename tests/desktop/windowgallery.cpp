@@ -6,9 +6,11 @@
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
 #include "device/uiwaitfeedback.h"
+#include "sequences.h"
 #include "windowset.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTask>
 #include <QDialog>
 #include <QDir>
 #include <QProcess>
@@ -76,8 +78,8 @@ int main(int argc, char *argv[])
                 shoot(config, QStringLiteral("configwait"));
                 config->inet().cancel();
             };
-            config->request(
-                set.link.session.baseUrl + QStringLiteral("?ld=Garden"), QStringLiteral("Sending the update"));
+            QCoro::waitFor(config->request(
+                set.link.session.baseUrl + QStringLiteral("?ld=Garden"), QStringLiteral("Sending the update")));
 
             // A login before its window opens: the panel is a small window
             // of its own over the active one.
@@ -93,7 +95,7 @@ int main(int argc, char *argv[])
                 }
                 opening.inet().cancel();
             };
-            opening.loadConfiguration();
+            openWindow(opening);
             set.test.http->hangs = nullptr;
             set.test.http->whileHanging = nullptr;
         }

@@ -2,6 +2,7 @@
 
 #include "device/controllerwindow.h"
 
+#include <QApplication>
 #include <QtTest>
 
 // Waiting for a window's sequences, as a test does: the event loop runs
@@ -20,4 +21,19 @@ inline bool openWindow(ControllerWindow &window, int timeoutMs = 10000)
     window.open();
     waitIdle(window, timeoutMs);
     return window.isVisible();
+}
+
+// True once no controller window of the program has anything under way.
+inline bool waitAllIdle(int timeoutMs = 10000)
+{
+    return QTest::qWaitFor(
+        [] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                const auto *window = qobject_cast<ControllerWindow *>(widget);
+                if (window && window->running())
+                    return false;
+            }
+            return true;
+        },
+        timeoutMs);
 }
