@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <utility>
 
 ControllerWindow::ControllerWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -31,8 +32,9 @@ HttpFetch::Result ControllerWindow::request(const QString &url, const QString &s
     box.clear();
     const DeviceSession *session = deviceSession();
     const QString subject = session ? controllerLabel(*session) : windowTitle();
-    const HttpFetch::Result result = WaitFeedback::fetch(this, inet(), url, subject, step);
-    box.setPlainText(result.body);
+    HttpFetch::Result result = WaitFeedback::fetch(this, inet(), url, subject, step);
+    // The box holds the reply from here on; the result gives it up.
+    box.setPlainText(std::exchange(result.body, QString()));
     return result;
 }
 

@@ -40,8 +40,9 @@ public:
     virtual QPlainTextEdit &replyBox() = 0;
 
     // The one request path: shows the busy pointer, empties the reply box,
-    // fetches url, writes the body (empty on failure) into the reply box and
-    // gives the result. The caller reads the reply from the box.
+    // fetches url, moves the body (empty on failure) into the reply box and
+    // gives the result without it: the caller reads the reply from the box,
+    // the one place the window holds it.
     //
     // step says in a few words what the request is for ("Sending the
     // update"). A request that takes longer than a second shows it in the

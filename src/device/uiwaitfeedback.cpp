@@ -1,6 +1,7 @@
 #include "device/uiwaitfeedback.h"
 
 #include "device/uibusycursor.h"
+#include "platform/uioutsidetext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,6 +107,9 @@ bool eventPosition(QEvent *event, QPoint *position)
     }
 }
 
+// The widest the panel's first line grows; a longer line ends in "…".
+constexpr int subjectMaxWidth = 480;
+
 // As wide as the panel's text needs, so that the controller's name and
 // address keep to one line, at least 320 and at most maxWidth; as high as
 // that width needs.
@@ -131,12 +135,13 @@ WaitPanel::WaitPanel(const QString &subject, const QString &step, QWidget *paren
 
     const QString waitingFor = tr("Waiting for %1").arg(subject);
     m_subject->setObjectName(QStringLiteral("lblWaitSubject"));
-    m_subject->setTextFormat(Qt::PlainText);
-    m_subject->setWordWrap(true);
-    m_subject->setText(waitingFor);
     QFont bold = m_subject->font();
     bold.setBold(true);
     m_subject->setFont(bold);
+    // The controller's name came with its discovery reply: one line, as wide
+    // as it needs up to a bound, elided beyond.
+    OutsideText::setText(*m_subject, waitingFor);
+    m_subject->setMinimumWidth(qMin(m_subject->fontMetrics().horizontalAdvance(waitingFor), subjectMaxWidth));
 
     m_step->setObjectName(QStringLiteral("lblWaitStep"));
     m_step->setTextFormat(Qt::PlainText);
