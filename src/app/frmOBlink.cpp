@@ -100,7 +100,8 @@ namespace Text {
     QString noUsablePort()
     {
         return QCoreApplication::translate("frmOBlink",
-            "This controller did not report a usable HTTP port. Discover again, or enter it with Edit Remote.");
+            "This controller did not report a usable HTTP port. "
+            "Discover again, or enter it with Edit Remote.");
     }
     QString oneSecond()
     {

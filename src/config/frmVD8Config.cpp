@@ -160,7 +160,8 @@ void frmVD8Config::fillFromReply(const QString &reply)
     ui->lbldiscoPort->setText(discoveryPortText);
     ui->chkdhcp->setChecked(shown.dhcp);
     OutsideText::setText(*ui->lbldhcpIP,
-        m_link.session.deviceIp + (shown.dhcp ? ConfigMessages::dhcpAssigned() : ConfigMessages::dhcpStatic()));
+        m_link.session.deviceIp
+            + (shown.dhcp ? ConfigMessages::dhcpAssigned() : ConfigMessages::dhcpStatic()));
     for (std::size_t i = 0; i < 4; ++i) {
         m_ip[i]->setText(shown.ip[i]);
         m_mask[i]->setText(shown.mask[i]);

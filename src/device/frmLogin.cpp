@@ -8,9 +8,9 @@
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
-#include "ui_frmLogin.h"
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
+#include "ui_frmLogin.h"
 
 namespace {
 QString defaultPasswordHint()

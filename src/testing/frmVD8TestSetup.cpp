@@ -178,8 +178,8 @@ void frmVD8TestSetup::Form_Load()
     ui->txthttp->setPlainText(QStringLiteral("Text1"));
 
     const DeviceSession &session = m_link.session;
-    OutsideText::setText(
-        *ui->lblDevName, SystemTestMessages::deviceLabel(session.deviceName, session.deviceIp, session.devicePort));
+    OutsideText::setText(*ui->lblDevName,
+        SystemTestMessages::deviceLabel(session.deviceName, session.deviceIp, session.devicePort));
 
     m_settingsIndex = findSettingsIndex(m_link.settings, session);
     RelayTables &relays = m_link.relays;

@@ -700,8 +700,8 @@ void tst_MainWindow::hostileRows_reachTheSender_data()
     QTest::addColumn<QString>("url"); // empty: nothing opened, the port is refused
 
     const QString sender = QStringLiteral("http://192.168.1.20:");
-    QTest::newRow("address group in the port") << QByteArray("obrin t=VD8 n=Hostile p=80(192.168.1.66:8080 a=1")
-                                               << QString();
+    QTest::newRow("address group in the port")
+        << QByteArray("obrin t=VD8 n=Hostile p=80(192.168.1.66:8080 a=1") << QString();
     QTest::newRow("address group in the name") << QByteArray("obrin t=VD8 n=Pump (192.168.1.66:8080) p=80 a=")
                                                << sender + QStringLiteral("80");
     QTest::newRow("address group in the type") << QByteArray("obrin t=VD8 (192.168.1.66:81) n=Pump p=81 a=")
@@ -710,8 +710,7 @@ void tst_MainWindow::hostileRows_reachTheSender_data()
                                             << sender + QStringLiteral("8080");
     static const char withNuls[] = "obrin t=V\0D8 n=\0(192.168.1.66:1) p=80 a=\0";
     QTest::newRow("NULs") << QByteArray(withNuls, sizeof withNuls - 1) << sender + QStringLiteral("80");
-    QTest::newRow("high bytes") << QByteArray("obrin t=\xff( n=\xe4(192.168.1.66:1 p=80\xb9 a=")
-                                << QString();
+    QTest::newRow("high bytes") << QByteArray("obrin t=\xff( n=\xe4(192.168.1.66:1 p=80\xb9 a=") << QString();
 }
 
 void tst_MainWindow::hostileRows_reachTheSender()
@@ -724,12 +723,12 @@ void tst_MainWindow::hostileRows_reachTheSender()
     QCOMPARE(f.w->deviceList()->count(), 1);
     command(*f.w, 0);
     if (url.isEmpty()) {
-        QCOMPARE(f.tp.prompt.texts(), QStringList{noUsablePort});
-        QCOMPARE(f.tp.shell.opened, QStringList{});
+        QCOMPARE(f.tp.prompt.texts(), QStringList { noUsablePort });
+        QCOMPARE(f.tp.shell.opened, QStringList {});
         QCOMPARE(f.state.session.deviceIp, QString());
     } else {
         QVERIFY(f.tp.prompt.shown.isEmpty());
-        QCOMPARE(f.tp.shell.opened, QStringList{url});
+        QCOMPARE(f.tp.shell.opened, QStringList { url });
         QCOMPARE(f.state.session.deviceIp, QStringLiteral("192.168.1.20"));
     }
     f.w->close();
@@ -761,8 +760,8 @@ void tst_MainWindow::rowWithoutUsablePort_sendsNothing()
     QFETCH(QString, button);
     Fixture f;
     f.start();
-    f.runSequence({{payload, QStringLiteral("192.168.1.20")}});
-    QCOMPARE(rows(*f.w), QStringList{row});
+    f.runSequence({ { payload, QStringLiteral("192.168.1.20") } });
+    QCOMPARE(rows(*f.w), QStringList { row });
     f.tp.prompt.clear();
     if (button.isEmpty()) {
         QListWidget *list = f.w->deviceList();
@@ -776,13 +775,13 @@ void tst_MainWindow::rowWithoutUsablePort_sendsNothing()
     } else {
         QTest::mouseClick(child<QPushButton>(*f.w, button.toLatin1().constData()), Qt::LeftButton);
     }
-    QCOMPARE(f.tp.http->urls, QStringList{});
-    QCOMPARE(f.tp.modal.ran, QStringList{}); // no login window
-    QCOMPARE(f.tp.prompt.texts(), QStringList{noUsablePort});
+    QCOMPARE(f.tp.http->urls, QStringList {});
+    QCOMPARE(f.tp.modal.ran, QStringList {}); // no login window
+    QCOMPARE(f.tp.prompt.texts(), QStringList { noUsablePort });
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
     QVERIFY(f.w->isVisible());
-    QCOMPARE(Probe::visibleWindows(), QStringList{QStringLiteral("frmOBlink")});
+    QCOMPARE(Probe::visibleWindows(), QStringList { QStringLiteral("frmOBlink") });
     f.w->close();
 }
 

@@ -61,12 +61,13 @@ void tst_OutsideText::shownText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << QStringLiteral("Garden (198.18.0.11)") << QStringLiteral("Garden (198.18.0.11)");
+    QTest::newRow("plain") << QStringLiteral("Garden (198.18.0.11)")
+                           << QStringLiteral("Garden (198.18.0.11)");
     QTest::newRow("tab CR LF") << QStringLiteral("a\tb\r\nc") << QStringLiteral("a b  c");
     QTest::newRow("NUL and DEL") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") + QChar(0x7f)
                                  << QStringLiteral("a b ");
-    QTest::newRow("C1 and separators") << QString(QChar(0x85)) + QChar(0x2028) + QChar(0x2029) + QStringLiteral("x")
-                                       << QStringLiteral("   x");
+    QTest::newRow("C1 and separators") << QString(QChar(0x85)) + QChar(0x2028) + QChar(0x2029)
+            + QStringLiteral("x") << QStringLiteral("   x");
     QTest::newRow("markup stays text") << QStringLiteral("<b>Pump</b>") << QStringLiteral("<b>Pump</b>");
 }
 
@@ -104,7 +105,8 @@ void tst_OutsideText::longValue_keepsTheWindow_data()
                                     << QStringList { "lblDevName", "lblRelayName_0", "lblRelayName_7" };
     QTest::newRow("systemtest") << "systemtest" << QStringList { "lblDevName" };
     QTest::newRow("remotelist") << "remotelist" << QStringList { "lstRD" };
-    QTest::newRow("servicetest") << "servicetest" << QStringList { "lblHostName", "lbldevname", "lblaccount" };
+    QTest::newRow("servicetest") << "servicetest"
+                                 << QStringList { "lblHostName", "lbldevname", "lblaccount" };
 }
 
 // Filled with a 10,000-character value, a window has the size and the
@@ -140,8 +142,10 @@ void tst_OutsideText::longValue_keepsTheWindow()
     for (auto it = longButtons.cbegin(); it != longButtons.cend(); ++it) {
         const QRect before = shortButtons.value(it.key());
         QVERIFY2(it.value() == before,
-            qPrintable(QStringLiteral("%1 at %2, was %3").arg(it.key(), describe(it.value()), describe(before))));
-        QVERIFY2(w->rect().contains(it.value()), qPrintable(it.key() + QStringLiteral(" outside the window")));
+            qPrintable(
+                QStringLiteral("%1 at %2, was %3").arg(it.key(), describe(it.value()), describe(before))));
+        QVERIFY2(
+            w->rect().contains(it.value()), qPrintable(it.key() + QStringLiteral(" outside the window")));
     }
 
     for (const QString &carrier : carriers) {
