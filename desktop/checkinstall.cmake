@@ -53,12 +53,21 @@ message("desktop-file-validate: ${out}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "desktop-file-validate refused the desktop file")
 endif()
+# Not even a hint (two main categories give one).
+if(NOT out STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate has remarks on the desktop file")
+endif()
 
-execute_process(COMMAND ${APPSTREAMCLI} validate --no-net "${prefix}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
+execute_process(COMMAND ${APPSTREAMCLI} validate --pedantic --no-net
+          "${prefix}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 message("appstreamcli validate: ${out}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "appstreamcli refused the metainfo")
+endif()
+# Pedantic remarks count too: a line per remark, "P: id:line: tag ...".
+if(out MATCHES "(^|\n)[EWIP]: ")
+  message(FATAL_ERROR "appstreamcli has remarks on the metainfo")
 endif()
 
 # The desktop file names the installed program and the installed icon.

@@ -11,6 +11,7 @@
 #include "platform/prompt.h"
 #include "platform/services.h"
 #include "platform/uiaccessible.h"
+#include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "remote/frmRemoteDev.h"
 #include "settings/programsettings.h"
@@ -96,6 +97,12 @@ namespace Text {
     {
         return QCoreApplication::translate("frmOBlink", "No Obrin Devices are Currently Responding.");
     }
+    QString noUsablePort()
+    {
+        return QCoreApplication::translate("frmOBlink",
+            "This controller did not report a usable HTTP port. "
+            "Discover again, or enter it with Edit Remote.");
+    }
     QString oneSecond()
     {
         return QCoreApplication::translate("frmOBlink", "1 Second");
@@ -154,6 +161,7 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     connect(m_actions, &QButtonGroup::idClicked, this, &frmOBlink::cmdAction_Click);
     connect(ui->lstdevices, &QListWidget::itemDoubleClicked, this, [this] { lstdevices_DblClick(); });
     ui->lstdevices->installEventFilter(this);
+    OutsideText::boundRows(*ui->lstdevices);
     connect(ui->cmdShowRemote, &QPushButton::clicked, this, &frmOBlink::cmdShowRemote_Click);
     connect(ui->cmdbc, &QPushButton::clicked, this, &frmOBlink::cmdbc_Click);
 
@@ -169,7 +177,6 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     // exist yet has no factory and stops after the row parse.
     addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen(), true,
         [this] { return std::make_unique<frmVD8Config>(m_state, m_platform); });
-    // The controller test opens through loginAndOpen, ControllerTest variant.
     addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen(), true,
         [this] { return std::make_unique<frmVD8TestSetup>(m_state, m_platform); });
     addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen(), true,
@@ -356,7 +363,8 @@ void frmOBlink::clearRows()
 
 void frmOBlink::appendRow(const QString &row, const Discovery::DeviceEntry &device)
 {
-    auto *item = new QListWidgetItem(row);
+    auto *item = new QListWidgetItem;
+    OutsideText::setRow(*item, row);
     item->setData(keptDeviceRole, QVariant::fromValue(device));
     ui->lstdevices->addItem(item);
     m_rowTexts.insert(row);
@@ -436,6 +444,12 @@ bool frmOBlink::parseDeviceParams(const QString &row, const Discovery::DeviceEnt
     QString message;
     if (!Discovery::deviceFor(row, kept, &entry, &message)) {
         m_platform.prompt->message(message, Prompt::Exclamation, Text::title());
+        return false;
+    }
+    // A reply whose port text was no port listed the controller with port
+    // 0: nothing could reach it there.
+    if (entry.httpPort < 1 || entry.httpPort > 65535) {
+        m_platform.prompt->message(Text::noUsablePort(), Prompt::Exclamation, Text::title());
         return false;
     }
     m_state.session.deviceIp = entry.ipAddress;

@@ -59,7 +59,8 @@ public:
     bool bindport();
     void broadcast();
     // Fills the session's device fields for a row: from the device the row
-    // keeps (kept), or, for a row that keeps none, from its text.
+    // keeps (kept), or, for a row that keeps none, from its text. False, with
+    // its message shown, when the row gives no device or no usable HTTP port.
     bool parseDeviceParams(const QString &row, const Discovery::DeviceEntry *kept = nullptr);
     // True, with the open window's message shown, when a controller window is
     // open.

@@ -15,6 +15,7 @@
 #include "platform/printing.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "service/frmServiceTest.h"
 #include "service/servicehosttest.h"
@@ -150,7 +151,7 @@ QCoro::Task<> frmVD8Config::loadConfiguration()
         co_return;
     {
         BusyCursor busy;
-        fillFromReply(login.reply);
+        fillFromReply(replyText());
     }
     showOpened();
     // Each opening starts at the device name, the first box of the form.
@@ -178,19 +179,20 @@ void frmVD8Config::fillFromReply(const QString &reply)
     ui->txthport->setText(shown.port);
     ui->lbldiscoPort->setText(discoveryPortText);
     ui->chkdhcp->setChecked(shown.dhcp);
-    ui->lbldhcpIP->setText(m_link.session.deviceIp
-        + (shown.dhcp ? ConfigMessages::dhcpAssigned() : ConfigMessages::dhcpStatic()));
+    OutsideText::setText(*ui->lbldhcpIP,
+        m_link.session.deviceIp
+            + (shown.dhcp ? ConfigMessages::dhcpAssigned() : ConfigMessages::dhcpStatic()));
     for (std::size_t i = 0; i < 4; ++i) {
         m_ip[i]->setText(shown.ip[i]);
         m_mask[i]->setText(shown.mask[i]);
         m_gateway[i]->setText(shown.gateway[i]);
         m_dns[i]->setText(shown.dns[i]);
     }
-    ui->lblmacA->setText(config.macText);
+    OutsideText::setText(*ui->lblmacA, config.macText);
     ui->txthost->setText(shown.host);
     ui->txtaccount->setText(shown.account);
-    ui->lblsversion->setText(DeviceProtocol::recordValue(reply, key("sv:")));
-    ui->lblaversion->setText(DeviceProtocol::recordValue(reply, key("av:")));
+    OutsideText::setText(*ui->lblsversion, DeviceProtocol::recordValue(reply, key("sv:")));
+    OutsideText::setText(*ui->lblaversion, DeviceProtocol::recordValue(reply, key("av:")));
     setModeIndex(shown.mode);
 }
 

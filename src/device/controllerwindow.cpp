@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <utility>
 
 ControllerWindow::ControllerWindow(
     DeviceSession &session, const QString &defaultPassword, Platform &platform, QWidget *parent)
@@ -49,8 +50,9 @@ QCoro::Task<HttpFetch::Result> ControllerWindow::request(QString url, QString st
     QPlainTextEdit &box = replyBox();
     box.clear();
     const QString subject = controllerLabel(m_session);
-    const HttpFetch::Result result = co_await m_sequence->request(url, subject, step);
-    box.setPlainText(result.body);
+    HttpFetch::Result result = co_await m_sequence->request(url, subject, step);
+    // The box holds the reply from here on; the result gives it up.
+    box.setPlainText(std::exchange(result.body, QString()));
     co_return result;
 }
 
@@ -76,8 +78,7 @@ QCoro::Task<LoginReply> ControllerWindow::logIn(LoginTexts texts)
     }
     DeviceProtocol::buildBaseUrl(m_session);
     login.result = co_await request(DeviceProtocol::loginUrl(m_session), texts.step);
-    login.reply = replyText();
-    login.outcome = DeviceProtocol::classifyLogin(login.result, login.reply);
+    login.outcome = DeviceProtocol::classifyLogin(login.result, replyText());
     switch (login.outcome) {
     case DeviceProtocol::LoginOutcome::TransportFailure:
         m_platform.prompt->message(texts.transportFailure(login.result), Prompt::Exclamation);

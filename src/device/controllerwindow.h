@@ -31,8 +31,7 @@ struct LoginReply
 {
     bool cancelled = false; // Cancel in the login window: nothing was sent
     DeviceProtocol::LoginOutcome outcome = DeviceProtocol::LoginOutcome::NoResponse;
-    HttpFetch::Result result;
-    QString reply;
+    HttpFetch::Result result; // the reply itself is in the window's reply box
 
     bool accepted() const { return !cancelled && outcome == DeviceProtocol::LoginOutcome::Accepted; }
     // The controller answered (before the password is checked).
@@ -88,13 +87,14 @@ public:
     // The close path is under way.
     bool isClosing() const { return m_closing; }
 
-    // The one request path: empties the reply box, awaits url, writes the
-    // body (empty on failure) into the reply box and gives the result. The
-    // caller reads the reply from the box. step says in a few words what the
-    // request is for ("Sending the update"); a request that takes longer than
-    // a second shows it in the wait panel with the controller's name and
-    // address, and offers Cancel, which gives the time-out's result.
-    // Throws WindowSequence::Stopped once the window has stopped its sequence.
+    // The one request path: empties the reply box, awaits url, moves the body
+    // (empty on failure) into the reply box and gives the result without it:
+    // the caller reads the reply from the box, the one place the window holds
+    // it. step says in a few words what the request is for ("Sending the
+    // update"); a request that takes longer than a second shows it in the
+    // wait panel with the controller's name and address, and offers Cancel,
+    // which gives the time-out's result. Throws WindowSequence::Stopped once
+    // the window has stopped its sequence.
     QCoro::Task<HttpFetch::Result> request(QString url, QString step = defaultStep());
     static QString defaultStep()
     {

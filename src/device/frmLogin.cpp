@@ -6,8 +6,9 @@
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
-#include "ui_frmLogin.h"
+#include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
+#include "ui_frmLogin.h"
 
 namespace {
 QString defaultPasswordHint()
@@ -24,7 +25,8 @@ frmLogin::frmLogin(DeviceSession &session, const QString &defaultPassword, QWidg
     ui->setupUi(this);
     UiWindowFit::prepare(*this);
     ui->txtPassword->setText(defaultPassword);
-    ui->Label2->setText(defaultPasswordHint() + defaultPassword);
+    // The default password comes from the settings file.
+    OutsideText::setText(*ui->Label2, defaultPasswordHint() + defaultPassword);
     // Typing replaces the offered password.
     ui->txtPassword->setSelection(0, int(ui->txtPassword->text().size()));
     ui->txtPassword->setFocus();

@@ -1,11 +1,18 @@
 #include "device/uiwaitfeedback.h"
 
+#include "platform/uioutsidetext.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+// The widest the panel's first line grows; a longer line ends in "…".
+constexpr int subjectMaxWidth = 480;
+} // namespace
 
 QSize WaitPanel::fittedSize(const QWidget &panel, int maxWidth)
 {
@@ -27,12 +34,13 @@ WaitPanel::WaitPanel(const QString &subject, const QString &step, QWidget *paren
 
     const QString waitingFor = tr("Waiting for %1").arg(subject);
     m_subject->setObjectName(QStringLiteral("lblWaitSubject"));
-    m_subject->setTextFormat(Qt::PlainText);
-    m_subject->setWordWrap(true);
-    m_subject->setText(waitingFor);
     QFont bold = m_subject->font();
     bold.setBold(true);
     m_subject->setFont(bold);
+    // The controller's name came with its discovery reply: one line, as wide
+    // as it needs up to a bound, elided beyond.
+    OutsideText::setText(*m_subject, waitingFor);
+    m_subject->setMinimumWidth(qMin(m_subject->fontMetrics().horizontalAdvance(waitingFor), subjectMaxWidth));
 
     m_step->setObjectName(QStringLiteral("lblWaitStep"));
     m_step->setTextFormat(Qt::PlainText);

@@ -13,6 +13,10 @@ class DatagramSocket
 public:
     using Handler = std::function<void(const QByteArray &payload, const QString &sourceAddress)>;
 
+    // The longest datagram handed to the handler; a longer one is discarded
+    // unread. Discovery replies are a few dozen bytes.
+    static constexpr qint64 maxDatagramBytes = 1024;
+
     virtual ~DatagramSocket() = default;
 
     // Binds to the local port; false on any error (the port is taken, ...).
@@ -22,8 +26,8 @@ public:
     virtual bool send(const QByteArray &payload, const QString &host, quint16 port) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
-    // Called once per datagram received while the socket is open, on the
-    // thread that owns the socket.
+    // Called once per datagram of up to maxDatagramBytes received while the
+    // socket is open, on the thread that owns the socket.
     virtual void setHandler(Handler handler) = 0;
     // The directed broadcast address (dotted quad) of every IPv4 interface
     // that is up, is not loopback and has one, each once, looked up anew on

@@ -98,7 +98,14 @@ QStringList QtDatagramSocket::directedBroadcasts() const
 void QtDatagramSocket::drain()
 {
     while (m_socket->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        // The size is known before the datagram is read: an oversized one is
+        // dropped by a read of no bytes and never copied.
+        const qint64 size = m_socket->pendingDatagramSize();
+        if (size < 0 || size > maxDatagramBytes) {
+            m_socket->readDatagram(nullptr, 0);
+            continue;
+        }
+        const QNetworkDatagram datagram = m_socket->receiveDatagram(size);
         if (!datagram.isValid())
             continue;
         QHostAddress source = datagram.senderAddress();

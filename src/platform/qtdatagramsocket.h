@@ -7,7 +7,8 @@
 class QUdpSocket;
 
 // DatagramSocket over QUdpSocket. Every pending datagram is drained on each
-// readyRead; a datagram of any size is handed on whole. The socket asks for
+// readyRead; one of up to maxDatagramBytes is handed on whole, a larger one
+// is discarded unread (its size is asked first). The socket asks for
 // a large receive buffer, so that a burst of answers from many controllers
 // waits in the kernel instead of being dropped.
 class QtDatagramSocket : public DatagramSocket

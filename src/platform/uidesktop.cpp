@@ -11,7 +11,7 @@ namespace Desktop {
 
 QString appId()
 {
-    return QStringLiteral("org.verdaline.VerdalineAdmin");
+    return QStringLiteral("org.verdaline.verdaline_admin");
 }
 
 void applyIdentity(QApplication &app)

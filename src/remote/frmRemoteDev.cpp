@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "remote/frmRemoteDeviceDialog.h"
 #include "remote/remotedevicerules.h"
@@ -26,6 +27,8 @@ frmRemoteDev::frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *pa
 {
     ui->setupUi(this);
     UiWindowFit::prepare(*this, m_platform.screen);
+    // The rows come from the remote device file.
+    OutsideText::boundRows(*ui->lstRD);
     m_cmdAction = new QButtonGroup(this);
     m_cmdAction->addButton(ui->cmdAction_0, 0);
     m_cmdAction->addButton(ui->cmdAction_1, 1);
@@ -68,7 +71,8 @@ void frmRemoteDev::paintEvent(QPaintEvent *)
 
 QListWidgetItem *frmRemoteDev::appendRow(int position)
 {
-    auto *item = new QListWidgetItem(RemoteDeviceRules::listRow(m_link.remotes.at(position)), ui->lstRD);
+    auto *item = new QListWidgetItem(ui->lstRD);
+    OutsideText::setRow(*item, RemoteDeviceRules::listRow(m_link.remotes.at(position)));
     item->setData(tieRole, m_ties.at(position - 1));
     return item;
 }
@@ -152,7 +156,7 @@ void frmRemoteDev::editDevice()
     RemoteDeviceRules::fillDefaultType(buffer);
     buffer.removed = false;
     m_link.remotes.at(position) = buffer;
-    ui->lstRD->currentItem()->setText(RemoteDeviceRules::listRow(buffer));
+    OutsideText::setRow(*ui->lstRD->currentItem(), RemoteDeviceRules::listRow(buffer));
     if (!save())
         m_platform.prompt->message(
             RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::defaultTitle());

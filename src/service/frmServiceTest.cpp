@@ -5,6 +5,7 @@
 #include "platform/httpfetch.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
+#include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "service/servicehosttest.h"
 #include "service/servicemessages.h"
@@ -52,12 +53,11 @@ frmServiceTest::frmServiceTest(const ConfigSnapshot &config, Platform &platform,
     ui->txthttp->hide();
     ui->lbltest1_0->setText(ServiceMessages::accessDescription());
     ui->lbltest1_1->setText(ServiceMessages::accountDescription());
-    // Host, name and account are shown as plain text, whatever they hold.
-    for (QLabel *label : { ui->lblHostName, ui->lbldevname, ui->lblaccount })
-        label->setTextFormat(Qt::PlainText);
-    ui->lblHostName->setText(m_config.host);
-    ui->lbldevname->setText(m_config.name);
-    ui->lblaccount->setText(m_config.account);
+    // Host, name and account are shown as plain text, whatever they hold,
+    // each within its own room.
+    OutsideText::setText(*ui->lblHostName, m_config.host);
+    OutsideText::setText(*ui->lbldevname, m_config.name);
+    OutsideText::setText(*ui->lblaccount, m_config.account);
     for (QLabel *result : { ui->lblResult_0, ui->lblResult_1 })
         paintLabel(result, Qt::black, false);
     m_sequence->addRequestControl(ui->cmdAction_0);

@@ -5,6 +5,7 @@
 #include "platform/httpfetch.h"
 #include "platform/platform.h"
 #include "platform/services.h"
+#include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "testing/systemtestmessages.h"
 #include "ui_frmSystemTest.h"
@@ -74,7 +75,8 @@ void frmSystemTest::Form_Load()
     sequence().setIdleEnabled(ui->cmdRun, true);
     ui->lblprocedure->setText(Msg::instructions());
     const DeviceSession &session = m_link.session;
-    ui->lblDevName->setText(Msg::deviceLabel(session.deviceName, session.deviceIp, session.devicePort));
+    OutsideText::setText(
+        *ui->lblDevName, Msg::deviceLabel(session.deviceName, session.deviceIp, session.devicePort));
 }
 
 void frmSystemTest::centreOnScreen()

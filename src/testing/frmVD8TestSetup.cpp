@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "settings/settingsfile.h"
 #include "testing/frmNameRelays.h"
@@ -154,9 +155,9 @@ void frmVD8TestSetup::Form_Load()
     Timer1->setInterval(0);
     m_runStartMs.reset();
     ui->lbllastcmd->setText(Text::noneSent());
-    ui->lblcmdstatus->setText(Text::dashes);
+    OutsideText::setText(*ui->lblcmdstatus, Text::dashes);
     ui->lblirActive->setText(Text::no());
-    ui->lblirResult->setText(Text::dashes);
+    OutsideText::setText(*ui->lblirResult, Text::dashes);
     ui->lblcurRelay->setText(Text::zero);
     ui->lblmins->setText(Text::zero);
     ui->lblsecs->setText(Text::zero);
@@ -166,7 +167,7 @@ void frmVD8TestSetup::Form_Load()
     ui->txthttp->setPlainText(QStringLiteral("Text1"));
 
     const DeviceSession &session = m_link.session;
-    ui->lblDevName->setText(
+    OutsideText::setText(*ui->lblDevName,
         SystemTestMessages::deviceLabel(session.deviceName, session.deviceIp, session.devicePort));
 
     m_settingsIndex = findSettingsIndex(m_link.settings, session);
@@ -250,7 +251,7 @@ QCoro::Task<> frmVD8TestSetup::statusCmd()
         co_return;
 
     ui->lbllastcmd->setText(Text::status());
-    ui->lblcmdstatus->setText(fields.commandStatusText());
+    OutsideText::setText(*ui->lblcmdstatus, fields.commandStatusText());
     const QString active = fields.activeText();
     if (!active.isEmpty())
         ui->lblirActive->setText(active);
@@ -263,7 +264,7 @@ QCoro::Task<> frmVD8TestSetup::statusCmd()
             ui->lblsecs->setText(QString::number(elapsed.seconds));
         }
     } else {
-        ui->lblirResult->setText(fields.resultText());
+        OutsideText::setText(*ui->lblirResult, fields.resultText());
         ui->lblmsg->hide();
         Timer1->stop();
     }
@@ -304,13 +305,13 @@ QCoro::Task<> frmVD8TestSetup::irrigateCmd()
         = co_await command(IrrigationCommands::irrigateUrl(m_link.session, m_link.relays.relayTimeString),
             tr("Starting the irrigation"), fields);
     if (replied) {
-        ui->lblcmdstatus->setText(fields.commandStatusText());
+        OutsideText::setText(*ui->lblcmdstatus, fields.commandStatusText());
         ui->lblcurRelay->setText(Text::one);
         if (fields.accepted()) {
             m_runStartMs = m_platform.clock->monotonicMs();
             ui->lbllastcmd->setText(Text::irrigate());
             ui->lblirActive->setText(Text::yes());
-            ui->lblirResult->setText(Text::running());
+            OutsideText::setText(*ui->lblirResult, Text::running());
             ui->lblmsg->show();
             ui->lblet->show();
             ui->lblmins->show();
@@ -329,12 +330,12 @@ QCoro::Task<> frmVD8TestSetup::resetCmd()
     ResultFields fields;
     if (!co_await command(IrrigationCommands::resetUrl(m_link.session), tr("Stopping the irrigation"), fields))
         co_return;
-    ui->lblcmdstatus->setText(fields.commandStatusText());
+    OutsideText::setText(*ui->lblcmdstatus, fields.commandStatusText());
     if (!fields.accepted())
         co_return;
     ui->lbllastcmd->setText(Text::reset());
     ui->lblirActive->setText(Text::no());
-    ui->lblirResult->setText(Text::resetByUser());
+    OutsideText::setText(*ui->lblirResult, Text::resetByUser());
     ui->lblcurRelay->setText(Text::zero);
     for (QWidget *extra : { ui->lblmins, ui->lblsecs, ui->lblmsg, ui->lblet })
         extra->hide();
@@ -370,7 +371,7 @@ void frmVD8TestSetup::showRelayNames()
     // A relay without a name keeps its numbered caption.
     for (int i = 0; i < 8; ++i) {
         const QString &name = m_link.relays.relayNames[i];
-        lblRelayName[i]->setText(name.isEmpty() ? Text::relayCaption(i + 1) : name);
+        OutsideText::setText(*lblRelayName[i], name.isEmpty() ? Text::relayCaption(i + 1) : name);
     }
 }
 

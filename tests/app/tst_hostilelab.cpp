@@ -110,9 +110,12 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
     QVERIFY(waitAllIdle());
         senderTargets << QStringLiteral("/ergetcfg.cgi?m=o") << QStringLiteral("/ergetcfg.cgi?m=o");
     } else {
-        // No usable port in the reply: the login went nowhere and failed.
-        QCOMPARE(tp.prompt.shown.size(), 1);
-        QVERIFY(tp.prompt.shown[0].text.startsWith(QStringLiteral("An Unexpected Error Occurred")));
+        // No usable port in the reply: no login window, nothing sent.
+        QCOMPARE(tp.prompt.texts(),
+            QStringList { QStringLiteral("This controller did not report a usable HTTP port. Discover again, "
+                                         "or enter it with Edit Remote.") });
+        QCOMPARE(tp.modal.ran, QStringList {});
+        tp.modal.scripts.clear();
     }
     QCOMPARE(sim.httpTargets(QStringLiteral("Orchard")), QStringList {});
     QCOMPARE(sim.httpTargets(QStringLiteral("Garden")), senderTargets);

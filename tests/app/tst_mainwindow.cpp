@@ -20,6 +20,8 @@ const QByteArray shed("obrin t=VD8 n=Shed p=8080 a=x");
 const QString gardenRow = QStringLiteral("Name: Garden  Type: VD8  (192.168.1.20:80) -- [Local]");
 const QString shedRow = QStringLiteral("Name: Shed  Type: VD8  (192.168.1.21:8080) -- [Local]");
 const QString cabinRow = QStringLiteral("Name: Cabin Type: VD8  (10.0.0.5:8080) -- [Remote]");
+const QString noUsablePort = QStringLiteral(
+    "This controller did not report a usable HTTP port. Discover again, or enter it with Edit Remote.");
 
 void writeRemoteFile(const QString &dir, const QByteArray &data)
 {
@@ -138,6 +140,8 @@ private slots:
     void linkViaBrowser();
     void hostileRows_reachTheSender_data();
     void hostileRows_reachTheSender();
+    void rowWithoutUsablePort_sendsNothing_data();
+    void rowWithoutUsablePort_sendsNothing();
     void localRows_stopAt4096();
     void close_closesOtherWindows();
 
@@ -688,15 +692,15 @@ void tst_MainWindow::linkViaBrowser()
 }
 
 // Whatever a reply holds, a command on its row reaches the host that sent it,
-// on the port the reply gave as digits (0 when it gave anything else).
+// on the port the reply gave as digits, or nowhere when it gave anything else.
 void tst_MainWindow::hostileRows_reachTheSender_data()
 {
     QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("url"); // empty: nothing opened, the port is refused
 
     const QString sender = QStringLiteral("http://192.168.1.20:");
-    QTest::newRow("address group in the port") << QByteArray("obrin t=VD8 n=Hostile p=80(192.168.1.66:8080 a=1")
-                                               << sender + QStringLiteral("0");
+    QTest::newRow("address group in the port")
+        << QByteArray("obrin t=VD8 n=Hostile p=80(192.168.1.66:8080 a=1") << QString();
     QTest::newRow("address group in the name") << QByteArray("obrin t=VD8 n=Pump (192.168.1.66:8080) p=80 a=")
                                                << sender + QStringLiteral("80");
     QTest::newRow("address group in the type") << QByteArray("obrin t=VD8 (192.168.1.66:81) n=Pump p=81 a=")
@@ -705,8 +709,7 @@ void tst_MainWindow::hostileRows_reachTheSender_data()
                                             << sender + QStringLiteral("8080");
     static const char withNuls[] = "obrin t=V\0D8 n=\0(192.168.1.66:1) p=80 a=\0";
     QTest::newRow("NULs") << QByteArray(withNuls, sizeof withNuls - 1) << sender + QStringLiteral("80");
-    QTest::newRow("high bytes") << QByteArray("obrin t=\xff( n=\xe4(192.168.1.66:1 p=80\xb9 a=")
-                                << sender + QStringLiteral("0");
+    QTest::newRow("high bytes") << QByteArray("obrin t=\xff( n=\xe4(192.168.1.66:1 p=80\xb9 a=") << QString();
 }
 
 void tst_MainWindow::hostileRows_reachTheSender()
@@ -718,9 +721,66 @@ void tst_MainWindow::hostileRows_reachTheSender()
     f.runSequence({{payload, QStringLiteral("192.168.1.20")}});
     QCOMPARE(f.w->deviceList()->count(), 1);
     command(*f.w, 0);
-    QVERIFY(f.tp.prompt.shown.isEmpty());
-    QCOMPARE(f.tp.shell.opened, QStringList{url});
-    QCOMPARE(f.state.session.deviceIp, QStringLiteral("192.168.1.20"));
+    if (url.isEmpty()) {
+        QCOMPARE(f.tp.prompt.texts(), QStringList { noUsablePort });
+        QCOMPARE(f.tp.shell.opened, QStringList {});
+        QCOMPARE(f.state.session.deviceIp, QString());
+    } else {
+        QVERIFY(f.tp.prompt.shown.isEmpty());
+        QCOMPARE(f.tp.shell.opened, QStringList { url });
+        QCOMPARE(f.state.session.deviceIp, QStringLiteral("192.168.1.20"));
+    }
+    f.w->close();
+}
+
+// A reply whose port is no number from 1 to 65535 still gives its row; a
+// command on it sends nothing and says what to do instead.
+void tst_MainWindow::rowWithoutUsablePort_sendsNothing_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("button"); // empty: a double-click on the row
+
+    const QByteArray notANumber("obrin t=VD8 n=Garden p=80(x a=1");
+    const QByteArray zero("obrin t=VD8 n=Garden p=0 a=1");
+    const QString notANumberRow = QStringLiteral("Name: Garden  Type: VD8  (192.168.1.20:80(x) -- [Local]");
+    const QString zeroRow = QStringLiteral("Name: Garden  Type: VD8  (192.168.1.20:0) -- [Local]");
+    QTest::newRow("80(x, Configure") << notANumber << notANumberRow << QStringLiteral("cmdAction_2");
+    QTest::newRow("80(x, Cycle Test") << notANumber << notANumberRow << QStringLiteral("cmdAction_3");
+    QTest::newRow("80(x, double-click") << notANumber << notANumberRow << QString();
+    QTest::newRow("0, Configure") << zero << zeroRow << QStringLiteral("cmdAction_2");
+    QTest::newRow("0, Direct Relay Test") << zero << zeroRow << QStringLiteral("cmdAction_5");
+}
+
+void tst_MainWindow::rowWithoutUsablePort_sendsNothing()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, row);
+    QFETCH(QString, button);
+    Fixture f;
+    f.start();
+    f.runSequence({ { payload, QStringLiteral("192.168.1.20") } });
+    QCOMPARE(rows(*f.w), QStringList { row });
+    f.tp.prompt.clear();
+    if (button.isEmpty()) {
+        QListWidget *list = f.w->deviceList();
+        const QPoint at = list->visualItemRect(list->item(0)).center();
+        // A double-click is a press and release, then a press, the
+        // double-click and a release.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+        QTest::mouseClick(child<QPushButton>(*f.w, button.toLatin1().constData()), Qt::LeftButton);
+    }
+    QCOMPARE(f.tp.http->urls, QStringList {});
+    QCOMPARE(f.tp.modal.ran, QStringList {}); // no login window
+    QCOMPARE(f.tp.prompt.texts(), QStringList { noUsablePort });
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
+    QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
+    QVERIFY(f.w->isVisible());
+    QCOMPARE(Probe::visibleWindows(), QStringList { QStringLiteral("frmOBlink") });
     f.w->close();
 }
 

@@ -2,7 +2,9 @@
 // picture of the whole screen for each (ImageMagick's `import -window root`).
 // Run it on a display (Xvfb), with QT_FONT_DPI or QT_SCALE_FACTOR set for
 // the large-text and scaled pictures:
-//   windowgallery OUTDIR PREFIX
+//   windowgallery OUTDIR PREFIX [long]
+// With "long", every text from outside the program (the controller's name,
+// its configuration values, relay names, ...) is 10,000 characters long.
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
 #include "device/uiwaitfeedback.h"
@@ -51,15 +53,18 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: windowgallery OUTDIR PREFIX\n");
+        std::fprintf(stderr, "usage: windowgallery OUTDIR PREFIX [long]\n");
         return 2;
     }
     outDir = QString::fromLocal8Bit(argv[1]);
     prefix = QString::fromLocal8Bit(argv[2]);
+    const QString outside = argc > 3 && QByteArray(argv[3]) == "long"
+        ? QStringLiteral("Long value ") + QString(9989, QLatin1Char('W'))
+        : QString();
     QDir().mkpath(outDir);
 
     for (const QString &name : WindowSet::names()) {
-        WindowSet set;
+        WindowSet set(outside);
         set.test.screen.area = QGuiApplication::primaryScreen()->availableGeometry();
         QWidget *window = set.open(name);
         shoot(window, name);

@@ -41,6 +41,13 @@ RemoteDevice cabin()
     return d;
 }
 
+void writeFile(const QString &path, const QByteArray &data)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(data);
+}
+
 template <typename T> std::unique_ptr<QWidget> shown(std::unique_ptr<T> window)
 {
     if (!window->isVisible())
@@ -50,7 +57,8 @@ template <typename T> std::unique_ptr<QWidget> shown(std::unique_ptr<T> window)
 
 } // namespace
 
-WindowSet::WindowSet()
+WindowSet::WindowSet(const QString &outside)
+    : m_outside(outside)
 {
     link.session.deviceIp = QStringLiteral("198.18.0.11");
     link.session.devicePort = 80;
@@ -61,6 +69,40 @@ WindowSet::WindowSet()
     link.config.host = QStringLiteral("sched.example.net");
     link.config.account = QStringLiteral("1234567");
     m_edited = cabin();
+    if (outside.isEmpty())
+        return;
+    link.session.deviceName = outside;
+    link.config.name = outside;
+    link.config.host = outside;
+    link.config.account = outside;
+    link.defaultPassword = outside;
+    SavedDevice saved;
+    saved.type = QStringLiteral("VD8");
+    saved.name = outside;
+    QStringList relays;
+    for (int i = 0; i < 8; ++i)
+        relays << outside + QStringLiteral(",5");
+    saved.parameterRecord = QStringLiteral("<r>") + relays.join(QLatin1Char('\t'));
+    link.settings.append(saved);
+}
+
+QString WindowSet::configReplyText() const
+{
+    if (m_outside.isEmpty())
+        return configReply();
+    QString reply = configReply(m_outside);
+    for (const char *key : { "sh:", "ac:", "sv:", "av:" }) {
+        const QString k = QString::fromLatin1(key);
+        const qsizetype at = reply.indexOf(k) + k.size();
+        reply.replace(at, reply.indexOf(QStringLiteral("<br>"), at) - at, m_outside);
+    }
+    return reply;
+}
+
+QByteArray WindowSet::remoteFile() const
+{
+    const QString name = m_outside.isEmpty() ? QStringLiteral("Cabin") : m_outside;
+    return name.toLatin1() + "\tVD8\t198\t18\t0\t14\t8081\t\r\n";
 }
 
 WindowSet::~WindowSet()
@@ -74,8 +116,16 @@ const QList<WindowSet::Entry> &WindowSet::entries()
         { QStringLiteral("main"),
             [](WindowSet &s) {
                 auto w = std::make_unique<frmOBlink>(s.link, s.test.platform);
+                if (!s.m_outside.isEmpty())
+                    writeFile(s.test.paths.filePath(QStringLiteral("remotedevices.dat")), s.remoteFile());
                 w->Form_Load();
                 w->timer()->stop();
+                if (!s.m_outside.isEmpty()) {
+                    // As long a name as a discovery reply can hold.
+                    FakeDatagramSocket::deliver(*s.test.udp,
+                        "obrin t=VD8 n=" + s.m_outside.left(1000).toLatin1() + " p=80 a=x",
+                        QStringLiteral("198.18.0.10"));
+                }
                 FakeDatagramSocket::deliver(
                     *s.test.udp, "obrin t=VD8 n=Garden p=80 a=x", QStringLiteral("198.18.0.11"));
                 FakeDatagramSocket::deliver(
@@ -89,7 +139,7 @@ const QList<WindowSet::Entry> &WindowSet::entries()
         { QStringLiteral("config"),
             [](WindowSet &s) {
                 s.test.modal.scripts << clickOk;
-                s.test.http->answers << FakeHttpFetch::body(configReply());
+                s.test.http->answers << FakeHttpFetch::body(s.configReplyText());
                 auto w = std::make_unique<frmVD8Config>(s.link, s.test.platform, nullptr);
                 w->open();
                 return shown(std::move(w));
@@ -129,10 +179,7 @@ const QList<WindowSet::Entry> &WindowSet::entries()
         { QStringLiteral("remotelist"),
             [](WindowSet &s) {
                 // The list reads its file.
-                QFile remotes(s.test.paths.filePath(QStringLiteral("remotedevices.dat")));
-                if (remotes.open(QIODevice::WriteOnly))
-                    remotes.write("Cabin\tVD8\t198\t18\t0\t14\t8081\t\r\n");
-                remotes.close();
+                writeFile(s.test.paths.filePath(QStringLiteral("remotedevices.dat")), s.remoteFile());
                 return shown(std::make_unique<frmRemoteDev>(s.link, s.test.platform));
             } },
         { QStringLiteral("remotedialog"),

@@ -13,10 +13,16 @@
 // from scripted replies, so nothing leaves the process. One window is open at
 // a time: open() builds the named window, fills it and shows it; the window
 // opened before is hidden and destroyed first.
+//
+// Given an outside text, every text that comes from outside the program
+// is that text instead: the controller's name (session, settings file,
+// remote device file, discovery reply, as far as a datagram holds it), its
+// configuration reply's name, host, account and versions, the relay names
+// of its settings entry, and the default password of the program settings.
 class WindowSet
 {
 public:
-    WindowSet();
+    explicit WindowSet(const QString &outside = QString());
     ~WindowSet();
     WindowSet(const WindowSet &) = delete;
     WindowSet &operator=(const WindowSet &) = delete;
@@ -40,7 +46,12 @@ private:
         std::function<std::unique_ptr<QWidget>(WindowSet &)> make;
     };
     static const QList<Entry> &entries();
+    // The configuration reply the controller gives, and the remote device
+    // file, with the outside text where they hold one.
+    QString configReplyText() const;
+    QByteArray remoteFile() const;
 
     std::unique_ptr<QWidget> m_window;
     RemoteDevice m_edited; // the remote dialog's edit buffer
+    QString m_outside;
 };
