@@ -1,6 +1,7 @@
 // The HTTP adapter against a scripted server on loopback.
 #include "platform/qthttpfetch.h"
 
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -42,6 +43,72 @@ public:
     QByteArray head;
 };
 
+// A slow controller: takes every request and answers none of them until
+// release(); each answer's body is the request's own target.
+class HeldServer : public QObject
+{
+public:
+    HeldServer()
+    {
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                sockets << s;
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    QByteArray &head = heads[s];
+                    head += s->readAll();
+                    if (!head.contains("\r\n\r\n") || held.contains(s))
+                        return;
+                    targets << QString::fromLatin1(target(s));
+                    held << s;
+                });
+            }
+        });
+    }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path);
+    }
+    // Answers every request held so far whose connection is still open.
+    void release()
+    {
+        for (QTcpSocket *s : std::exchange(held, {})) {
+            if (s->state() != QAbstractSocket::ConnectedState)
+                continue;
+            const QByteArray body = target(s);
+            s->write(
+                "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+            s->flush();
+            s->disconnectFromHost();
+        }
+    }
+    // The connections the clients have not closed.
+    int connected() const
+    {
+        int count = 0;
+        for (const QTcpSocket *s : sockets)
+            count += s->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        return count;
+    }
+
+    QTcpServer server;
+    QStringList targets; // every request's target, in the order they came in
+    QList<QTcpSocket *> held;
+
+private:
+    QByteArray target(QTcpSocket *s) const { return heads.value(s).split(' ').value(1); }
+
+    QList<QTcpSocket *> sockets; // children of the server
+    QHash<QTcpSocket *, QByteArray> heads;
+};
+
+// Awaits one fetch and notes that the caller was resumed.
+QCoro::Task<> fetchAndNote(HttpFetch &fetch, QString url, bool *resumed)
+{
+    co_await fetch.fetch(url);
+    *resumed = true;
+}
+
 } // namespace
 
 class tst_HttpFetch : public QObject
@@ -57,6 +124,8 @@ private slots:
     void refused();
     void timeout();
     void cancelDuringFetch();
+    void instancesRunSideBySide();
+    void destroyedMidRequest_resumesNobody();
     void messagesShowNoPassword_data();
     void messagesShowNoPassword();
 };
@@ -68,15 +137,17 @@ void tst_HttpFetch::answers_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("error");
 
-    QTest::newRow("records") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 23\r\n\r\nur: admin<br>un: G\xe4<br>")
+    QTest::newRow("records") << QByteArray(
+        "HTTP/1.0 200 OK\r\nContent-Length: 23\r\n\r\nur: admin<br>un: G\xe4<br>")
                              << true << QStringLiteral("ur: admin<br>un: G\u00e4<br>") << 0;
     QTest::newRow("error page is an answer")
         << QByteArray("HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nNot Found") << true
         << QStringLiteral("Not Found") << 0;
     QTest::newRow("server error is an answer")
-        << QByteArray("HTTP/1.0 500 Oops\r\nContent-Length: 4\r\n\r\nbusy") << true << QStringLiteral("busy") << 0;
-    QTest::newRow("closed mid-reply") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\ncs: O") << false
-                                      << QString() << int(HttpFetch::ConnectionClosedError);
+        << QByteArray("HTTP/1.0 500 Oops\r\nContent-Length: 4\r\n\r\nbusy") << true << QStringLiteral("busy")
+        << 0;
+    QTest::newRow("closed mid-reply") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\ncs: O")
+                                      << false << QString() << int(HttpFetch::ConnectionClosedError);
     QTest::newRow("garbage") << QByteArray("\x01\x02 not http at all\r\n\r\n") << false << QString()
                              << int(HttpFetch::ConnectionClosedError);
 }
@@ -87,7 +158,8 @@ void tst_HttpFetch::answers()
     ScriptedServer server;
     server.reply = reply;
     QtHttpFetch fetch(5);
-    const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/result.cgi?lu=admin&lp=qz&xs")));
+    const HttpFetch::Result r
+        = QCoro::waitFor(fetch.fetch(server.url(QStringLiteral("/result.cgi?lu=admin&lp=qz&xs"))));
     QTEST(r.ok, "ok");
     QTEST(r.body, "body");
     QTEST(r.error, "error");
@@ -99,7 +171,7 @@ void tst_HttpFetch::blankEscapedOnlyOnTheWire()
     ScriptedServer server;
     server.reply = "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n";
     QtHttpFetch fetch(5);
-    QVERIFY(fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi?lu=admin&lp= "))).ok);
+    QVERIFY(QCoro::waitFor(fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi?lu=admin&lp= ")))).ok);
     QCOMPARE(server.requestLine(), QByteArray("GET /ergetcfg.cgi?lu=admin&lp=%20 HTTP/1.1"));
 }
 
@@ -127,7 +199,8 @@ void tst_HttpFetch::bodyBound()
     ScriptedServer server;
     server.reply = head + QByteArray(size, 'x');
     QtHttpFetch fetch(30);
-    const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz")));
+    const HttpFetch::Result r
+        = QCoro::waitFor(fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz"))));
     QCOMPARE(r.ok, ok);
     if (ok) {
         QCOMPARE(r.body.size(), size);
@@ -139,7 +212,7 @@ void tst_HttpFetch::bodyBound()
     }
     // The adapter is usable again afterwards.
     server.reply = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok";
-    QCOMPARE(fetch.fetch(server.url(QStringLiteral("/"))).body, QStringLiteral("ok"));
+    QCOMPARE(QCoro::waitFor(fetch.fetch(server.url(QStringLiteral("/")))).body, QStringLiteral("ok"));
 }
 
 void tst_HttpFetch::refused()
@@ -151,7 +224,8 @@ void tst_HttpFetch::refused()
         port = probe.serverPort();
     }
     QtHttpFetch fetch(5);
-    const HttpFetch::Result r = fetch.fetch(QStringLiteral("http://127.0.0.1:%1/ergetcfg.cgi").arg(port));
+    const HttpFetch::Result r
+        = QCoro::waitFor(fetch.fetch(QStringLiteral("http://127.0.0.1:%1/ergetcfg.cgi").arg(port)));
     QVERIFY(!r.ok);
     QCOMPARE(r.error, int(HttpFetch::ConnectionRefusedError));
     QVERIFY(!r.errorText.isEmpty());
@@ -165,14 +239,14 @@ void tst_HttpFetch::timeout()
     QCOMPARE(fetch.timeout(), 1);
     QElapsedTimer clock;
     clock.start();
-    const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi")));
+    const HttpFetch::Result r = QCoro::waitFor(fetch.fetch(server.url(QStringLiteral("/ergetcfg.cgi"))));
     QCOMPARE(r.error, int(HttpFetch::TimeoutError));
     // It waited the time-out out rather than failing at once.
     QVERIFY(clock.elapsed() >= 900);
 
     // The adapter is usable again afterwards.
     server.reply = "HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nok";
-    QCOMPARE(fetch.fetch(server.url(QStringLiteral("/"))).body, QStringLiteral("ok"));
+    QCOMPARE(QCoro::waitFor(fetch.fetch(server.url(QStringLiteral("/")))).body, QStringLiteral("ok"));
 }
 
 void tst_HttpFetch::cancelDuringFetch()
@@ -185,14 +259,78 @@ void tst_HttpFetch::cancelDuringFetch()
     QTimer::singleShot(100, this, [&] {
         busyDuring = fetch.busy();
         // A second request while one is under way is refused, not nested.
-        nestedRefused = !fetch.fetch(server.url(QStringLiteral("/"))).ok;
+        nestedRefused = !QCoro::waitFor(fetch.fetch(server.url(QStringLiteral("/")))).ok;
         fetch.cancel();
     });
-    const HttpFetch::Result r = fetch.fetch(server.url(QStringLiteral("/result.cgi")));
+    const HttpFetch::Result r = QCoro::waitFor(fetch.fetch(server.url(QStringLiteral("/result.cgi"))));
     QCOMPARE(r.error, int(HttpFetch::CancelledError));
     QVERIFY(busyDuring);
     QVERIFY(nestedRefused);
     QVERIFY(!fetch.busy());
+}
+
+// Each window owns an instance; the instances' requests are out at the same
+// time, each with its own time-out, and one instance still takes one request
+// at a time.
+void tst_HttpFetch::instancesRunSideBySide()
+{
+    HeldServer server;
+    QtHttpFetch first(30);
+    QtHttpFetch second(30);
+    QtHttpFetch third(30);
+    third.setTimeout(1);
+    QCoro::Task<HttpFetch::Result> a = first.fetch(server.url(QStringLiteral("/a.cgi")));
+    QCoro::Task<HttpFetch::Result> b = second.fetch(server.url(QStringLiteral("/b.cgi")));
+    // The server holds both: neither waits for the other to be answered.
+    QTRY_COMPARE(server.held.size(), 2);
+    QVERIFY(first.busy());
+    QVERIFY(second.busy());
+
+    const HttpFetch::Result refused = QCoro::waitFor(first.fetch(server.url(QStringLiteral("/again.cgi"))));
+    QVERIFY(!refused.ok);
+    QCOMPARE(refused.error, int(HttpFetch::OtherError));
+    // A third instance times out on its own while the two wait on.
+    const HttpFetch::Result late = QCoro::waitFor(third.fetch(server.url(QStringLiteral("/c.cgi"))));
+    QCOMPARE(late.error, int(HttpFetch::TimeoutError));
+    QVERIFY(!a.isReady());
+    QVERIFY(!b.isReady());
+    QVERIFY(first.busy());
+
+    server.release();
+    const HttpFetch::Result answerA = QCoro::waitFor(a);
+    const HttpFetch::Result answerB = QCoro::waitFor(b);
+    QVERIFY(answerA.ok);
+    QCOMPARE(answerA.body, QStringLiteral("/a.cgi"));
+    QVERIFY(answerB.ok);
+    QCOMPARE(answerB.body, QStringLiteral("/b.cgi"));
+    QCOMPARE(server.targets, (QStringList { "/a.cgi", "/b.cgi", "/c.cgi" }));
+    QVERIFY(!first.busy());
+    QVERIFY(!second.busy());
+}
+
+// The window that owned an instance has gone mid-request: the transfer is
+// abandoned and the caller is never resumed, not even once the answer could
+// have come.
+void tst_HttpFetch::destroyedMidRequest_resumesNobody()
+{
+    HeldServer server;
+    auto fetch = std::make_unique<QtHttpFetch>(30);
+    bool resumed = false;
+    QCoro::Task<> caller = fetchAndNote(*fetch, server.url(QStringLiteral("/gone.cgi")), &resumed);
+    QTRY_COMPARE(server.held.size(), 1);
+
+    fetch.reset();
+    QTRY_COMPARE(server.connected(), 0);
+    server.release();
+    // A whole request of another instance runs through the event loop.
+    QtHttpFetch other(30);
+    QCoro::Task<HttpFetch::Result> next = other.fetch(server.url(QStringLiteral("/next.cgi")));
+    QTRY_COMPARE(server.held.size(), 1);
+    server.release();
+    QCOMPARE(QCoro::waitFor(next).body, QStringLiteral("/next.cgi"));
+
+    QVERIFY(!resumed);
+    QVERIFY(!caller.isReady());
 }
 
 // The query of a request carries the password; the transport's words go
@@ -218,7 +356,7 @@ void tst_HttpFetch::messagesShowNoPassword()
     QFETCH(int, error);
     QFETCH(QString, address);
     QtHttpFetch fetch(5);
-    const HttpFetch::Result r = fetch.fetch(url);
+    const HttpFetch::Result r = QCoro::waitFor(fetch.fetch(url));
     QCOMPARE(r.error, error);
     QVERIFY2(!r.errorText.contains(QLatin1String("Sekret9")), qPrintable(r.errorText));
     QVERIFY2(r.errorText.endsWith(address), qPrintable(r.errorText));
