@@ -417,6 +417,10 @@ QCoro::Task<> frmVD8Config::closing(bool interrupted)
     if (interrupted) {
         m_updating = false;
         ui->lblustat->hide();
+        // Changes that take a restart have gone out: the main window looks
+        // for the controller again, as after an update that ran to its end.
+        if (m_link.session.changesSent)
+            emit controllerRestarted();
     } else if (m_link.session.configRead) {
         co_await closeConfigSession();
     }

@@ -4,6 +4,7 @@
 #include "config/frmVD8Config.h"
 #include "controls.h"
 #include "fakes.h"
+#include "sequences.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -44,7 +45,9 @@ struct ConfigFixture
 
     QString base() const
     {
-        return QStringLiteral("http://%1:%2/ergetcfg.cgi").arg(link.session.deviceIp).arg(link.session.devicePort);
+        return QStringLiteral("http://%1:%2/ergetcfg.cgi")
+            .arg(link.session.deviceIp)
+            .arg(link.session.devicePort);
     }
     QString url(const QString &query) const { return base() + query; }
 

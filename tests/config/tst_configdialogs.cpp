@@ -1,8 +1,8 @@
-#include "settings/settingsfile.h"
 #include "config/passwordmessages.h"
 #include "configfixture.h"
 #include "probes.h"
 #include "service/servicemessages.h"
+#include "settings/settingsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,7 @@ Script typeTwice(const QString &box0, const QString &box1, const char *button = 
 
 // Opens the configuration window on the controller listed as Garden; the
 // change request gets changeReply.
-void openWindow(ConfigFixture &f, const HttpFetch::Result &changeReply)
+void openOnGarden(ConfigFixture &f, const HttpFetch::Result &changeReply)
 {
     const QString base = f.base();
     f.test.http->responder = [=](const QString &url) {
@@ -54,7 +54,7 @@ void openWindow(ConfigFixture &f, const HttpFetch::Result &changeReply)
         return FakeHttpFetch::body(QString());
     };
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
-    QVERIFY(f.window().loadConfiguration());
+    QVERIFY(openWindow(f.window()));
     f.test.http->urls.clear();
     f.test.http->timeouts.clear();
     f.test.modal.ran.clear();
@@ -124,9 +124,10 @@ void tst_ConfigDialogs::changePassword()
     QFETCH(QByteArray, settingsFile);
 
     ConfigFixture f;
-    openWindow(f, reply);
+    openOnGarden(f, reply);
     f.test.modal.scripts << window;
     click(f.window(), "cmdAction_3");
+    QVERIFY(waitIdle(f.window()));
 
     QCOMPARE(f.test.modal.ran, QStringList { "frmChangePW" });
     QStringList sent;
@@ -149,6 +150,7 @@ void tst_ConfigDialogs::changePassword()
     f.test.http->urls.clear();
     f.test.prompt.clear();
     click(f.window(), "cmdAction_0");
+    QVERIFY(waitIdle(f.window()));
     QCOMPARE(f.test.http->urls.value(0), f.url(QStringLiteral("?lu=admin&lp=") + password));
 }
 
@@ -158,12 +160,14 @@ void tst_ConfigDialogs::changedPasswordReplacesSavedOne()
     const QString path = f.test.paths.filePath(QStringLiteral("OBAdmin.dat"));
     writeAll(path, "VD8\tOrchard\tx1\tr1\r\nvd8\tgarden\told\tr2\r\n");
     QCOMPARE(loadSettings(f.test.paths.dataDir(), f.link.settings), 2);
-    openWindow(f, FakeHttpFetch::body(QStringLiteral("ur:admin<br>")));
+    openOnGarden(f, FakeHttpFetch::body(QStringLiteral("ur:admin<br>")));
     f.test.modal.scripts << typeTwice("Ab1", "Ab1");
     click(f.window(), "cmdAction_3");
+    QVERIFY(waitIdle(f.window()));
     QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed() });
     QCOMPARE(readAll(path), QByteArray("VD8\tOrchard\tx1\tr1\r\nvd8\tgarden\tab1\tr2\r\n"));
     click(f.window(), "cmdAction_2");
+    QVERIFY(waitIdle(f.window()));
 }
 
 // The controller took the new password, but the settings file could not be
@@ -176,9 +180,10 @@ void tst_ConfigDialogs::changedPasswordNotSaved()
     writeAll(path, before);
     QCOMPARE(loadSettings(f.test.paths.dataDir(), f.link.settings), 1);
     QVERIFY(QDir(f.test.paths.dataDir()).mkdir(QStringLiteral("OBAdmin.bak")));
-    openWindow(f, FakeHttpFetch::body(QStringLiteral("ur:admin<br>")));
+    openOnGarden(f, FakeHttpFetch::body(QStringLiteral("ur:admin<br>")));
     f.test.modal.scripts << typeTwice("Ab1", "Ab1");
     click(f.window(), "cmdAction_3");
+    QVERIFY(waitIdle(f.window()));
     QCOMPARE(f.test.prompt.shown.size(), 1);
     QCOMPARE(f.test.prompt.shown[0].text,
         QStringLiteral(
@@ -187,6 +192,7 @@ void tst_ConfigDialogs::changedPasswordNotSaved()
     QCOMPARE(f.link.session.password, QStringLiteral("ab1"));
     QCOMPARE(readAll(path), before);
     click(f.window(), "cmdAction_2");
+    QVERIFY(waitIdle(f.window()));
 }
 
 void tst_ConfigDialogs::testHostAccess_data()
@@ -211,7 +217,7 @@ void tst_ConfigDialogs::testHostAccess()
     QFETCH(QStringList, warnings);
 
     ConfigFixture f;
-    openWindow(f, FakeHttpFetch::body(QString()));
+    openOnGarden(f, FakeHttpFetch::body(QString()));
     f.link.config.resolvedHost = resolved;
     if (!hostBox.isNull())
         setText(f.window(), "txthost", hostBox);
@@ -224,6 +230,7 @@ void tst_ConfigDialogs::testHostAccess()
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdAction_4")), Qt::LeftButton);
     };
     click(f.window(), "cmdAction_4");
+    QVERIFY(waitIdle(f.window()));
 
     QCOMPARE(f.test.prompt.texts(), warnings);
     for (const RecordingPrompt::Shown &shown : f.test.prompt.shown) {
@@ -237,6 +244,7 @@ void tst_ConfigDialogs::testHostAccess()
     QCOMPARE(timeout, 40);
     QVERIFY(f.window().isVisible());
     click(f.window(), "cmdAction_2");
+    QVERIFY(waitIdle(f.window()));
 }
 
 QTEST_MAIN(tst_ConfigDialogs)

@@ -15,17 +15,17 @@ const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
 
 QJsonObject simConfig()
 {
-    QJsonObject controller{
-        {"name", "Garden"},
-        {"address", garden},
-        {"httpPort", 80},
-        {"password", "qz"},
-        {"dh", "0"},
-        {"nm", "255.255.0.0"},
-        {"ip", garden},
-        {"restartSeconds", 2},
+    QJsonObject controller {
+        { "name", "Garden" },
+        { "address", garden },
+        { "httpPort", 80 },
+        { "password", "qz" },
+        { "dh", "0" },
+        { "nm", "255.255.0.0" },
+        { "ip", garden },
+        { "restartSeconds", 2 },
     };
-    return QJsonObject{{"controllers", QJsonArray{controller}}, {"timeScale", 60}};
+    return QJsonObject { { "controllers", QJsonArray { controller } }, { "timeScale", 60 } };
 }
 
 } // namespace
@@ -67,9 +67,9 @@ void tst_ConfigLab::wrongEmptyPasswordStillEndsSession()
     ConfigFixture f(garden, 80);
     f.test.useRealHttp();
     f.test.modal.scripts << typePassword(QString());
-    QVERIFY(!f.window().loadConfiguration());
+    QVERIFY(!openWindow(f.window()));
     QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::passwordRefused() });
-    QCOMPARE(m_sim->httpTargets(), (QStringList{"/ergetcfg.cgi?lu=admin&lp=%20", "/ergetcfg.cgi?m=o"}));
+    QCOMPARE(m_sim->httpTargets(), (QStringList { "/ergetcfg.cgi?lu=admin&lp=%20", "/ergetcfg.cgi?m=o" }));
 }
 
 void tst_ConfigLab::update_data()
@@ -88,7 +88,7 @@ void tst_ConfigLab::update()
         QSKIP("played by the window test only");
 
     // The load's login, then the update's requests.
-    QStringList targets{login};
+    QStringList targets { login };
     for (const QString &query : queries)
         targets << QStringLiteral("/ergetcfg.cgi") + query;
 
@@ -96,11 +96,12 @@ void tst_ConfigLab::update()
     f.test.useRealHttp();
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     edit(w);
     click(w, "cmdAction_0");
+    QVERIFY(waitIdle(w, 30000));
 
-    QCOMPARE(f.test.prompt.texts(), QStringList{message});
+    QCOMPARE(f.test.prompt.texts(), QStringList { message });
     QCOMPARE(m_sim->httpTargets(), targets);
     QVERIFY(!w.isVisible());
     QCOMPARE(f.restarted->count(), message == ConfigMessages::updateCompleteReset() ? 1 : 0);
@@ -113,17 +114,18 @@ void tst_ConfigLab::renamedControllerAnswersWithNewName()
     f.test.useRealHttp();
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     setText(w, "txtdname", "Orchard");
     click(w, "optOpMode_2");
     setText(w, "txthport", "8080");
     click(w, "chkdhcp");
     click(w, "cmdAction_0");
+    QVERIFY(waitIdle(w, 30000));
 
     QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::updateCompleteReset() });
     QCOMPARE(m_sim->httpTargets(),
-             (QStringList{login, login, "/ergetcfg.cgi?ld=Orchard", "/ergetcfg.cgi?k8F=83", "/ergetcfg.cgi?lh=8080",
-                          "/ergetcfg.cgi?k16=1", "/ergetcfg.cgi?m=r", "/ergetcfg.cgi"}));
+        (QStringList { login, login, "/ergetcfg.cgi?ld=Orchard", "/ergetcfg.cgi?k8F=83",
+            "/ergetcfg.cgi?lh=8080", "/ergetcfg.cgi?k16=1", "/ergetcfg.cgi?m=r", "/ergetcfg.cgi" }));
     QCOMPARE(f.restarted->count(), 1);
     QVERIFY(!w.isVisible());
 
@@ -131,7 +133,7 @@ void tst_ConfigLab::renamedControllerAnswersWithNewName()
     f.test.prompt.clear();
     f.link.session.devicePort = 8080;
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
-    QVERIFY2(w.loadConfiguration(), qPrintable(f.test.prompt.texts().join(QLatin1Char('|'))));
+    QVERIFY2(openWindow(w), qPrintable(f.test.prompt.texts().join(QLatin1Char('|'))));
     QCOMPARE(text(w, "txtdname"), QStringLiteral("Orchard"));
     QCOMPARE(text(w, "txthport"), QStringLiteral("8080"));
     QVERIFY(control<QCheckBox>(w, "chkdhcp")->isChecked());
@@ -141,6 +143,7 @@ void tst_ConfigLab::renamedControllerAnswersWithNewName()
     if (!shots.isEmpty())
         QVERIFY(w.grab().save(shots + QStringLiteral("/frmVD8Config.png")));
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w, 30000));
 }
 
 QTEST_MAIN(tst_ConfigLab)

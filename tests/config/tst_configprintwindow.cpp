@@ -27,7 +27,7 @@ void tst_ConfigPrintWindow::printsLoadedConfiguration()
     f.test.http->answers << FakeHttpFetch::body(configReply());
     f.test.print->copies = 2;
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     f.test.clock.advance(65000);
 
     click(w, "cmdAction_1");
@@ -74,6 +74,7 @@ void tst_ConfigPrintWindow::printsLoadedConfiguration()
     click(w, "cmdAction_1");
     QCOMPARE(f.test.print->dialogs, 2);
     w.close();
+    QVERIFY(waitIdle(w));
 }
 
 void tst_ConfigPrintWindow::cancelledDialogPrintsNothing()
@@ -83,7 +84,7 @@ void tst_ConfigPrintWindow::cancelledDialogPrintsNothing()
     f.test.http->answers << FakeHttpFetch::body(configReply());
     f.test.print->cancel = true;
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
 
     click(w, "cmdAction_1");
     QCOMPARE(f.test.print->dialogs, 1);
@@ -92,6 +93,7 @@ void tst_ConfigPrintWindow::cancelledDialogPrintsNothing()
     QVERIFY(f.test.prompt.shown.isEmpty());
     QVERIFY(w.isVisible());
     w.close();
+    QVERIFY(waitIdle(w));
 }
 
 QTEST_MAIN(tst_ConfigPrintWindow)

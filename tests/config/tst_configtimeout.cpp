@@ -36,7 +36,7 @@ void tst_ConfigTimeout::silentControllerTimesOut()
 
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(!w.loadConfiguration());
+    QVERIFY(!openWindow(w, 30000));
     QVERIFY(clock.elapsed() >= 11000);
     QCOMPARE(f.test.prompt.shown.size(), 1);
     QCOMPARE(f.test.prompt.shown[0].text, ConfigMessages::noResponse());

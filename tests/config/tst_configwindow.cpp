@@ -18,8 +18,8 @@ const QString login = QStringLiteral("?lu=admin&lp=qz");
 
 // Answers every login with the configuration and everything else with an
 // empty page; a query in failures fails with its error instead.
-void answerAsController(ConfigFixture &f, const QMap<QString, int> &failures = {},
-                        const QString &updateLoginReply = QString())
+void answerAsController(
+    ConfigFixture &f, const QMap<QString, int> &failures = {}, const QString &updateLoginReply = QString())
 {
     auto logins = std::make_shared<int>(0);
     const QString base = f.base();
@@ -107,15 +107,16 @@ void tst_ConfigWindow::loadFillsWindow()
     ConfigFixture f;
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     QString reply = configReply();
-    reply.replace(QStringLiteral("dh:0"), QStringLiteral("dh:") + dh).replace(QStringLiteral("om:80"), QStringLiteral("om:") + om);
+    reply.replace(QStringLiteral("dh:0"), QStringLiteral("dh:") + dh)
+        .replace(QStringLiteral("om:80"), QStringLiteral("om:") + om);
     f.test.http->answers << FakeHttpFetch::body(reply);
     frmVD8Config &w = f.window();
 
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), QStringLiteral("Verdaline Configuration"));
-    QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
-    QCOMPARE(f.test.http->timeouts, QList<int>{12});
+    QCOMPARE(f.test.http->urls, QStringList { f.url(login) });
+    QCOMPARE(f.test.http->timeouts, QList<int> { 12 });
     QVERIFY(f.test.prompt.shown.isEmpty());
     QVERIFY(f.link.session.configRead);
 
@@ -124,9 +125,10 @@ void tst_ConfigWindow::loadFillsWindow()
     QCOMPARE(text(w, "lbldiscoPort"), QStringLiteral("8089"));
     QCOMPARE(control<QCheckBox>(w, "chkdhcp")->isChecked(), dhcp);
     QCOMPARE(text(w, "lbldhcpIP"), address);
-    const QStringList octets{"192", "168", "1", "20", "255", "255", "0", "0", "192", "168", "1", "254", "8", "8", "8", "8"};
+    const QStringList octets { "192", "168", "1", "20", "255", "255", "0", "0", "192", "168", "1", "254", "8",
+        "8", "8", "8" };
     QStringList shown;
-    for (const char *group : {"txtipaddress", "txtnm", "txtgw", "txtdns"}) {
+    for (const char *group : { "txtipaddress", "txtnm", "txtgw", "txtdns" }) {
         for (int i = 0; i < 4; ++i)
             shown << text(w, QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(i));
     }
@@ -144,12 +146,13 @@ void tst_ConfigWindow::loadFillsWindow()
     const ConfigSnapshot &c = f.link.config;
     QCOMPARE(c.name, QStringLiteral("Garden"));
     QCOMPARE(c.dhcpFlags, qint16(dh.toInt()));
-    QCOMPARE(c.gateway, (ConfigSnapshot::Octets{192, 168, 1, 254}));
+    QCOMPARE(c.gateway, (ConfigSnapshot::Octets { 192, 168, 1, 254 }));
     QCOMPARE(c.gatewayText, QStringLiteral("192.168.1.254"));
     QCOMPARE(c.macText, QStringLiteral("00:04:A3:01:02:FF"));
     QCOMPARE(c.resolvedHost, QStringLiteral("198.18.0.50"));
 
     w.close();
+    QVERIFY(waitIdle(w));
     QCOMPARE(f.closed->count(), 1);
 }
 
@@ -160,14 +163,13 @@ void tst_ConfigWindow::loadRefused_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("queries");
 
-    QTest::newRow("login cancelled") << false << HttpFetch::Result() << "" << QStringList{};
+    QTest::newRow("login cancelled") << false << HttpFetch::Result() << "" << QStringList {};
     QTest::newRow("blanks only") << true << FakeHttpFetch::body("   ") << ConfigMessages::noResponse()
                                  << QStringList { login };
     QTest::newRow("time-out") << true << FakeHttpFetch::failure(HttpFetch::TimeoutError)
                               << ConfigMessages::noResponse() << QStringList { login };
-    QTest::newRow("connection refused")
-        << true << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError)
-        << ConfigMessages::unexpectedError(35762) << QStringList{login};
+    QTest::newRow("connection refused") << true << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError)
+                                        << ConfigMessages::unexpectedError(35762) << QStringList { login };
     // The reply counts as read: closing ends the session.
     QTest::newRow("wrong password") << true << FakeHttpFetch::body("ur:<br>un:Garden<br>")
                                     << ConfigMessages::passwordRefused() << QStringList { login, "?m=o" };
@@ -192,7 +194,7 @@ void tst_ConfigWindow::loadRefused()
     f.test.http->answers << answer;
     frmVD8Config &w = f.window();
 
-    QVERIFY(!w.loadConfiguration());
+    QVERIFY(!openWindow(w));
     QVERIFY(!w.isVisible());
     QStringList urls;
     for (const QString &q : queries)
@@ -211,11 +213,12 @@ void tst_ConfigWindow::cancelEndsSessionTwice()
     f.test.modal.scripts << typePassword(QString());
     answerAsController(f);
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
 
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w));
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.test.http->urls, (QStringList{f.url("?lu=admin&lp= "), f.url("?m=o"), f.url("?m=o")}));
+    QCOMPARE(f.test.http->urls, (QStringList { f.url("?lu=admin&lp= "), f.url("?m=o"), f.url("?m=o") }));
     QVERIFY(f.test.prompt.shown.isEmpty());
     QCOMPARE(f.closed->count(), 1);
     QCOMPARE(f.restarted->count(), 0);
@@ -235,13 +238,14 @@ void tst_ConfigWindow::cancelSilentControllerAsksOnce()
     QFETCH(int, error);
     ConfigFixture f;
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
-    answerAsController(f, Failures{{"?m=o", error}});
+    answerAsController(f, Failures { { "?m=o", error } });
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
 
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w));
     QVERIFY(!w.isVisible());
-    QCOMPARE(f.test.http->urls, (QStringList{f.url(login), f.url("?m=o")}));
+    QCOMPARE(f.test.http->urls, (QStringList { f.url(login), f.url("?m=o") }));
     QVERIFY(f.test.prompt.shown.isEmpty());
     QCOMPARE(f.closed->count(), 1);
     QVERIFY(!f.link.session.configRead);
@@ -265,24 +269,25 @@ void tst_ConfigWindow::update()
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     answerAsController(f, failures, updateLogin);
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     edit(w);
 
+    // During every request the window shows the busy pointer and no button
+    // can start another request (the close box stays live).
     bool busyDuringRequests = true;
     bool buttonsDisabled = true;
     const QString base = f.base();
     auto answer = f.test.http->responder;
     const int loadRequests = f.test.http->urls.size();
     f.test.http->responder = [&](const QString &url) {
-        busyDuringRequests = busyDuringRequests && QApplication::overrideCursor()
-            && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        if (!url.endsWith(QLatin1String("?m=o")))
-            buttonsDisabled = buttonsDisabled && !control<QPushButton>(w, "cmdAction_0")->isEnabled()
-                && !control<QPushButton>(w, "cmdAction_3")->isEnabled()
-                && control<QPushButton>(w, "cmdAction_4")->isEnabled();
+        busyDuringRequests = busyDuringRequests && w.cursor().shape() == Qt::BusyCursor;
+        for (int i = 0; i <= 4; ++i)
+            buttonsDisabled = buttonsDisabled
+                && !control<QPushButton>(w, QStringLiteral("cmdAction_%1").arg(i))->isEnabled();
         return answer(url);
     };
     click(w, "cmdAction_0");
+    QVERIFY(waitIdle(w));
 
     QStringList urls;
     for (const QString &q : queries)
@@ -297,11 +302,12 @@ void tst_ConfigWindow::update()
     QVERIFY(busyDuringRequests);
     QVERIFY(buttonsDisabled);
     QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(w.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(control<QPushButton>(w, "cmdAction_0")->isEnabled());
     if (restarted) {
         // The restart and the wait for the controller run with 8 s.
         const QList<int> timeouts = f.test.http->timeouts.mid(f.test.http->timeouts.size() - 2);
-        QCOMPARE(timeouts, (QList<int>{8, 8}));
+        QCOMPARE(timeouts, (QList<int> { 8, 8 }));
         QCOMPARE(w.inet().timeout(), 60);
     }
 }
@@ -312,27 +318,32 @@ void tst_ConfigWindow::validationSendsNothing()
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     answerAsController(f);
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     setText(w, "txthport", "16001");
     setText(w, "txtdname", "Orchard");
 
     click(w, "cmdAction_0");
-    QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
+    QCOMPARE(f.test.http->urls, QStringList { f.url(login) });
     verifyMessage(f.test.prompt, ConfigMessages::invalidPort(), Prompt::Exclamation);
     QVERIFY(w.isVisible());
 
     w.close();
-    QCOMPARE(f.test.http->urls, (QStringList{f.url(login), f.url("?m=o")}));
+    QVERIFY(waitIdle(w));
+    QCOMPARE(f.test.http->urls, (QStringList { f.url(login), f.url("?m=o") }));
 }
 
 void tst_ConfigWindow::refusedOctet_focusedAndDigitsOnly_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
-    QTest::newRow("ip, part 4") << "txtipaddress_3" << "An IP Address Field is Invalid.  Max field value is 255.";
-    QTest::newRow("mask, part 1") << "txtnm_0" << "A Network Mask Field is Invalid.  Max field value is 255.";
-    QTest::newRow("gateway, part 3") << "txtgw_2" << "A Gateway Address Field is Invalid.  Max field value is 255.";
-    QTest::newRow("dns, part 2") << "txtdns_1" << "A DNS Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("ip, part 4") << "txtipaddress_3"
+                                << "An IP Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("mask, part 1") << "txtnm_0"
+                                  << "A Network Mask Field is Invalid.  Max field value is 255.";
+    QTest::newRow("gateway, part 3") << "txtgw_2"
+                                     << "A Gateway Address Field is Invalid.  Max field value is 255.";
+    QTest::newRow("dns, part 2") << "txtdns_1"
+                                 << "A DNS Address Field is Invalid.  Max field value is 255.";
 }
 
 void tst_ConfigWindow::refusedOctet_focusedAndDigitsOnly()
@@ -343,7 +354,7 @@ void tst_ConfigWindow::refusedOctet_focusedAndDigitsOnly()
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     answerAsController(f);
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
 
     // Typing takes the digits only.
     auto *edit = control<QLineEdit>(w, box);
@@ -359,9 +370,9 @@ void tst_ConfigWindow::refusedOctet_focusedAndDigitsOnly()
     // A screen reader tells which box it is.
     const int part = box.right(1).toInt() + 1;
     QVERIFY2(edit->accessibleName().endsWith(QStringLiteral(", part %1 of 4").arg(part)),
-             qPrintable(edit->accessibleName()));
+        qPrintable(edit->accessibleName()));
     QVERIFY(!edit->accessibleName().contains(QLatin1Char(':')));
-    QCOMPARE(f.test.http->urls, QStringList{f.url(login)});
+    QCOMPARE(f.test.http->urls, QStringList { f.url(login) });
     w.close();
 }
 
@@ -398,13 +409,14 @@ void tst_ConfigWindow::cutValuesSentOnlyWhenEdited()
             url.mid(base.size()).startsWith(QStringLiteral("?lu=")) ? reply : QString());
     };
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     QCOMPARE(text(w, "txthost"), QString(24, QLatin1Char('h')));
     QCOMPARE(text(w, "txtaccount"), QString(10, QLatin1Char('7')));
     if (!typed.isNull())
         setText(w, box, typed);
 
     click(w, "cmdAction_0");
+    QVERIFY(waitIdle(w));
     QStringList expected { f.url(login), f.url(login) };
     for (const QString &query : sent)
         expected << f.url(query);
@@ -425,10 +437,11 @@ void tst_ConfigWindow::renameSavesSettings()
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     answerAsController(f);
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     setText(w, "txtdname", " Orchard ");
 
     click(w, "cmdAction_0");
+    QVERIFY(waitIdle(w));
     QCOMPARE(f.link.session.deviceName, QStringLiteral("orchard"));
     QCOMPARE(f.link.settings.at(1).name, QStringLiteral("orchard"));
     QFile file(f.test.paths.dir.filePath(QStringLiteral("OBAdmin.dat")));
@@ -450,18 +463,21 @@ void tst_ConfigWindow::renameSaveFailureReported()
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     answerAsController(f);
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     setText(w, "txtdname", "Orchard");
 
     click(w, "cmdAction_0");
+    QVERIFY(waitIdle(w));
     QCOMPARE(f.link.settings.at(1).name, QStringLiteral("orchard"));
     QCOMPARE(f.test.prompt.shown.size(), 2);
     QVERIFY(f.test.prompt.shown[0].text.startsWith(ConfigMessages::updateComplete()));
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Information);
     const RecordingPrompt::Shown failure = f.test.prompt.shown[1];
     QCOMPARE(failure.icon, Prompt::Exclamation);
-    QVERIFY2(failure.text.startsWith(ConfigMessages::settingsNotSaved(path, QString())), qPrintable(failure.text));
-    QVERIFY2(failure.text.size() > ConfigMessages::settingsNotSaved(path, QString()).size(), qPrintable(failure.text));
+    QVERIFY2(
+        failure.text.startsWith(ConfigMessages::settingsNotSaved(path, QString())), qPrintable(failure.text));
+    QVERIFY2(failure.text.size() > ConfigMessages::settingsNotSaved(path, QString()).size(),
+        qPrintable(failure.text));
     QVERIFY(!w.isVisible());
 }
 

@@ -5,6 +5,7 @@
 #include "probes.h"
 #include "screenshots.h"
 
+#include <QCoro/QCoroTask>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -87,11 +88,13 @@ void tst_PasswordLab::changeThenLogInWithNewPassword()
     f.test.useRealHttp();
     f.test.modal.scripts << typePassword(QStringLiteral("qz")) << newPassword(QStringLiteral("Ab1"));
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     click(w, "cmdAction_3");
+    QVERIFY(waitIdle(w, 30000));
     QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed() });
     QCOMPARE(f.link.session.password, QStringLiteral("ab1"));
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w, 30000));
     QCOMPARE(m_sim->httpTargets(),
         (QStringList { "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?lu=admin&lp=qz&lb=ab1",
             "/ergetcfg.cgi?m=o", "/ergetcfg.cgi?m=o" }));
@@ -104,11 +107,13 @@ void tst_PasswordLab::changeThenLogInWithNewPassword()
     // change leaves the first file as the backup, owner-only as well.
     f.test.prompt.clear();
     f.test.modal.scripts << typePassword(QStringLiteral("ab1")) << newPassword(QStringLiteral("cd2"));
-    QVERIFY2(w.loadConfiguration(), qPrintable(f.test.prompt.texts().join(u'|')));
+    QVERIFY2(openWindow(w), qPrintable(f.test.prompt.texts().join(u'|')));
     QCOMPARE(text(w, "txtdname"), QStringLiteral("Garden"));
     click(w, "cmdAction_3");
+    QVERIFY(waitIdle(w, 30000));
     QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed() });
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w, 30000));
     QCOMPARE(m_sim->httpTargets().mid(4),
         (QStringList { "/ergetcfg.cgi?lu=admin&lp=ab1", "/ergetcfg.cgi?lu=admin&lp=ab1&lb=cd2",
             "/ergetcfg.cgi?m=o", "/ergetcfg.cgi?m=o" }));
@@ -127,24 +132,27 @@ void tst_PasswordLab::refusedOldPasswordChangesNothing()
     f.test.useRealHttp();
     f.test.modal.scripts << typePassword(QStringLiteral("qz")) << newPassword(QStringLiteral("ab1"));
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
 
     QtHttpFetch other(5);
-    QVERIFY(other.fetch(f.url(QStringLiteral("?lu=admin&lp=qz&lb=zz9")))
+    QVERIFY(QCoro::waitFor(other.fetch(f.url(QStringLiteral("?lu=admin&lp=qz&lb=zz9"))))
                 .body.contains(QLatin1String("ur: admin")));
 
     click(w, "cmdAction_3");
+    QVERIFY(waitIdle(w, 30000));
     QCOMPARE(f.test.prompt.shown.size(), 1);
     QCOMPARE(f.test.prompt.shown[0].text, QStringLiteral("Password Not Accepted."));
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Exclamation);
     QCOMPARE(f.link.session.password, QStringLiteral("qz"));
     QVERIFY(!QFile::exists(f.test.paths.filePath(QStringLiteral("OBAdmin.dat"))));
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w, 30000));
     QCOMPARE(m_sim->httpTargets(),
         (QStringList { "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?lu=admin&lp=qz&lb=zz9",
             "/ergetcfg.cgi?lu=admin&lp=qz&lb=ab1", "/ergetcfg.cgi?m=o", "/ergetcfg.cgi?m=o" }));
     // The controller still has the password someone else set.
-    QVERIFY(other.fetch(f.url(QStringLiteral("?lu=admin&lp=zz9"))).body.contains(QLatin1String("ur: admin")));
+    QVERIFY(QCoro::waitFor(other.fetch(f.url(QStringLiteral("?lu=admin&lp=zz9"))))
+                .body.contains(QLatin1String("ur: admin")));
 }
 
 QTEST_MAIN(tst_PasswordLab)

@@ -1,7 +1,9 @@
 #include "../config/configfixture.h"
+#include "device/uiwindowsequence.h"
 #include "labsim.h"
 #include "probes.h"
 #include "screenshots.h"
+#include "service/frmServiceTest.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -101,7 +103,7 @@ void tst_ServiceLab::hostTests()
     f.test.useRealHttp();
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     frmVD8Config &w = f.window();
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
 
     QStringList shown;
     QString box;
@@ -109,9 +111,16 @@ void tst_ServiceLab::hostTests()
         const auto button = [&dialog](int i) {
             return dialog.findChild<QPushButton *>(QStringLiteral("cmdAction_%1").arg(i));
         };
+        // A test ends with its answer, or with its 40-second time-out.
+        WindowSequence &tests = static_cast<frmServiceTest &>(dialog).sequence();
+        const auto testEnded
+            = [&tests] { return QTest::qWaitFor([&tests] { return !tests.running(); }, 60000); };
         QTest::mouseClick(button(0), Qt::LeftButton);
-        if (both)
+        QVERIFY(testEnded());
+        if (both) {
             QTest::mouseClick(button(1), Qt::LeftButton);
+            QVERIFY(testEnded());
+        }
         for (int i = 0; i < 2; ++i)
             shown << dialog.findChild<QLabel *>(QStringLiteral("lblResult_%1").arg(i))->text();
         box = dialog.findChild<QPlainTextEdit *>(QStringLiteral("txthttp"))->toPlainText();
@@ -121,6 +130,7 @@ void tst_ServiceLab::hostTests()
     };
     click(w, "cmdAction_4");
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w, 30000));
 
     QVERIFY2(f.test.prompt.shown.isEmpty(), qPrintable(f.test.prompt.texts().join(u'|')));
     QCOMPARE(shown, results);
