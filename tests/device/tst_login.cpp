@@ -2,8 +2,10 @@
 #include "device/controllerwindow.h"
 #include "device/frmLogin.h"
 #include "device/loginmessages.h"
+#include "device/uiwaitfeedback.h"
 #include "fakes.h"
 #include "probes.h"
+#include "sequences.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,12 +16,15 @@
 
 namespace {
 
-// The smallest controller window: a reply box and a Cancel button.
+// The smallest controller window: a reply box and a Cancel button. Opening
+// it logs in with the given texts and shows it once the password was
+// accepted.
 class TestTarget : public ControllerWindow
 {
 public:
-    explicit TestTarget(Platform &platform)
-        : m_inet(platform.newFetch())
+    TestTarget(modbrowserlink &link, Platform &platform, LoginTexts texts)
+        : ControllerWindow(link.session, link.defaultPassword, platform)
+        , m_texts(std::move(texts))
     {
         auto *layout = new QVBoxLayout(this);
         txthttp = new QPlainTextEdit(this);
@@ -27,26 +32,41 @@ public:
         cancel = new QPushButton(QStringLiteral("Cancel"), this);
         layout->addWidget(txthttp);
         layout->addWidget(cancel);
+        connect(this, &ControllerWindow::opened, this, [this] { ++opens; });
         connect(this, &ControllerWindow::closed, this, [this] { ++closes; });
     }
 
-    bool open() override { return false; }
-    HttpFetch &inet() override { return *m_inet; }
-    QPlainTextEdit &replyBox() override { return *txthttp; }
-    void focusCancel() override
+    void open() override
     {
-        cancelFocused = true;
-        cancel->setFocus();
+        run([this] { return logInAndShow(); });
     }
+    QPlainTextEdit &replyBox() override { return *txthttp; }
 
     QPlainTextEdit *txthttp;
     QPushButton *cancel;
+    LoginReply login; // how the last login ended
+    int opens = 0;
     int closes = 0;
-    bool cancelFocused = false;
 
 private:
-    std::unique_ptr<HttpFetch> m_inet;
+    QCoro::Task<> logInAndShow()
+    {
+        login = co_await logIn(m_texts);
+        if (login.accepted())
+            showOpened();
+    }
+
+    LoginTexts m_texts;
 };
+
+// The test windows' login texts; the controller test and the direct relay
+// test also cancel the fetch after a login that got no answer.
+LoginTexts loginTexts(bool cancelOnNoResponse)
+{
+    LoginTexts texts = testWindowLoginTexts();
+    texts.cancelOnNoResponse = cancelOnNoResponse;
+    return texts;
+}
 
 // A login window script: optionally types a password, then clicks a button.
 std::function<void(QDialog &)> clickLogin(const char *button, const QString *password = nullptr)
@@ -70,7 +90,6 @@ void selectController(modbrowserlink &link)
 
 } // namespace
 
-Q_DECLARE_METATYPE(LoginVariant)
 Q_DECLARE_METATYPE(HttpFetch::Result)
 
 class tst_Login : public QObject
@@ -84,6 +103,7 @@ private slots:
     void emptyPasswordIsOneBlank();
     void reply_data();
     void reply();
+    void slowLogin_panelCancelIsNoResponse();
     void messages_data();
     void messages();
 };
@@ -104,7 +124,7 @@ void tst_Login::loginWindowOffersDefaultPassword()
     QCOMPARE(box->selectedText(), QStringLiteral("tulip"));
     QCOMPARE(box->echoMode(), QLineEdit::Password);
     QCOMPARE(login.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
-             QStringLiteral("The default password is: tulip"));
+        QStringLiteral("The default password is: tulip"));
     QVERIFY(login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
     // For a look at the window: VERDALINE_SCREENSHOTS=<folder>.
     const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
@@ -119,16 +139,20 @@ void tst_Login::cancelSendsNothing()
     selectController(link);
     link.session.password = QStringLiteral("left over");
     link.session.changesSent = true;
-    TestTarget target(test.platform);
+    TestTarget target(link, test.platform, loginTexts(true));
     test.modal.scripts << clickLogin("cmdCancel");
 
-    QVERIFY(!loginAndOpen(target, LoginVariant::ControllerTest, link, test.platform));
-    QCOMPARE(test.modal.ran, QStringList{QStringLiteral("frmLogin")});
+    QVERIFY(!openWindow(target));
+    QVERIFY(target.login.cancelled);
+    QVERIFY(!target.login.accepted());
+    QVERIFY(!target.login.answered());
+    QCOMPARE(test.modal.ran, QStringList { QStringLiteral("frmLogin") });
     QVERIFY(test.http->urls.isEmpty());
     QVERIFY(test.prompt.shown.isEmpty());
     QCOMPARE(link.session.password, QString());
     QVERIFY(!link.session.LoginSucceeded);
     QVERIFY(!link.session.changesSent);
+    QCOMPARE(target.opens, 0);
     QCOMPARE(target.closes, 1);
     QVERIFY(!target.isVisible());
 }
@@ -138,75 +162,82 @@ void tst_Login::emptyPasswordIsOneBlank()
     TestPlatform test;
     modbrowserlink link;
     selectController(link);
-    TestTarget target(test.platform);
+    TestTarget target(link, test.platform, loginTexts(false));
     const QString empty;
     test.modal.scripts << clickLogin("cmdOK", &empty);
     test.http->answers << FakeHttpFetch::body(QStringLiteral("ur:admin<br>"));
 
-    QVERIFY(loginAndOpen(target, LoginVariant::SystemTest, link, test.platform));
-    QCOMPARE(test.http->urls, QStringList{QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp= ")});
+    QVERIFY(openWindow(target));
+    QCOMPARE(
+        test.http->urls, QStringList { QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp= ") });
     QCOMPARE(link.session.baseUrl, QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi"));
     target.close();
+    QVERIFY(waitIdle(target));
 }
 
 void tst_Login::reply_data()
 {
-    QTest::addColumn<LoginVariant>("variant");
+    QTest::addColumn<bool>("cancelOnNoResponse");
     QTest::addColumn<HttpFetch::Result>("answer");
     QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("answered");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("cancels");
 
-    const auto controller = LoginVariant::ControllerTest;
-    const auto system = LoginVariant::SystemTest;
+    const bool controller = true; // the controller test's login
+    const bool system = false; // the system test's
     const QString noResponse = LoginMessages::noResponse();
     const QString refused = LoginMessages::passwordRefused();
     const auto accepted = FakeHttpFetch::body(QStringLiteral("un:Garden<br>ur: admin <br>"));
 
-    QTest::newRow("controller test: accepted") << controller << accepted << true << "" << 0;
-    QTest::newRow("system test: accepted") << system << accepted << true << "" << 0;
+    QTest::newRow("controller test: accepted") << controller << accepted << true << true << "" << 0;
+    QTest::newRow("system test: accepted") << system << accepted << true << true << "" << 0;
     QTest::newRow("controller test: wrong password")
-        << controller << FakeHttpFetch::body(QStringLiteral("ur:<br>")) << false << refused << 0;
+        << controller << FakeHttpFetch::body(QStringLiteral("ur:<br>")) << false << true << refused << 0;
     QTest::newRow("system test: other case refused")
-        << system << FakeHttpFetch::body(QStringLiteral("ur:Admin<br>")) << false << refused << 0;
+        << system << FakeHttpFetch::body(QStringLiteral("ur:Admin<br>")) << false << true << refused << 0;
     QTest::newRow("controller test: blanks only")
-        << controller << FakeHttpFetch::body(QStringLiteral("    ")) << false << noResponse << 1;
+        << controller << FakeHttpFetch::body(QStringLiteral("    ")) << false << false << noResponse << 1;
     QTest::newRow("system test: blanks only")
-        << system << FakeHttpFetch::body(QStringLiteral("  ")) << false << noResponse << 0;
+        << system << FakeHttpFetch::body(QStringLiteral("  ")) << false << false << noResponse << 0;
     QTest::newRow("controller test: time-out")
-        << controller << FakeHttpFetch::failure(HttpFetch::TimeoutError) << false << noResponse << 1;
+        << controller << FakeHttpFetch::failure(HttpFetch::TimeoutError) << false << false << noResponse << 1;
     QTest::newRow("system test: html error page")
         << system << FakeHttpFetch::body(QStringLiteral("<html><h1>404 Not Found</h1></html>")) << false
-        << refused << 0;
+        << true << refused << 0;
     QTest::newRow("controller test: connection refused")
-        << controller << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError) << false
+        << controller << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError) << false << false
         << LoginMessages::transportFailure(35762, QStringLiteral("scripted failure 35762")) << 0;
 }
 
 void tst_Login::reply()
 {
-    QFETCH(LoginVariant, variant);
+    QFETCH(bool, cancelOnNoResponse);
     QFETCH(HttpFetch::Result, answer);
     QFETCH(bool, opened);
+    QFETCH(bool, answered);
     QFETCH(QString, message);
     QFETCH(int, cancels);
 
     TestPlatform test;
     modbrowserlink link;
     selectController(link);
-    TestTarget target(test.platform);
+    TestTarget target(link, test.platform, loginTexts(cancelOnNoResponse));
     const QString password = QStringLiteral("Secret ");
     test.modal.scripts << clickLogin("cmdOK", &password);
     test.http->answers << answer;
 
-    QCOMPARE(loginAndOpen(target, variant, link, test.platform), opened);
+    QCOMPARE(openWindow(target), opened);
     QCOMPARE(test.http->urls,
-             QStringList{QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=Secret ")});
+        QStringList { QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=Secret ") });
     QCOMPARE(link.session.password, password);
     QCOMPARE(target.replyText(), answer.body);
+    QCOMPARE(target.login.reply, answer.body);
+    QCOMPARE(target.login.accepted(), opened);
+    QCOMPARE(target.login.answered(), answered);
     QCOMPARE(target.isVisible(), opened);
+    QCOMPARE(target.opens, opened ? 1 : 0);
     QCOMPARE(target.closes, opened ? 0 : 1);
-    QCOMPARE(target.cancelFocused, opened && variant == LoginVariant::ControllerTest);
     QCOMPARE(test.http->cancels, cancels);
     if (message.isEmpty()) {
         QVERIFY(test.prompt.shown.isEmpty());
@@ -218,6 +249,45 @@ void tst_Login::reply()
         QCOMPARE(test.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
     }
     target.close();
+    QVERIFY(waitIdle(target));
+    QVERIFY(!target.isVisible());
+}
+
+// A login that takes over a second: the window is not on screen yet, so the
+// wait panel is a small window of its own; its Cancel ends the login as a
+// time-out would.
+void tst_Login::slowLogin_panelCancelIsNoResponse()
+{
+    TestPlatform test;
+    modbrowserlink link;
+    selectController(link);
+    TestTarget target(link, test.platform, loginTexts(false));
+    test.modal.scripts << clickLogin("cmdOK");
+    test.http->answers << FakeHttpFetch::body(QStringLiteral("ur:admin<br>"));
+    test.http->hangs = [](const QString &) { return true; };
+
+    target.open();
+    QCOMPARE(test.http->held.size(), 1);
+    QVERIFY(target.running());
+    WaitPanel *panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((panel = target.sequence().panel()), 5000);
+    QVERIFY(panel->isWindow());
+    QVERIFY(!panel->isModal());
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("lblWaitSubject"))->text(),
+        QStringLiteral("Waiting for Garden (198.18.0.11)"));
+    QCOMPARE(
+        panel->findChild<QLabel *>(QStringLiteral("lblWaitStep"))->text(), QStringLiteral("Logging in…"));
+    QTest::mouseClick(panel->cancelButton(), Qt::LeftButton);
+
+    QVERIFY(waitIdle(target));
+    QVERIFY(!target.sequence().panel());
+    QCOMPARE(test.prompt.texts(), QStringList { LoginMessages::noResponse() });
+    QVERIFY(!target.login.answered());
+    QCOMPARE(target.closes, 1);
+    QVERIFY(!target.isVisible());
+    // The scripted answer was never taken: nothing was answered after the cancel.
+    QCOMPARE(test.http->answers.size(), 1);
+    QCOMPARE(test.http->urls.size(), 1);
 }
 
 // Every message of the login exchange, letter for letter; the other tests
@@ -234,8 +304,8 @@ void tst_Login::messages_data()
     QTest::newRow("transportFailure")
         << transportFailure(35762, QStringLiteral("Connection refused"))
         << "Could Not Connect to the Selected Device. Error= 35762  (Connection refused)";
-    QTest::newRow("transportFailure, no text") << transportFailure(35761, QString())
-                                               << "Could Not Connect to the Selected Device. Error= 35761";
+    QTest::newRow("transportFailure, no text")
+        << transportFailure(35761, QString()) << "Could Not Connect to the Selected Device. Error= 35761";
 }
 
 void tst_Login::messages()
