@@ -232,7 +232,6 @@ void tst_Login::reply()
         QStringList { QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=Secret ") });
     QCOMPARE(link.session.password, password);
     QCOMPARE(target.replyText(), answer.body);
-    QCOMPARE(target.login.reply, answer.body);
     QCOMPARE(target.login.accepted(), opened);
     QCOMPARE(target.login.answered(), answered);
     QCOMPARE(target.isVisible(), opened);

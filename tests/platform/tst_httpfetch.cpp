@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -303,7 +304,10 @@ void tst_HttpFetch::instancesRunSideBySide()
     QCOMPARE(answerA.body, QStringLiteral("/a.cgi"));
     QVERIFY(answerB.ok);
     QCOMPARE(answerB.body, QStringLiteral("/b.cgi"));
-    QCOMPARE(server.targets, (QStringList { "/a.cgi", "/b.cgi", "/c.cgi" }));
+    // The two went out side by side, in either order; the third after them.
+    QStringList targets = server.targets;
+    std::sort(targets.begin(), targets.begin() + 2);
+    QCOMPARE(targets, (QStringList { "/a.cgi", "/b.cgi", "/c.cgi" }));
     QVERIFY(!first.busy());
     QVERIFY(!second.busy());
 }
