@@ -7,18 +7,28 @@
 #include "sequences.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 #include <memory>
 
 inline void setText(QWidget &window, const QString &name, const QString &value)
 {
     control<QLineEdit>(window, name)->setText(value);
+}
+
+// The close a window manager sends when the user clicks the title bar's X.
+inline void closeFromWindowManager(QWidget &window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::instance()->notify(window.windowHandle(), &event);
 }
 
 // A configuration window for the controller listed as Garden (VD8) at

@@ -12,6 +12,8 @@ namespace {
 
 const QString garden = QStringLiteral("198.18.0.11");
 const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
+// A controller that holds back every reply for two seconds.
+const QString slow = QStringLiteral("198.18.0.12");
 
 QJsonObject simConfig()
 {
@@ -25,7 +27,8 @@ QJsonObject simConfig()
         { "ip", garden },
         { "restartSeconds", 2 },
     };
-    return QJsonObject { { "controllers", QJsonArray { controller } }, { "timeScale", 60 } };
+    QJsonObject late { { "name", "Slow" }, { "address", slow }, { "fault", "late" }, { "lateMs", 2000 } };
+    return QJsonObject { { "controllers", QJsonArray { controller, late } }, { "timeScale", 60 } };
 }
 
 } // namespace
@@ -44,6 +47,8 @@ private slots:
     void update_data();
     void update();
     void renamedControllerAnswersWithNewName();
+    void closedMidRequest_sendsNothingMore_data();
+    void closedMidRequest_sendsNothingMore();
 
 private:
     std::unique_ptr<LabSim> m_sim;
@@ -144,6 +149,48 @@ void tst_ConfigLab::renamedControllerAnswersWithNewName()
         QVERIFY(w.grab().save(shots + QStringLiteral("/frmVD8Config.png")));
     click(w, "cmdAction_2");
     QVERIFY(waitIdle(w, 30000));
+}
+
+void tst_ConfigLab::closedMidRequest_sendsNothingMore_data()
+{
+    QTest::addColumn<bool>("duringUpdate");
+    QTest::newRow("login before the window opens") << false;
+    QTest::newRow("update") << true;
+}
+
+// The window closed while its request waits for a slow controller: the
+// request is abandoned and nothing follows it, not even the logout.
+void tst_ConfigLab::closedMidRequest_sendsNothingMore()
+{
+    QFETCH(bool, duringUpdate);
+    ConfigFixture f(slow, 80);
+    f.test.useRealHttp();
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    frmVD8Config &w = f.window();
+    QStringList sent { login };
+    if (duringUpdate) {
+        QVERIFY(openWindow(w));
+        setText(w, "txtdname", "Orchard");
+        click(w, "cmdAction_0");
+        sent << login; // the update's own login
+    } else {
+        w.open();
+    }
+    QTRY_COMPARE(m_sim->httpTargets(QStringLiteral("Slow")), sent);
+    QVERIFY(w.running());
+
+    // The close box of the window on screen; the program's close of the
+    // window that is still logging in.
+    if (w.isVisible())
+        closeFromWindowManager(w);
+    else
+        w.close();
+    QVERIFY(waitIdle(w));
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.closed->count(), 1);
+    QVERIFY2(f.test.prompt.shown.isEmpty(), qPrintable(f.test.prompt.texts().join(u'|')));
+    QVERIFY(!w.inet().busy());
+    QCOMPARE(m_sim->httpTargets(QStringLiteral("Slow")), sent);
 }
 
 QTEST_MAIN(tst_ConfigLab)

@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
 // Feedback during a wait: the wait panel of the configuration window and of
@@ -82,14 +81,6 @@ QStringList panelTexts(const WaitPanel &panel)
     texts << panel.cancelButton()->text() << panel.cancelButton()->accessibleName()
           << panel.cancelButton()->accessibleDescription();
     return texts;
-}
-
-// The close a window manager sends when the user clicks the title bar's X.
-void closeFromWindowManager(QWidget &window)
-{
-    QCloseEvent event;
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QCoreApplication::instance()->notify(window.windowHandle(), &event);
 }
 
 enum class CancelBy { Click, Escape };
