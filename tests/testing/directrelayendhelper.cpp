@@ -92,8 +92,10 @@ int main(int argc, char *argv[])
         return 4;
     std::printf("ready\n");
     std::fflush(stdout);
+    // Left at once: exit(), unlike quit(), cannot be refused by a window
+    // that is still closing.
     if (quitAtOnce)
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     const int code = app.exec();
     if (main.closeAtExit())
         app.exec();
