@@ -201,8 +201,11 @@ void tst_SystemTestWindow::cancelStopsForGood()
         click(w, "cmdCancel");
         return true;
     }));
-    // The reset goes out once the pause has ended.
-    QVERIFY(waitIdle(w));
+    // The pause ends at once: the reset does not wait for the rest of its
+    // second.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!w.running());
     QCOMPARE(w.logText().count(QLatin1String("Operating Status: BZ")), 1);
     const int sent = f.test.http->urls.size();
     QCOMPARE(f.kinds().last(), QStringLiteral("xr"));
