@@ -184,6 +184,12 @@ QCoro::Task<> WindowSequence::pause(int ms)
         throw Stopped {};
 }
 
+void WindowSequence::endPause()
+{
+    if (m_state->pause)
+        m_state->pause->fire(this);
+}
+
 void WindowSequence::cancelWait()
 {
     if (!m_panel || m_waitCancelled)

@@ -78,6 +78,9 @@ public:
     QCoro::Task<HttpFetch::Result> request(QString url, QString subject, QString step);
     // Waits ms milliseconds of the event loop.
     QCoro::Task<> pause(int ms);
+    // The pause under way, if any, ends now and the sequence goes on: a stop
+    // control that waits for no request takes effect at once.
+    void endPause();
 
     // A control disabled while a sequence runs. Its state outside sequences
     // is what it is when added or what setIdleEnabled() last said.

@@ -124,8 +124,9 @@ QCoro::Task<> frmSystemTest::runTest()
 void frmSystemTest::cmdCancel_Click()
 {
     // The test stops at once; the reset goes out when the request in flight
-    // has ended.
+    // has ended, or at once when the test waits between two tries.
     m_test->cancel();
+    sequence().endPause();
     runNext([this] { return m_test->resetCmdSystemTest(); });
 }
 

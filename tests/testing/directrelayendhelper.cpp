@@ -14,6 +14,8 @@
 #include "platform/qthttpfetch.h"
 #include "platform/uiprogramend.h"
 #include "platform/uiservices.h"
+#include "sequences.h"
+#include "testing/frmDirectRelayTest.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -62,18 +64,27 @@ int main(int argc, char *argv[])
     main.timer()->stop(); // no discovery: the remote row is enough
     main.deviceList()->setCurrentRow(0);
     QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("cmdAction_5")), Qt::LeftButton);
-    QWidget *window = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->objectName() == QLatin1String("frmDirectRelayTest"))
-            window = w;
-    }
-    if (!window) {
+    frmDirectRelayTest *window = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&window] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && w->objectName() == QLatin1String("frmDirectRelayTest"))
+                    window = qobject_cast<frmDirectRelayTest *>(w);
+            }
+            return window != nullptr;
+        },
+        30000);
+    if (!shown || !waitIdle(*window, 30000)) {
         std::fprintf(stderr, "the direct relay test did not open\n");
         return 3;
     }
     for (int i = 3; i < args.size(); ++i) {
         const QString name = QStringLiteral("optON_%1").arg(args.at(i).toInt() - 1);
         QTest::mouseClick(window->findChild<QRadioButton *>(name), Qt::LeftButton);
+        if (!waitIdle(*window, 30000)) {
+            std::fprintf(stderr, "switching did not end\n");
+            return 3;
+        }
     }
 
     ProgramEnd end([&main] { main.close(); });
@@ -81,8 +92,10 @@ int main(int argc, char *argv[])
         return 4;
     std::printf("ready\n");
     std::fflush(stdout);
+    // Left at once: exit(), unlike quit(), cannot be refused by a window
+    // that is still closing.
     if (quitAtOnce)
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     const int code = app.exec();
     if (main.closeAtExit())
         app.exec();

@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "labsim.h"
 #include "probes.h"
+#include "sequences.h"
 #include "testing/directrelaymessages.h"
 #include "testing/frmDirectRelayTest.h"
 
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <csignal>
@@ -26,7 +28,10 @@ QJsonObject simConfig()
 {
     const QJsonObject garden { { "name", "Garden" }, { "address", Lab::device(1) }, { "rain", 1 } };
     const QJsonObject shed { { "name", "Shed" }, { "address", Lab::device(3) }, { "firmware", "old" } };
-    return QJsonObject { { "controllers", QJsonArray { garden, shed } } };
+    // Answers every request one and a half seconds late.
+    const QJsonObject slow { { "name", "Slow" }, { "address", Lab::device(2) }, { "fault", "late" },
+        { "lateMs", 1500 } };
+    return QJsonObject { { "controllers", QJsonArray { garden, shed, slow } } };
 }
 
 struct Fixture
@@ -41,11 +46,31 @@ struct Fixture
         tp.modal.scripts << typePassword(QStringLiteral("qz"));
         window = std::make_unique<frmDirectRelayTest>(link, tp.platform);
     }
+    // Opens the window as the main window does; true when it opened with
+    // switching.
+    bool open()
+    {
+        QSignalSpy opened(window.get(), &ControllerWindow::opened);
+        window->open();
+        return waitIdle(*window, 30000) && opened.count() == 1;
+    }
+    // Clicks relay's option and waits until its switching has ended.
     void click(const char *array, int relay)
+    {
+        clickOnly(array, relay);
+        if (!waitIdle(*window, 30000))
+            qWarning("switching did not end");
+    }
+    void clickOnly(const char *array, int relay)
     {
         QTest::mouseClick(window->findChild<QRadioButton *>(
                               QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(relay - 1)),
             Qt::LeftButton);
+    }
+    bool close()
+    {
+        window->close();
+        return waitIdle(*window, 30000);
     }
 
     TestPlatform tp;
@@ -66,6 +91,7 @@ private slots:
     void cleanup();
     void switchingAndClosing();
     void oldFirmware();
+    void closeDuringSlowSwitching_switchesOff();
     void programEnd_switchesRelaysOff_data();
     void programEnd_switchesRelaysOff();
 
@@ -89,7 +115,7 @@ void tst_DirectRelayLab::cleanup()
 void tst_DirectRelayLab::switchingAndClosing()
 {
     Fixture f(Lab::device(1));
-    QVERIFY(openDirectRelayTest(*f.window, f.link, f.tp.platform));
+    QVERIFY(f.open());
     f.click("optON", 1);
     f.click("optON", 2);
     f.click("optON", 5);
@@ -109,7 +135,7 @@ void tst_DirectRelayLab::switchingAndClosing()
     if (!shots.isEmpty())
         QVERIFY(f.window->grab().save(shots + QStringLiteral("/frmDirectRelayTest.png")));
 
-    f.window->close();
+    QVERIFY(f.close());
     QCOMPARE(m_sim->httpTargets().mid(8),
         (QStringList { direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status }));
     QVERIFY(f.tp.prompt.shown.isEmpty());
@@ -118,13 +144,29 @@ void tst_DirectRelayLab::switchingAndClosing()
 void tst_DirectRelayLab::oldFirmware()
 {
     Fixture f(Lab::device(3));
-    QVERIFY(!openDirectRelayTest(*f.window, f.link, f.tp.platform));
+    QVERIFY(!f.open());
     QCOMPARE(f.tp.prompt.texts(), QStringList { DirectRelayMessages::notSupported() });
     QVERIFY(f.window->isVisible());
     QVERIFY(!f.window->findChild<QPushButton *>(QStringLiteral("cmdAction_1"))->isEnabled());
     QVERIFY(!f.window->findChild<QRadioButton *>(QStringLiteral("optON_0"))->isEnabled());
-    f.window->close();
+    QVERIFY(f.close());
     QCOMPARE(m_sim->httpTargets(), (QStringList { login, status }));
+}
+
+// The window closed while a switching request waits for a slow controller:
+// the request is abandoned, and the relay it switched on is switched off.
+void tst_DirectRelayLab::closeDuringSlowSwitching_switchesOff()
+{
+    Fixture f(Lab::device(2));
+    QVERIFY(f.open());
+    f.clickOnly("optON", 3);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->httpTargets().size(), 3, 10000);
+    QVERIFY(f.window->inet().busy());
+    QVERIFY(f.close());
+    QCOMPARE(m_sim->httpTargets(),
+        (QStringList { login, status, direct + "0:0:1:0:0:0:0:0", direct + "0:0:0:0:0:0:0:0", status }));
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    QVERIFY(!f.window->isVisible());
 }
 
 void tst_DirectRelayLab::programEnd_switchesRelaysOff_data()

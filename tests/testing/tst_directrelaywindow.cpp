@@ -4,6 +4,7 @@
 #include "device/uiwaitfeedback.h"
 #include "fakes.h"
 #include "probes.h"
+#include "sequences.h"
 #include "testing/directrelaymessages.h"
 #include "testing/frmDirectRelayTest.h"
 #include "testing/irrigationcommands.h"
@@ -66,16 +67,29 @@ struct Fixture
     }
     ~Fixture()
     {
+        if (!window)
+            return;
         // Whatever a test left on, the window ends without requests of its own.
+        tp.http->hangs = nullptr;
         for (int i = 0; i < 8; ++i)
             radio("optOFF", i)->setChecked(true);
         window->close();
+        if (!waitIdle(*window))
+            qWarning("the window did not close");
     }
 
+    // Opens the window as the main window does; true when it opened (shown
+    // with switching; a controller without direct mode shows it without).
     bool open(const QString &password = QStringLiteral("qz"))
     {
         tp.modal.scripts << typePassword(password);
-        return openDirectRelayTest(*window, link, tp.platform);
+        return openWithoutLogin();
+    }
+    bool openWithoutLogin()
+    {
+        QSignalSpy opened(window.get(), &ControllerWindow::opened);
+        window->open();
+        return waitIdle(*window) && opened.count() == 1;
     }
 
     QRadioButton *radio(const char *array, int index)
@@ -183,6 +197,11 @@ private slots:
     void close_failedSwitchOff_stillCloses();
     void reopen_afterOldFirmware_isUsableAgain();
     void mainWindow_opensAndClosingItSwitchesRelaysOff();
+    void closedDuringSlowRequest_data();
+    void closedDuringSlowRequest();
+    void destroyedDuringSlowRequest_data();
+    void destroyedDuringSlowRequest();
+    void disabledControlsDuringRequest_haveNoEffectLater();
 };
 
 void tst_DirectRelayWindow::load_textsAndInitialDisplay()
@@ -308,8 +327,9 @@ void tst_DirectRelayWindow::open()
 void tst_DirectRelayWindow::open_cancelledLogin_sendsNothing()
 {
     Fixture f;
-    QVERIFY(!openDirectRelayTest(*f.window, f.link, f.tp.platform));
+    QVERIFY(!f.openWithoutLogin());
     QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.closed->count(), 1);
     QVERIFY(f.tp.http->urls.isEmpty());
     QVERIFY(f.tp.prompt.shown.isEmpty());
     QCOMPARE(f.link.session.password, QString());
@@ -436,36 +456,31 @@ void tst_DirectRelayWindow::failure()
     QVERIFY(f.open());
     f.forget();
     const int cancels = f.tp.http->cancels;
-    bool cancelled = false;
-    if (cancelledStep.isEmpty()) {
-        f.tp.http->answers = { FakeHttpFetch::failure(error) };
-    } else {
+    const bool cancelled = !cancelledStep.isEmpty();
+    if (cancelled)
         f.tp.http->hangs = [](const QString &) { return true; };
-        f.tp.http->whileHanging = [&] {
-            const auto shown = [] {
-                for (QWidget *w : QApplication::allWidgets()) {
-                    if (qobject_cast<WaitPanel *>(w) && w->isVisible())
-                        return static_cast<WaitPanel *>(w);
-                }
-                return static_cast<WaitPanel *>(nullptr);
-            };
-            QTRY_VERIFY_WITH_TIMEOUT(shown(), 5000);
-            QCOMPARE(shown()->findChild<QLabel *>(QStringLiteral("lblWaitSubject"))->text(),
-                QStringLiteral("Waiting for Garden (198.18.0.11)"));
-            QCOMPARE(shown()->findChild<QLabel *>(QStringLiteral("lblWaitStep"))->text(), cancelledStep);
-            QTest::mouseClick(shown()->cancelButton(), Qt::LeftButton);
-            cancelled = true;
-        };
-    }
+    else
+        f.tp.http->answers = { FakeHttpFetch::failure(error) };
     if (update)
         f.clickOption("optON", 3);
     else
         f.clickStatus();
+    if (cancelled) {
+        // After a second the wait panel names the controller and the step.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            f.window->sequence().panel() && f.window->sequence().panel()->isVisible(), 5000);
+        WaitPanel *panel = f.window->sequence().panel();
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("lblWaitSubject"))->text(),
+            QStringLiteral("Waiting for Garden (198.18.0.11)"));
+        QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("lblWaitStep"))->text(), cancelledStep);
+        QTest::mouseClick(panel->cancelButton(), Qt::LeftButton);
+    }
+    QVERIFY(waitIdle(*f.window));
 
     QCOMPARE(f.tp.prompt.texts(), QStringList { message });
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
-    QCOMPARE(cancelled, !cancelledStep.isEmpty());
+    QVERIFY(!f.window->sequence().panel());
     f.tp.http->hangs = nullptr;
     // The window's own cancel after a failure, and the panel's.
     QCOMPARE(f.tp.http->cancels, cancels + (cancelled ? 2 : 1));
@@ -590,6 +605,128 @@ void tst_DirectRelayWindow::mainWindow_opensAndClosingItSwitchesRelaysOff()
     QCOMPARE(controller.relays, QStringLiteral("00000000"));
     QVERIFY(tp.prompt.shown.isEmpty());
     QVERIFY(Probe::visibleWindows().isEmpty());
+}
+
+void tst_DirectRelayWindow::closedDuringSlowRequest_data()
+{
+    QTest::addColumn<QString>("on"); // relays on when the request goes out
+    QTest::addColumn<QString>("click"); // "optON_3" or "status"
+    QTest::addColumn<QString>("how"); // "close box" or "Escape"
+    QTest::addColumn<QStringList>("sent");
+
+    QTest::newRow("switching relay 4 on, close box")
+        << "01000000"
+        << "optON_3"
+        << "close box"
+        << QStringList { direct + "0:1:0:1:0:0:0:0", direct + "0:1:0:0:0:0:0:0", status,
+               direct + "0:0:0:0:0:0:0:0", status };
+    QTest::newRow("status, Escape") << "00100000"
+                                    << "status"
+                                    << "Escape" << QStringList { status, direct + "0:0:0:0:0:0:0:0", status };
+    QTest::newRow("status, nothing on") << "00000000"
+                                        << "status"
+                                        << "close box" << QStringList { status };
+}
+
+// The window closed while a request is out: the request is abandoned without
+// a message, and the only requests after it are the switch-off of every relay
+// shown on (the relay being switched on included), each with its status.
+void tst_DirectRelayWindow::closedDuringSlowRequest()
+{
+    QFETCH(QString, on);
+    QFETCH(QString, click);
+    QFETCH(QString, how);
+    QFETCH(QStringList, sent);
+
+    Fixture f;
+    f.controller.relays = on;
+    QVERIFY(f.open());
+    f.forget();
+    int requests = 0;
+    f.tp.http->hangs = [&requests](const QString &) { return requests++ == 0; };
+    if (click == QLatin1String("status"))
+        f.clickStatus();
+    else
+        QTest::mouseClick(f.window->findChild<QRadioButton *>(click), Qt::LeftButton);
+    QCOMPARE(f.tp.http->held.size(), 1);
+    const int cancels = f.tp.http->cancels;
+
+    if (how == QLatin1String("Escape")) {
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    } else
+        f.window->close();
+    QVERIFY(waitIdle(*f.window));
+    QCOMPARE(f.tp.http->urls, sent);
+    QVERIFY(f.tp.http->held.isEmpty());
+    QVERIFY(f.tp.http->cancels > cancels);
+    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.closed->count(), 1);
+    QCOMPARE(f.controller.relays, QStringLiteral("00000000"));
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    QVERIFY(f.window->cursor().shape() != Qt::BusyCursor);
+}
+
+void tst_DirectRelayWindow::destroyedDuringSlowRequest_data()
+{
+    QTest::addColumn<bool>("closing"); // the switch-off of the close is out, else a switching
+
+    QTest::newRow("switching") << false;
+    QTest::newRow("switch-off of the close") << true;
+}
+
+// The window destroyed while a request is out: nothing of it runs
+// afterwards and nothing more is sent.
+void tst_DirectRelayWindow::destroyedDuringSlowRequest()
+{
+    QFETCH(bool, closing);
+
+    Fixture f;
+    f.controller.relays = QStringLiteral("01000000");
+    QVERIFY(f.open());
+    f.forget();
+    f.tp.http->hangs = [](const QString &) { return true; };
+    if (closing)
+        f.window->close();
+    else
+        f.clickOption("optON", 3);
+    QCOMPARE(f.tp.http->held.size(), 1);
+    const QStringList sent = f.tp.http->urls;
+    QCOMPARE(sent, QStringList { direct + (closing ? "0:0:0:0:0:0:0:0" : "0:1:0:1:0:0:0:0") });
+
+    f.window.reset();
+    QVERIFY(f.tp.http->held.isEmpty());
+    QVERIFY(!f.tp.http->release());
+    QTest::qWait(50);
+    QCOMPARE(f.tp.http->urls, sent);
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+}
+
+// Clicks on the disabled options and Status while a request is out do
+// nothing, then or once the request has ended.
+void tst_DirectRelayWindow::disabledControlsDuringRequest_haveNoEffectLater()
+{
+    Fixture f;
+    QVERIFY(f.open());
+    f.forget();
+    f.tp.http->hangs = [](const QString &) { return true; };
+    f.clickStatus();
+    QCOMPARE(f.tp.http->held.size(), 1);
+    QVERIFY(!f.switchingEnabled());
+
+    f.clickOption("optON", 2);
+    f.clickOption("optON", 7);
+    f.clickStatus();
+    f.tp.http->hangs = nullptr;
+    QVERIFY(f.tp.http->release());
+    QVERIFY(waitIdle(*f.window));
+
+    QCOMPARE(f.tp.http->urls, QStringList { status });
+    QCOMPARE(f.options(), QStringLiteral("00000000"));
+    QCOMPARE(f.indicators(), QStringLiteral("00000000"));
+    QVERIFY(f.switchingEnabled());
+    QVERIFY(f.tp.prompt.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_DirectRelayWindow)

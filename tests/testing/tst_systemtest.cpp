@@ -1,8 +1,12 @@
 #include "device/devicesession.h"
 #include "fakes.h"
+#include "platform/wake.h"
 #include "testing/systemtest.h"
 #include "testing/systemtestmessages.h"
 
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -24,22 +28,33 @@ QString ended(const QString &rz, const QString &ri = QStringLiteral("7"))
 }
 
 // The window as the test sees it: a log, a status line, the Begin button, the
-// countdown timer, and event yields that advance the fixed clock and can run
-// a "user action" at a chosen moment.
+// countdown timer, its own fetch instance, and pauses that advance the fixed
+// clock and can run a "user action" while they wait. Like the window, it
+// resumes the test only from the event loop and only while the window lives
+// (window): a test whose window has gone is never resumed.
 class Host : public SystemTestHost
 {
 public:
+    // What a request or pause throws once the window stopped the sequence.
+    struct Stopped
+    {
+    };
+
     explicit Host(TestPlatform &p)
-        : fetch(p.http)
+        : fetch(std::make_unique<FakeHttpFetch>(p.http))
         , clock(p.clock)
     {
     }
 
-    HttpFetch::Result request(const QString &url, const QString &) override
+    QCoro::Task<HttpFetch::Result> request(QString url, QString) override
     {
-        const HttpFetch::Result r = fetch.fetch(url);
+        if (stopped)
+            throw Stopped {};
+        const HttpFetch::Result r = co_await fetch->fetch(url);
+        if (stopped)
+            throw Stopped {};
         reply = r.body;
-        return r;
+        co_return r;
     }
     QString replyText() const override { return reply; }
     void appendLog(const QString &text, bool moveCaret) override
@@ -57,20 +72,34 @@ public:
         timerActive = true;
     }
     void stopTimer() override { timerActive = false; }
-    void yieldEvents() override
+    QCoro::Task<> pause(int ms) override
     {
-        ++yields;
-        if (onYield)
-            onYield();
-    }
-    void waitWithEvents(int ms) override
-    {
+        if (stopped)
+            throw Stopped {};
         clock.advance(ms);
-        yieldEvents();
+        if (onPause)
+            onPause();
+        Wake wake;
+        if (window)
+            QTimer::singleShot(0, window.data(), [&wake, w = window] { wake.fire(w.data()); });
+        co_await wake.wait();
+        if (stopped)
+            throw Stopped {};
     }
 
-    FakeHttpFetch fetch;
+    // The window closes: the test stops and the request in flight is
+    // abandoned.
+    void close(SystemTest &test)
+    {
+        test.stop();
+        stopped = true;
+        fetch->cancel();
+    }
+
+    std::unique_ptr<FakeHttpFetch> fetch;
     FixedClock &clock;
+    QPointer<QObject> window;
+    bool stopped = false;
     QString reply = QStringLiteral("http text");
     QString log = QStringLiteral("Waiting...");
     bool caretAtEnd = true;
@@ -79,20 +108,84 @@ public:
     QString minimumText;
     int timerPeriod = 0;
     bool timerActive = false;
-    int yields = 0;
-    std::function<void()> onYield;
+    std::function<void()> onPause;
 };
+
+// Awaits a sequence to its end, whichever way it ends.
+QCoro::Task<> awaitSequence(QCoro::Task<> sequence, bool *running)
+{
+    try {
+        co_await sequence;
+    } catch (const Host::Stopped &) {
+    }
+    *running = false;
+}
+
+QCoro::Task<> awaitBegin(QCoro::Task<bool> begin, bool *accepted)
+{
+    *accepted = co_await begin;
+}
 
 struct Rig
 {
     Rig()
-        : host(platform)
+        : window(std::make_unique<QObject>())
+        , host(platform)
         , test(std::make_unique<SystemTest>(host, session, platform.prompt, platform.clock, platform.random))
     {
+        host.window = window.get();
         session.deviceIp = QStringLiteral("198.18.0.11");
         session.devicePort = 80;
         session.deviceName = QStringLiteral("Garden");
         session.password = QStringLiteral("qz");
+    }
+
+    // Runs one of the test's coroutines as the window runs its sequence, and
+    // lets the event loop run until it has ended (or the window has gone).
+    // Cancel's reset follows it, as the window's Cancel does.
+    void run(QCoro::Task<> sequence)
+    {
+        running = true;
+        QCoro::Task<> awaited = awaitSequence(std::move(sequence), &running);
+        const bool ended = QTest::qWaitFor(
+            [this] {
+                if (whileHeld && !platform.http->held.isEmpty())
+                    std::exchange(whileHeld, nullptr)();
+                return !running || !window;
+            },
+            10000);
+        if (!ended)
+            QFAIL("the sequence did not end");
+        if (resetNext && window) {
+            resetNext = false;
+            run(test->resetCmdSystemTest());
+        }
+    }
+    bool begin(const QString &zones, const QString &cycles, const QString &minimum)
+    {
+        bool accepted = false;
+        run(awaitBegin(test->doTest(zones, cycles, minimum), &accepted));
+        return accepted;
+    }
+    void tick() { run(test->timerTick()); }
+
+    // Cancel as the window's button does: the test stops at once, the reset
+    // goes out once the running sequence has ended.
+    void cancel()
+    {
+        test->cancel();
+        if (running)
+            resetNext = true;
+        else
+            run(test->resetCmdSystemTest());
+    }
+    // The window is destroyed: the test, the fetch instance and everything
+    // that would resume the test go with it.
+    void destroy()
+    {
+        test.reset();
+        host.fetch.reset();
+        window.reset();
     }
 
     // Fires the countdown until the timer stops (bounded).
@@ -101,7 +194,7 @@ struct Rig
         int ticks = 0;
         while (host.timerActive && ticks < maxTicks) {
             ++ticks;
-            test->timerTick();
+            tick();
         }
         return ticks;
     }
@@ -132,8 +225,13 @@ struct Rig
 
     TestPlatform platform;
     DeviceSession session;
+    std::unique_ptr<QObject> window;
     Host host;
     std::unique_ptr<SystemTest> test;
+    bool running = false;
+    bool resetNext = false;
+    // A user action while a held request is out; the test releases it.
+    std::function<void()> whileHeld;
 };
 
 QStringList fieldsOf(const QString &command)
@@ -256,7 +354,7 @@ void tst_SystemTest::inputs()
     Rig rig;
     rig.platform.random.values = { 0.0, 0.9999, 0.42, 0.5, 0.13, 0.77, 0.999999 };
     rig.answer({ ready });
-    const bool ok = rig.test->doTest(zones, cycles, minimum);
+    const bool ok = rig.begin(zones, cycles, minimum);
 
     if (!message.isEmpty()) {
         QVERIFY(!ok);
@@ -320,7 +418,7 @@ void tst_SystemTest::cycleTable_fromRandomDraws()
     Rig rig;
     rig.platform.random.values = { 0.35, 0.85 };
     rig.answer({ ready });
-    QVERIFY(rig.test->doTest(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("5")));
+    QVERIFY(rig.begin(QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("5")));
     QCOMPARE(rig.test->cycleCommands(), QStringList { QStringLiteral("255:9:14:0:0:0:0:0:0") });
     QCOMPARE(rig.test->cycleTicks(), QList<qint32> { 43 });
 
@@ -331,10 +429,10 @@ void tst_SystemTest::cycleTable_fromRandomDraws()
     // The countdown: 42 ticks wait, the 43rd ends the cycle.
     const int before = rig.platform.http->urls.size();
     for (int i = 0; i < 42; ++i)
-        rig.test->timerTick();
+        rig.tick();
     QCOMPARE(rig.platform.http->urls.size(), before);
     QCOMPARE(rig.test->cycleTicks().first(), 1);
-    rig.test->timerTick();
+    rig.tick();
     QCOMPARE(rig.platform.http->urls.size(), before + 1);
     QCOMPARE(rig.test->state(), SystemTest::State::Complete);
 }
@@ -346,8 +444,8 @@ void tst_SystemTest::requests_exactUrls()
     rig.session.devicePort = 8080;
     rig.platform.random.values = { 0.0 };
     rig.answer({ ready });
-    rig.test->doTest(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
-    rig.test->resetCmdSystemTest();
+    rig.begin(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
+    rig.cancel();
     const QString base = QStringLiteral("http://198.18.0.11:8080/result.cgi?lu=admin&lp=a%26b c");
     QCOMPARE(rig.platform.http->urls,
         (QStringList { base + QStringLiteral("&xs"), base + QStringLiteral("&xi=255:1:0:0:0:0:0:0:0"),
@@ -365,7 +463,7 @@ void tst_SystemTest::twoResets_logByteForByte()
     // Readiness, end of cycle 1, readiness, end of cycle 2.
     rig.answer({ ready, ended(QStringLiteral("NC"), QStringLiteral("3")), ready,
         ended(QStringLiteral("NC"), QStringLiteral("0")) });
-    QVERIFY(rig.test->doTest(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("5")));
+    QVERIFY(rig.begin(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("5")));
     rig.runTimer();
 
     const QString c1 = rig.test->cycleCommands().at(0);
@@ -422,7 +520,7 @@ void tst_SystemTest::endResult()
 
     Rig rig;
     rig.answer({ ready, reply });
-    rig.test->doTest(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"));
+    rig.begin(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"));
     rig.runTimer();
     QCOMPARE(rig.host.log,
         QStringLiteral("Command sent:  ") + rig.test->cycleCommands().first() + QStringLiteral(" ... ") + line
@@ -433,16 +531,16 @@ void tst_SystemTest::refusedIrrigate_waitsWithTwoSecondTicks()
 {
     Rig rig;
     rig.answer({ ready, ended(QStringLiteral("OK")) }, QStringLiteral("<html>busy</html>"));
-    rig.test->doTest(QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("5"));
+    rig.begin(QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("5"));
     QCOMPARE(rig.host.log, QStringLiteral("WARNING Irrigate Command Not Sent, Result:  ? ... "));
     QCOMPARE(rig.host.timerPeriod, 2000);
     QCOMPARE(rig.host.status, QStringLiteral("Currently Running cyle  1 out of  2"));
     const qint32 ticks = rig.test->cycleTicks().first();
     // The refused cycle is waited out in full and counts: the next one starts.
     for (int i = 1; i < ticks; ++i)
-        rig.test->timerTick();
+        rig.tick();
     QCOMPARE(rig.kinds(), (QStringList { "xs", "xi" }));
-    rig.test->timerTick();
+    rig.tick();
     QCOMPARE(rig.kinds(), (QStringList { "xs", "xi", "xs", "xs", "xi" }));
     QCOMPARE(rig.host.status, QStringLiteral("Currently Running cyle  2 out of  2"));
     rig.runTimer();
@@ -482,7 +580,7 @@ void tst_SystemTest::giveUp()
             return FakeHttpFetch::body(ready);
         return reply.isNull() ? FakeHttpFetch::failure(HttpFetch::TimeoutError) : FakeHttpFetch::body(reply);
     };
-    rig.test->doTest(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5"));
+    rig.begin(QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("5"));
     const QString sent = rig.host.log;
     const qint64 start = rig.platform.clock.monotonicMs();
     rig.runTimer();
@@ -500,7 +598,7 @@ void tst_SystemTest::giveUp()
     QCOMPARE(rig.test->state(), SystemTest::State::StoppedOnError);
     QVERIFY(rig.host.beginEnabled);
     QVERIFY(!rig.host.timerActive);
-    rig.test->timerTick();
+    rig.tick();
     QCOMPARE(rig.kinds(), expected);
 }
 
@@ -538,7 +636,7 @@ void tst_SystemTest::readiness()
         return reply.isNull() ? FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError)
                               : FakeHttpFetch::body(reply);
     };
-    rig.test->doTest(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"));
+    rig.begin(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"));
 
     QVERIFY(rig.host.log.startsWith(line.repeated(std::min(refusals, SystemTest::statusTries))));
     QCOMPARE(
@@ -565,19 +663,26 @@ void tst_SystemTest::cancelAndClose_data()
     QTest::addColumn<QString>("action"); // cancel, close, destroy
     QTest::addColumn<QStringList>("requests");
 
+    // A request in flight when Cancel or the close comes has been sent; it is
+    // the last one before Cancel's reset.
     const QStringList firstEndStatus { "xs", "xi", "xs" };
     QTest::newRow("cancel in countdown") << "countdown"
                                          << "cancel" << QStringList { "xs", "xi", "xr" };
     QTest::newRow("close in countdown") << "countdown"
                                         << "close" << QStringList { "xs", "xi" };
-    QTest::newRow("cancel before readiness") << "readiness"
-                                             << "cancel" << QStringList { "xr" };
-    QTest::newRow("cancel after accepted end status") << "after end status"
-                                                      << "cancel" << (firstEndStatus + QStringList { "xr" });
-    QTest::newRow("close after accepted end status") << "after end status"
-                                                     << "close" << firstEndStatus;
-    QTest::newRow("destroyed after accepted end status") << "after end status"
-                                                         << "destroy" << firstEndStatus;
+    QTest::newRow("cancel during readiness status") << "readiness status"
+                                                    << "cancel" << QStringList { "xs", "xr" };
+    QTest::newRow("close during readiness status") << "readiness status"
+                                                   << "close" << QStringList { "xs" };
+    QTest::newRow("cancel during end status") << "end status"
+                                              << "cancel" << (firstEndStatus + QStringList { "xr" });
+    QTest::newRow("close during end status") << "end status"
+                                             << "close" << firstEndStatus;
+    QTest::newRow("destroyed during end status") << "end status"
+                                                 << "destroy" << firstEndStatus;
+    QTest::newRow("cancel during next readiness status")
+        << "next readiness status"
+        << "cancel" << (firstEndStatus + QStringList { "xs", "xr" });
     QTest::newRow("cancel between busy end statuses") << "busy end status"
                                                       << "cancel" << (firstEndStatus + QStringList { "xr" });
     QTest::newRow("close between busy end statuses") << "busy end status"
@@ -606,46 +711,54 @@ void tst_SystemTest::cancelAndClose()
             return;
         done = true;
         if (action == QLatin1String("cancel"))
-            rig.test->resetCmdSystemTest();
+            rig.cancel();
         else if (action == QLatin1String("close"))
-            rig.test->stop();
+            rig.host.close(*rig.test);
         else
-            rig.test.reset();
+            rig.destroy();
     };
 
-    if (when == QLatin1String("readiness")) {
-        rig.host.onYield = act;
-    } else if (when == QLatin1String("after end status")) {
-        // The five yields that follow the accepted end status of cycle 1.
-        rig.host.onYield = [&] {
-            if (rig.host.log.endsWith(CRLF))
-                act();
+    // Which status request is held (slow) while the user acts.
+    const QHash<QString, int> heldStatus { { QStringLiteral("readiness status"), 1 },
+        { QStringLiteral("end status"), 2 }, { QStringLiteral("next readiness status"), 3 } };
+    int statuses = 0;
+    if (heldStatus.contains(when)) {
+        rig.platform.http->hangs = [&statuses, held = heldStatus.value(when)](const QString &url) {
+            return url.endsWith(QLatin1String("&xs")) && ++statuses == held;
+        };
+        rig.whileHeld = [&] {
+            act();
+            // A request that the window did not abandon gets its answer.
+            rig.platform.http->release();
         };
     } else if (when == QLatin1String("busy end status")) {
         // The pause after the first busy reply.
-        rig.host.onYield = [&] {
+        rig.host.onPause = [&] {
             if (rig.host.log.endsWith(QStringLiteral("BZ\r\n")))
                 act();
         };
     }
 
-    rig.test->doTest(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("5"));
+    rig.begin(QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("5"));
     if (when == QLatin1String("countdown")) {
-        rig.test->timerTick();
-        rig.test->timerTick();
+        rig.tick();
+        rig.tick();
         act();
     }
     // Whatever the timer would still do, nothing more happens.
     for (int i = 0; i < 200 && rig.test; ++i)
-        rig.test->timerTick();
+        rig.tick();
     QVERIFY(done);
     QCOMPARE(rig.kinds(), requests);
+    QVERIFY(rig.platform.http->held.isEmpty());
     QVERIFY(!rig.host.timerActive);
-    QVERIFY(!rig.host.beginEnabled || when == QLatin1String("readiness"));
+    QVERIFY(!rig.host.beginEnabled);
     if (action == QLatin1String("cancel")) {
         QVERIFY(rig.host.log.endsWith(QStringLiteral("\r\nCancel Button Clicked. Test Stopped.")));
         QCOMPARE(rig.host.status, QStringLiteral("Test stopped by User. "));
         QCOMPARE(rig.test->state(), SystemTest::State::StoppedByUser);
+    } else if (action == QLatin1String("close")) {
+        QCOMPARE(rig.test->state(), SystemTest::State::Closed);
     }
     if (rig.test)
         QVERIFY(!rig.host.log.contains(QLatin1String("Test Complete")));
@@ -656,13 +769,13 @@ void tst_SystemTest::beginAfterComplete_startsAfresh()
     Rig rig;
     rig.platform.random.values = { 0.1, 0.2, 0.3 };
     rig.answer({ ready, ended("NC"), ready, ended("OK") });
-    rig.test->doTest(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"));
+    rig.begin(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5"));
     rig.runTimer();
     QVERIFY(rig.host.log.endsWith(QStringLiteral("encountered:  1\r\n")));
     QVERIFY(rig.host.beginEnabled);
     const QString first = rig.test->cycleCommands().first();
 
-    QVERIFY(rig.test->doTest(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5")));
+    QVERIFY(rig.begin(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("5")));
     QCOMPARE(rig.test->currentCycle(), 1);
     QCOMPARE(rig.test->resetCount(), 0);
     QVERIFY(rig.test->cycleCommands().first() != first);

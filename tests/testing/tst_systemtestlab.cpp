@@ -2,7 +2,9 @@
 #include "platform/qthttpfetch.h"
 #include "platform/qtservices.h"
 #include "probes.h"
+#include "sequences.h"
 #include "systemtestfixture.h"
+#include "testing/systemtestmessages.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -13,7 +15,8 @@ namespace {
 
 const QString garden = QStringLiteral("198.18.0.11");
 
-QJsonObject simConfig(int timeScale)
+// lateMs: every reply comes this late (0: at once).
+QJsonObject simConfig(int timeScale, int lateMs = 0)
 {
     QJsonObject controller {
         { "name", "Garden" },
@@ -22,6 +25,10 @@ QJsonObject simConfig(int timeScale)
         { "password", "qz" },
         { "restartSeconds", 0.5 },
     };
+    if (lateMs > 0) {
+        controller.insert(QStringLiteral("fault"), QStringLiteral("late"));
+        controller.insert(QStringLiteral("lateMs"), lateMs);
+    }
     return QJsonObject { { "controllers", QJsonArray { controller } }, { "timeScale", timeScale } };
 }
 
@@ -37,6 +44,7 @@ private slots:
     void cleanup();
     void twoCycles_noResets();
     void restartMidCycle_reportedAsReset();
+    void cancelDuringSlowStatus_sendsResetOnly();
 
 private:
     std::unique_ptr<LabSim> m_sim;
@@ -75,7 +83,7 @@ void tst_SystemTestLab::twoCycles_noResets()
 
     LabWindow f;
     frmSystemTest &w = *f.window;
-    QVERIFY(loginAndOpen(w, LoginVariant::SystemTest, f.link, f.test.platform));
+    QVERIFY(openWindow(w));
     control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("2"));
     control<QLineEdit>(w, "txtCycles")->setText(QStringLiteral("2"));
     control<QLineEdit>(w, "txtminOn")->setText(QStringLiteral("0"));
@@ -114,7 +122,7 @@ void tst_SystemTestLab::restartMidCycle_reportedAsReset()
 
     LabWindow f;
     frmSystemTest &w = *f.window;
-    QVERIFY(loginAndOpen(w, LoginVariant::SystemTest, f.link, f.test.platform));
+    QVERIFY(openWindow(w));
     control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("1"));
     control<QLineEdit>(w, "txtCycles")->setText(QStringLiteral("1"));
     control<QLineEdit>(w, "txtminOn")->setText(QStringLiteral("20"));
@@ -122,8 +130,10 @@ void tst_SystemTestLab::restartMidCycle_reportedAsReset()
     // The cycle (21 to 30 s of the controller's time) has started: restart it.
     QVERIFY(runFast(w, [&] { return w.logText().startsWith(QLatin1String("Command sent:  ")); }));
     QtHttpFetch restart(10);
-    QVERIFY(restart.fetch(QStringLiteral("http://%1:80/ergetcfg.cgi?lu=admin&lp=qz").arg(garden)).ok);
-    restart.fetch(QStringLiteral("http://%1:80/ergetcfg.cgi?m=r").arg(garden));
+    QVERIFY(
+        QCoro::waitFor(restart.fetch(QStringLiteral("http://%1:80/ergetcfg.cgi?lu=admin&lp=qz").arg(garden)))
+            .ok);
+    QCoro::waitFor(restart.fetch(QStringLiteral("http://%1:80/ergetcfg.cgi?m=r").arg(garden)));
 
     QVERIFY(runFast(w, [&] { return label(w, "lblStatus") == QLatin1String("Test Complete"); }));
     QVERIFY2(w.logText().contains(QLatin1String("Command Result: NC - WARNING - Possible reset detected (")),
@@ -132,6 +142,40 @@ void tst_SystemTestLab::restartMidCycle_reportedAsReset()
         QStringLiteral("Test Complete.  ++ ALERT ++ Number of Resets encountered:  1\r\n")));
     QCOMPARE(w.test().resetCount(), 1);
     QVERIFY(m_sim->httpTargets().contains(QStringLiteral("/ergetcfg.cgi?m=r")));
+    w.close();
+}
+
+// Cancel clicked while the readiness status waits for a controller that
+// answers slowly: the reset follows the status request, and the controller
+// sees nothing else.
+void tst_SystemTestLab::cancelDuringSlowStatus_sendsResetOnly()
+{
+    REQUIRE_LAB();
+    m_sim = std::make_unique<LabSim>();
+    QVERIFY2(m_sim->start(simConfig(1, 3000)), qPrintable(m_sim->error()));
+
+    LabWindow f;
+    frmSystemTest &w = *f.window;
+    QVERIFY(openWindow(w, 30000));
+    control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "txtCycles")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "txtminOn")->setText(QStringLiteral("0"));
+    click(w, "cmdRun");
+    const QString base = QStringLiteral("/result.cgi?lu=admin&lp=qz");
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->httpTargets().size(), 2, 10000);
+    QCOMPARE(m_sim->httpTargets().last(), base + QStringLiteral("&xs"));
+    QVERIFY(w.inet().busy());
+    QVERIFY(!control<QAbstractButton>(w, "cmdRun")->isEnabled());
+    click(w, "cmdCancel");
+
+    QVERIFY(waitIdle(w, 30000));
+    QCOMPARE(label(w, "lblStatus"), QStringLiteral("Test stopped by User. "));
+    QVERIFY(w.logText().endsWith(SystemTestMessages::cancelled()));
+    QVERIFY(!w.timer()->isActive());
+    QCOMPARE(m_sim->httpTargets(),
+        (QStringList { QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz"), base + QStringLiteral("&xs"),
+            base + QStringLiteral("&xr") }));
+    QVERIFY(f.test.prompt.shown.isEmpty());
     w.close();
 }
 

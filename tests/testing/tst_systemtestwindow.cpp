@@ -1,5 +1,6 @@
 #include "platform/qtservices.h"
 #include "probes.h"
+#include "sequences.h"
 #include "systemtestfixture.h"
 #include "testing/systemtestmessages.h"
 
@@ -31,7 +32,7 @@ struct Fixture
     {
         test.modal.scripts << typePassword(QStringLiteral("qz"));
         test.http->answers << FakeHttpFetch::body(loginReply);
-        return loginAndOpen(*window, LoginVariant::SystemTest, link, test.platform);
+        return openWindow(*window);
     }
 
     // Status requests are answered from the list (the last one repeats).
@@ -73,6 +74,13 @@ private slots:
     void refusedInput_showsMessage();
     void cancelStopsForGood();
     void finishedStopsAndReopensFresh();
+    void cancelDuringSlowStatus_data();
+    void cancelDuringSlowStatus();
+    void closedDuringSlowStatus_data();
+    void closedDuringSlowStatus();
+    void destroyedWhileWaiting_data();
+    void destroyedWhileWaiting();
+    void disabledControlsDuringRequest_haveNoEffectLater();
 };
 
 void tst_SystemTestWindow::cleanup()
@@ -120,7 +128,7 @@ void tst_SystemTestWindow::opensAfterLogin()
     // (Within the few pixels of the frame that the platform adds around it.)
     const QPoint centre = w.frameGeometry().center();
     QVERIFY2(qAbs(centre.x() - 640) <= 4 && qAbs(centre.y() - (512 - 33)) <= 4,
-             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
     w.close();
 }
 
@@ -193,6 +201,11 @@ void tst_SystemTestWindow::cancelStopsForGood()
         click(w, "cmdCancel");
         return true;
     }));
+    // The pause ends at once: the reset does not wait for the rest of its
+    // second.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(!w.running());
     QCOMPARE(w.logText().count(QLatin1String("Operating Status: BZ")), 1);
     const int sent = f.test.http->urls.size();
     QCOMPARE(f.kinds().last(), QStringLiteral("xr"));
@@ -230,6 +243,170 @@ void tst_SystemTestWindow::finishedStopsAndReopensFresh()
     QCOMPARE(w.test().state(), SystemTest::State::NotStarted);
     w.close();
     QCOMPARE(closed.count(), 2);
+}
+
+void tst_SystemTestWindow::cancelDuringSlowStatus_data()
+{
+    QTest::addColumn<int>("heldStatus"); // the status request that is slow, from 1
+    QTest::addColumn<QStringList>("requests");
+
+    QTest::newRow("readiness before the first cycle") << 1 << QStringList { "", "xs", "xr" };
+    QTest::newRow("end of the first cycle") << 2 << QStringList { "", "xs", "xi", "xs", "xr" };
+}
+
+// Cancel clicked while a status request waits for a slow controller: the
+// test stops, the reset goes out once the request has ended, and nothing
+// else is sent.
+void tst_SystemTestWindow::cancelDuringSlowStatus()
+{
+    QFETCH(int, heldStatus);
+    QFETCH(QStringList, requests);
+
+    Fixture f;
+    QVERIFY(f.open());
+    frmSystemTest &w = *f.window;
+    f.answer({ ready });
+    control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "txtCycles")->setText(QStringLiteral("2"));
+    control<QLineEdit>(w, "txtminOn")->setText(QStringLiteral("0"));
+    int statuses = 0;
+    f.test.http->hangs
+        = [&](const QString &url) { return url.endsWith(QLatin1String("&xs")) && ++statuses == heldStatus; };
+    click(w, "cmdRun");
+    QVERIFY(runFast(w, [&] { return !f.test.http->held.isEmpty(); }));
+
+    // Begin and the boxes wait for the request; Cancel and Finished do not.
+    for (const char *name : { "cmdRun", "txtZones", "txtCycles", "txtminOn" })
+        QVERIFY2(!control<QWidget>(w, name)->isEnabled(), name);
+    for (const char *name : { "cmdCancel", "cmdfinished" })
+        QVERIFY2(control<QWidget>(w, name)->isEnabled(), name);
+    click(w, "cmdCancel");
+    QCOMPARE(f.kinds().last(), QStringLiteral("xs"));
+    QVERIFY(f.test.http->release());
+
+    QVERIFY(waitIdle(w));
+    QCOMPARE(f.kinds(), requests);
+    QCOMPARE(label(w, "lblStatus"), QStringLiteral("Test stopped by User. "));
+    QVERIFY(w.logText().endsWith(Msg::cancelled()));
+    QVERIFY(!w.logText().contains(QLatin1String("Command Result")));
+    QVERIFY(!w.timer()->isActive());
+    QVERIFY(!control<QAbstractButton>(w, "cmdRun")->isEnabled());
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(w.isVisible());
+    w.close();
+}
+
+void tst_SystemTestWindow::closedDuringSlowStatus_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Finished") << "cmdfinished";
+}
+
+// The window closed while a status request is out: the request is abandoned
+// and nothing more is sent, not even the reset.
+void tst_SystemTestWindow::closedDuringSlowStatus()
+{
+    QFETCH(QString, how);
+
+    Fixture f;
+    QVERIFY(f.open());
+    frmSystemTest &w = *f.window;
+    QSignalSpy closed(&w, &ControllerWindow::closed);
+    f.answer({ ready });
+    f.test.http->hangs = [](const QString &url) { return url.endsWith(QLatin1String("&xs")); };
+    click(w, "cmdRun");
+    QCOMPARE(f.test.http->held.size(), 1);
+    const int cancels = f.test.http->cancels;
+
+    if (how == QLatin1String("close box"))
+        w.close();
+    else
+        click(w, "cmdfinished");
+    QVERIFY(waitIdle(w));
+    QVERIFY(!w.isVisible());
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(f.test.http->held.isEmpty());
+    QCOMPARE(f.test.http->cancels, cancels + 1);
+    QCOMPARE(f.kinds(), (QStringList { "", "xs" }));
+    QCOMPARE(w.test().state(), SystemTest::State::Closed);
+    QVERIFY(!w.timer()->isActive());
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_SystemTestWindow::destroyedWhileWaiting_data()
+{
+    QTest::addColumn<bool>("inRequest"); // else in the pause between two tries
+
+    QTest::newRow("during a status request") << true;
+    QTest::newRow("during the pause between tries") << false;
+}
+
+// The window destroyed while its test waits: nothing of the test runs
+// afterwards and nothing more is sent.
+void tst_SystemTestWindow::destroyedWhileWaiting()
+{
+    QFETCH(bool, inRequest);
+
+    Fixture f;
+    QVERIFY(f.open());
+    frmSystemTest &w = *f.window;
+    control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "txtCycles")->setText(QStringLiteral("1"));
+    if (inRequest) {
+        f.answer({ ready });
+        f.test.http->hangs = [](const QString &url) { return url.endsWith(QLatin1String("&xs")); };
+        click(w, "cmdRun");
+        QCOMPARE(f.test.http->held.size(), 1);
+    } else {
+        // The readiness check finds a cycle still running and waits a second.
+        f.answer({ QStringLiteral("cs: OK<br>os: BZ<br>") });
+        click(w, "cmdRun");
+        QVERIFY(w.logText().contains(QLatin1String("Operating Status: BZ")));
+        QVERIFY(w.running());
+    }
+    const QStringList sent = f.kinds();
+
+    f.window.reset();
+    QVERIFY(f.test.http->held.isEmpty());
+    QVERIFY(!f.test.http->release());
+    // Past the end of the pause: nothing wakes up.
+    QTest::qWait(SystemTest::tryPauseMs + 200);
+    QCOMPARE(f.kinds(), sent);
+    QVERIFY(f.test.prompt.shown.isEmpty());
+}
+
+// Begin and the boxes are disabled while a request is out: a click or typing
+// there does nothing, then or once the request has ended.
+void tst_SystemTestWindow::disabledControlsDuringRequest_haveNoEffectLater()
+{
+    Fixture f;
+    QVERIFY(f.open());
+    frmSystemTest &w = *f.window;
+    f.answer({ ready });
+    control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "txtCycles")->setText(QStringLiteral("3"));
+    f.test.http->hangs = [](const QString &url) { return url.endsWith(QLatin1String("&xs")); };
+    click(w, "cmdRun");
+    QCOMPARE(f.test.http->held.size(), 1);
+
+    click(w, "cmdRun");
+    QTest::keyClicks(control<QLineEdit>(w, "txtZones"), QStringLiteral("7"));
+    QTest::keyClick(control<QLineEdit>(w, "txtCycles"), Qt::Key_Backspace);
+    f.test.http->hangs = nullptr;
+    QVERIFY(f.test.http->release());
+    QVERIFY(waitIdle(w));
+
+    QCOMPARE(f.kinds(), (QStringList { "", "xs", "xi" }));
+    QCOMPARE(w.logText(), Msg::commandSent(w.test().cycleCommands().first()));
+    QCOMPARE(w.test().cycleCount(), 3);
+    QCOMPARE(control<QLineEdit>(w, "txtZones")->text(), QStringLiteral("1"));
+    QCOMPARE(control<QLineEdit>(w, "txtCycles")->text(), QStringLiteral("3"));
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(w.timer()->isActive());
+    w.close();
 }
 
 QTEST_MAIN(tst_SystemTestWindow)

@@ -2,6 +2,7 @@
 #include "controls.h"
 #include "fakes.h"
 #include "probes.h"
+#include "sequences.h"
 #include "settings/settingsfile.h"
 #include "testing/frmNameRelays.h"
 #include "testing/frmVD8TestSetup.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -140,6 +142,11 @@ private slots:
     void closingShowsMainWindow();
     void openLogsIn_data();
     void openLogsIn();
+    void stopDuringSlowTick_resetFollowsStatus();
+    void closedDuringSlowRequest_data();
+    void closedDuringSlowRequest();
+    void destroyedDuringSlowRequest();
+    void disabledControlsDuringRequest_haveNoEffectLater();
 };
 
 void tst_TestWindow::cleanup()
@@ -427,20 +434,19 @@ void tst_TestWindow::tickSkippedWhileBusy()
     frmVD8TestSetup &w = f.open();
     f.startCycle();
 
-    // A tick during a request (the fetch lets timers run) is dropped.
-    int ticksDuringRequest = 0;
-    f.test.http->responder = [&](const QString &) {
-        ++ticksDuringRequest;
-        w.Timer1_Timer();
-        return FakeHttpFetch::body(QStringLiteral("cs: OK<br>os: BZ<br>ri: 1<br>"));
-    };
+    // A tick while a request is out is dropped.
+    f.test.http->hangs = [](const QString &) { return true; };
     click(w, "cmdAct_2");
-    QCOMPARE(ticksDuringRequest, 1);
+    QCOMPARE(f.test.http->held.size(), 1);
+    w.Timer1_Timer();
+    f.test.http->hangs = nullptr;
+    QVERIFY(f.test.http->release(FakeHttpFetch::body(QStringLiteral("cs: OK<br>os: BZ<br>ri: 1<br>"))));
+    QVERIFY(waitIdle(w));
     QCOMPARE(f.test.http->urls, QStringList({ base + "&xs" }));
+    QCOMPARE(text(w, "lblcurRelay"), QStringLiteral("2"));
 
     // So is a tick while a message box waits for the user.
     f.test.http->urls.clear();
-    f.test.http->responder = nullptr;
     f.test.prompt.onShow = [&](const RecordingPrompt::Shown &) { w.Timer1_Timer(); };
     f.test.http->answers << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError);
     w.Timer1_Timer();
@@ -719,7 +725,10 @@ void tst_TestWindow::openLogsIn()
     frmVD8TestSetup &w = *f.form;
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     f.test.http->answers << loginReply;
-    QCOMPARE(w.open(), opened);
+    QSignalSpy openedSignal(&w, &ControllerWindow::opened);
+    w.open();
+    QVERIFY(waitIdle(w));
+    QCOMPARE(openedSignal.count(), opened ? 1 : 0);
     QCOMPARE(f.test.http->urls, QStringList { "http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=qz" });
     QCOMPARE(f.test.http->timeouts, QList<int> { 30 });
     QTEST(f.test.prompt.texts(), "messages");
@@ -733,6 +742,149 @@ void tst_TestWindow::openLogsIn()
         QCOMPARE(f.test.http->urls.last(), base + "&xs");
         w.close();
     }
+}
+
+// Stop clicked while a timer tick's status request waits for a slow
+// controller: the reset goes out once the status request has ended.
+void tst_TestWindow::stopDuringSlowTick_resetFollowsStatus()
+{
+    Fixture f;
+    frmVD8TestSetup &w = f.open();
+    f.startCycle();
+    f.test.http->responder = [](const QString &url) {
+        return FakeHttpFetch::body(
+            url.endsWith(QLatin1String("&xs")) ? QStringLiteral("cs: OK<br>os: BZ<br>ri: 1<br>") : accepted);
+    };
+    f.test.http->hangs = [](const QString &url) { return url.endsWith(QLatin1String("&xs")); };
+    w.Timer1_Timer();
+    QCOMPARE(f.test.http->held.size(), 1);
+
+    // Stop and Cancel stay live; what would send or change a request waits.
+    for (const char *name : { "cmdAct_1", "cmdAct_3" })
+        QVERIFY2(control<QWidget>(w, name)->isEnabled(), name);
+    for (const char *name : { "cmdAct_2", "cmdAct_4", "cmdAct_5", "optmins", "optsecs", "txtRtime_0" })
+        QVERIFY2(!control<QWidget>(w, name)->isEnabled(), name);
+    click(w, "cmdAct_1");
+    QCOMPARE(f.test.http->urls, QStringList { base + "&xs" });
+    QVERIFY(f.test.http->release());
+
+    QVERIFY(waitIdle(w));
+    QCOMPARE(f.test.http->urls, QStringList({ base + "&xs", base + "&xr" }));
+    QCOMPARE(describe(shown(w)), QStringLiteral("Reset | OK | No | Reset by User | 0 | - | - | start | -"));
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(w.isVisible());
+    w.close();
+}
+
+void tst_TestWindow::closedDuringSlowRequest_data()
+{
+    QTest::addColumn<QString>("request"); // "status" (a tick) or "irrigate" (Start)
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("tick, Cancel") << "status"
+                                  << "cmdAct_3";
+    QTest::newRow("tick, close box") << "status"
+                                     << "close box";
+    QTest::newRow("Start, close box") << "irrigate"
+                                      << "close box";
+}
+
+// The window closed while a request is out: the request is abandoned, no
+// message comes, nothing more is sent, and the window opens again as new.
+void tst_TestWindow::closedDuringSlowRequest()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, how);
+
+    Fixture f;
+    frmVD8TestSetup &w = f.open();
+    const auto hangs = [](const QString &) { return true; };
+    QString held;
+    if (request == QLatin1String("status")) {
+        f.startCycle();
+        f.test.http->hangs = hangs;
+        w.Timer1_Timer();
+        held = base + "&xs";
+    } else {
+        setEntries(w, { "5" });
+        f.test.http->hangs = hangs;
+        click(w, "cmdAct_0");
+        held = base + "&xi=0:5:0:0:0:0:0:0:0";
+    }
+    QCOMPARE(f.test.http->held.size(), 1);
+    const int cancels = f.test.http->cancels;
+
+    if (how == QLatin1String("close box"))
+        w.close();
+    else
+        click(w, how);
+    QVERIFY(waitIdle(w));
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.closed, 1);
+    QVERIFY(f.test.http->held.isEmpty());
+    QCOMPARE(f.test.http->cancels, cancels + 1);
+    QCOMPARE(f.test.http->urls, QStringList { held });
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(!w.timer()->isActive());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(w.cursor().shape() != Qt::BusyCursor);
+
+    f.test.http->hangs = nullptr;
+    f.open();
+    QCOMPARE(describe(shown(w)), QStringLiteral("None sent | -- | No | -- | 0 | - | - | start | -"));
+    f.answer({ "cs: OK<br>os: RD<br>rz: OK<br>" });
+    click(w, "cmdAct_2");
+    QCOMPARE(f.test.http->urls.last(), base + "&xs");
+    QCOMPARE(text(w, "lblirResult"), QStringLiteral("Complete"));
+    w.close();
+}
+
+// The window destroyed while a tick's request is out: nothing of it runs
+// afterwards and nothing more is sent.
+void tst_TestWindow::destroyedDuringSlowRequest()
+{
+    Fixture f;
+    frmVD8TestSetup &w = f.open();
+    f.startCycle();
+    f.test.http->hangs = [](const QString &) { return true; };
+    w.Timer1_Timer();
+    QCOMPARE(f.test.http->held.size(), 1);
+    click(w, "cmdAct_1"); // Stop waits for the request
+
+    f.form.reset();
+    QVERIFY(f.test.http->held.isEmpty());
+    QVERIFY(!f.test.http->release());
+    QTest::qWait(50);
+    QCOMPARE(f.test.http->urls, QStringList { base + "&xs" });
+    QVERIFY(f.test.prompt.shown.isEmpty());
+}
+
+// Clicks on the disabled commands and options while a request is out do
+// nothing, then or once the request has ended.
+void tst_TestWindow::disabledControlsDuringRequest_haveNoEffectLater()
+{
+    Fixture f;
+    frmVD8TestSetup &w = f.open();
+    setEntries(w, { "5" });
+    f.test.http->hangs = [](const QString &) { return true; };
+    click(w, "cmdAct_2");
+    QCOMPARE(f.test.http->held.size(), 1);
+
+    for (const char *name : { "cmdAct_0", "cmdAct_2", "cmdAct_4", "cmdAct_5", "optsecs" })
+        click(w, name);
+    QTest::keyClicks(control<QLineEdit>(w, "txtRtime_1"), QStringLiteral("7"));
+    f.test.http->hangs = nullptr;
+    QVERIFY(f.test.http->release(FakeHttpFetch::body(QStringLiteral("cs: OK<br>os: RD<br>rz: OK<br>"))));
+    QVERIFY(waitIdle(w));
+
+    QCOMPARE(f.test.http->urls, QStringList { base + "&xs" });
+    QVERIFY(f.test.modal.ran.isEmpty());
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(control<QRadioButton>(w, "optmins")->isChecked());
+    QCOMPARE(text(w, "lbltimetype"), QStringLiteral("Minutes On"));
+    QCOMPARE(text(w, "txtRtime_1"), QStringLiteral("0"));
+    QCOMPARE(describe(shown(w)), QStringLiteral("Status | OK | No | Complete | 0 | - | - | start | -"));
+    w.close();
 }
 
 QTEST_MAIN(tst_TestWindow)

@@ -3,6 +3,7 @@
 #include "labsim.h"
 #include "platform/qtservices.h"
 #include "probes.h"
+#include "sequences.h"
 #include "testing/frmVD8TestSetup.h"
 
 #include <QDialog>
@@ -92,7 +93,7 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
     link.session.deviceType = QStringLiteral("VD8");
     frmVD8TestSetup w(link, test.platform);
     test.modal.scripts << typePassword(QStringLiteral("qz"));
-    QVERIFY(w.open());
+    QVERIFY(openWindow(w));
 
     // Names for two relays; they stay on this computer.
     test.modal.scripts << [](QDialog &dialog) {
@@ -114,6 +115,7 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
     w.findChild<QLineEdit *>(QStringLiteral("txtRtime_0"))->setText(QStringLiteral("20"));
     w.findChild<QLineEdit *>(QStringLiteral("txtRtime_2"))->setText(QStringLiteral("10"));
     click(w, "cmdAct_0");
+    QVERIFY(waitIdle(w));
     QCOMPARE(test.prompt.texts(), QStringList());
     QCOMPARE(text(w, "lblirResult"), QStringLiteral("Running..."));
     QVERIFY(w.timer()->isActive());
@@ -133,6 +135,7 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
         }
     }
     QVERIFY(!w.timer()->isActive());
+    QVERIFY(waitIdle(w));
     QVERIFY2(relaysSeen.contains(QStringLiteral("1")) && relaysSeen.contains(QStringLiteral("3")),
         qPrintable(QStringList(relaysSeen.begin(), relaysSeen.end()).join(u' ')));
     QCOMPARE(text(w, "lblirActive"), QStringLiteral("No"));
@@ -140,17 +143,22 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
     QVERIFY(!w.findChild<QPushButton *>(QStringLiteral("cmdAct_0"))->isEnabled());
 
     click(w, "cmdAct_1");
+    QVERIFY(waitIdle(w));
     QCOMPARE(text(w, "lblirResult"), QStringLiteral("Reset by User"));
     QVERIFY(w.findChild<QPushButton *>(QStringLiteral("cmdAct_0"))->isEnabled());
 
     // A second cycle, stopped while it runs.
     w.findChild<QLineEdit *>(QStringLiteral("txtRtime_0"))->setText(QStringLiteral("30"));
     click(w, "cmdAct_0");
+    QVERIFY(waitIdle(w));
     w.Timer1_Timer();
+    QVERIFY(waitIdle(w));
     QCOMPARE(text(w, "lblirActive"), QStringLiteral("Yes (BZ)"));
     click(w, "cmdAct_1");
+    QVERIFY(waitIdle(w));
     QCOMPARE(text(w, "lbllastcmd"), QStringLiteral("Reset"));
     click(w, "cmdAct_2");
+    QVERIFY(waitIdle(w));
     QCOMPARE(text(w, "lblirActive"), QStringLiteral("No"));
     QCOMPARE(test.prompt.texts(), QStringList());
 
