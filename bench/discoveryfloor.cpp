@@ -2,10 +2,10 @@
 // that answer a discovery request, the floor scripts/bench measures
 // verdaline-admin against. It binds the local port with the same receive
 // buffer, sends the request at the same moments and to the same addresses,
-// builds the same row texts, keeps them in a hash set and shows them in a list
-// widget. It writes the same diagnostic lines (verdaline.discovery) and ends
-// after its verdict. Lab only: it broadcasts.
-#include "app/discovery.h"
+// reads each answer with the program's reply reader, keeps the rows in a
+// hash set and shows them in a list widget. It writes the same diagnostic lines (verdaline.discovery) and
+// ends after its verdict. Lab only: it broadcasts.
+#include "discovery/discovery.h"
 #include "platform/qtdatagramsocket.h"
 
 #include <QApplication>
@@ -48,13 +48,14 @@ int main(int argc, char *argv[])
     QObject::connect(&socket, &QUdpSocket::readyRead, &list, [&] {
         while (socket.hasPendingDatagrams()) {
             const QNetworkDatagram d = socket.receiveDatagram();
-            const QString row
-                = Discovery::localRow(d.data(), QHostAddress(d.senderAddress().toIPv4Address()).toString());
-            if (row.isEmpty() || seen.contains(row))
+            // The program's own reply reader.
+            const std::optional<Discovery::LocalReply> reply
+                = Discovery::readReply(d.data(), QHostAddress(d.senderAddress().toIPv4Address()).toString());
+            if (!reply || seen.contains(reply->row))
                 continue;
-            seen.insert(row);
-            list.addItem(row);
-            traceDiscovery("listed", list.count(), row);
+            seen.insert(reply->row);
+            list.addItem(reply->row);
+            traceDiscovery("listed", list.count(), reply->row);
         }
     });
 

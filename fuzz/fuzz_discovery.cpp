@@ -1,6 +1,6 @@
 // A datagram from the network becomes a row of the device list; a command on
 // that row must reach the datagram's sender and no other host.
-#include "app/discovery.h"
+#include "discovery/discovery.h"
 #include "device/deviceprotocol.h"
 #include "fuzzcheck.h"
 

@@ -2,10 +2,11 @@
 
 #include "ui_frmOBlink.h"
 
-#include "app/discovery.h"
 #include "app/modbrowserlink.h"
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
+#include "discovery/devicediscovery.h"
+#include "discovery/discovery.h"
 #include "platform/datagramsocket.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
@@ -165,13 +166,13 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     connect(ui->cmdShowRemote, &QPushButton::clicked, this, &frmOBlink::cmdShowRemote_Click);
     connect(ui->cmdbc, &QPushButton::clicked, this, &frmOBlink::cmdbc_Click);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &frmOBlink::Timer1_Timer);
-
-    Winsock1 = m_platform.newDiscoverySocket();
-    Winsock1->setHandler(
-        [this](const QByteArray &payload, const QString &source) { datagramHandler(payload, source); });
+    m_discovery = std::make_unique<DeviceDiscovery>(m_platform.newDiscoverySocket());
+    connect(m_discovery.get(), &DeviceDiscovery::rowsCleared, ui->lstdevices, &QListWidget::clear);
+    connect(m_discovery.get(), &DeviceDiscovery::rowAdded, this, &frmOBlink::showRow);
+    connect(m_discovery.get(), &DeviceDiscovery::secondRequestSent, this,
+        [this] { ui->lbldisco->setText(Text::oneSecond()); });
+    connect(m_discovery.get(), &DeviceDiscovery::listeningEnded, this, &frmOBlink::showDiscoveryResult);
+    connect(m_discovery.get(), &DeviceDiscovery::verdict, this, &frmOBlink::showVerdict);
 
     // The controller windows: one entry each. A command whose window does not
     // exist yet has no factory and stops after the row parse.
@@ -189,7 +190,7 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
 frmOBlink::~frmOBlink() = default;
 
 void frmOBlink::addWindow(Command command, const QString &objectName, const QString &alreadyOpen,
-                          bool blocksSystemTest, WindowFactory make)
+    bool blocksSystemTest, WindowFactory make)
 {
     WindowEntry &entry = m_windows[command];
     entry.objectName = objectName;
@@ -234,6 +235,16 @@ QListWidget *frmOBlink::deviceList() const
     return ui->lstdevices;
 }
 
+bool frmOBlink::socketBound() const
+{
+    return m_discovery->socketBound();
+}
+
+QTimer *frmOBlink::timer() const
+{
+    return m_discovery->timer();
+}
+
 bool frmOBlink::Form_Load()
 {
     // Only one copy of the program runs at a time.
@@ -259,17 +270,14 @@ bool frmOBlink::Form_Load()
 
     // An empty list; the program's settings, the per-controller settings and
     // the remote controllers are read.
-    clearRows();
+    m_discovery->clearRows();
     loadProgramSettings(dataDir, m_state);
     loadSettings(dataDir, m_state.settings);
-    m_state.discoveryPort = Discovery::defaultPortBase;
     m_state.remotes.loadRemoteDevices(dataDir, m_state.editBuffer);
 
     // The discovery ports and request shown in the window.
-    if (m_state.portBase == 0)
-        m_state.portBase = Discovery::defaultPortBase;
-    ui->lblLport->setText(QString::number(m_state.portBase - 1));
-    ui->lblRport->setText(QString::number(m_state.portBase));
+    ui->lblLport->setText(QString::number(m_discovery->localPort()));
+    ui->lblRport->setText(QString::number(m_discovery->portBase()));
     ui->lbldiscocmd->setText(QString::fromLatin1(Discovery::request()));
 
     // The remote controllers head the list, in store order.
@@ -277,14 +285,12 @@ bool frmOBlink::Form_Load()
 
     // Binds the discovery socket and arms the timed first discovery; a port
     // that another program holds is reported and discovery stays off.
-    m_socketBound = bindport();
-    if (m_socketBound) {
-        m_state.discoveryTick = 5;
-        Timer1->setInterval(400);
-        Timer1->start();
+    if (m_discovery->bindport()) {
+        m_discovery->startSequence();
     } else {
-        m_platform.prompt->explain(Text::portConflict(m_state.portBase - 1),
-            Text::portConflictHelp(m_state.portBase - 1), Prompt::Exclamation, Text::title());
+        const int port = m_discovery->localPort();
+        m_platform.prompt->explain(
+            Text::portConflict(port), Text::portConflictHelp(port), Prompt::Exclamation, Text::title());
         // No discovery runs: the status line and the badge come to rest.
         showDiscoveryResult();
     }
@@ -320,121 +326,46 @@ void frmOBlink::bringForward()
     target->activateWindow();
 }
 
-bool frmOBlink::bindport()
-{
-    return Winsock1->bind(quint16(m_state.portBase - 1));
-}
-
-// A request to 255.255.255.255 leaves by one interface only (the default
-// route's); the same request to each interface's directed broadcast address
-// reaches the controllers behind the others. A controller that hears more
-// than one copy is listed once all the same.
-void frmOBlink::broadcast()
-{
-    if (!m_socketBound)
-        return;
-    const quint16 port = quint16(m_state.discoveryPort);
-    Winsock1->send(Discovery::request(), Discovery::broadcastAddress(), port);
-    const QStringList directed = Winsock1->directedBroadcasts();
-    for (const QString &address : directed)
-        Winsock1->send(Discovery::request(), address, port);
-    traceDiscovery("sent", ui->lstdevices->count());
-}
-
-void frmOBlink::closeSocket()
-{
-    Winsock1->close();
-}
-
 void frmOBlink::appendRemoteRows()
 {
-    for (int i = 1; i <= m_state.remotes.count(); ++i) {
-        const RemoteDevice &device = m_state.remotes.at(i);
-        appendRow(Discovery::remoteRow(device), Discovery::remoteEntry(device));
-    }
+    for (int i = 1; i <= m_state.remotes.count(); ++i)
+        m_discovery->appendRemote(m_state.remotes.at(i));
 }
 
-void frmOBlink::clearRows()
+void frmOBlink::showRow(int index)
 {
-    ui->lstdevices->clear();
-    m_rowTexts.clear();
-    m_localRows = 0;
-}
-
-void frmOBlink::appendRow(const QString &row, const Discovery::DeviceEntry &device)
-{
+    const DeviceRows::Row &row = m_discovery->rows().at(index);
     auto *item = new QListWidgetItem;
-    OutsideText::setRow(*item, row);
-    item->setData(keptDeviceRole, QVariant::fromValue(device));
+    OutsideText::setRow(*item, row.text);
+    item->setData(keptDeviceRole, QVariant::fromValue(row.device));
     ui->lstdevices->addItem(item);
-    m_rowTexts.insert(row);
-    if (device.origin == Discovery::DeviceEntry::Local)
-        ++m_localRows;
+    // The first answer in an empty list is selected; nothing else changes
+    // the selection.
+    if (index == 0 && row.device.origin == Discovery::DeviceEntry::Local)
+        ui->lstdevices->setCurrentRow(0);
 }
 
 void frmOBlink::Timer1_Timer()
 {
-    switch (m_state.discoveryTick) {
-    case 5:
-        Timer1->setInterval(900);
-        m_state.discoveryTick = 0;
-        broadcast();
-        break;
-    case 0:
-        ui->lbldisco->setText(Text::oneSecond());
-        Timer1->setInterval(500);
-        broadcast();
-        m_state.discoveryTick = 1;
-        break;
-    case 1:
-        closeSocket();
-        showDiscoveryResult();
-        Timer1->setInterval(50);
-        m_state.discoveryTick = 2;
-        break;
-    case 2:
-        Timer1->stop();
-        m_state.discoveryTick = 0;
-        traceDiscovery("verdict", ui->lstdevices->count());
-        if (ui->lstdevices->count() == 0) {
-            m_platform.prompt->explain(Text::nothingResponding(), Text::noDevicesHelp(m_state.portBase - 1),
-                Prompt::Stop, Text::discoveryTitle());
-            closeSocket();
-        } else {
-            ui->lstdevices->setCurrentRow(0);
-        }
-        break;
-    default:
-        break;
-    }
+    m_discovery->tick();
 }
 
-void frmOBlink::datagramHandler(const QByteArray &payload, const QString &sourceAddress)
+void frmOBlink::showVerdict(bool nothingListed)
 {
-    if (m_localRows >= Discovery::maxLocalRows)
-        return;
-    const std::optional<Discovery::LocalReply> reply = Discovery::readReply(payload, sourceAddress);
-    if (!reply)
-        return;
-    const QString &row = reply->row;
-    // Whole-text comparison, case-sensitive, against every row of the list;
-    // a burst of answers from many controllers stays cheap.
-    if (m_rowTexts.contains(row))
-        return;
-    QListWidget *list = ui->lstdevices;
-    const bool first = list->count() == 0;
-    appendRow(row, reply->entry);
-    if (first)
-        list->setCurrentRow(0);
-    traceDiscovery("listed", list->count(), row);
+    if (nothingListed) {
+        m_platform.prompt->explain(Text::nothingResponding(), Text::noDevicesHelp(m_discovery->localPort()),
+            Prompt::Stop, Text::discoveryTitle());
+    } else {
+        ui->lstdevices->setCurrentRow(0);
+    }
 }
 
 void frmOBlink::cmdbc_Click()
 {
     ui->lbldisco->show();
-    clearRows();
+    m_discovery->clearRows();
     appendRemoteRows();
-    broadcast();
+    m_discovery->broadcast();
     ui->lbldisco->hide();
 }
 
@@ -456,7 +387,7 @@ bool frmOBlink::parseDeviceParams(const QString &row, const Discovery::DeviceEnt
     m_state.session.devicePort = entry.httpPort;
     m_state.session.deviceName = entry.name;
     m_state.session.deviceType = entry.type;
-    closeSocket();
+    m_discovery->closeSocket();
     return true;
 }
 
@@ -575,7 +506,7 @@ bool frmOBlink::execbrowse(const QString &)
     const bool ok = m_platform.shell->openUrl(url);
     if (!ok)
         m_platform.prompt->message(Text::noBrowser(), Prompt::Exclamation, Text::linkerTitle());
-    closeSocket();
+    m_discovery->closeSocket();
     return ok;
 }
 
@@ -593,7 +524,7 @@ void frmOBlink::showMainWindow()
 // After a controller restart.
 void frmOBlink::rediscover()
 {
-    clearRows();
+    m_discovery->clearRows();
     cmdbc_Click();
 }
 
@@ -636,8 +567,8 @@ void frmOBlink::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    Timer1->stop();
-    closeSocket();
+    m_discovery->timer()->stop();
+    m_discovery->closeSocket();
     event->accept();
     QCoreApplication::quit();
 }

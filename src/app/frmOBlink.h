@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/discovery.h"
+#include "discovery/discovery.h"
 
-#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -13,7 +12,7 @@ class QButtonGroup;
 class QListWidget;
 class QTimer;
 class ControllerWindow;
-class DatagramSocket;
+class DeviceDiscovery;
 struct Platform;
 struct modbrowserlink;
 
@@ -22,15 +21,23 @@ class frmOBlink;
 }
 
 // The main window: the device list and the only entry to every other
-// window. It runs the start-up checks, binds the discovery socket, runs the
-// timed first discovery and dispatches the user's commands.
+// window. It runs the start-up checks, has its discovery bind the socket and
+// run the timed first discovery, shows the rows and the verdict that the
+// discovery reports, and dispatches the user's commands.
 class frmOBlink : public QWidget
 {
     Q_OBJECT
 
 public:
     // The commands of the cmdAction buttons; the value is the button's index.
-    enum class Command { LinkViaBrowser = 0, Quit = 1, Configure = 2, CycleTest = 3, SystemTest = 4, DirectRelayTest = 5 };
+    enum class Command {
+        LinkViaBrowser = 0,
+        Quit = 1,
+        Configure = 2,
+        CycleTest = 3,
+        SystemTest = 4,
+        DirectRelayTest = 5
+    };
 
     // Makes a controller window, hidden; it is made on first use and reused.
     using WindowFactory = std::function<std::unique_ptr<ControllerWindow>()>;
@@ -43,8 +50,8 @@ public:
     // shown and the program is to end without showing this window.
     bool Form_Load();
 
+    // One step of the timed start-up discovery.
     void Timer1_Timer();
-    void datagramHandler(const QByteArray &payload, const QString &sourceAddress);
 
     // After the event loop was left without this window's close: closes
     // every window as Quit does. True when a controller window is still on
@@ -56,8 +63,6 @@ public:
     // the window the user works in.
     void bringForward();
 
-    bool bindport();
-    void broadcast();
     // Fills the session's device fields for a row: from the device the row
     // keeps (kept), or, for a row that keeps none, from its text. False, with
     // its message shown, when the row gives no device or no usable HTTP port.
@@ -73,9 +78,11 @@ public:
     // The command's controller window, or null while it has not been made.
     ControllerWindow *controllerWindow(Command command) const;
 
-    bool socketBound() const { return m_socketBound; }
-    QTimer *timer() const { return Timer1; }
+    bool socketBound() const;
+    // The timer that drives the start-up discovery.
+    QTimer *timer() const;
     QListWidget *deviceList() const;
+    DeviceDiscovery &discovery() const { return *m_discovery; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -95,8 +102,8 @@ private:
         bool isOpen() const;
     };
 
-    void addWindow(Command command, const QString &objectName, const QString &alreadyOpen, bool blocksSystemTest,
-                   WindowFactory make);
+    void addWindow(Command command, const QString &objectName, const QString &alreadyOpen,
+        bool blocksSystemTest, WindowFactory make);
     ControllerWindow &windowOf(WindowEntry &entry);
 
     void cmdAction_Click(int index);
@@ -106,28 +113,21 @@ private:
     void showMainWindow();
     // Discovery has ended: the badge goes and the status line gives the verdict.
     void showDiscoveryResult();
+    void showVerdict(bool nothingListed);
     void rediscover();
     bool systemTestCheck();
     void appendRemoteRows();
-    // Every change to the list's rows goes through these two. Each row keeps
-    // the device it stands for beside its text.
-    void appendRow(const QString &row, const Discovery::DeviceEntry &device);
-    void clearRows();
-    void closeSocket();
+    // The list follows the discovery's rows; each row keeps the device it
+    // stands for beside its text.
+    void showRow(int index);
     void quit();
 
     std::unique_ptr<Ui::frmOBlink> ui;
     modbrowserlink &m_state;
     Platform &m_platform;
     QButtonGroup *m_actions = nullptr;
-    QTimer *Timer1 = nullptr;
-    std::unique_ptr<DatagramSocket> Winsock1;
-    // The text of every row of the list, for the duplicate check of each
-    // arriving answer.
-    QSet<QString> m_rowTexts;
-    // Local rows in the list; no more than Discovery::maxLocalRows are taken.
-    int m_localRows = 0;
-    bool m_socketBound = false;
+    // The socket, the timed sequence and the rows.
+    std::unique_ptr<DeviceDiscovery> m_discovery;
     // Quit was asked for; it waits for controller windows still closing.
     bool m_quitting = false;
     // The controller windows, by command. Kept in command order, which is

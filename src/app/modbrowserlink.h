@@ -17,11 +17,6 @@ struct modbrowserlink
     RemoteDevice editBuffer;
     RelayTables relays;
 
-    // Discovery: portBase stays 0 until start-up sets it to 8089.
-    qint32 portBase = 0;
-    qint32 discoveryPort = 0;
-    qint16 discoveryTick = 0;
-
     // The factory password offered by the login window, from the program's
     // settings ("qz" when not set).
     QString defaultPassword = QStringLiteral("qz");

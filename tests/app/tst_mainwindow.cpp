@@ -1,6 +1,7 @@
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
 #include "device/controllerwindow.h"
+#include "discovery/devicediscovery.h"
 #include "fakes.h"
 #include "probes.h"
 
@@ -205,7 +206,7 @@ void tst_MainWindow::startUp_controlsAndTimer()
         QVERIFY2(child<QWidget>(w, shown)->isVisible(), shown);
     QCOMPARE(f.tp.udp->binds, QList<quint16>{8088});
     QVERIFY(f.w->socketBound());
-    QCOMPARE(f.state.portBase, 8089);
+    QCOMPARE(f.w->discovery().portBase(), 8089);
 
     // Armed at 400 ms; nothing sent before the first tick.
     QCOMPARE(f.w->timer()->interval(), 400);
@@ -248,7 +249,7 @@ void tst_MainWindow::startUp_sequenceListsEachControllerOnce()
     t->start();
     f.w->Timer1_Timer();
     QVERIFY(!t->isActive());
-    QCOMPARE(f.state.discoveryTick, qint16(0));
+    QCOMPARE(f.w->discovery().discoveryTick(), qint16(0));
     QCOMPARE(rows(*f.w), (QStringList{gardenRow, shedRow}));
     QCOMPARE(f.w->deviceList()->currentRow(), 0);
     QVERIFY(f.tp.prompt.shown.isEmpty());

@@ -2,7 +2,7 @@
 // (they are looked up when they are used, not when the program starts), and
 // the texts exchanged with controllers, hosts and data files stay exactly as
 // they are.
-#include "app/discovery.h"
+#include "discovery/discovery.h"
 #include "config/configmessages.h"
 #include "config/configprintout.h"
 #include "config/configsnapshot.h"

@@ -8,6 +8,7 @@
 #include "platform/prompt.h"
 #include "platform/services.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -97,6 +98,7 @@ public:
             QByteArray payload;
             QString host;
             quint16 port;
+            qint64 atNs; // when it was handed over, on sendClock()
         };
         QList<Sent> sent;
         bool open = false;
@@ -118,8 +120,18 @@ public:
         if (!m_bound)
             return false;
         m_shared->open = true;
-        m_shared->sent.append({payload, host, port});
+        m_shared->sent.append({payload, host, port, sendClock().nsecsElapsed()});
         return true;
+    }
+    // A monotonic clock, started once per process.
+    static const QElapsedTimer &sendClock()
+    {
+        static const QElapsedTimer clock = [] {
+            QElapsedTimer c;
+            c.start();
+            return c;
+        }();
+        return clock;
     }
     void close() override { m_shared->open = false; }
     bool isOpen() const override { return m_shared->open; }

@@ -1,4 +1,4 @@
-#include "app/discovery.h"
+#include "discovery/discovery.h"
 
 #include <QtTest>
 

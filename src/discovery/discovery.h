@@ -38,6 +38,9 @@ struct DeviceEntry
     QString ipAddress;
     qint32 httpPort = 0;
     Origin origin = Local;
+    // A local entry whose controller answered only the unicast probe of its
+    // address (it had not answered a broadcast before its probe went out).
+    bool probed = false;
     // A reply that gave no name or no type: its row shows "???" for it, and
     // acting on the row fails as the row parse would.
     bool hasName = true;
