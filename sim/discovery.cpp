@@ -67,6 +67,15 @@ bool DiscoveryResponder::start(QString *error)
 
     for (SimController *c : std::as_const(m_controllers))
         m_interfaces.append(interfaceOf(c->address()));
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry &e : i.addressEntries()) {
+            // A host address (/32) or a point-to-point pair (/31) has no
+            // broadcast address, whatever Qt works out for it.
+            if (e.ip().protocol() == QAbstractSocket::IPv4Protocol && !e.broadcast().isNull()
+                && e.prefixLength() < 31)
+                m_broadcasts.append(e.broadcast());
+        }
+    }
 
     for (SimController *c : std::as_const(m_controllers)) {
         if (socketFor(c->address()))
@@ -96,6 +105,14 @@ bool DiscoveryResponder::hears(int controller, int arrivalInterface) const
     return own == 0 || arrivalInterface <= 0 || own == arrivalInterface;
 }
 
+bool DiscoveryResponder::isBroadcast(const QHostAddress &destination) const
+{
+    if (destination.isNull())
+        return true;
+    const quint32 d = destination.toIPv4Address();
+    return d == 0xFFFFFFFFu || m_broadcasts.contains(QHostAddress(d));
+}
+
 void DiscoveryResponder::drain(QUdpSocket *socket, bool everyController)
 {
     // Bounded: a flood is taken in slices, the rest at the next readyRead.
@@ -106,6 +123,9 @@ void DiscoveryResponder::drain(QUdpSocket *socket, bool everyController)
         const QByteArray payload = datagram.data();
         const QHostAddress to = everyController ? QHostAddress() : socket->localAddress();
         const int arrival = int(datagram.interfaceIndex());
+        // A unicast to an address no controller holds: nobody is there.
+        if (everyController && !isBroadcast(datagram.destinationAddress()))
+            continue;
         for (int i = 0; i < m_controllers.size(); ++i) {
             SimController *c = m_controllers.at(i);
             if (!c->isUp())

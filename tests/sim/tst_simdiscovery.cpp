@@ -20,7 +20,7 @@ struct Answer
 };
 
 // Alpha answers once, Beta twice, Gamma never, Delta with a malformed
-// answer, Echo late.
+// answer, Echo late; Behind, behind the router, hears no broadcast.
 QJsonObject labConfig()
 {
     auto c = [](const QString &name, int n) {
@@ -35,7 +35,10 @@ QJsonObject labConfig()
     QJsonObject echo = c(QStringLiteral("Echo"), 5);
     echo.insert(QStringLiteral("replyDelayMs"), 400);
     echo.insert(QStringLiteral("httpPort"), 8080);
-    return {{QStringLiteral("controllers"), QJsonArray{c(QStringLiteral("Alpha"), 1), beta, gamma, delta, echo}}};
+    QJsonObject behind{{QStringLiteral("name"), QStringLiteral("Behind")},
+                       {QStringLiteral("address"), Lab::routedDevice(7)}};
+    return {{QStringLiteral("controllers"),
+             QJsonArray{c(QStringLiteral("Alpha"), 1), beta, gamma, delta, echo, behind}}};
 }
 
 } // namespace
@@ -75,6 +78,14 @@ void tst_SimDiscovery::answers_data()
                                      << QStringList{Lab::device(2) + " obrin t=VD8 n=Beta p=80" + mac,
                                                     Lab::device(2) + " obrin t=VD8 n=Beta p=80" + mac}
                                      << QStringList{};
+    QTest::newRow("unicast to a controller behind the router")
+        << Lab::routedDevice(7) << QByteArray("obrin_id_request1") << QStringList{"Behind"}
+        << QStringList{Lab::routedDevice(7) + " obrin t=VD8 n=Behind p=80" + mac} << QStringList{};
+    QTest::newRow("unicast to an address nobody holds, on the controllers' side")
+        << Lab::device(6) << QByteArray("obrin_id_request1") << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("unicast to an address nobody holds, behind the router")
+        << Lab::routedDevice(8) << QByteArray("obrin_id_request1") << QStringList{} << QStringList{}
+        << QStringList{};
 }
 
 void tst_SimDiscovery::answers()
@@ -113,7 +124,7 @@ void tst_SimDiscovery::answers()
     QCOMPARE(got, expected);
 
     // The datagram is logged once per controller that heard it, as sent.
-    for (const char *name : {"Alpha", "Beta", "Gamma", "Delta", "Echo"})
+    for (const char *name : {"Alpha", "Beta", "Gamma", "Delta", "Echo", "Behind"})
         QCOMPARE(sim.udpCount(QLatin1String(name)), heardBy.contains(QLatin1String(name)) ? 1 : 0);
     for (const LabSim::Entry &e : sim.log()) {
         QCOMPARE(e.source, Lab::workstation);

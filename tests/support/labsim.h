@@ -29,6 +29,13 @@ inline QString secondDevice(int n)
 {
     return QStringLiteral("198.19.0.%1").arg(10 + n);
 }
+// Behind a router (198.18.2.1 to 198.18.2.254): reached only through a
+// route, never by a broadcast.
+inline QString routedDevice(int n)
+{
+    return QStringLiteral("198.18.2.%1").arg(n);
+}
+inline const QString routedNetwork = QStringLiteral("198.18.2.0/24");
 
 // True inside scripts/lab: the lab interface is up. Lab tests skip otherwise
 // and never send anything.
