@@ -34,6 +34,7 @@ endif()
 
 set(expected
   "${BINDIR}/verdaline-admin"
+  "${BINDIR}/verdaline"
   "${DATADIR}/applications/${APP_ID}.desktop"
   "${DATADIR}/metainfo/${APP_ID}.metainfo.xml"
   "${DATADIR}/icons/hicolor/scalable/apps/${APP_ID}.svg"

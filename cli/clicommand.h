@@ -1,0 +1,58 @@
+#pragma once
+
+#include "discovery/controllerlisting.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class DeviceRows;
+class QCommandLineParser;
+
+// The subcommands of verdaline. Each is one entry of the table that
+// cliCommands() gives (main.cpp): a name, the line the program's help shows
+// for it and the function that runs it. A new subcommand is a new entry.
+namespace Cli {
+
+enum ExitCode {
+    Ran = 0, // it ran, whatever it found
+    UsageError = 1, // the message and the help went to stderr
+    PortTaken = 2, // UDP 8088 is taken: nothing was sent
+};
+
+struct Command
+{
+    QString name;
+    QString summary;
+    // arguments: the command's own name first ("list"), then its options.
+    std::function<int(const QStringList &arguments)> run;
+};
+
+const QList<Command> &commands();
+
+// The program's version line, as the window program prints it.
+QString versionText();
+
+// Text for a terminal or a pipe, in UTF-8.
+void writeOut(const QByteArray &bytes);
+void writeError(const QString &text);
+
+// The command's help: parser's options under a usage line naming the command.
+QString helpText(const QCommandLineParser &parser, const QString &command);
+// The message and the command's help on stderr; gives UsageError.
+int usageError(const QString &message, const QString &help);
+
+// The options every command that lists controllers takes: --probe RANGES
+// (repeatable), --no-broadcast and --wait SECONDS.
+void addListingOptions(QCommandLineParser &parser);
+// False, with the message, when a value cannot be used.
+bool readListingOptions(
+    const QCommandLineParser &parser, ControllerListing::Options *options, QString *message);
+
+// Lists the controllers as `verdaline list` does, the remote devices from
+// the program's data folder first. Gives Ran with the rows in rows, or
+// PortTaken after telling so on stderr. rows must stay alive until then.
+int listControllers(const ControllerListing::Options &options, DeviceRows *rows);
+
+} // namespace Cli

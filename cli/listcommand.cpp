@@ -1,0 +1,77 @@
+#include "clicommand.h"
+
+#include "discovery/devicerows.h"
+#include "discovery/listexport.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace Cli {
+
+namespace {
+
+    QString tr(const char *text)
+    {
+        return QCoreApplication::translate("Cli", text);
+    }
+
+    int runList(const QStringList &arguments)
+    {
+        QCommandLineParser parser;
+        parser.setApplicationDescription(tr(
+            "Lists the controllers: the remote controllers of Verdaline Admin's remote device list first,\n"
+            "then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),\n"
+            "in the order the answers arrive. Each is printed with its name, type, address, HTTP port\n"
+            "and how it was found: broadcast, probe or remote."));
+        const QCommandLineOption help(
+            { QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help and end."));
+        parser.addOption(help);
+        addListingOptions(parser);
+        const QCommandLineOption format(QStringLiteral("format"),
+            tr("Print as text (aligned columns, the default), csv (RFC 4180, header "
+               "name,type,address,port,found) or json (an array of objects with those keys)."),
+            QStringLiteral("FORMAT"), QStringLiteral("text"));
+        parser.addOption(format);
+
+        const QString command = arguments.value(0);
+        if (!parser.parse(QStringList { QStringLiteral("verdaline") } + arguments.mid(1)))
+            return usageError(parser.errorText(), helpText(parser, command));
+        if (parser.isSet(help)) {
+            writeOut(helpText(parser, command).toUtf8());
+            return Ran;
+        }
+        if (!parser.positionalArguments().isEmpty())
+            return usageError(tr("unexpected argument \"%1\".").arg(parser.positionalArguments().first()),
+                helpText(parser, command));
+        const QString shape = parser.value(format);
+        if (shape != QLatin1String("text") && shape != QLatin1String("csv") && shape != QLatin1String("json"))
+            return usageError(
+                tr("--format takes text, csv or json, not \"%1\".").arg(shape), helpText(parser, command));
+        ControllerListing::Options options;
+        QString message;
+        if (!readListingOptions(parser, &options, &message))
+            return usageError(message, helpText(parser, command));
+
+        DeviceRows rows;
+        const int status = listControllers(options, &rows);
+        if (status != Ran)
+            return status;
+        const QList<ListExport::Record> records = ListExport::recordsOf(rows);
+        if (shape == QLatin1String("csv"))
+            writeOut(ListExport::csv(records));
+        else if (shape == QLatin1String("json"))
+            writeOut(ListExport::json(records));
+        else
+            writeOut(ListExport::text(records));
+        return Ran;
+    }
+
+} // namespace
+
+Command listCommand()
+{
+    return { QStringLiteral("list"), tr("List the controllers that answer, and the remote controllers."),
+        runList };
+}
+
+} // namespace Cli

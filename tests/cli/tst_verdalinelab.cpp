@@ -1,0 +1,295 @@
+// The command-line program run as a user runs it, inside the lab: it lists
+// the remote controllers of the data folder, the controllers that answer the
+// broadcast and those behind the router that answer the probe.
+#include "labsim.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A user with a home of their own: the per-user data folder is
+// home/data/Verdaline/Verdaline Admin.
+class User
+{
+public:
+    User() { QDir().mkpath(dataDir()); }
+    QString dataDir() const { return m_home.filePath(QStringLiteral("data/Verdaline/Verdaline Admin")); }
+    void writeRemotes(const QByteArray &lines)
+    {
+        QFile f(dataDir() + QStringLiteral("/remotedevices.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lines);
+    }
+    Run run(const QStringList &arguments) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), m_home.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(m_home.path());
+        program.start(QStringLiteral(VERDALINE_CLI_PATH), arguments);
+        Run result;
+        if (!program.waitForStarted() || !program.waitForFinished(60000)) {
+            program.kill();
+            program.waitForFinished();
+            return result;
+        }
+        if (program.exitStatus() == QProcess::NormalExit)
+            result.exitCode = program.exitCode();
+        result.out = QString::fromUtf8(program.readAllStandardOutput());
+        result.err = QString::fromUtf8(program.readAllStandardError());
+        return result;
+    }
+
+private:
+    QTemporaryDir m_home;
+};
+
+// Garden answers at once, Orchard 100 ms later (so the order of arrival is
+// known), Barn sits behind the router; Cabin is a remote device.
+QJsonObject labConfig()
+{
+    return QJsonObject { { "controllers",
+        QJsonArray { QJsonObject { { "name", "Garden" }, { "address", Lab::device(1) } },
+            QJsonObject { { "name", "Orchard" }, { "address", Lab::device(2) }, { "httpPort", 8080 },
+                { "replies", 2 }, { "replyDelayMs", 100 } },
+            QJsonObject {
+                { "name", "Barn" }, { "address", Lab::routedDevice(5) }, { "httpPort", 8080 } } } } };
+}
+
+const QByteArray cabinLine = "Cabin\tVD8\t198\t18\t0\t14\t8081\t\r\n";
+
+} // namespace
+
+class tst_VerdalineLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { REQUIRE_LAB(); }
+    void list_data();
+    void list();
+    void portTaken_exitsWithTwo();
+    void usageError_data();
+    void usageError();
+    void helpAndVersion_data();
+    void helpAndVersion();
+};
+
+void tst_VerdalineLab::list_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("gardenHeard"); // datagrams Garden received
+    QTest::addColumn<int>("orchardHeard");
+
+    // Garden is probed too: with the broadcast it answered that first.
+    const QStringList probe { "--probe", Lab::routedNetwork, "--probe", Lab::device(1), "--wait", "0.5" };
+    const QStringList noBroadcast = probe + QStringList { "--no-broadcast" };
+    // Twice the limited and the directed broadcast, then the probe.
+    const int allRequests = 2 * 2 + 1;
+
+    QTest::newRow("text") << probe
+                          << "name     type  address      port  found\n"
+                             "Cabin    VD8   198.18.0.14  8081  remote\n"
+                             "Garden   VD8   198.18.0.11  80    broadcast\n"
+                             "Orchard  VD8   198.18.0.12  8080  broadcast\n"
+                             "Barn     VD8   198.18.2.5   8080  probe\n"
+                          << allRequests << 4;
+    QTest::newRow("csv") << probe + QStringList { "--format", "csv" }
+                         << "name,type,address,port,found\r\n"
+                            "Cabin,VD8,198.18.0.14,8081,remote\r\n"
+                            "Garden,VD8,198.18.0.11,80,broadcast\r\n"
+                            "Orchard,VD8,198.18.0.12,8080,broadcast\r\n"
+                            "Barn,VD8,198.18.2.5,8080,probe\r\n"
+                         << allRequests << 4;
+    QTest::newRow("json")
+        << probe + QStringList { "--format", "json" }
+        << "[\n"
+           "  {\"name\": \"Cabin\", \"type\": \"VD8\", \"address\": \"198.18.0.14\", \"port\": 8081, "
+           "\"found\": \"remote\"},\n"
+           "  {\"name\": \"Garden\", \"type\": \"VD8\", \"address\": \"198.18.0.11\", \"port\": 80, "
+           "\"found\": \"broadcast\"},\n"
+           "  {\"name\": \"Orchard\", \"type\": \"VD8\", \"address\": \"198.18.0.12\", \"port\": "
+           "8080, \"found\": \"broadcast\"},\n"
+           "  {\"name\": \"Barn\", \"type\": \"VD8\", \"address\": \"198.18.2.5\", \"port\": 8080, "
+           "\"found\": \"probe\"}\n"
+           "]\n"
+        << allRequests << 4;
+    // Only the probe: Barn (198.18.2.5) is asked before Garden.
+    QTest::newRow("text, no broadcast") << noBroadcast
+                                        << "name    type  address      port  found\n"
+                                           "Cabin   VD8   198.18.0.14  8081  remote\n"
+                                           "Barn    VD8   198.18.2.5   8080  probe\n"
+                                           "Garden  VD8   198.18.0.11  80    probe\n"
+                                        << 1 << 0;
+    QTest::newRow("csv, no broadcast") << noBroadcast + QStringList { "--format", "csv" }
+                                       << "name,type,address,port,found\r\n"
+                                          "Cabin,VD8,198.18.0.14,8081,remote\r\n"
+                                          "Barn,VD8,198.18.2.5,8080,probe\r\n"
+                                          "Garden,VD8,198.18.0.11,80,probe\r\n"
+                                       << 1 << 0;
+    QTest::newRow("json, no broadcast") << noBroadcast + QStringList { "--format", "json" }
+                                        << "[\n"
+                                           "  {\"name\": \"Cabin\", \"type\": \"VD8\", \"address\": "
+                                           "\"198.18.0.14\", \"port\": 8081, \"found\": "
+                                           "\"remote\"},\n"
+                                           "  {\"name\": \"Barn\", \"type\": \"VD8\", \"address\": "
+                                           "\"198.18.2.5\", \"port\": 8080, \"found\": "
+                                           "\"probe\"},\n"
+                                           "  {\"name\": \"Garden\", \"type\": \"VD8\", \"address\": "
+                                           "\"198.18.0.11\", \"port\": 80, \"found\": "
+                                           "\"probe\"}\n"
+                                           "]\n"
+                                        << 1 << 0;
+}
+
+void tst_VerdalineLab::list()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, expected);
+    QFETCH(int, gardenHeard);
+    QFETCH(int, orchardHeard);
+
+    LabSim sim;
+    QVERIFY2(sim.start(labConfig()), qPrintable(sim.error()));
+    User user;
+    user.writeRemotes(cabinLine);
+
+    const Run run = user.run(QStringList { "list" } + options);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.err, QString());
+
+    QCOMPARE(sim.udpCount(QStringLiteral("Garden")), gardenHeard);
+    QCOMPARE(sim.udpCount(QStringLiteral("Orchard")), orchardHeard);
+    // No broadcast reaches the router's side: Barn heard its probe only.
+    QCOMPARE(sim.udpCount(QStringLiteral("Barn")), 1);
+    for (const LabSim::Entry &e : sim.log())
+        QCOMPARE(e.text, QStringLiteral("obrin_id_request1"));
+}
+
+void tst_VerdalineLab::portTaken_exitsWithTwo()
+{
+    LabSim sim;
+    QVERIFY2(sim.start(labConfig()), qPrintable(sim.error()));
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 8088, QAbstractSocket::DontShareAddress));
+    User user;
+
+    const Run run = user.run({ "list", "--probe", Lab::routedNetwork, "--wait", "0.2" });
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err,
+        QStringLiteral(
+            "verdaline: UDP port 8088 is taken, so no controller's answer can be received. A running "
+            "Verdaline Admin window holds it: quit Verdaline Admin, then try again.\n"));
+    QTest::qWait(300);
+    QCOMPARE(sim.udpCount(), 0);
+}
+
+void tst_VerdalineLab::usageError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("usage"); // the help's first line
+
+    const QString list = QStringLiteral("Usage: verdaline list [options]");
+    const QString program = QStringLiteral("Usage: verdaline COMMAND [options]");
+    QTest::newRow("no command") << QStringList {} << "verdaline: no command given." << program;
+    QTest::newRow("unknown command") << QStringList { "scan" } << "verdaline: unknown command \"scan\"."
+                                     << program;
+    QTest::newRow("unknown option before the command")
+        << QStringList { "--fast", "list" } << "verdaline: unknown option \"--fast\"." << program;
+    QTest::newRow("unknown option") << QStringList { "list", "--fast" } << "verdaline: Unknown option 'fast'."
+                                    << list;
+    QTest::newRow("unknown format") << QStringList { "list", "--format", "xml" }
+                                    << "verdaline: --format takes text, csv or json, not \"xml\"." << list;
+    QTest::newRow("wait too short") << QStringList { "list", "--wait",
+        "0.05" } << "verdaline: --wait takes a number of seconds from 0.1 to 60, not \"0.05\"."
+                                    << list;
+    QTest::newRow("wait not a number")
+        << QStringList { "list", "--wait", "two" }
+        << "verdaline: --wait takes a number of seconds from 0.1 to 60, not \"two\"." << list;
+    QTest::newRow("bad range")
+        << QStringList { "list", "--probe", "198.18.2.0/8" }
+        << "verdaline: --probe: Cannot read \"198.18.2.0/8\": a network's prefix runs from "
+           "/16 to /32."
+        << list;
+    QTest::newRow("argument") << QStringList { "list", "198.18.2.5" }
+                              << "verdaline: unexpected argument \"198.18.2.5\"." << list;
+}
+
+// Exit status 1, the message and the help on stderr, nothing sent.
+void tst_VerdalineLab::usageError()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QFETCH(QString, usage);
+
+    QUdpSocket listener;
+    QVERIFY(listener.bind(QHostAddress::AnyIPv4, 8089));
+    User user;
+    const Run run = user.run(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.startsWith(message + QStringLiteral("\n\n") + usage + QLatin1Char('\n')),
+        qPrintable(run.err));
+    QVERIFY(run.err.contains(QLatin1String("-h, --help")));
+    QTest::qWait(100);
+    QVERIFY(!listener.hasPendingDatagrams());
+}
+
+// As the window program's: the text on stdout, status 0, nothing sent, even
+// with the port taken.
+void tst_VerdalineLab::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("--help") << QStringList { "--help" } << "Usage: verdaline COMMAND [options]\n";
+    QTest::newRow("-h") << QStringList { "-h" } << "Usage: verdaline COMMAND [options]\n";
+    QTest::newRow("help wins over version")
+        << QStringList { "--version", "--help" } << "Usage: verdaline COMMAND [options]\n";
+    QTest::newRow("list --help") << QStringList { "list", "--help" } << "Usage: verdaline list [options]\n";
+    QTest::newRow("--version") << QStringList { "--version" } << "Verdaline Admin 0.1.0\n";
+    QTest::newRow("-v") << QStringList { "-v" } << "Verdaline Admin 0.1.0\n";
+}
+
+void tst_VerdalineLab::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+
+    QUdpSocket listener;
+    QVERIFY(listener.bind(QHostAddress::AnyIPv4, 8089));
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::AnyIPv4, 8088, QAbstractSocket::DontShareAddress));
+    User user;
+    const Run run = user.run(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.startsWith(says), qPrintable(run.out));
+    QCOMPARE(run.err, QString());
+    QTest::qWait(100);
+    QVERIFY(!listener.hasPendingDatagrams());
+}
+
+QTEST_GUILESS_MAIN(tst_VerdalineLab)
+#include "tst_verdalinelab.moc"
