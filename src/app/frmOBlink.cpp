@@ -7,7 +7,10 @@
 #include "device/controllerwindow.h"
 #include "discovery/devicediscovery.h"
 #include "discovery/discovery.h"
+#include "discovery/frmFindByAddress.h"
+#include "discovery/listexport.h"
 #include "platform/datagramsocket.h"
+#include "platform/modalrunner.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
@@ -24,9 +27,15 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -136,6 +145,32 @@ namespace Text {
             "Then click Discover to look again.")
             .arg(port);
     }
+    // The device list's context menu.
+    QString copyAddress()
+    {
+        return QCoreApplication::translate("frmOBlink", "Copy Address");
+    }
+    QString exportList()
+    {
+        return QCoreApplication::translate("frmOBlink", "Export List\u2026");
+    }
+    QString exportTitle()
+    {
+        return QCoreApplication::translate("frmOBlink", "Export List");
+    }
+    QString exportFilter()
+    {
+        return QCoreApplication::translate("frmOBlink", "CSV files (*.csv)");
+    }
+    QString exportFileName()
+    {
+        return QCoreApplication::translate("frmOBlink", "Verdaline controllers.csv");
+    }
+    QString exportFailed(const QString &path, const QString &reason)
+    {
+        return QCoreApplication::translate("frmOBlink", "The list could not be saved to %1: %2")
+            .arg(path, reason);
+    }
 } // namespace Text
 
 // The item data under which a row keeps the device it stands for.
@@ -163,6 +198,7 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     connect(ui->lstdevices, &QListWidget::itemDoubleClicked, this, [this] { lstdevices_DblClick(); });
     ui->lstdevices->installEventFilter(this);
     OutsideText::boundRows(*ui->lstdevices);
+    ui->lstdevices->viewport()->installEventFilter(this);
     connect(ui->cmdShowRemote, &QPushButton::clicked, this, &frmOBlink::cmdShowRemote_Click);
     connect(ui->cmdbc, &QPushButton::clicked, this, &frmOBlink::cmdbc_Click);
 
@@ -475,27 +511,125 @@ void frmOBlink::lstdevices_DblClick()
 
 bool frmOBlink::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->lstdevices && event->type() == QEvent::KeyPress) {
+    QListWidget *list = ui->lstdevices;
+    if (watched == list && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         const Qt::KeyboardModifiers others = key->modifiers() & ~Qt::KeypadModifier;
-        QListWidgetItem *row = ui->lstdevices->currentItem();
+        QListWidgetItem *row = list->currentItem();
         if (enter && others == Qt::NoModifier && row) {
             // The row with the keyboard focus is the one acted on, selected
             // or not, as a double-click selects the row it hits.
-            ui->lstdevices->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
+            list->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
             lstdevices_DblClick();
             return true;
         }
+        // The context menu from the keyboard, beside the row with the focus.
+        const bool menuKey = key->key() == Qt::Key_Menu && others == Qt::NoModifier;
+        const bool shiftF10 = key->key() == Qt::Key_F10 && others == Qt::ShiftModifier;
+        if (menuKey || shiftF10) {
+            if (row)
+                list->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
+            showDeviceMenu(row ? list->visualItemRect(row).bottomLeft() : QPoint(0, 0));
+            return true;
+        }
+    }
+    if (watched == list->viewport() && event->type() == QEvent::ContextMenu) {
+        const auto *menu = static_cast<QContextMenuEvent *>(event);
+        // A right click acts on the row it hits, as a double-click does.
+        if (menu->reason() == QContextMenuEvent::Mouse) {
+            if (QListWidgetItem *hit = list->itemAt(menu->pos()))
+                list->setCurrentItem(hit, QItemSelectionModel::ClearAndSelect);
+        }
+        showDeviceMenu(menu->pos());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QList<frmOBlink::MenuEntry> frmOBlink::deviceMenuEntries()
+{
+    auto command = [this](Command c) { return [this, c] { cmdAction_Click(int(c)); }; };
+    const auto caption = [](const QAbstractButton *button) { return button->text().trimmed(); };
+    return {
+        { caption(ui->cmdAction_2), QStringLiteral("actConfigure"), command(Command::Configure) },
+        { caption(ui->cmdAction_3), QStringLiteral("actCycleTest"), command(Command::CycleTest) },
+        { caption(ui->cmdAction_5), QStringLiteral("actDirectRelayTest"), command(Command::DirectRelayTest) },
+        {},
+        { Text::copyAddress(), QStringLiteral("actCopyAddress"), [this] { copyAddress(); }, true },
+        { Text::exportList(), QStringLiteral("actExportList"), [this] { exportListAs(); } },
+        {},
+        { caption(ui->cmdShowRemote), QStringLiteral("actEditRemote"), [this] { cmdShowRemote_Click(); } },
+        { caption(ui->cmdbc), QStringLiteral("actDiscover"), [this] { cmdbc_Click(); } },
+    };
+}
+
+void frmOBlink::showDeviceMenu(const QPoint &at)
+{
+    if (!m_deviceMenu) {
+        m_deviceMenu = new QMenu(this);
+        m_deviceMenu->setObjectName(QStringLiteral("mnuDevices"));
+    }
+    m_deviceMenu->clear();
+    const QListWidgetItem *selected = ui->lstdevices->currentItem();
+    const bool rowSelected = selected && selected->isSelected();
+    for (const MenuEntry &entry : deviceMenuEntries()) {
+        if (entry.text.isEmpty()) {
+            m_deviceMenu->addSeparator();
+            continue;
+        }
+        QAction *action = m_deviceMenu->addAction(entry.text, this, entry.run);
+        action->setObjectName(entry.objectName);
+        action->setEnabled(rowSelected || !entry.needsRow);
+    }
+    m_deviceMenu->popup(ui->lstdevices->viewport()->mapToGlobal(at));
+}
+
+void frmOBlink::copyAddress()
+{
+    const QListWidgetItem *selected = ui->lstdevices->currentItem();
+    if (!selected || !selected->isSelected())
+        return;
+    const int index = ui->lstdevices->row(selected);
+    QGuiApplication::clipboard()->setText(m_discovery->rows().at(index).device.ipAddress);
+}
+
+// The list as the command line's csv format writes it, to a file the user
+// picks (the documents folder offered first).
+void frmOBlink::exportListAs()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(
+        this, Text::exportTitle(), QDir(folder).filePath(Text::exportFileName()), Text::exportFilter());
+    dialog.setObjectName(QStringLiteral("dlgExportList"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (m_platform.modal->run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    exportList(dialog.selectedFiles().constFirst());
+}
+
+bool frmOBlink::exportList(const QString &path)
+{
+    QSaveFile file(path);
+    const QByteArray csv = ListExport::csv(ListExport::recordsOf(m_discovery->rows()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+        m_platform.prompt->message(Text::exportFailed(QDir::toNativeSeparators(path), file.errorString()),
+            Prompt::Exclamation, Text::title());
+        return false;
+    }
+    return true;
 }
 
 void frmOBlink::cmdShowRemote_Click()
 {
     // The list reloads the store from the file and saves every change; Done
     // (or its close box) comes back here, and Discover lists the store again.
-    openRemoteDeviceList(m_state, m_platform, this);
+    openRemoteDeviceList(m_state, m_platform, this,
+        [this](QWidget *owner) { return findByAddress(*m_discovery, m_state.remotes, m_platform, owner); });
     cmdbc_Click();
 }
 

@@ -2,6 +2,7 @@
 
 #include "discovery/discovery.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -10,6 +11,8 @@
 
 class QButtonGroup;
 class QListWidget;
+class QMenu;
+class QPoint;
 class QTimer;
 class ControllerWindow;
 class DeviceDiscovery;
@@ -83,6 +86,13 @@ public:
     QTimer *timer() const;
     QListWidget *deviceList() const;
     DeviceDiscovery &discovery() const { return *m_discovery; }
+    // The device list's context menu (right click, the Menu key, Shift+F10),
+    // made when first asked for; null before.
+    QMenu *deviceMenu() const { return m_deviceMenu; }
+    // Writes the device list to path as CSV (ListExport::csv). False, with
+    // the reason shown, when the file cannot be written; an existing file is
+    // then left as it was.
+    bool exportList(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -110,6 +120,21 @@ private:
     void lstdevices_DblClick();
     void cmdShowRemote_Click();
     void cmdbc_Click();
+    // The context menu: one entry per command, in menu order. An entry
+    // without text is a separator; one that needs a row is disabled while no
+    // row is selected. A new command is a new entry here.
+    struct MenuEntry
+    {
+        QString text;
+        QString objectName;
+        std::function<void()> run;
+        bool needsRow = false;
+    };
+    QList<MenuEntry> deviceMenuEntries();
+    // Shows the menu at a point of the list's viewport.
+    void showDeviceMenu(const QPoint &at);
+    void copyAddress();
+    void exportListAs();
     void showMainWindow();
     // Discovery has ended: the badge goes and the status line gives the verdict.
     void showDiscoveryResult();
@@ -130,6 +155,7 @@ private:
     std::unique_ptr<DeviceDiscovery> m_discovery;
     // Quit was asked for; it waits for controller windows still closing.
     bool m_quitting = false;
+    QMenu *m_deviceMenu = nullptr;
     // The controller windows, by command. Kept in command order, which is
     // also the order of the System Test command's own check.
     std::map<Command, WindowEntry> m_windows;

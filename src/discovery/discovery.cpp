@@ -121,6 +121,20 @@ DeviceEntry remoteEntry(const RemoteDevice &device)
     return entry;
 }
 
+RemoteDevice remoteDeviceOf(const DeviceEntry &device)
+{
+    RemoteDevice remote;
+    const QStringList parts = device.ipAddress.split(QLatin1Char('.'));
+    remote.octet1 = parts.value(0);
+    remote.octet2 = parts.value(1);
+    remote.octet3 = parts.value(2);
+    remote.octet4 = parts.value(3);
+    remote.port = QString::number(device.httpPort);
+    remote.name = device.hasName && !device.name.isEmpty() ? device.name : QStringLiteral("Remote");
+    remote.type = device.hasType && !device.type.isEmpty() ? device.type : QStringLiteral("None");
+    return remote;
+}
+
 bool parseRow(const QString &row, DeviceEntry *entry, QString *message)
 {
     const qsizetype l = row.lastIndexOf(QLatin1Char('(')) + 1;

@@ -72,6 +72,12 @@ QString remoteRow(const RemoteDevice &device);
 // parts joined with ".", the port as the row parse reads it.
 DeviceEntry remoteEntry(const RemoteDevice &device);
 
+// A controller that answered, as the remote device the user may keep: the
+// address split into its parts, the port in decimal (0 without a usable
+// one), the name ("Remote" when the answer gave none) and the type ("None"
+// when it gave none).
+RemoteDevice remoteDeviceOf(const DeviceEntry &device);
+
 // Parses a row back. On failure gives false and the message to show.
 // The address group is taken from the end of the row (the last "(" and the
 // ")" after it). Used only for a row that keeps no device of its own.

@@ -37,7 +37,8 @@ public:
 
 // Diagnostics of the discovery exchange, off unless enabled with
 // QT_LOGGING_RULES="verdaline.discovery.debug=true": what the socket was
-// granted, and a timestamped line per event ("sent", "listed", "verdict")
-// that scripts/bench reads.
+// granted, and a timestamped line per event that scripts/bench reads: "sent"
+// (a broadcast), "probe" and "probed" (a probe's start and the end of its
+// sending, with the count), "listed" (a new row), "verdict" (the end).
 Q_DECLARE_LOGGING_CATEGORY(lcDiscovery)
 void traceDiscovery(const char *event, int rows, const QString &text = QString());

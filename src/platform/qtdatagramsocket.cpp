@@ -6,7 +6,9 @@
 #include <QNetworkInterface>
 #include <QUdpSocket>
 
+#include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcDiscovery, "verdaline.discovery", QtInfoMsg)
 
@@ -15,11 +17,20 @@ void traceDiscovery(const char *event, int rows, const QString &text)
     if (!lcDiscovery().isDebugEnabled())
         return;
     // Wall time (to compare with the moment the program was started) and the
-    // process's CPU time, both in seconds.
+    // process's CPU time, both in seconds; the resident memory in KiB where
+    // the system tells it (/proc), else 0.
     const double at = double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     const double cpu = double(std::clock()) / CLOCKS_PER_SEC;
-    qCDebug(lcDiscovery, "%s rows=%d at=%.3f cpu=%.6f%s%s", event, rows, at, cpu, text.isEmpty() ? "" : " text=",
-            qPrintable(text));
+    long rssKiB = 0;
+    if (std::FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        long size = 0;
+        long resident = 0;
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) == 2)
+            rssKiB = resident * (sysconf(_SC_PAGESIZE) / 1024);
+        std::fclose(statm);
+    }
+    qCDebug(lcDiscovery, "%s rows=%d at=%.3f cpu=%.6f rss=%ld%s%s", event, rows, at, cpu, rssKiB,
+            text.isEmpty() ? "" : " text=", qPrintable(text));
 }
 
 QtDatagramSocket::QtDatagramSocket()

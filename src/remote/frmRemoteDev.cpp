@@ -19,11 +19,12 @@ namespace {
 const int tieRole = Qt::UserRole;
 }
 
-frmRemoteDev::frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *parent)
+frmRemoteDev::frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *parent, AddressFinder finder)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmRemoteDev>())
     , m_link(link)
     , m_platform(platform)
+    , m_finder(std::move(finder))
 {
     ui->setupUi(this);
     UiWindowFit::prepare(*this, m_platform.screen);
@@ -35,6 +36,8 @@ frmRemoteDev::frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *pa
     m_cmdAction->addButton(ui->cmdAction_2, 2);
     m_cmdAction->addButton(ui->cmdAction_3, 3);
     connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmRemoteDev::cmdAction_Click);
+    ui->cmdFind->setVisible(bool(m_finder));
+    connect(ui->cmdFind, &QPushButton::clicked, this, &frmRemoteDev::cmdFind_Click);
     Form_Load();
 }
 
@@ -126,6 +129,15 @@ bool frmRemoteDev::loadDialog(const QString &mode)
     return m_platform.modal->run(dialog) == QDialog::Accepted;
 }
 
+void frmRemoteDev::appendRecord(RemoteDevice device)
+{
+    RemoteDeviceRules::fillDefaultType(device);
+    device.removed = false;
+    const int position = m_link.remotes.append(device);
+    m_ties.append(m_nextTie++);
+    ui->lstRD->setCurrentItem(appendRow(position));
+}
+
 void frmRemoteDev::addDevice()
 {
     if (!loadDialog(QStringLiteral("add")))
@@ -133,9 +145,22 @@ void frmRemoteDev::addDevice()
     RemoteDevice &buffer = m_link.editBuffer;
     RemoteDeviceRules::fillDefaultType(buffer);
     buffer.removed = false;
-    const int position = m_link.remotes.append(buffer);
-    m_ties.append(m_nextTie++);
-    ui->lstRD->setCurrentItem(appendRow(position));
+    appendRecord(buffer);
+    if (!save())
+        m_platform.prompt->message(
+            RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::addTitle());
+}
+
+// The controllers found are added as Add adds one, and saved once.
+void frmRemoteDev::cmdFind_Click()
+{
+    if (!m_finder)
+        return;
+    const QList<RemoteDevice> found = m_finder(this);
+    if (found.isEmpty())
+        return;
+    for (const RemoteDevice &device : found)
+        appendRecord(device);
     if (!save())
         m_platform.prompt->message(
             RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::addTitle());
@@ -193,9 +218,10 @@ void frmRemoteDev::removeDevice()
         listStore();
 }
 
-void openRemoteDeviceList(modbrowserlink &link, Platform &platform, QWidget *owner)
+void openRemoteDeviceList(
+    modbrowserlink &link, Platform &platform, QWidget *owner, frmRemoteDev::AddressFinder finder)
 {
-    frmRemoteDev list(link, platform, owner);
+    frmRemoteDev list(link, platform, owner, std::move(finder));
     if (owner)
         list.move(owner->geometry().center() - QPoint(list.width() / 2, list.height() / 2));
     platform.modal->run(list);

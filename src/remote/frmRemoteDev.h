@@ -1,7 +1,11 @@
 #pragma once
 
+#include "remote/remotedevice.h"
+
 #include <QDialog>
+#include <QList>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -20,13 +24,21 @@ struct modbrowserlink;
 //
 // Each row is tied to the record it was built from and goes on standing for
 // that device after other rows are added or removed.
+//
+// "Find by Address…" asks the address finder for controllers (it shows its
+// own dialog over the list) and adds the ones it gives as Add adds one: the
+// rows, the store, one save. Without a finder the button is hidden.
 class frmRemoteDev : public QDialog
 {
     Q_OBJECT
 
 public:
+    // The controllers the user picked, as remote devices; none to add nothing.
+    using AddressFinder = std::function<QList<RemoteDevice>(QWidget *owner)>;
+
     // Loads the store from the file and lists it (the window's Form_Load).
-    frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
+    frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr,
+        AddressFinder finder = AddressFinder());
     ~frmRemoteDev() override;
 
     // 0 Add, 1 Edit, 2 Remove, 3 Done.
@@ -48,7 +60,10 @@ private:
     int selectedRecord() const;
     int recordOf(const QListWidgetItem *item) const;
     bool save();
+    // Appends the record to the store and its row to the list, selected.
+    void appendRecord(RemoteDevice device);
     void addDevice();
+    void cmdFind_Click();
     void editDevice();
     void removeDevice();
     void listStore();
@@ -61,7 +76,9 @@ private:
     // each row carries the tie of its record.
     QVector<quint64> m_ties;
     quint64 m_nextTie = 1;
+    AddressFinder m_finder;
 };
 
 // Shows the remote device list modally, centred on the owner.
-void openRemoteDeviceList(modbrowserlink &link, Platform &platform, QWidget *owner);
+void openRemoteDeviceList(modbrowserlink &link, Platform &platform, QWidget *owner,
+    frmRemoteDev::AddressFinder finder = frmRemoteDev::AddressFinder());

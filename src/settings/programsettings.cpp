@@ -15,6 +15,22 @@ QString readDefaultPassword(const QString &dir)
     return value.toString();
 }
 
+QString readProbeRanges(const QString &dir)
+{
+    const QSettings settings(QDir(dir).filePath(programSettingsFileName), QSettings::IniFormat);
+    const QVariant value = settings.value(QStringLiteral("probeRanges"));
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+void saveProbeRanges(const QString &dir, const QString &ranges)
+{
+    QSettings settings(QDir(dir).filePath(programSettingsFileName), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("probeRanges"), ranges);
+    settings.sync();
+}
+
 void loadProgramSettings(const QString &dir, modbrowserlink &link)
 {
     link.defaultPassword = readDefaultPassword(dir);

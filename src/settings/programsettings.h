@@ -5,18 +5,25 @@
 struct modbrowserlink;
 
 // The program's own settings, kept in "VerdalineAdmin.ini" in the data
-// folder beside the data files. Only one key so far:
+// folder beside the data files:
 //
 //   defaultPassword   the password the login window offers; "qz" when the
-//                     file or the key is absent
+//                     file or the key is absent (only read, never written)
+//   probeRanges       the address ranges of the last Find by Address,
+//                     offered the next time; written by each Find
 //
-// The file is only read, never written, by the program.
+// A settings file that cannot be written is left as it was: the ranges are
+// then simply not offered next time.
 
 inline const QString programSettingsFileName = QStringLiteral("VerdalineAdmin.ini");
 inline const QString factoryDefaultPassword = QStringLiteral("qz");
 
 // The password the login window offers, from the settings in dir.
 QString readDefaultPassword(const QString &dir);
+
+// The ranges of the last Find by Address; empty when none were kept.
+QString readProbeRanges(const QString &dir);
+void saveProbeRanges(const QString &dir, const QString &ranges);
 
 // Reads the settings in dir into the shared state (defaultPassword).
 void loadProgramSettings(const QString &dir, modbrowserlink &link);

@@ -5,8 +5,12 @@
 #include "fakes.h"
 #include "probes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QFileDialog>
+#include <QMenu>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -145,6 +149,12 @@ private slots:
     void rowWithoutUsablePort_sendsNothing();
     void localRows_stopAt4096();
     void close_closesOtherWindows();
+    void contextMenu_opens_data();
+    void contextMenu_opens();
+    void contextMenu_commandsActOnTheRow();
+    void contextMenu_copyAddress();
+    void exportList_writesCsv();
+    void exportList_failureTold();
 
 private:
     struct Fixture
@@ -816,6 +826,190 @@ void tst_MainWindow::close_closesOtherWindows()
     f.w->close();
     QVERIFY(!other.widget.isVisible());
     QVERIFY(!f.tp.udp->open);
+}
+
+namespace {
+
+// The device list's context menu, as the user opens it: a right click on a
+// row, the Menu key or Shift+F10 on the row with the focus.
+enum class MenuBy { RightClick, MenuKey, ShiftF10 };
+
+// A right click at a point of the list, sent to the window as the windowing
+// system sends it: the context menu event comes from there.
+void rightClick(frmOBlink &w, const QPoint &inList)
+{
+    const QPoint at = w.deviceList()->viewport()->mapTo(&w, inList);
+    QTest::mouseClick(w.windowHandle(), Qt::RightButton, {}, at);
+}
+
+QMenu *openMenu(frmOBlink &w, int row, MenuBy by)
+{
+    QListWidget *list = w.deviceList();
+    switch (by) {
+    case MenuBy::RightClick:
+        rightClick(w, list->visualItemRect(list->item(row)).center());
+        break;
+    case MenuBy::MenuKey:
+        list->setFocus();
+        list->setCurrentRow(row);
+        QTest::keyClick(list, Qt::Key_Menu);
+        break;
+    case MenuBy::ShiftF10:
+        list->setFocus();
+        list->setCurrentRow(row);
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+    }
+    return w.deviceMenu();
+}
+
+QStringList entries(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : " (off)"));
+    return out;
+}
+
+void choose(QMenu *menu, const char *objectName)
+{
+    QAction *action = menu->findChild<QAction *>(QLatin1String(objectName));
+    if (!action)
+        qFatal("no entry %s", objectName);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MenuBy)
+
+void tst_MainWindow::contextMenu_opens_data()
+{
+    QTest::addColumn<MenuBy>("by");
+    QTest::newRow("right click") << MenuBy::RightClick;
+    QTest::newRow("Menu key") << MenuBy::MenuKey;
+    QTest::newRow("Shift+F10") << MenuBy::ShiftF10;
+}
+
+// The commands of the buttons, Copy Address and Export List..., for the
+// row it was opened on.
+void tst_MainWindow::contextMenu_opens()
+{
+    QFETCH(MenuBy, by);
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}, {shed, QStringLiteral("192.168.1.21")}});
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    QMenu *menu = openMenu(*f.w, 1, by);
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(entries(menu),
+        (QStringList{"Configure", "Cycle Test", "Direct Relay Test", "-", "Copy Address", QString::fromUtf8("Export List\u2026"),
+                     "-", "Edit Remote", "Discover"}));
+    QCOMPARE(f.w->deviceList()->currentRow(), 1);
+    QVERIFY(f.w->deviceList()->currentItem()->isSelected());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    f.w->close();
+}
+
+void tst_MainWindow::contextMenu_commandsActOnTheRow()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}, {shed, QStringLiteral("192.168.1.21")}});
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    // Direct Relay Test on Shed: the login window comes up for Shed, and is
+    // cancelled.
+    choose(openMenu(*f.w, 1, MenuBy::RightClick), "actDirectRelayTest");
+    QCOMPARE(f.tp.modal.ran, QStringList{"frmLogin"});
+    QCOMPARE(f.state.session.deviceIp, QStringLiteral("192.168.1.21"));
+    QCOMPARE(f.state.session.devicePort, 8080);
+
+    // Without a selected row: the button's own message; Copy Address is off.
+    f.w->deviceList()->clearSelection();
+    QMenu *menu = openMenu(*f.w, 0, MenuBy::MenuKey);
+    f.w->deviceList()->clearSelection();
+    menu->hide();
+    f.w->deviceList()->setCurrentItem(nullptr);
+    rightClick(*f.w, QPoint(5, f.w->deviceList()->viewport()->height() - 3));
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(entries(menu).contains(QStringLiteral("Copy Address (off)")));
+    choose(menu, "actCycleTest");
+    QCOMPARE(f.tp.prompt.texts(), QStringList{QStringLiteral("Please Select a Server from the List")});
+
+    // Discover from the menu sends a request, as the button does.
+    const qsizetype sent = f.tp.udp->sent.size();
+    choose(openMenu(*f.w, 0, MenuBy::ShiftF10), "actDiscover");
+    QCOMPARE(f.tp.udp->sent.size(), sent + request(directed).size());
+    f.w->close();
+}
+
+void tst_MainWindow::contextMenu_copyAddress()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}, {shed, QStringLiteral("192.168.1.21")}});
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    QGuiApplication::clipboard()->clear();
+    choose(openMenu(*f.w, 1, MenuBy::RightClick), "actCopyAddress");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("192.168.1.21"));
+    f.w->close();
+}
+
+// Export List... writes the rows as CSV to the file picked, the remote ones
+// first; the file picker offers "Verdaline controllers.csv".
+void tst_MainWindow::exportList_writesCsv()
+{
+    Fixture f;
+    writeRemoteFile(f.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")},
+                   {"obrin t=VD8 n=Front, \"east\" p=x a=", QStringLiteral("192.168.1.22")}});
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("list.csv"));
+    QString offered;
+    f.tp.modal.scripts << [&](QDialog &d) {
+        auto &picker = static_cast<QFileDialog &>(d);
+        offered = QFileInfo(picker.selectedFiles().value(0)).fileName();
+        picker.selectFile(path);
+        d.accept(); // QFileDialog's own accept checks the name, as the user's OK does
+    };
+    choose(openMenu(*f.w, 0, MenuBy::RightClick), "actExportList");
+    QCOMPARE(f.tp.modal.ran, QStringList{"dlgExportList"});
+    QCOMPARE(offered, QStringLiteral("Verdaline controllers.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("name,type,address,port,found\r\n"
+                                        "Cabin,VD8,10.0.0.5,8080,remote\r\n"
+                                        "Garden,VD8,192.168.1.20,80,broadcast\r\n"
+                                        "\"Front, \"\"east\"\"\",VD8,192.168.1.22,,broadcast\r\n"));
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    f.w->close();
+}
+
+void tst_MainWindow::exportList_failureTold()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("missing/list.csv"));
+    QVERIFY(!f.w->exportList(path));
+    QCOMPARE(f.tp.prompt.shown.size(), 1);
+    QVERIFY2(f.tp.prompt.shown[0].text.startsWith(
+                 QStringLiteral("The list could not be saved to ") + QDir::toNativeSeparators(path) + QStringLiteral(": ")),
+             qPrintable(f.tp.prompt.shown[0].text));
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
+    QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
+    QVERIFY(!QFile::exists(path));
+    f.w->close();
 }
 
 QTEST_MAIN(tst_MainWindow)

@@ -176,7 +176,7 @@ void tst_WindowFit::everyWindowOpens_data()
     QTest::addColumn<QString>("objectName");
     const QStringList objects { "frmOBlink", "frmLogin", "frmVD8Config", "frmChangePW", "frmVD8TestSetup",
         "frmNameRelays", "frmDirectRelayTest", "frmSystemTest", "frmRemoteDev", "frmRemoteDeviceDialog",
-        "frmServiceTest" };
+        "frmFindByAddress", "frmServiceTest" };
     const QStringList names = WindowSet::names();
     QCOMPARE(names.size(), objects.size());
     for (int i = 0; i < names.size(); ++i)
@@ -231,8 +231,9 @@ void tst_WindowFit::windowSizes_data()
     QTest::newRow("changepassword") << "changepassword" << QSize(300, 168) << false;
     QTest::newRow("directrelay") << "directrelay" << QSize(612, 300) << false;
     QTest::newRow("systemtest") << "systemtest" << QSize(560, 520) << true;
-    QTest::newRow("remotelist") << "remotelist" << QSize(456, 307) << false;
+    QTest::newRow("remotelist") << "remotelist" << QSize(456, 347) << false;
     QTest::newRow("remotedialog") << "remotedialog" << QSize(464, 177) << false;
+    QTest::newRow("findbyaddress") << "findbyaddress" << QSize(480, 380) << true;
     QTest::newRow("servicetest") << "servicetest" << QSize(496, 404) << false;
 }
 

@@ -65,7 +65,7 @@ struct Fixture
     frmRemoteDev &window()
     {
         if (!list)
-            list = std::make_unique<frmRemoteDev>(link, test.platform);
+            list = std::make_unique<frmRemoteDev>(link, test.platform, nullptr, finder);
         return *list;
     }
     QListWidget *rows() { return window().findChild<QListWidget *>(QStringLiteral("lstRD")); }
@@ -83,6 +83,7 @@ struct Fixture
 
     TestPlatform test;
     modbrowserlink link;
+    frmRemoteDev::AddressFinder finder;
     std::unique_ptr<frmRemoteDev> list;
 };
 
@@ -97,6 +98,8 @@ private slots:
     void listShowsStore();
     void oddEntriesListAndEdit();
     void addWithInitialTexts();
+    void findByAddress_addsWhatWasChosen();
+    void findByAddress_hiddenWithoutFinder();
     void refusedEntryKeepsDialogOpen_data();
     void refusedEntryKeepsDialogOpen();
     void rowsStayTiedToTheirDevices();
@@ -139,7 +142,7 @@ void tst_RemoteWindows::listShowsStore()
         (QStringList { "Name: Alpha  Type: VD8  (10.0.0.1:80)", "Name: Bravo  Type: VD8  (10.0.0.2:8080)",
             "Name: Charlie  Type: None  (10.0.0.3:81)" }));
     QCOMPARE(f.link.remotes.count(), 3);
-    QCOMPARE(w.size(), QSize(456, 307));
+    QCOMPARE(w.size(), QSize(456, 347));
 }
 
 // Entries the dialog would refuse still list and open for editing; saving
@@ -180,6 +183,56 @@ void tst_RemoteWindows::addWithInitialTexts()
     QCOMPARE(Probe::rows(f.rows()), QStringList { "Name: Remote  Type: None  (0.0.0.0:80)" });
     QCOMPARE(readAll(f.path()), QByteArray("Remote\tNone\t0\t0\t0\t0\t80\t\r\n"));
     QVERIFY(!QFile::exists(f.test.paths.filePath(QStringLiteral("remotedevices.bak"))));
+}
+
+// The controllers the finder gives are added as Add adds one: after the
+// rows already there, the last one selected, the file written once.
+void tst_RemoteWindows::findByAddress_addsWhatWasChosen()
+{
+    Fixture f(line("Alpha", "VD8", "10.0.0.1", "80"));
+    QList<RemoteDevice> give { RemoteDevice { "198", "18", "2", "5", "8080", "Barn", "VD8" },
+        RemoteDevice { "198", "18", "2", "6", "80", "Shed", "" } };
+    QWidget *owner = nullptr;
+    f.finder = [&](QWidget *o) {
+        owner = o;
+        return give;
+    };
+    QPushButton *find = f.window().findChild<QPushButton *>(QStringLiteral("cmdFind"));
+    QCOMPARE(find->text(), QString::fromUtf8("Find by Address\u2026"));
+    QVERIFY(!find->isHidden());
+    QTest::mouseClick(find, Qt::LeftButton);
+    QCOMPARE(owner, &f.window());
+    QCOMPARE(Probe::rows(f.rows()),
+        (QStringList { "Name: Alpha  Type: VD8  (10.0.0.1:80)", "Name: Barn  Type: VD8  (198.18.2.5:8080)",
+            "Name: Shed  Type: None  (198.18.2.6:80)" }));
+    QCOMPARE(f.rows()->currentRow(), 2);
+    QCOMPARE(readAll(f.path()),
+        line("Alpha", "VD8", "10.0.0.1", "80") + line("Barn", "VD8", "198.18.2.5", "8080")
+            + line("Shed", "None", "198.18.2.6", "80"));
+    QCOMPARE(f.link.remotes.count(), 3);
+    QVERIFY(f.test.prompt.shown.isEmpty());
+
+    // Nothing chosen: nothing changes, nothing is written.
+    give.clear();
+    QFile::remove(f.path());
+    QTest::mouseClick(find, Qt::LeftButton);
+    QCOMPARE(f.rows()->count(), 3);
+    QVERIFY(!QFile::exists(f.path()));
+
+    // A save that fails is told as after Add.
+    give = { RemoteDevice { "198", "18", "2", "7", "80", "Pump", "VD8" } };
+    QFile::remove(f.test.paths.filePath(QStringLiteral("remotedevices.bak")));
+    f.blockSaving();
+    writeAll(f.path(), line("Alpha", "VD8", "10.0.0.1", "80"));
+    QTest::mouseClick(find, Qt::LeftButton);
+    QCOMPARE(f.test.prompt.texts(), QStringList { QStringLiteral("No Records were saved.  Possible file error.") });
+    QCOMPARE(f.test.prompt.shown[0].title, QStringLiteral("Add Remote Device"));
+}
+
+void tst_RemoteWindows::findByAddress_hiddenWithoutFinder()
+{
+    Fixture f;
+    QVERIFY(f.window().findChild<QPushButton *>(QStringLiteral("cmdFind"))->isHidden());
 }
 
 void tst_RemoteWindows::refusedEntryKeepsDialogOpen_data()
@@ -431,9 +484,9 @@ void tst_RemoteWindows::backgroundBands()
     QCOMPARE(image.pixelColor(2, 0), QColor(255, 255, 255));
     const int last = 255 - (64 * (h - 1)) / h;
     QCOMPARE(image.pixelColor(2, h - 1), QColor(last, 255, last));
-    // Whole-number division: at 153 of 307 the step is 31.
-    QCOMPARE(h, 307);
-    QCOMPARE(image.pixelColor(2, 153), QColor(224, 255, 224));
+    // Whole-number division: at 173 of 347 the step is 31.
+    QCOMPARE(h, 347);
+    QCOMPARE(image.pixelColor(2, 173), QColor(224, 255, 224));
 }
 
 // "Edit Remote" in the main window: the list opens over it, and after Done

@@ -4,6 +4,8 @@
 #include "config/frmChangePW.h"
 #include "config/frmVD8Config.h"
 #include "device/frmLogin.h"
+#include "discovery/devicediscovery.h"
+#include "discovery/frmFindByAddress.h"
 #include "remote/frmRemoteDev.h"
 #include "remote/frmRemoteDeviceDialog.h"
 #include "service/frmServiceTest.h"
@@ -16,6 +18,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -180,13 +183,35 @@ const QList<WindowSet::Entry> &WindowSet::entries()
             [](WindowSet &s) {
                 // The list reads its file.
                 writeFile(s.test.paths.filePath(QStringLiteral("remotedevices.dat")), s.remoteFile());
-                return shown(std::make_unique<frmRemoteDev>(s.link, s.test.platform));
+                // With Find by Address, as the main window opens it.
+                return shown(std::make_unique<frmRemoteDev>(
+                    s.link, s.test.platform, nullptr, [](QWidget *) { return QList<RemoteDevice>(); }));
             } },
         { QStringLiteral("remotedialog"),
             [](WindowSet &s) {
                 // As Edit opens it.
                 auto w = std::make_unique<frmRemoteDeviceDialog>(s.m_edited, s.test.prompt);
                 w->fillFrom(s.m_edited);
+                return shown(std::move(w));
+            } },
+        { QStringLiteral("findbyaddress"),
+            [](WindowSet &s) {
+                // A Find of the routed network: Barn answers, and Cabin,
+                // which the remote list holds already.
+                s.m_discovery = std::make_unique<DeviceDiscovery>(s.test.platform.newDiscoverySocket());
+                s.m_discovery->bindport();
+                s.link.remotes.append(s.m_edited);
+                auto w = std::make_unique<frmFindByAddress>(
+                    *s.m_discovery, s.link.remotes, s.test.paths.dataDir(), s.test.prompt);
+                w->findChild<QLineEdit *>(QStringLiteral("txtRanges"))
+                    ->setText(QStringLiteral("198.18.2.0/24, 198.18.0.14"));
+                w->findChild<QAbstractButton *>(QStringLiteral("cmdFind"))->click();
+                FakeDatagramSocket::deliver(
+                    *s.test.udp, "obrin t=VD8 n=Barn p=8080 a=x", QStringLiteral("198.18.2.5"));
+                FakeDatagramSocket::deliver(
+                    *s.test.udp, "obrin t=VD8 n=Cabin p=8081 a=x", QStringLiteral("198.18.0.14"));
+                if (!QTest::qWaitFor([&w] { return !w->busy(); }, 10000))
+                    qWarning("Find by Address did not end");
                 return shown(std::move(w));
             } },
         { QStringLiteral("servicetest"),

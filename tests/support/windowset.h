@@ -5,6 +5,8 @@
 
 #include <QStringList>
 #include <QWidget>
+
+class DeviceDiscovery;
 #include <functional>
 #include <memory>
 
@@ -29,7 +31,7 @@ public:
 
     // Every window's name, in a fixed order: main, login, config,
     // changepassword, controllertest, namerelays, directrelay, systemtest,
-    // remotelist, remotedialog, servicetest.
+    // remotelist, remotedialog, findbyaddress, servicetest.
     static QStringList names();
     // The named window, shown; null for a name not in names().
     QWidget *open(const QString &name);
@@ -54,4 +56,6 @@ private:
     std::unique_ptr<QWidget> m_window;
     RemoteDevice m_edited; // the remote dialog's edit buffer
     QString m_outside;
+    // Find by Address probes through it (the fake socket).
+    std::unique_ptr<DeviceDiscovery> m_discovery;
 };
