@@ -226,7 +226,7 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
 frmOBlink::~frmOBlink() = default;
 
 void frmOBlink::addWindow(Command command, const QString &objectName, const QString &alreadyOpen,
-    bool blocksSystemTest, WindowFactory make)
+                          bool blocksSystemTest, WindowFactory make)
 {
     WindowEntry &entry = m_windows[command];
     entry.objectName = objectName;

@@ -33,14 +33,7 @@ class frmOBlink : public QWidget
 
 public:
     // The commands of the cmdAction buttons; the value is the button's index.
-    enum class Command {
-        LinkViaBrowser = 0,
-        Quit = 1,
-        Configure = 2,
-        CycleTest = 3,
-        SystemTest = 4,
-        DirectRelayTest = 5
-    };
+    enum class Command { LinkViaBrowser = 0, Quit = 1, Configure = 2, CycleTest = 3, SystemTest = 4, DirectRelayTest = 5 };
 
     // Makes a controller window, hidden; it is made on first use and reused.
     using WindowFactory = std::function<std::unique_ptr<ControllerWindow>()>;
@@ -112,8 +105,8 @@ private:
         bool isOpen() const;
     };
 
-    void addWindow(Command command, const QString &objectName, const QString &alreadyOpen,
-        bool blocksSystemTest, WindowFactory make);
+    void addWindow(Command command, const QString &objectName, const QString &alreadyOpen, bool blocksSystemTest,
+                   WindowFactory make);
     ControllerWindow &windowOf(WindowEntry &entry);
 
     void cmdAction_Click(int index);

@@ -69,8 +69,9 @@ public:
     void broadcast();
 
     const DeviceRows &rows() const { return m_rows; }
-    // Empties the rows (rowsCleared) and lists the remote devices given.
+    // Empties the rows (rowsCleared).
     void clearRows();
+    // Lists a remote device entered by the user (rowAdded).
     void appendRemote(const RemoteDevice &device);
 
     static constexpr int probeRate = 2000; // datagrams a second
