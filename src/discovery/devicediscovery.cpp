@@ -8,7 +8,7 @@
 #include <algorithm>
 
 namespace {
-// The probe's timer: a few datagrams on each tick.
+// The probe's step: a few requests each, and the answers read.
 constexpr int probeTickMs = 5;
 }
 
@@ -21,7 +21,7 @@ DeviceDiscovery::DeviceDiscovery(std::unique_ptr<DatagramSocket> socket, QObject
     connect(m_timer, &QTimer::timeout, this, &DeviceDiscovery::tick);
     m_probeTimer = new QTimer(this);
     m_probeTimer->setTimerType(Qt::PreciseTimer);
-    m_probeTimer->setInterval(probeTickMs);
+    m_probeTimer->setSingleShot(true);
     connect(m_probeTimer, &QTimer::timeout, this, &DeviceDiscovery::sendProbes);
     m_socket->setHandler(
         [this](const QByteArray &payload, const QString &source) { datagram(payload, source); });
@@ -127,25 +127,34 @@ bool DeviceDiscovery::probe(const QVector<quint32> &addresses)
         m_probeIndex.emplace_back(addresses.at(i), i);
     std::sort(m_probeIndex.begin(), m_probeIndex.end());
     m_probeSent = 0;
+    m_probing = true;
     traceDiscovery("probe", m_rows.count(), QString::number(addresses.size()));
+    // The answers come in while the requests go out: they are read a batch at
+    // each step, not one wake-up each.
+    m_socket->hold(true);
     m_probeClock.start();
-    m_probeTimer->start();
     sendProbes();
     return true;
 }
 
-void DeviceDiscovery::cancelProbe()
+void DeviceDiscovery::endProbe(bool cancelled)
 {
-    if (!m_probeTimer->isActive())
-        return;
+    m_probing = false;
     m_probeTimer->stop();
     traceDiscovery("probed", m_rows.count(), QString::number(m_probeSent));
-    emit probeEnded(true);
+    m_socket->hold(false);
+    emit probeEnded(cancelled);
+}
+
+void DeviceDiscovery::cancelProbe()
+{
+    if (m_probing)
+        endProbe(true);
 }
 
 bool DeviceDiscovery::probing() const
 {
-    return m_probeTimer->isActive();
+    return m_probing;
 }
 
 bool DeviceDiscovery::probes(const QString &address) const
@@ -161,31 +170,45 @@ int DeviceDiscovery::probePosition(quint32 address) const
     return found != m_probeIndex.end() && found->first == address ? found->second : -1;
 }
 
+// One step: the answers that came since the last step are read first (they
+// came before any request of this step), then the requests that are due go.
 // Request k is due k / probeRate seconds after the start, and none goes while
 // the probeBurst requests before it went less than probeWindowMs ago: a late
-// tick catches up without ever crowding a window. Each request's time is
+// step catches up without ever crowding a window. Each request's time is
 // taken after it has been handed to the socket, so that the rule holds for
-// any clock that watches the sending from outside.
+// any clock that watches the sending from outside. The next step comes
+// probeTickMs later, or as soon as the window lets the next request go.
 void DeviceDiscovery::sendProbes()
 {
+    m_socket->deliverHeld();
+    if (!m_probing)
+        return; // an answer's handler cancelled the probe
     const int total = int(m_probeAddresses.size());
     const qint64 windowNs = qint64(probeWindowMs) * 1000000;
     const quint16 port = quint16(m_discoveryPort);
     const qint64 due = m_probeClock.nsecsElapsed() * probeRate / 1000000000 + 1;
+    qint64 waitNs = -1; // the window holds the next request back this long
     while (m_probeSent < total && m_probeSent < due) {
         qint64 &slot = m_probeTimes[size_t(m_probeSent % probeBurst)];
-        if (m_probeSent >= probeBurst && m_probeClock.nsecsElapsed() - slot < windowNs)
-            break;
+        if (m_probeSent >= probeBurst) {
+            const qint64 since = m_probeClock.nsecsElapsed() - slot;
+            if (since < windowNs) {
+                waitNs = windowNs - since;
+                break;
+            }
+        }
         m_socket->send(Discovery::request(), QHostAddress(m_probeAddresses.at(m_probeSent)).toString(), port);
         slot = m_probeClock.nsecsElapsed();
         ++m_probeSent;
     }
     emit probeProgress(m_probeSent, total);
     if (m_probeSent == total) {
-        m_probeTimer->stop();
-        traceDiscovery("probed", m_rows.count(), QString::number(m_probeSent));
-        emit probeEnded(false);
+        endProbe(false);
+        return;
     }
+    const int nextMs
+        = waitNs >= 0 ? int(std::clamp<qint64>(waitNs / 1000000 + 1, 1, probeTickMs)) : probeTickMs;
+    m_probeTimer->start(nextMs);
 }
 
 void DeviceDiscovery::datagram(const QByteArray &payload, const QString &sourceAddress)

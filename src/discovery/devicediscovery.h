@@ -108,6 +108,7 @@ signals:
 private:
     void datagram(const QByteArray &payload, const QString &sourceAddress);
     void sendProbes();
+    void endProbe(bool cancelled);
     // The probe's position of an address; -1 when it is not probed.
     int probePosition(quint32 address) const;
 
@@ -120,6 +121,7 @@ private:
     std::array<qint64, probeBurst> m_probeTimes {};
     QElapsedTimer m_probeClock;
     QTimer *m_probeTimer = nullptr;
+    bool m_probing = false;
 
     std::unique_ptr<DatagramSocket> m_socket;
     QTimer *m_timer = nullptr;

@@ -29,6 +29,12 @@ public:
     // Called once per datagram of up to maxDatagramBytes received while the
     // socket is open, on the thread that owns the socket.
     virtual void setHandler(Handler handler) = 0;
+    // While held, arriving datagrams wait in the system's receive buffer and
+    // reach the handler only through deliverHeld(); ending the hold delivers
+    // what waits. A sender that expects a stream of answers reads them in
+    // batches this way, instead of waking up for each.
+    virtual void hold(bool on) = 0;
+    virtual void deliverHeld() = 0;
     // The directed broadcast address (dotted quad) of every IPv4 interface
     // that is up, is not loopback and has one, each once, looked up anew on
     // every call: a request to 255.255.255.255 leaves by one interface only.

@@ -30,13 +30,18 @@ void traceDiscovery(const char *event, int rows, const QString &text)
         std::fclose(statm);
     }
     qCDebug(lcDiscovery, "%s rows=%d at=%.3f cpu=%.6f rss=%ld%s%s", event, rows, at, cpu, rssKiB,
-            text.isEmpty() ? "" : " text=", qPrintable(text));
+        text.isEmpty() ? "" : " text=", qPrintable(text));
 }
 
 QtDatagramSocket::QtDatagramSocket()
     : m_socket(std::make_unique<QUdpSocket>())
 {
-    QObject::connect(m_socket.get(), &QUdpSocket::readyRead, m_socket.get(), [this] { drain(); });
+    // While held, Qt stops asking after the first unread notice; reading
+    // (deliverHeld) turns the notices on again.
+    QObject::connect(m_socket.get(), &QUdpSocket::readyRead, m_socket.get(), [this] {
+        if (!m_held)
+            drain();
+    });
 }
 
 QtDatagramSocket::~QtDatagramSocket() = default;
@@ -82,6 +87,18 @@ bool QtDatagramSocket::isOpen() const
 void QtDatagramSocket::setHandler(Handler handler)
 {
     m_handler = std::move(handler);
+}
+
+void QtDatagramSocket::hold(bool on)
+{
+    m_held = on;
+    if (!on)
+        drain();
+}
+
+void QtDatagramSocket::deliverHeld()
+{
+    drain();
 }
 
 QStringList QtDatagramSocket::directedBroadcasts() const

@@ -22,6 +22,8 @@ public:
     void close() override;
     bool isOpen() const override;
     void setHandler(Handler handler) override;
+    void hold(bool on) override;
+    void deliverHeld() override;
     QStringList directedBroadcasts() const override;
 
     static constexpr int receiveBufferBytes = 4 * 1024 * 1024;
@@ -32,4 +34,5 @@ private:
     std::unique_ptr<QUdpSocket> m_socket;
     Handler m_handler;
     quint16 m_localPort = 0;
+    bool m_held = false;
 };

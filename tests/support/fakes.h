@@ -104,6 +104,7 @@ public:
         bool open = false;
         Handler handler;
         QStringList directedBroadcasts; // what the interfaces would give
+        bool held = false;
     };
 
     explicit FakeDatagramSocket(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
@@ -136,6 +137,9 @@ public:
     void close() override { m_shared->open = false; }
     bool isOpen() const override { return m_shared->open; }
     void setHandler(Handler handler) override { m_shared->handler = std::move(handler); }
+    // No system buffer here: a datagram a test hands in is delivered at once.
+    void hold(bool on) override { m_shared->held = on; }
+    void deliverHeld() override {}
     QStringList directedBroadcasts() const override { return m_shared->directedBroadcasts; }
 
     // Hands a datagram to the program as if it had arrived (only while open).
