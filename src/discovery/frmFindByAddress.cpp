@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "remote/remotedevicerules.h"
 #include "settings/programsettings.h"
@@ -79,6 +80,8 @@ frmFindByAddress::frmFindByAddress(DeviceDiscovery &discovery, const RemoteDevic
 {
     ui->setupUi(this);
     UiWindowFit::prepare(*this);
+    // The names and types come from the answers: each row keeps to the list's width.
+    OutsideText::boundRows(*ui->lstFound);
     ui->txtRanges->setText(readProbeRanges(m_dataDir));
     ui->prgProbe->setRange(0, 1);
     ui->prgProbe->setValue(0);
@@ -178,7 +181,8 @@ void frmFindByAddress::answered(const Discovery::LocalReply &reply)
     const Discovery::DeviceEntry &device = reply.entry;
     const QString row = RemoteDeviceRules::listRow(Discovery::remoteDeviceOf(device));
     const bool listed = alreadyListed(device);
-    auto *item = new QListWidgetItem(listed ? Text::listedAlready(row) : row, ui->lstFound);
+    auto *item = new QListWidgetItem(ui->lstFound);
+    OutsideText::setRow(*item, listed ? Text::listedAlready(row) : row);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(listed ? Qt::Unchecked : Qt::Checked);
     item->setData(answerRole, m_rows.count() - 1);

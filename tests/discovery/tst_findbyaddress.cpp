@@ -87,6 +87,7 @@ private slots:
     void add_nothingChecked();
     void rangesOfferedNextTime();
     void portTaken_told();
+    void longAnswer_keepsTheWindow();
 };
 
 void tst_FindByAddress::captions()
@@ -253,6 +254,26 @@ void tst_FindByAddress::portTaken_told()
                            "received. Close that program, then quit Verdaline Admin and start it again.") });
     QVERIFY(!w.busy());
     QVERIFY(f.udp->sent.isEmpty());
+    w.close();
+}
+
+// A name of any length from an answer never widens the dialog: its row is
+// elided, the whole text in the tooltip.
+void tst_FindByAddress::longAnswer_keepsTheWindow()
+{
+    Fixture f;
+    frmFindByAddress &w = f.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize before = w.size();
+    f.find(QStringLiteral("10.20.0.1"));
+    const QByteArray name(1000, 'N'); // the longest an answer may hold
+    f.deliver("obrin t=VD8 n=" + name + " p=80 a=x", "10.20.0.1");
+    QVERIFY(f.finished());
+    QCOMPARE(f.found()->count(), 1);
+    QCOMPARE(w.size(), before);
+    QCOMPARE(f.found()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(f.found()->item(0)->toolTip().contains(QString::fromLatin1(name)));
+    QVERIFY(f.found()->visualItemRect(f.found()->item(0)).width() <= f.found()->viewport()->width());
     w.close();
 }
 
