@@ -75,6 +75,21 @@ inline QString settingsNotSaved(const QString &path, const QString &reason)
         + QCoreApplication::translate("ConfigMessages", " could not be saved: ") + reason;
 }
 
+// A configuration file that could not be read or was refused, and one that
+// could not be written: each names the file and the reason.
+inline QString fileNotRead(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate(
+        "ConfigMessages", "The configuration file \"%1\" cannot be loaded: %2.")
+        .arg(path, reason);
+}
+inline QString fileNotWritten(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate(
+        "ConfigMessages", "The configuration file \"%1\" could not be saved: %2.")
+        .arg(path, reason);
+}
+
 inline QString resetting()
 {
     return QCoreApplication::translate("ConfigMessages", "Resetting...");

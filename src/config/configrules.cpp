@@ -256,6 +256,8 @@ ConfigSnapshot readConfiguration(const QString &reply)
     const qint16 modeCode = integerValue(recordValue(reply, key("om:")));
     config.mode = modeCode > 0 ? QString(QChar(ushort(modeCode))) : QString();
     config.resolvedHost = recordValue(reply, key("si:"));
+    config.stackVersion = recordValue(reply, key("sv:"));
+    config.applicationVersion = recordValue(reply, key("av:"));
     return config;
 }
 

@@ -27,4 +27,6 @@ struct ConfigSnapshot
     QString account;
     QString mode; // "L", "P", "S", or the decimal code once changed
     QString resolvedHost; // "si:"
+    QString stackVersion; // "sv:"
+    QString applicationVersion; // "av:"
 };

@@ -39,11 +39,6 @@ const int idleTimeout = 60;
 // The discovery port that controllers answer on.
 const QString discoveryPortText = QStringLiteral("8089");
 
-QString key(const char *name)
-{
-    return QString::fromLatin1(name);
-}
-
 } // namespace
 
 frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *parent)
@@ -191,8 +186,8 @@ void frmVD8Config::fillFromReply(const QString &reply)
     OutsideText::setText(*ui->lblmacA, config.macText);
     ui->txthost->setText(shown.host);
     ui->txtaccount->setText(shown.account);
-    OutsideText::setText(*ui->lblsversion, DeviceProtocol::recordValue(reply, key("sv:")));
-    OutsideText::setText(*ui->lblaversion, DeviceProtocol::recordValue(reply, key("av:")));
+    OutsideText::setText(*ui->lblsversion, config.stackVersion);
+    OutsideText::setText(*ui->lblaversion, config.applicationVersion);
     setModeIndex(shown.mode);
 }
 
