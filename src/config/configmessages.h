@@ -90,6 +90,50 @@ inline QString fileNotWritten(const QString &path, const QString &reason)
         .arg(path, reason);
 }
 
+// The configuration file commands of the window.
+inline QString saveFileCaption()
+{
+    return QCoreApplication::translate("ConfigMessages", "Save Configuration to File");
+}
+inline QString loadFileCaption()
+{
+    return QCoreApplication::translate("ConfigMessages", "Load Configuration from File");
+}
+inline QString fileFilter()
+{
+    return QCoreApplication::translate("ConfigMessages", "Configuration files (*.json);;All files (*)");
+}
+inline QString fileSaved(const QString &path)
+{
+    return QCoreApplication::translate("ConfigMessages", "The configuration was saved to \"%1\".").arg(path);
+}
+inline QString otherController(const QString &name, const QString &mac)
+{
+    return QCoreApplication::translate(
+        "ConfigMessages", "This file was saved from another controller (%1, %2). Load its values anyway?")
+        .arg(name, mac);
+}
+// After a load: how many values differ from what the window showed.
+inline QString fileLoaded(int changed)
+{
+    if (changed == 0)
+        return QCoreApplication::translate(
+            "ConfigMessages", "The file holds the values shown already. Nothing was changed.");
+    if (changed == 1)
+        return QCoreApplication::translate("ConfigMessages",
+            "1 value from the file differs from the one shown and is marked in bold. Review it, then click "
+            "Update Device to send it.");
+    return QCoreApplication::translate("ConfigMessages",
+        "%1 values from the file differ from those shown and are marked in bold. Review them, then click "
+        "Update Device to send them.")
+        .arg(changed);
+}
+// What a screen reader says about a control that a loaded file changed.
+inline QString loadedFromFile()
+{
+    return QCoreApplication::translate("ConfigMessages", "Loaded from file, not yet sent");
+}
+
 inline QString resetting()
 {
     return QCoreApplication::translate("ConfigMessages", "Resetting...");

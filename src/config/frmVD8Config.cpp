@@ -3,12 +3,14 @@
 #include "app/modbrowserlink.h"
 #include "config/configmessages.h"
 #include "config/configprintout.h"
+#include "config/configurationfile.h"
 #include "config/frmChangePW.h"
 #include "config/passwordchange.h"
 #include "config/passwordmessages.h"
 #include "device/deviceprotocol.h"
 #include "device/frmLogin.h"
 #include "device/uibusycursor.h"
+#include "platform/filechooser.h"
 #include "platform/httpfetch.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
@@ -24,6 +26,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
@@ -56,6 +59,8 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
     for (int i = 0; i < int(buttons.size()); ++i)
         m_cmdAction->addButton(buttons[std::size_t(i)], i);
     connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmVD8Config::cmdAction_Click);
+    connect(ui->cmdSaveFile, &QPushButton::clicked, this, &frmVD8Config::saveToFile);
+    connect(ui->cmdLoadFile, &QPushButton::clicked, this, &frmVD8Config::loadFromFile);
 
     m_optOpMode = new QButtonGroup(this);
     m_optOpMode->addButton(ui->optOpMode_0, 0);
@@ -161,14 +166,9 @@ void frmVD8Config::fillFromReply(const QString &reply)
 
     // A box shorter than the value the controller holds shows it cut; the
     // cut boxes are remembered so that an update sends only what was edited.
-    BoxLengths lengths;
-    lengths.name = ui->txtdname->maxLength();
-    lengths.port = ui->txthport->maxLength();
-    lengths.host = ui->txthost->maxLength();
-    lengths.account = ui->txtaccount->maxLength();
-    lengths.octet = m_ip[0]->maxLength();
-    const ConfigForm shown = shownForm(config, lengths);
+    const ConfigForm shown = shownForm(config, boxLengths());
     m_cut = shown.cut;
+    clearLoadedMarks();
 
     ui->txtdname->setText(shown.name);
     ui->txthport->setText(shown.port);
@@ -189,6 +189,17 @@ void frmVD8Config::fillFromReply(const QString &reply)
     OutsideText::setText(*ui->lblsversion, config.stackVersion);
     OutsideText::setText(*ui->lblaversion, config.applicationVersion);
     setModeIndex(shown.mode);
+}
+
+ConfigRules::BoxLengths frmVD8Config::boxLengths() const
+{
+    ConfigRules::BoxLengths lengths;
+    lengths.name = ui->txtdname->maxLength();
+    lengths.port = ui->txthport->maxLength();
+    lengths.host = ui->txthost->maxLength();
+    lengths.account = ui->txtaccount->maxLength();
+    lengths.octet = m_ip[0]->maxLength();
+    return lengths;
 }
 
 void frmVD8Config::setModeIndex(int index)
@@ -318,6 +329,8 @@ void frmVD8Config::endUpdate()
 {
     for (int i = 0; i <= 3; ++i)
         m_cmdAction->button(i)->setEnabled(true);
+    ui->cmdSaveFile->setEnabled(true);
+    ui->cmdLoadFile->setEnabled(true);
     ui->lblustat->hide();
     m_updating = false;
 }
@@ -344,6 +357,8 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
     m_updating = true;
     for (int i = 0; i <= 3; ++i)
         m_cmdAction->button(i)->setEnabled(false);
+    ui->cmdSaveFile->setEnabled(false);
+    ui->cmdLoadFile->setEnabled(false);
     ui->lblustat->setText(ConfigMessages::updating());
     ui->lblustat->show();
     session.changesSent = false;
@@ -470,3 +485,122 @@ void frmVD8Config::testHostAccess()
     frmServiceTest window(m_link.config, m_platform, this);
     m_platform.modal->run(window);
 }
+
+void frmVD8Config::saveToFile()
+{
+    FileChooser *files = m_platform.files;
+    if (!files)
+        return;
+    const QDateTime now = m_platform.clock ? m_platform.clock->now() : QDateTime::currentDateTime();
+    const ConfigurationFile file = ConfigurationFile::fromRead(m_link.session, m_link.config, now);
+    const QString suggested = QDir(files->documentsFolder()).filePath(file.datedFileName(now.date()));
+    const QString path = files->saveFile(ConfigMessages::saveFileCaption(), suggested, ConfigMessages::fileFilter());
+    if (path.isEmpty())
+        return;
+    QString message;
+    if (!file.write(path, &message)) {
+        m_platform.prompt->message(message, Prompt::Exclamation);
+        return;
+    }
+    m_platform.prompt->message(ConfigMessages::fileSaved(QDir::toNativeSeparators(path)), Prompt::Information);
+}
+
+void frmVD8Config::loadFromFile()
+{
+    FileChooser *files = m_platform.files;
+    if (!files)
+        return;
+    const QString path
+        = files->openFile(ConfigMessages::loadFileCaption(), files->documentsFolder(), ConfigMessages::fileFilter());
+    if (path.isEmpty())
+        return;
+    ConfigurationFile file;
+    QString message;
+    if (!ConfigurationFile::read(path, &file, &message)) {
+        m_platform.prompt->message(message, Prompt::Exclamation);
+        return;
+    }
+    const QString fileMac = file.configuration.macText.trimmed();
+    if (fileMac.compare(m_link.config.macText.trimmed(), Qt::CaseInsensitive) != 0) {
+        const Prompt::Answer answer = m_platform.prompt->show(
+            ConfigMessages::otherController(file.displayName(), fileMac), Prompt::Question, Prompt::YesNo,
+            Prompt::programTitle());
+        if (answer != Prompt::AnswerYes)
+            return;
+    }
+
+    // The file's values as the boxes show them (cut to the boxes as a reply
+    // would be). A box that now shows another value counts as edited, even
+    // where the controller's value had been cut.
+    const ConfigRules::ConfigForm loaded = ConfigRules::shownForm(file.configuration, boxLengths());
+    QWidget *first = nullptr;
+    auto changedControl = [this, &first](QWidget *control) {
+        markLoaded(control, true);
+        if (!first)
+            first = control;
+    };
+    auto loadBox = [&changedControl](QLineEdit *box, const QString &value, std::optional<QString> &cut) {
+        if (box->text() == value)
+            return false;
+        box->setText(value);
+        cut.reset();
+        changedControl(box);
+        return true;
+    };
+    int changed = 0;
+    changed += loadBox(ui->txtdname, loaded.name, m_cut.name);
+    if (loaded.mode >= 0 && loaded.mode != m_optOpMode->checkedId()) {
+        for (QAbstractButton *option : m_optOpMode->buttons())
+            markLoaded(option, false);
+        setModeIndex(loaded.mode);
+        changedControl(m_optOpMode->button(loaded.mode));
+        ++changed;
+    }
+    changed += loadBox(ui->txthost, loaded.host, m_cut.host);
+    changed += loadBox(ui->txtaccount, loaded.account, m_cut.account);
+    if (loaded.dhcp != ui->chkdhcp->isChecked()) {
+        ui->chkdhcp->setChecked(loaded.dhcp);
+        changedControl(ui->chkdhcp);
+        ++changed;
+    }
+    changed += loadBox(ui->txthport, loaded.port, m_cut.port);
+    const struct
+    {
+        const std::array<QLineEdit *, 4> &boxes;
+        const std::array<QString, 4> &values;
+        std::array<std::optional<QString>, 4> &cut;
+    } groups[] = {
+        { m_ip, loaded.ip, m_cut.ip },
+        { m_mask, loaded.mask, m_cut.mask },
+        { m_gateway, loaded.gateway, m_cut.gateway },
+        { m_dns, loaded.dns, m_cut.dns },
+    };
+    for (const auto &group : groups) {
+        bool groupChanged = false;
+        for (std::size_t i = 0; i < 4; ++i)
+            groupChanged = loadBox(group.boxes[i], group.values[i], group.cut[i]) || groupChanged;
+        changed += groupChanged;
+    }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
+    m_platform.prompt->message(ConfigMessages::fileLoaded(changed), Prompt::Information);
+}
+
+void frmVD8Config::markLoaded(QWidget *control, bool loaded)
+{
+    QFont font = control->font();
+    font.setBold(loaded);
+    control->setFont(font);
+    control->setAccessibleDescription(loaded ? ConfigMessages::loadedFromFile() : QString());
+    m_loaded.removeAll(control);
+    if (loaded)
+        m_loaded.append(control);
+}
+
+void frmVD8Config::clearLoadedMarks()
+{
+    const QList<QWidget *> marked = m_loaded;
+    for (QWidget *control : marked)
+        markLoaded(control, false);
+}
+

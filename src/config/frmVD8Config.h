@@ -79,6 +79,21 @@ private:
     QCoro::Task<bool> sendPasswordChange();
     // "Test Host Access": the warnings, then the scheduling host test window.
     void testHostAccess();
+    // "Save to File…": the configuration as read, into a file the user
+    // picks (offered as "<device name> <YYYY-MM-DD>.json" in the documents
+    // folder). A file that cannot be written is told.
+    void saveToFile();
+    // "Load from File…": fills the boxes from a configuration file the user
+    // picks and marks the values that differ from what the boxes showed;
+    // nothing is sent until Update Device. A file saved from another
+    // controller is loaded only when the user agrees; a refused file changes
+    // nothing. The versions and the MAC address are never loaded.
+    void loadFromFile();
+    // The lengths of the window's boxes.
+    ConfigRules::BoxLengths boxLengths() const;
+    // Shows a control as changed by a loaded file (or no longer).
+    void markLoaded(QWidget *control, bool loaded);
+    void clearLoadedMarks();
 
     std::unique_ptr<Ui::frmVD8Config> ui;
     // The boxes cut when the window was filled, with the text each showed.
@@ -93,4 +108,6 @@ private:
     std::array<QLineEdit *, 4> m_gateway{};
     std::array<QLineEdit *, 4> m_dns{};
     bool m_updating = false;
+    // The controls whose values a loaded file changed.
+    QList<QWidget *> m_loaded;
 };

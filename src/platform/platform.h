@@ -14,6 +14,7 @@ class Screen;
 class AppPaths;
 class InstanceGuard;
 class PrintSetup;
+class FileChooser;
 
 // Everything that touches the world outside the program, handed to each
 // window. The owner of the Platform (main, or a test) owns every object it
@@ -35,4 +36,5 @@ struct Platform
     Screen *screen = nullptr;
     AppPaths *paths = nullptr;
     InstanceGuard *instance = nullptr;
+    FileChooser *files = nullptr;
 };

@@ -13,6 +13,10 @@ public:
     enum Answer { AnswerOk, AnswerCancel, AnswerYes, AnswerNo };
 
     virtual ~Prompt() = default;
+
+    // The program's own title, which most message boxes carry.
+    static QString programTitle() { return QCoreApplication::translate("Prompt", "Verdaline Admin"); }
+
     // informative: an optional second paragraph under the message that says
     // what it means or what to do; the message itself stays as it is.
     virtual Answer show(const QString &text, Icon icon, Buttons buttons, const QString &title,

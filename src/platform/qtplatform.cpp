@@ -17,4 +17,5 @@ QtPlatform::QtPlatform()
     platform.screen = &m_screen;
     platform.paths = &m_paths;
     platform.instance = &m_instance;
+    platform.files = &m_files;
 }

@@ -26,4 +26,5 @@ private:
     QtRandom m_random;
     UiShell m_shell;
     UiScreen m_screen;
+    UiFileChooser m_files;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/filechooser.h"
 #include "platform/modalrunner.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
@@ -28,4 +29,13 @@ class UiScreen : public Screen
 public:
     QSize size() const override;
     QRect availableArea() const override;
+};
+
+class UiFileChooser : public FileChooser
+{
+public:
+    QString documentsFolder() const override;
+    QString saveFile(const QString &caption, const QString &suggestedPath, const QString &filter) override;
+    QString openFile(const QString &caption, const QString &folder, const QString &filter) override;
+    QString chooseFolder(const QString &caption, const QString &folder) override;
 };

@@ -85,7 +85,7 @@ const QList<Expected> &expectations()
                 + octetBoxes()
                 + QStringList { QStringLiteral("cmdAction_0"), QStringLiteral("cmdAction_3"),
                     QStringLiteral("cmdAction_1"), QStringLiteral("cmdAction_4"),
-                    QStringLiteral("cmdAction_2") },
+                    QStringLiteral("cmdSaveFile"), QStringLiteral("cmdLoadFile"), QStringLiteral("cmdAction_2") },
             QStringLiteral("txtdname"), {}, true, QStringLiteral("cmdAction_2") },
         { QStringLiteral("changepassword"),
             { QStringLiteral("txtPassword_0"), QStringLiteral("txtPassword_1"), QStringLiteral("cmdAction_0"),

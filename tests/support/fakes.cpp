@@ -204,6 +204,7 @@ TestPlatform::TestPlatform()
     platform.screen = &screen;
     platform.paths = &paths;
     platform.instance = &instance;
+    platform.files = &files;
 }
 
 void TestPlatform::useRealHttp()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/datagramsocket.h"
+#include "platform/filechooser.h"
 #include "platform/httpfetch.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
@@ -335,6 +336,45 @@ public:
     std::shared_ptr<Shared> state;
 };
 
+// Answers the file dialogs from a script and records what was asked. The
+// documents folder is a fresh temporary folder.
+class ScriptedFileChooser : public FileChooser
+{
+public:
+    struct Asked
+    {
+        QString kind; // "save", "open" or "folder"
+        QString caption;
+        QString start; // the suggested path or the starting folder
+    };
+
+    QString documentsFolder() const override { return documents.path(); }
+    QString saveFile(const QString &caption, const QString &suggestedPath, const QString &) override
+    {
+        return answer(QStringLiteral("save"), caption, suggestedPath);
+    }
+    QString openFile(const QString &caption, const QString &folder, const QString &) override
+    {
+        return answer(QStringLiteral("open"), caption, folder);
+    }
+    QString chooseFolder(const QString &caption, const QString &folder) override
+    {
+        return answer(QStringLiteral("folder"), caption, folder);
+    }
+
+    QList<Asked> asked;
+    // Taken from the front; a question with no answer left is cancelled.
+    QStringList answers;
+    QTemporaryDir documents;
+
+private:
+    QString answer(const QString &kind, const QString &caption, const QString &start)
+    {
+        asked.append({ kind, caption, start });
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
 // A whole platform of fakes, with a fresh data folder.
 struct TestPlatform
 {
@@ -351,6 +391,7 @@ struct TestPlatform
     FakeScreen screen;
     TempPaths paths;
     FakeInstanceGuard instance;
+    ScriptedFileChooser files;
     Platform platform;
 
     // Use the real HTTP adapter instead of the scripted one.
