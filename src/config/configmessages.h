@@ -121,10 +121,10 @@ inline QString fileLoaded(int changed)
             "ConfigMessages", "The file holds the values shown already. Nothing was changed.");
     if (changed == 1)
         return QCoreApplication::translate("ConfigMessages",
-            "1 value from the file differs from the one shown and is marked in bold. Review it, then click "
+            "1 value from the file differs from the one shown and is underlined. Review it, then click "
             "Update Device to send it.");
     return QCoreApplication::translate("ConfigMessages",
-        "%1 values from the file differ from those shown and are marked in bold. Review them, then click "
+        "%1 values from the file differ from those shown and are underlined. Review them, then click "
         "Update Device to send them.")
         .arg(changed);
 }

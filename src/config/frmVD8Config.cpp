@@ -588,9 +588,16 @@ void frmVD8Config::loadFromFile()
 
 void frmVD8Config::markLoaded(QWidget *control, bool loaded)
 {
-    QFont font = control->font();
-    font.setBold(loaded);
-    control->setFont(font);
+    // Underlined, which leaves every control its width: the window keeps
+    // its size with large fonts. The DHCP check box has no text of its own;
+    // the note beside it is underlined.
+    for (QWidget *shown : { control, control == ui->chkdhcp ? static_cast<QWidget *>(ui->Label3) : nullptr }) {
+        if (!shown)
+            continue;
+        QFont font = shown->font();
+        font.setUnderline(loaded);
+        shown->setFont(font);
+    }
     control->setAccessibleDescription(loaded ? ConfigMessages::loadedFromFile() : QString());
     m_loaded.removeAll(control);
     if (loaded)

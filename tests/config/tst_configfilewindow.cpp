@@ -66,17 +66,17 @@ QStringList editControls()
     return names;
 }
 
-// The controls shown as loaded from a file (bold, with the description).
+// The controls shown as loaded from a file (underlined, with the description).
 QStringList markedControls(QWidget &w)
 {
     QStringList marked;
     for (const QString &name : editControls()) {
         QWidget *control = w.findChild<QWidget *>(name);
-        const bool bold = control->font().bold();
+        const bool underlined = control->font().underline();
         const bool described = control->accessibleDescription() == ConfigMessages::loadedFromFile();
-        if (bold != described)
-            qFatal("%s: bold and description disagree", qPrintable(name));
-        if (bold)
+        if (underlined != described)
+            qFatal("%s: underline and description disagree", qPrintable(name));
+        if (underlined)
             marked << name;
     }
     return marked;
@@ -233,6 +233,8 @@ void tst_ConfigFileWindow::loadMarksOnlyWhatDiffers()
     QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::fileLoaded(count) });
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Information);
     QCOMPARE(markedControls(w), marked);
+    // The check box has no text: its note shows the mark.
+    QCOMPARE(control<QLabel>(w, "Label3")->font().underline(), marked.contains("chkdhcp"));
     QCOMPARE(text(w, "lblsversion"), QStringLiteral("Rev. 3.1"));
     QCOMPARE(text(w, "lblaversion"), QStringLiteral("Rev. 1.07"));
     QCOMPARE(text(w, "lblmacA"), QStringLiteral("00:04:A3:01:02:FF"));

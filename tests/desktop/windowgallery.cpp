@@ -5,6 +5,8 @@
 //   windowgallery OUTDIR PREFIX [long]
 // With "long", every text from outside the program (the controller's name,
 // its configuration values, relay names, ...) is 10,000 characters long.
+#include "config/configrules.h"
+#include "config/configurationfile.h"
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
 #include "device/uiwaitfeedback.h"
@@ -103,6 +105,20 @@ int main(int argc, char *argv[])
             openWindow(opening);
             set.test.http->hangs = nullptr;
             set.test.http->whileHanging = nullptr;
+
+            // Values loaded from a file are marked until they are sent.
+            ConfigurationFile file = ConfigurationFile::fromRead(
+                set.link.session, ConfigRules::readConfiguration(configReply()), set.test.clock.now());
+            file.configuration.host = QStringLiteral("other.example.org");
+            file.configuration.mode = QStringLiteral("S");
+            file.configuration.gateway = { 192, 168, 100, 254 };
+            const QString path = set.test.files.documents.filePath(QStringLiteral("Garden.json"));
+            QString message;
+            if (file.write(path, &message)) {
+                set.test.files.answers << path;
+                window->findChild<QPushButton *>(QStringLiteral("cmdLoadFile"))->click();
+                shoot(window, QStringLiteral("configloaded"));
+            }
         }
     }
     return 0;
