@@ -134,6 +134,31 @@ inline QString loadedFromFile()
     return QCoreApplication::translate("ConfigMessages", "Loaded from file, not yet sent");
 }
 
+// Backing up every controller.
+inline QString backupCancelled()
+{
+    return QCoreApplication::translate("ConfigMessages", "The backup was cancelled before this controller was read.");
+}
+inline QString folderNotCreated()
+{
+    return QCoreApplication::translate("ConfigMessages", "it cannot be created");
+}
+inline QString backupFolderNotWritable(const QString &folder, const QString &reason)
+{
+    return QCoreApplication::translate("ConfigMessages", "No backup can be written into the folder \"%1\": %2.")
+        .arg(folder, reason);
+}
+inline QString summaryNotWritten(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("ConfigMessages", "The summary \"%1\" could not be saved: %2.")
+        .arg(path, reason);
+}
+// "N saved, M failed".
+inline QString backupResult(int saved, int failed)
+{
+    return QCoreApplication::translate("ConfigMessages", "%1 saved, %2 failed").arg(saved).arg(failed);
+}
+
 inline QString resetting()
 {
     return QCoreApplication::translate("ConfigMessages", "Resetting...");

@@ -1,0 +1,308 @@
+#include "config/configbackup.h"
+
+#include "config/configmessages.h"
+#include "config/configrules.h"
+#include "config/configurationfile.h"
+#include "device/deviceprotocol.h"
+#include "device/devicesession.h"
+#include "platform/services.h"
+#include "settings/settingsfile.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QSaveFile>
+#include <QSet>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <set>
+
+const QString ConfigBackup::summaryFileName = QStringLiteral("summary.csv");
+
+struct ConfigBackup::State
+{
+    QPointer<ConfigBackup> owner;
+    QList<Controller> controllers;
+    QList<Outcome> outcomes;
+    NewFetch newFetch;
+    SavedDeviceTable saved;
+    QString defaultPassword;
+    QString folder;
+    int jobs = defaultJobs;
+    Clock *clock = nullptr;
+
+    qsizetype next = 0; // the next controller to start
+    int running = 0; // workers under way
+    int done = 0;
+    int failed = 0;
+    bool started = false;
+    bool cancelled = false;
+    bool finished = false;
+    QString summaryError;
+    // The fetch instances of the workers under way, for cancel().
+    std::set<Fetch *> live;
+    // The file names given out so far, in lower case.
+    QSet<QString> usedNames;
+};
+
+namespace {
+
+QString csvField(const QString &value)
+{
+    QString field = value;
+    // A spreadsheet takes a field starting with one of these for a formula.
+    if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.at(0)))
+        field.prepend(QLatin1Char('\''));
+    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
+        || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))) {
+        field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        field = QLatin1Char('"') + field + QLatin1Char('"');
+    }
+    return field;
+}
+
+// The password saved for the controller of the session, else the default.
+QString passwordFor(
+    const SavedDeviceTable &saved, const DeviceSession &session, const QString &defaultPassword)
+{
+    const int position = findSettingsIndex(saved, session);
+    if (position > 0 && !saved.at(position).savedPassword.isEmpty())
+        return saved.at(position).savedPassword;
+    return defaultPassword;
+}
+
+// fileName, or "<stem> (2).json" and so on when a controller of this run
+// already has that name (two controllers behind one router can share name
+// and address).
+QString uniqueName(QSet<QString> &used, const QString &fileName)
+{
+    QString name = fileName;
+    const QString stem = fileName.chopped(int(QStringLiteral(".json").size()));
+    for (int n = 2; used.contains(name.toLower()); ++n)
+        name = QStringLiteral("%1 (%2).json").arg(stem).arg(n);
+    used.insert(name.toLower());
+    return name;
+}
+
+} // namespace
+
+ConfigBackup::ConfigBackup(QList<Controller> controllers, NewFetch newFetch, const SavedDeviceTable &saved,
+    const QString &defaultPassword, const QString &folder, int jobs, Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_state(std::make_shared<State>())
+{
+    State &s = *m_state;
+    s.owner = this;
+    s.outcomes.resize(controllers.size());
+    s.controllers = std::move(controllers);
+    s.newFetch = std::move(newFetch);
+    s.saved = saved;
+    s.defaultPassword = defaultPassword;
+    s.folder = folder;
+    s.jobs = qBound(1, jobs, maxJobs);
+    s.clock = &clock;
+}
+
+ConfigBackup::~ConfigBackup()
+{
+    // The workers hold the state; they end as their requests are abandoned,
+    // and tell no one.
+    m_state->owner = nullptr;
+    cancel();
+}
+
+bool ConfigBackup::prepareFolder(const QString &folder, QString *message)
+{
+    if (!QDir().mkpath(folder)) {
+        *message = ConfigMessages::backupFolderNotWritable(folder, ConfigMessages::folderNotCreated());
+        return false;
+    }
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".verdaline-XXXXXX")));
+    if (!probe.open()) {
+        *message = ConfigMessages::backupFolderNotWritable(folder, probe.errorString());
+        return false;
+    }
+    return true;
+}
+
+void ConfigBackup::start()
+{
+    State &s = *m_state;
+    if (s.started)
+        return;
+    s.started = true;
+    const int workers = int(qMin<qsizetype>(s.jobs, s.controllers.size()));
+    if (workers == 0) {
+        finish(s);
+        return;
+    }
+    s.running = workers;
+    for (int i = 0; i < workers; ++i)
+        worker(m_state); // runs on by itself; the task is not awaited
+}
+
+void ConfigBackup::cancel()
+{
+    State &s = *m_state;
+    if (s.cancelled || s.finished)
+        return;
+    s.cancelled = true;
+    // A cancelled fetch may resume its worker at once, which then leaves
+    // the set.
+    const std::set<Fetch *> live = s.live;
+    for (Fetch *fetch : live) {
+        if (s.live.count(fetch))
+            fetch->cancel();
+    }
+    if (!s.started)
+        finish(s);
+}
+
+QCoro::Task<> ConfigBackup::worker(std::shared_ptr<State> state)
+{
+    State &s = *state;
+    std::unique_ptr<Fetch> fetch = s.newFetch();
+    fetch->setTimeout(requestTimeout);
+    s.live.insert(fetch.get());
+    while (!s.cancelled && s.next < s.controllers.size()) {
+        const int index = int(s.next++);
+        Outcome outcome = co_await backUp(s, *fetch, index);
+        outcome.finished = true;
+        s.outcomes[index] = outcome;
+        ++s.done;
+        if (!outcome.saved)
+            ++s.failed;
+        if (s.owner)
+            emit s.owner->controllerFinished(index);
+    }
+    s.live.erase(fetch.get());
+    // The last request may have ended inside a signal of the instance: it
+    // goes once that signal is over.
+    QTimer::singleShot(0, [instance = fetch.release()] { delete instance; });
+    if (--s.running == 0)
+        finish(s);
+}
+
+QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, Fetch &fetch, int index)
+{
+    const Controller controller = state.controllers.at(index);
+    Outcome outcome;
+    DeviceSession session;
+    session.deviceIp = controller.address;
+    session.devicePort = controller.port;
+    session.deviceName = controller.name;
+    session.deviceType = controller.type;
+    session.password = passwordFor(state.saved, session, state.defaultPassword);
+    DeviceProtocol::buildBaseUrl(session);
+
+    const HttpFetch::Result login = co_await fetch.fetch(DeviceProtocol::loginUrl(session));
+    if (state.cancelled) {
+        outcome.reason = ConfigMessages::backupCancelled();
+        co_return outcome;
+    }
+    switch (DeviceProtocol::classifyLogin(login, login.body)) {
+    case DeviceProtocol::LoginOutcome::TransportFailure:
+        outcome.reason = ConfigMessages::unexpectedError(login.error);
+        co_return outcome;
+    case DeviceProtocol::LoginOutcome::NoResponse:
+        outcome.reason = ConfigMessages::noResponse();
+        co_return outcome;
+    case DeviceProtocol::LoginOutcome::Refused:
+        outcome.reason = ConfigMessages::passwordRefused();
+        break;
+    case DeviceProtocol::LoginOutcome::Accepted: {
+        const ConfigurationFile file = ConfigurationFile::fromRead(
+            session, ConfigRules::readConfiguration(login.body), state.clock->now());
+        const QString name = uniqueName(state.usedNames, file.addressedFileName());
+        QString message;
+        if (file.write(QDir(state.folder).filePath(name), &message)) {
+            outcome.saved = true;
+            outcome.fileName = name;
+        } else {
+            outcome.reason = message;
+        }
+        break;
+    }
+    }
+    // The controller answered: its configuration session ends as the
+    // window's Cancel ends it. A failure here changes nothing.
+    co_await fetch.fetch(session.baseUrl + QStringLiteral("?m=o"));
+    fetch.cancel();
+    co_return outcome;
+}
+
+void ConfigBackup::finish(State &s)
+{
+    if (s.finished)
+        return;
+    s.finished = true;
+    for (Outcome &outcome : s.outcomes) {
+        if (outcome.finished)
+            continue;
+        outcome.finished = true;
+        outcome.reason = ConfigMessages::backupCancelled();
+        ++s.done;
+        ++s.failed;
+    }
+    const QString path = QDir(s.folder).filePath(summaryFileName);
+    QSaveFile out(path);
+    const QByteArray text
+        = (summaryLines(s.controllers, s.outcomes).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
+              .toUtf8();
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        s.summaryError = ConfigMessages::summaryNotWritten(path, out.errorString());
+    if (s.owner)
+        emit s.owner->finished();
+}
+
+int ConfigBackup::total() const
+{
+    return int(m_state->controllers.size());
+}
+
+int ConfigBackup::done() const
+{
+    return m_state->done;
+}
+
+int ConfigBackup::failed() const
+{
+    return m_state->failed;
+}
+
+bool ConfigBackup::isFinished() const
+{
+    return m_state->finished;
+}
+
+const QList<ConfigBackup::Controller> &ConfigBackup::controllers() const
+{
+    return m_state->controllers;
+}
+
+QList<ConfigBackup::Outcome> ConfigBackup::outcomes() const
+{
+    return m_state->outcomes;
+}
+
+QString ConfigBackup::summaryError() const
+{
+    return m_state->summaryError;
+}
+
+QString ConfigBackup::resultText() const
+{
+    return ConfigMessages::backupResult(m_state->done - m_state->failed, m_state->failed);
+}
+
+QStringList ConfigBackup::summaryLines(const QList<Controller> &controllers, const QList<Outcome> &outcomes)
+{
+    QStringList lines { QStringLiteral("name,address,port,result,reason") };
+    for (qsizetype i = 0; i < controllers.size(); ++i) {
+        const Controller &c = controllers.at(i);
+        const Outcome outcome = i < outcomes.size() ? outcomes.at(i) : Outcome();
+        lines << QStringList { csvField(c.name), csvField(c.address), QString::number(c.port),
+            outcome.saved ? QStringLiteral("saved") : QStringLiteral("failed"), csvField(outcome.reason) }
+                     .join(QLatin1Char(','));
+    }
+    return lines;
+}
