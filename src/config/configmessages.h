@@ -153,6 +153,23 @@ inline QString summaryNotWritten(const QString &path, const QString &reason)
     return QCoreApplication::translate("ConfigMessages", "The summary \"%1\" could not be saved: %2.")
         .arg(path, reason);
 }
+inline QString backupFolderCaption()
+{
+    return QCoreApplication::translate("ConfigMessages", "Back Up All Controllers to Folder");
+}
+inline QString backupFolder(const QString &folder)
+{
+    return QCoreApplication::translate("ConfigMessages", "Saving into: %1").arg(folder);
+}
+inline QString backupCancelling()
+{
+    return QCoreApplication::translate("ConfigMessages", "Cancelling...");
+}
+// One failed controller in the final message: "Shed (198.18.0.13): reason".
+inline QString backupFailure(const QString &name, const QString &address, const QString &reason)
+{
+    return QCoreApplication::translate("ConfigMessages", "%1 (%2): %3").arg(name, address, reason);
+}
 // "N saved, M failed".
 inline QString backupResult(int saved, int failed)
 {

@@ -4,8 +4,8 @@
 #include "config/configmessages.h"
 #include "config/configurationfile.h"
 #include "fakes.h"
+#include "scriptedfetch.h"
 
-#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QDirIterator>
 #include <QSignalSpy>
@@ -17,86 +17,9 @@ Q_DECLARE_METATYPE(Controllers)
 
 namespace {
 
-// How a scripted controller answers one request.
-struct Answer
-{
-    HttpFetch::Result result;
-    int delayMs = 0;
-    bool silent = false; // no answer: the request times out
-};
-
-// Answers from a script after the answer's delay; a silent controller keeps
-// the request until its time-out, which passes here in msPerSecond
-// milliseconds per second. Every URL is recorded, and how many requests
-// were under way at once at most.
-class ScriptedFetch : public ConfigBackup::Fetch
-{
-public:
-    struct Shared
-    {
-        std::function<Answer(const QString &url)> controllers;
-        QStringList urls;
-        int underWay = 0;
-        int mostUnderWay = 0;
-        int msPerSecond = 10;
-        std::function<void()> onRequest; // after a request has been recorded
-    };
-
-    explicit ScriptedFetch(std::shared_ptr<Shared> shared)
-        : m_shared(std::move(shared))
-    {
-        m_timer.setSingleShot(true);
-    }
-
-    QCoro::Task<HttpFetch::Result> fetch(QString url) override
-    {
-        Shared &s = *m_shared;
-        s.urls << url;
-        s.mostUnderWay = qMax(s.mostUnderWay, ++s.underWay);
-        const Answer answer = s.controllers(url);
-        m_cancelled = false;
-        m_timer.start(answer.silent ? m_timeout * s.msPerSecond : answer.delayMs);
-        if (s.onRequest)
-            s.onRequest();
-        if (m_timer.isActive())
-            co_await qCoro(&m_timer, &QTimer::timeout);
-        --s.underWay;
-        if (m_cancelled)
-            co_return FakeHttpFetch::failure(HttpFetch::CancelledError);
-        co_return answer.silent ? HttpFetch::timedOut() : answer.result;
-    }
-    void setTimeout(int seconds) override { m_timeout = seconds; }
-    void cancel() override
-    {
-        if (!m_timer.isActive())
-            return;
-        m_cancelled = true;
-        m_timer.start(0);
-    }
-
-private:
-    std::shared_ptr<Shared> m_shared;
-    QTimer m_timer;
-    int m_timeout = 60;
-    bool m_cancelled = false;
-};
-
 ConfigBackup::Controller controller(const QString &name, int n, int port = 80)
 {
     return { name, QStringLiteral("VD8"), QStringLiteral("198.18.0.%1").arg(10 + n), port };
-}
-
-// The short page a controller gives for a request it does not answer with
-// records.
-Answer page()
-{
-    return { FakeHttpFetch::body(QStringLiteral("<html>ok</html>")), 1, false };
-}
-
-// The configuration reply of a controller that calls itself name.
-Answer configuration(const QString &name, int delayMs = 5)
-{
-    return { FakeHttpFetch::body(configReply(name)), delayMs, false };
 }
 
 struct Run
@@ -178,7 +101,7 @@ void tst_ConfigBackup::everyKindOfController()
     // An entry without a password: the default one is used.
     run.saved.append({ QStringLiteral("VD8"), QStringLiteral("Pump"), QString(), QStringLiteral("1:2:3"),
         false, QString() });
-    run.shared->controllers = [](const QString &url) -> Answer {
+    run.shared->controllers = [](const QString &url) -> ControllerAnswer {
         const bool isLogin = url.contains(QStringLiteral("?lu=admin"));
         if (url.contains(QStringLiteral("198.18.0.11:")))
             return isLogin && url.endsWith(QStringLiteral("lp=gpw1")) ? configuration("Garden") : page();
@@ -303,7 +226,7 @@ void tst_ConfigBackup::cancelAbandonsRequests()
     Run run;
     // Silent controllers, each keeping its request for its whole time-out.
     run.shared->msPerSecond = 1000;
-    run.shared->controllers = [](const QString &) { return Answer { {}, 0, true }; };
+    run.shared->controllers = [](const QString &) { return ControllerAnswer { {}, 0, true }; };
     const Controllers list { controller("A", 1), controller("B", 2), controller("C", 3), controller("D", 4) };
     ConfigBackup backup(
         list, [s = run.shared] { return std::make_unique<ScriptedFetch>(s); }, run.saved,
@@ -335,7 +258,7 @@ void tst_ConfigBackup::destroyedWhileRunning()
 {
     Run run;
     run.shared->msPerSecond = 1000;
-    run.shared->controllers = [](const QString &) { return Answer { {}, 0, true }; };
+    run.shared->controllers = [](const QString &) { return ControllerAnswer { {}, 0, true }; };
     auto backup = std::make_unique<ConfigBackup>(
         Controllers { controller("A", 1), controller("B", 2) },
         [s = run.shared] { return std::make_unique<ScriptedFetch>(s); }, run.saved, QStringLiteral("qz"),

@@ -176,7 +176,7 @@ void tst_WindowFit::everyWindowOpens_data()
     QTest::addColumn<QString>("objectName");
     const QStringList objects { "frmOBlink", "frmLogin", "frmVD8Config", "frmChangePW", "frmVD8TestSetup",
         "frmNameRelays", "frmDirectRelayTest", "frmSystemTest", "frmRemoteDev", "frmRemoteDeviceDialog",
-        "frmFindByAddress", "frmServiceTest" };
+        "frmFindByAddress", "frmServiceTest", "frmBackupAll" };
     const QStringList names = WindowSet::names();
     QCOMPARE(names.size(), objects.size());
     for (int i = 0; i < names.size(); ++i)
@@ -235,6 +235,7 @@ void tst_WindowFit::windowSizes_data()
     QTest::newRow("remotedialog") << "remotedialog" << QSize(464, 177) << false;
     QTest::newRow("findbyaddress") << "findbyaddress" << QSize(480, 380) << true;
     QTest::newRow("servicetest") << "servicetest" << QSize(496, 404) << false;
+    QTest::newRow("backupall") << "backupall" << QSize(420, 190) << true;
 }
 
 // At the default font every window keeps its given size; with larger text

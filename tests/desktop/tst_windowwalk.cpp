@@ -124,6 +124,7 @@ const QList<Expected> &expectations()
         { QStringLiteral("servicetest"),
             { QStringLiteral("cmdAction_0"), QStringLiteral("cmdAction_1"), QStringLiteral("cmdAction_4") },
             {}, {}, true, {} },
+        { QStringLiteral("backupall"), { QStringLiteral("cmdCancel") }, QStringLiteral("cmdCancel"), {}, true, {} },
     };
     return list;
 }

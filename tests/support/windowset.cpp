@@ -1,6 +1,7 @@
 #include "windowset.h"
 
 #include "app/frmOBlink.h"
+#include "config/frmBackupAll.h"
 #include "config/frmChangePW.h"
 #include "config/frmVD8Config.h"
 #include "device/frmLogin.h"
@@ -8,6 +9,7 @@
 #include "discovery/frmFindByAddress.h"
 #include "remote/frmRemoteDev.h"
 #include "remote/frmRemoteDeviceDialog.h"
+#include "scriptedfetch.h"
 #include "service/frmServiceTest.h"
 #include "testing/frmDirectRelayTest.h"
 #include "testing/frmNameRelays.h"
@@ -217,6 +219,21 @@ const QList<WindowSet::Entry> &WindowSet::entries()
         { QStringLiteral("servicetest"),
             [](WindowSet &s) {
                 return shown(std::make_unique<frmServiceTest>(s.link.config, s.test.platform));
+            } },
+        { QStringLiteral("backupall"),
+            [](WindowSet &s) {
+                // Not started: Cancel ends it at once.
+                auto controllers = std::make_shared<ScriptedFetch::Shared>();
+                auto *backup = new ConfigBackup(
+                    { { QStringLiteral("Garden"), QStringLiteral("VD8"), QStringLiteral("198.18.0.11"), 80 },
+                        { QStringLiteral("Orchard"), QStringLiteral("VD8"), QStringLiteral("198.18.0.12"),
+                            8080 } },
+                    [controllers] { return std::make_unique<ScriptedFetch>(controllers); }, s.link.settings,
+                    s.link.defaultPassword, s.test.files.documentsFolder(), ConfigBackup::defaultJobs,
+                    s.test.clock);
+                auto w = std::make_unique<frmBackupAll>(*backup, s.test.files.documentsFolder());
+                backup->setParent(w.get());
+                return shown(std::move(w));
             } },
     };
     return list;

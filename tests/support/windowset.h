@@ -31,7 +31,7 @@ public:
 
     // Every window's name, in a fixed order: main, login, config,
     // changepassword, controllertest, namerelays, directrelay, systemtest,
-    // remotelist, remotedialog, findbyaddress, servicetest.
+    // remotelist, remotedialog, findbyaddress, servicetest, backupall.
     static QStringList names();
     // The named window, shown; null for a name not in names().
     QWidget *open(const QString &name);
