@@ -3,7 +3,7 @@
 #include "config/configbackup.h"
 #include "fakes.h"
 
-#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -51,7 +51,7 @@ public:
         if (s.onRequest)
             s.onRequest();
         if (m_timer.isActive())
-            co_await qCoro(&m_timer, &QTimer::timeout);
+            co_await m_timer;
         --s.underWay;
         if (m_cancelled)
             co_return FakeHttpFetch::failure(HttpFetch::CancelledError);
