@@ -39,7 +39,7 @@ struct ConfigBackup::State
     bool finished = false;
     QString summaryError;
     // The fetch instances of the workers under way, for cancel().
-    std::set<Fetch *> live;
+    std::set<HttpFetch *> live;
     // The file names given out so far, in lower case.
     QSet<QString> usedNames;
 };
@@ -148,8 +148,8 @@ void ConfigBackup::cancel()
     s.cancelled = true;
     // A cancelled fetch may resume its worker at once, which then leaves
     // the set.
-    const std::set<Fetch *> live = s.live;
-    for (Fetch *fetch : live) {
+    const std::set<HttpFetch *> live = s.live;
+    for (HttpFetch *fetch : live) {
         if (s.live.count(fetch))
             fetch->cancel();
     }
@@ -160,7 +160,7 @@ void ConfigBackup::cancel()
 QCoro::Task<> ConfigBackup::worker(std::shared_ptr<State> state)
 {
     State &s = *state;
-    std::unique_ptr<Fetch> fetch = s.newFetch();
+    std::unique_ptr<HttpFetch> fetch = s.newFetch();
     fetch->setTimeout(requestTimeout);
     s.live.insert(fetch.get());
     while (!s.cancelled && s.next < s.controllers.size()) {
@@ -182,7 +182,7 @@ QCoro::Task<> ConfigBackup::worker(std::shared_ptr<State> state)
         finish(s);
 }
 
-QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, Fetch &fetch, int index)
+QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, HttpFetch &fetch, int index)
 {
     const Controller controller = state.controllers.at(index);
     Outcome outcome;

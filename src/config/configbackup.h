@@ -42,19 +42,8 @@ class ConfigBackup : public QObject
     Q_OBJECT
 
 public:
-    // What the backup needs of a fetch instance: one awaited GET at a time,
-    // with a time-out, that can be abandoned (see HttpFetch for the results).
-    class Fetch
-    {
-    public:
-        virtual ~Fetch() = default;
-        // Completes with the body or the failure; cancel() completes it as
-        // cancelled (35765).
-        virtual QCoro::Task<HttpFetch::Result> fetch(QString url) = 0;
-        virtual void setTimeout(int seconds) = 0;
-        virtual void cancel() = 0;
-    };
-    using NewFetch = std::function<std::unique_ptr<Fetch>()>;
+    // Makes the fetch instance of one job (as Platform::newFetch does).
+    using NewFetch = std::function<std::unique_ptr<HttpFetch>()>;
 
     // A listed controller.
     struct Controller
@@ -125,7 +114,7 @@ signals:
 private:
     struct State;
     static QCoro::Task<> worker(std::shared_ptr<State> state);
-    static QCoro::Task<Outcome> backUp(State &state, Fetch &fetch, int index);
+    static QCoro::Task<Outcome> backUp(State &state, HttpFetch &fetch, int index);
     static void finish(State &state);
 
     std::shared_ptr<State> m_state;

@@ -6,6 +6,7 @@
 #include "configfixture.h"
 #include "labsim.h"
 #include "probes.h"
+#include "sequences.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -111,7 +112,7 @@ void tst_ConfigFileLab::roundTrip()
     {
         LabWindow f;
         frmVD8Config &w = f.window();
-        QVERIFY(w.loadConfiguration());
+        QVERIFY(openWindow(w));
         path = f.test.files.documents.filePath(QStringLiteral("Garden.json"));
         // The folder outlives this window.
         f.test.files.documents.setAutoRemove(false);
@@ -119,6 +120,7 @@ void tst_ConfigFileLab::roundTrip()
         click(w, "cmdSaveFile");
         QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::fileSaved(path) });
         click(w, "cmdAction_2");
+        QVERIFY(waitIdle(w));
     }
     QCOMPARE(m_sim->httpTargets(), (QStringList { login, logout, logout }));
 
@@ -133,11 +135,12 @@ void tst_ConfigFileLab::roundTrip()
     {
         LabWindow f;
         frmVD8Config &w = f.window();
-        QVERIFY(w.loadConfiguration());
+        QVERIFY(openWindow(w));
         f.test.files.answers << path;
         click(w, "cmdLoadFile");
         QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::fileLoaded(loaded) });
         click(w, "cmdAction_0");
+        QVERIFY(waitIdle(w));
         QVERIFY(!w.isVisible());
     }
     const bool restarted = sent.contains(QStringLiteral("/ergetcfg.cgi?m=r"));
@@ -149,7 +152,7 @@ void tst_ConfigFileLab::roundTrip()
     {
         LabWindow f;
         frmVD8Config &w = f.window();
-        QVERIFY2(w.loadConfiguration(), qPrintable(f.test.prompt.texts().join(QLatin1Char('|'))));
+        QVERIFY2(openWindow(w), qPrintable(f.test.prompt.texts().join(QLatin1Char('|'))));
         const QString again = f.test.files.documents.filePath(QStringLiteral("again.json"));
         f.test.files.answers << again;
         click(w, "cmdSaveFile");
@@ -163,6 +166,7 @@ void tst_ConfigFileLab::roundTrip()
         };
         QCOMPARE(configuration(reread), configuration(file));
         click(w, "cmdAction_2");
+        QVERIFY(waitIdle(w));
     }
     QDir(QFileInfo(path).path()).removeRecursively();
 }

@@ -5,6 +5,7 @@
 #include "config/configurationfile.h"
 #include "configfixture.h"
 #include "probes.h"
+#include "sequences.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,12 +31,12 @@ void answerAsController(ConfigFixture &f)
 }
 
 // Opens the window on the scripted controller.
-frmVD8Config &openWindow(ConfigFixture &f)
+frmVD8Config &openOnController(ConfigFixture &f)
 {
     answerAsController(f);
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
     frmVD8Config &w = f.window();
-    if (!w.loadConfiguration())
+    if (!openWindow(w))
         qFatal("the configuration window did not open");
     f.test.prompt.clear();
     return w;
@@ -119,7 +120,7 @@ void tst_ConfigFileWindow::saveWritesConfigurationAsRead()
 {
     ConfigFixture f;
     f.link.session.password = QStringLiteral("unused");
-    frmVD8Config &w = openWindow(f);
+    frmVD8Config &w = openOnController(f);
     const int sent = int(f.test.http->urls.size());
     // An edit that was not sent is not part of what was read.
     setText(w, "txtdname", "Orchard");
@@ -153,23 +154,25 @@ void tst_ConfigFileWindow::saveWritesConfigurationAsRead()
     QVERIFY(!text.contains("unused"));
     QVERIFY(w.isVisible());
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w));
 }
 
 void tst_ConfigFileWindow::saveCancelledWritesNothing()
 {
     ConfigFixture f;
-    frmVD8Config &w = openWindow(f);
+    frmVD8Config &w = openOnController(f);
     click(w, "cmdSaveFile");
     QCOMPARE(f.test.files.asked.size(), 1);
     QVERIFY(f.test.prompt.shown.isEmpty());
     QCOMPARE(QDir(f.test.files.documentsFolder()).entryList(QDir::Files), QStringList {});
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w));
 }
 
 void tst_ConfigFileWindow::saveFailureTold()
 {
     ConfigFixture f;
-    frmVD8Config &w = openWindow(f);
+    frmVD8Config &w = openOnController(f);
     const QString path = f.test.files.documents.filePath(QStringLiteral("gone/Garden.json"));
     f.test.files.answers << path;
     click(w, "cmdSaveFile");
@@ -179,6 +182,7 @@ void tst_ConfigFileWindow::saveFailureTold()
         qPrintable(f.test.prompt.shown[0].text));
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Exclamation);
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w));
 }
 
 void tst_ConfigFileWindow::loadMarksOnlyWhatDiffers_data()
@@ -221,7 +225,7 @@ void tst_ConfigFileWindow::loadMarksOnlyWhatDiffers()
     QFETCH(QStringList, queries);
 
     ConfigFixture f;
-    frmVD8Config &w = openWindow(f);
+    frmVD8Config &w = openOnController(f);
     const int sent = int(f.test.http->urls.size());
     f.test.files.answers << writeFile(f, change);
 
@@ -243,6 +247,7 @@ void tst_ConfigFileWindow::loadMarksOnlyWhatDiffers()
     // Nothing is sent until Update Device, which sends what differs.
     QCOMPARE(f.test.http->urls.size(), sent);
     click(w, "cmdAction_0");
+    QVERIFY(waitIdle(w));
     QCOMPARE(queriesAfter(f, sent),
         QStringList { login } + queries
             + (queries.contains("?m=r") ? QStringList {} : QStringList { "?m=o" }));
@@ -264,7 +269,7 @@ void tst_ConfigFileWindow::otherController()
     QFETCH(QString, name);
 
     ConfigFixture f;
-    frmVD8Config &w = openWindow(f);
+    frmVD8Config &w = openOnController(f);
     f.test.files.answers << writeFile(f, [](ConfigurationFile &file) {
         file.configuration.name = QStringLiteral("Orchard");
         file.configuration.macText = QStringLiteral("00:04:A3:0A:0B:0C");
@@ -287,6 +292,7 @@ void tst_ConfigFileWindow::otherController()
     // The MAC address is never loaded.
     QCOMPARE(text(w, "lblmacA"), QStringLiteral("00:04:A3:01:02:FF"));
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w));
 }
 
 void tst_ConfigFileWindow::refusedFileChangesNothing_data()
@@ -317,7 +323,7 @@ void tst_ConfigFileWindow::refusedFileChangesNothing()
     QFETCH(QString, reason);
 
     ConfigFixture f;
-    frmVD8Config &w = openWindow(f);
+    frmVD8Config &w = openOnController(f);
     const QString path = f.test.files.documents.filePath(QStringLiteral("Orchard.json"));
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -332,24 +338,27 @@ void tst_ConfigFileWindow::refusedFileChangesNothing()
     QCOMPARE(text(w, "txtdname"), QStringLiteral("Garden"));
     QCOMPARE(markedControls(w), QStringList {});
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w));
 }
 
 void tst_ConfigFileWindow::reopeningClearsMarks()
 {
     ConfigFixture f;
-    frmVD8Config &w = openWindow(f);
+    frmVD8Config &w = openOnController(f);
     f.test.files.answers << writeFile(f, [](ConfigurationFile &file) {
         file.configuration.dns = { 1, 1, 1, 1 };
     });
     click(w, "cmdLoadFile");
     QCOMPARE(markedControls(w).size(), 4);
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w));
 
     f.test.modal.scripts << typePassword(QStringLiteral("qz"));
-    QVERIFY(w.loadConfiguration());
+    QVERIFY(openWindow(w));
     QCOMPARE(markedControls(w), QStringList {});
     QCOMPARE(text(w, "txtdns_0"), QStringLiteral("8"));
     click(w, "cmdAction_2");
+    QVERIFY(waitIdle(w));
 }
 
 QTEST_MAIN(tst_ConfigFileWindow)

@@ -21,7 +21,7 @@ struct ControllerAnswer
 // the request until its time-out, which passes here in msPerSecond
 // milliseconds per second. Every URL is recorded, and how many requests
 // were under way at once at most.
-class ScriptedFetch : public ConfigBackup::Fetch
+class ScriptedFetch : public HttpFetch
 {
 public:
     struct Shared
@@ -58,6 +58,8 @@ public:
         co_return answer.silent ? HttpFetch::timedOut() : answer.result;
     }
     void setTimeout(int seconds) override { m_timeout = seconds; }
+    int timeout() const override { return m_timeout; }
+    bool busy() const override { return m_timer.isActive(); }
     void cancel() override
     {
         if (!m_timer.isActive())
