@@ -115,16 +115,17 @@ bool readListingOptions(
     return true;
 }
 
+QString dataFolder()
+{
+    return QtAppPaths::choose(QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
 int listControllers(const ControllerListing::Options &options, DeviceRows *rows)
 {
-    // The data folder of the window program: its own folder when that holds
-    // a data file (a portable copy beside this one), else the per-user one.
-    // Only read: nothing is created.
-    const QString dataDir = QtAppPaths::choose(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     RemoteDeviceStore remotes;
     RemoteDevice buffer;
-    remotes.loadRemoteDevices(dataDir, buffer);
+    remotes.loadRemoteDevices(dataFolder(), buffer);
 
     DeviceDiscovery discovery(std::make_unique<QtDatagramSocket>());
     ControllerListing listing(discovery, options);

@@ -18,7 +18,8 @@ namespace Cli {
 enum ExitCode {
     Ran = 0, // it ran, whatever it found
     UsageError = 1, // the message and the help went to stderr
-    PortTaken = 2, // UDP 8088 is taken: nothing was sent
+    PortTaken = 2, // UDP 8088 is taken (nothing was sent), or the folder cannot be written
+    SomeFailed = 3, // backup: a controller could not be saved (see summary.csv)
 };
 
 struct Command
@@ -49,6 +50,10 @@ void addListingOptions(QCommandLineParser &parser);
 // False, with the message, when a value cannot be used.
 bool readListingOptions(
     const QCommandLineParser &parser, ControllerListing::Options *options, QString *message);
+
+// The window program's data folder: its own folder when that holds a data
+// file (a portable copy beside this one), else the per-user one. Only read.
+QString dataFolder();
 
 // Lists the controllers as `verdaline list` does, the remote devices from
 // the program's data folder first. Gives Ran with the rows in rows, or

@@ -7,10 +7,11 @@
 namespace Cli {
 
 Command listCommand();
+Command backupCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { listCommand() };
+    static const QList<Command> table { listCommand(), backupCommand() };
     return table;
 }
 

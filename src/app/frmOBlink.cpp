@@ -3,6 +3,7 @@
 #include "ui_frmOBlink.h"
 
 #include "app/modbrowserlink.h"
+#include "config/frmBackupAll.h"
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
 #include "discovery/devicediscovery.h"
@@ -153,6 +154,10 @@ namespace Text {
     QString exportList()
     {
         return QCoreApplication::translate("frmOBlink", "Export List\u2026");
+    }
+    QString backUpAll()
+    {
+        return QCoreApplication::translate("frmOBlink", "Back Up All\u2026");
     }
     QString exportTitle()
     {
@@ -558,6 +563,7 @@ QList<frmOBlink::MenuEntry> frmOBlink::deviceMenuEntries()
         {},
         { Text::copyAddress(), QStringLiteral("actCopyAddress"), [this] { copyAddress(); }, true },
         { Text::exportList(), QStringLiteral("actExportList"), [this] { exportListAs(); } },
+        { Text::backUpAll(), QStringLiteral("actBackUpAll"), [this] { backUpAllListed(); }, false, true },
         {},
         { caption(ui->cmdShowRemote), QStringLiteral("actEditRemote"), [this] { cmdShowRemote_Click(); } },
         { caption(ui->cmdbc), QStringLiteral("actDiscover"), [this] { cmdbc_Click(); } },
@@ -580,9 +586,16 @@ void frmOBlink::showDeviceMenu(const QPoint &at)
         }
         QAction *action = m_deviceMenu->addAction(entry.text, this, entry.run);
         action->setObjectName(entry.objectName);
-        action->setEnabled(rowSelected || !entry.needsRow);
+        action->setEnabled((rowSelected || !entry.needsRow) && (ui->lstdevices->count() > 0 || !entry.needsList));
     }
     m_deviceMenu->popup(ui->lstdevices->viewport()->mapToGlobal(at));
+}
+
+// Every listed controller, remote ones included, backed up into a folder the
+// user picks; no password dialog comes up while it runs.
+void frmOBlink::backUpAllListed()
+{
+    backUpAll(ConfigBackup::controllersOf(m_discovery->rows()), m_platform.newFetch, m_state, m_platform, this);
 }
 
 void frmOBlink::copyAddress()

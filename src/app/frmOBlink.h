@@ -122,12 +122,14 @@ private:
         QString objectName;
         std::function<void()> run;
         bool needsRow = false;
+        bool needsList = false; // disabled while the list is empty
     };
     QList<MenuEntry> deviceMenuEntries();
     // Shows the menu at a point of the list's viewport.
     void showDeviceMenu(const QPoint &at);
     void copyAddress();
     void exportListAs();
+    void backUpAllListed();
     void showMainWindow();
     // Discovery has ended: the badge goes and the status line gives the verdict.
     void showDiscoveryResult();

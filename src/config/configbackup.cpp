@@ -5,6 +5,7 @@
 #include "config/configurationfile.h"
 #include "device/deviceprotocol.h"
 #include "device/devicesession.h"
+#include "discovery/listexport.h"
 #include "platform/services.h"
 #include "settings/settingsfile.h"
 
@@ -108,6 +109,14 @@ ConfigBackup::~ConfigBackup()
     // and tell no one.
     m_state->owner = nullptr;
     cancel();
+}
+
+QList<ConfigBackup::Controller> ConfigBackup::controllersOf(const DeviceRows &rows)
+{
+    QList<Controller> controllers;
+    for (const ListExport::Record &record : ListExport::recordsOf(rows))
+        controllers << Controller { record.name, record.type, record.address, record.port };
+    return controllers;
 }
 
 bool ConfigBackup::prepareFolder(const QString &folder, QString *message)

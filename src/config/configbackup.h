@@ -12,6 +12,7 @@
 #include <QCoro/QCoroTask>
 
 class Clock;
+class DeviceRows;
 
 // Backs up the configuration of many controllers side by side, with no
 // window and no question asked: for each controller it sends exactly the
@@ -76,6 +77,9 @@ public:
         const QString &defaultPassword, const QString &folder, int jobs, Clock &clock,
         QObject *parent = nullptr);
     ~ConfigBackup() override;
+
+    // Every row of a device list, remote devices included, in list order.
+    static QList<Controller> controllersOf(const DeviceRows &rows);
 
     // Creates the folder when needed and makes sure a file can be written in
     // it. False, with a message that names the folder and the reason, when

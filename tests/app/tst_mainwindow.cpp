@@ -155,6 +155,7 @@ private slots:
     void contextMenu_copyAddress();
     void exportList_writesCsv();
     void exportList_failureTold();
+    void backUpAll_readsEveryRow();
 
 private:
     struct Fixture
@@ -906,7 +907,7 @@ void tst_MainWindow::contextMenu_opens()
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(entries(menu),
         (QStringList{"Configure", "Cycle Test", "Direct Relay Test", "-", "Copy Address", QString::fromUtf8("Export List\u2026"),
-                     "-", "Edit Remote", "Discover"}));
+                     QString::fromUtf8("Back Up All\u2026"), "-", "Edit Remote", "Discover"}));
     QCOMPARE(f.w->deviceList()->currentRow(), 1);
     QVERIFY(f.w->deviceList()->currentItem()->isSelected());
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -991,6 +992,38 @@ void tst_MainWindow::exportList_writesCsv()
                                         "Garden,VD8,192.168.1.20,80,broadcast\r\n"
                                         "\"Front, \"\"east\"\"\",VD8,192.168.1.22,,broadcast\r\n"));
     QVERIFY(f.tp.prompt.shown.isEmpty());
+    f.w->close();
+}
+
+// Back Up All... reads every row, the remote one too, each with the password
+// saved for it or else the default one, and ends with its message; no login
+// window comes up.
+void tst_MainWindow::backUpAll_readsEveryRow()
+{
+    Fixture f;
+    writeRemoteFile(f.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
+    f.start();
+    f.state.defaultPassword = QStringLiteral("factory1");
+    f.state.settings.append({QStringLiteral("VD8"), QStringLiteral("Garden"), QStringLiteral("gpw1"), QString(), false,
+                             QString()});
+    f.runSequence({{garden, QStringLiteral("192.168.1.20")}});
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    f.tp.http->responder = [](const QString &) { return FakeHttpFetch::failure(35761); };
+    const QString folder = f.tp.files.documents.filePath(QStringLiteral("site"));
+    f.tp.files.answers << folder;
+    f.tp.modal.scripts << [](QDialog &window) { QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000); };
+
+    choose(openMenu(*f.w, 0, MenuBy::RightClick), "actBackUpAll");
+
+    QCOMPARE(f.tp.modal.ran, QStringList{"frmBackupAll"});
+    QStringList logins = f.tp.http->urls.filter(QStringLiteral("?lu="));
+    logins.sort();
+    QCOMPARE(logins, (QStringList{QStringLiteral("http://10.0.0.5:8080/ergetcfg.cgi?lu=admin&lp=factory1"),
+                                  QStringLiteral("http://192.168.1.20:80/ergetcfg.cgi?lu=admin&lp=gpw1")}));
+    QCOMPARE(f.tp.prompt.shown.size(), 1);
+    QCOMPARE(f.tp.prompt.shown[0].text, QStringLiteral("0 saved, 2 failed"));
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("summary.csv"))));
     f.w->close();
 }
 

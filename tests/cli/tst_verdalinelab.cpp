@@ -2,6 +2,7 @@
 // the remote controllers of the data folder, the controllers that answer the
 // broadcast and those behind the router that answer the probe.
 #include "labsim.h"
+#include "settings/settingsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +92,9 @@ private slots:
     void usageError();
     void helpAndVersion_data();
     void helpAndVersion();
+    void backup_savesEachAndTellsFailures();
+    void backup_exitStatus_data();
+    void backup_exitStatus();
 };
 
 void tst_VerdalineLab::list_data()
@@ -235,6 +239,18 @@ void tst_VerdalineLab::usageError_data()
         << list;
     QTest::newRow("argument") << QStringList { "list", "198.18.2.5" }
                               << "verdaline: unexpected argument \"198.18.2.5\"." << list;
+    const QString backup = QStringLiteral("Usage: verdaline backup [options] FOLDER");
+    QTest::newRow("backup without a folder") << QStringList { "backup" } << "verdaline: no FOLDER given." << backup;
+    QTest::newRow("backup, two folders") << QStringList { "backup", "a", "b" }
+                                         << "verdaline: unexpected argument \"b\"." << backup;
+    QTest::newRow("backup, no jobs") << QStringList { "backup", "a", "--jobs", "0" }
+                                     << "verdaline: --jobs takes a number from 1 to 32, not \"0\"." << backup;
+    QTest::newRow("backup, too many jobs") << QStringList { "backup", "a", "--jobs", "33" }
+                                           << "verdaline: --jobs takes a number from 1 to 32, not \"33\"." << backup;
+    QTest::newRow("backup, bad range") << QStringList { "backup", "a", "--probe", "198.18.2.0/8" }
+                                       << "verdaline: --probe: Cannot read \"198.18.2.0/8\": a network's "
+                                          "prefix runs from /16 to /32."
+                                       << backup;
 }
 
 // Exit status 1, the message and the help on stderr, nothing sent.
@@ -269,6 +285,8 @@ void tst_VerdalineLab::helpAndVersion_data()
     QTest::newRow("help wins over version")
         << QStringList { "--version", "--help" } << "Usage: verdaline COMMAND [options]\n";
     QTest::newRow("list --help") << QStringList { "list", "--help" } << "Usage: verdaline list [options]\n";
+    QTest::newRow("backup --help") << QStringList { "backup", "--help" }
+                                   << "Usage: verdaline backup [options] FOLDER\n";
     QTest::newRow("--version") << QStringList { "--version" } << "Verdaline Admin 0.1.0\n";
     QTest::newRow("-v") << QStringList { "-v" } << "Verdaline Admin 0.1.0\n";
 }
@@ -289,6 +307,113 @@ void tst_VerdalineLab::helpAndVersion()
     QCOMPARE(run.err, QString());
     QTest::qWait(100);
     QVERIFY(!listener.hasPendingDatagrams());
+}
+
+// Garden has its password saved in the program's settings table, Locked
+// refuses the default one, Barn answers behind the router and Cabin is a
+// remote device that is nowhere: every one is read, the failures are in
+// summary.csv with the window's messages, and the status is 3.
+void tst_VerdalineLab::backup_savesEachAndTellsFailures()
+{
+    LabSim sim;
+    QVERIFY2(sim.start(QJsonObject { { "controllers",
+                 QJsonArray { QJsonObject { { "name", "Garden" }, { "address", Lab::device(1) },
+                                  { "password", "gpw1" } },
+                     QJsonObject { { "name", "Locked" }, { "address", Lab::device(2) },
+                         { "fault", "refusePassword" } },
+                     QJsonObject { { "name", "Barn" }, { "address", Lab::routedDevice(5) },
+                         { "httpPort", 8080 } } } } }),
+        qPrintable(sim.error()));
+    User user;
+    // Nothing listens at Cabin's address: the connection is refused at once.
+    user.writeRemotes("Cabin\tVD8\t198\t18\t0\t40\t8081\t\r\n");
+    SavedDeviceTable saved;
+    saved.append({ QStringLiteral("VD8"), QStringLiteral("GARDEN"), QStringLiteral("gpw1"), QString(), false,
+        QString() });
+    QVERIFY(saveSettings(user.dataDir(), saved));
+    QTemporaryDir out;
+    const QString folder = out.filePath(QStringLiteral("site/backup"));
+
+    const Run run = user.run(
+        { "backup", folder, "--probe", Lab::routedDevice(5), "--wait", "0.5", "--jobs", "2" });
+    QCOMPARE(run.exitCode, 3);
+    QCOMPARE(run.out, QString());
+    // One progress line per controller, then the result.
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.last(), QStringLiteral("2 saved, 2 failed"));
+    QVERIFY2(run.err.contains(QStringLiteral("saved  Garden (198.18.0.11): Garden 198.18.0.11.json\n")),
+        qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("failed Locked (198.18.0.12): Password Not Accepted.\n")),
+        qPrintable(run.err));
+
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+        (QStringList { "Barn 198.18.2.5.json", "Garden 198.18.0.11.json", "summary.csv" }));
+    QFile summary(QDir(folder).filePath(QStringLiteral("summary.csv")));
+    QVERIFY(summary.open(QIODevice::ReadOnly));
+    const QStringList rows = QString::fromUtf8(summary.readAll()).split(QStringLiteral("\r\n"));
+    QCOMPARE(rows.size(), 6);
+    QCOMPARE(rows.at(0), QStringLiteral("name,address,port,result,reason"));
+    QVERIFY2(rows.at(1).startsWith(QStringLiteral("Cabin,198.18.0.40,8081,failed,")), qPrintable(rows.at(1)));
+    QCOMPARE(rows.mid(2),
+        (QStringList { "Garden,198.18.0.11,80,saved,", "Locked,198.18.0.12,80,failed,Password Not Accepted.",
+            "Barn,198.18.2.5,8080,saved,", "" }));
+
+    const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=");
+    const QString logout = QStringLiteral("/ergetcfg.cgi?m=o");
+    QCOMPARE(sim.httpTargets("Garden"), (QStringList { login + "gpw1", logout }));
+    QCOMPARE(sim.httpTargets("Locked"), (QStringList { login + "qz", logout }));
+    QCOMPARE(sim.httpTargets("Barn"), (QStringList { login + "qz", logout }));
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile in(QDir(folder).filePath(name));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray text = in.readAll();
+        QVERIFY2(!text.contains("gpw1") && !text.contains("qz"), qPrintable(name));
+    }
+}
+
+void tst_VerdalineLab::backup_exitStatus_data()
+{
+    QTest::addColumn<bool>("portTaken");
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+
+    QTest::newRow("every one saved") << false << false << 0 << "1 saved, 0 failed\n";
+    QTest::newRow("port taken") << true << false << 2 << "verdaline: UDP port 8088 is taken";
+    QTest::newRow("folder not writable") << false << true << 2 << "verdaline: No backup can be written into";
+}
+
+// Nothing is sent when the backup cannot be received or written.
+void tst_VerdalineLab::backup_exitStatus()
+{
+    QFETCH(bool, portTaken);
+    QFETCH(bool, folderIsAFile);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+
+    LabSim sim;
+    QVERIFY2(sim.start(QJsonObject { { "controllers",
+                 QJsonArray { QJsonObject { { "name", "Garden" }, { "address", Lab::device(1) } } } } }),
+        qPrintable(sim.error()));
+    QUdpSocket holder;
+    if (portTaken)
+        QVERIFY(holder.bind(QHostAddress::AnyIPv4, 8088, QAbstractSocket::DontShareAddress));
+    User user;
+    QTemporaryDir out;
+    QString folder = out.filePath(QStringLiteral("backup"));
+    if (folderIsAFile) {
+        QFile file(out.filePath(QStringLiteral("taken")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        folder = file.fileName() + QStringLiteral("/backup");
+    }
+
+    const Run run = user.run({ "backup", folder, "--wait", "0.3" });
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    QCOMPARE(sim.httpTargets("Garden").isEmpty(), exitCode != 0);
+    if (exitCode != 0)
+        QCOMPARE(sim.udpCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_VerdalineLab)

@@ -1,0 +1,124 @@
+#include "clicommand.h"
+
+#include "config/configbackup.h"
+#include "discovery/devicerows.h"
+#include "platform/qthttpfetch.h"
+#include "platform/qtservices.h"
+#include "settings/programsettings.h"
+#include "settings/settingsfile.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLocale>
+
+namespace Cli {
+
+namespace {
+
+    QString tr(const char *text)
+    {
+        return QCoreApplication::translate("Cli", text);
+    }
+
+    // "saved   Garden (198.18.1.2): Garden 198.18.1.2.json" or
+    // "failed  Shed (198.18.1.3): Password Not Accepted."
+    QString progressLine(const ConfigBackup &backup, int index)
+    {
+        const ConfigBackup::Controller &c = backup.controllers().at(index);
+        const ConfigBackup::Outcome outcome = backup.outcomes().at(index);
+        return QStringLiteral("[%1/%2] %3 %4 (%5): %6\n")
+            .arg(backup.done())
+            .arg(backup.total())
+            .arg(outcome.saved ? QStringLiteral("saved ") : QStringLiteral("failed"), c.name, c.address,
+                outcome.saved ? outcome.fileName : outcome.reason);
+    }
+
+    int runBackup(const QStringList &arguments)
+    {
+        QCommandLineParser parser;
+        parser.setApplicationDescription(tr(
+            "Backs up the configuration of every controller into FOLDER: the controllers are listed as\n"
+            "\"verdaline list\" lists them, then each is read with the password saved for it in Verdaline\n"
+            "Admin, else the default password of Verdaline Admin's settings. One file per controller,\n"
+            "\"<device name> <address>.json\", and summary.csv with the result of each. No password is\n"
+            "written, and none is read from the command line.\n\n"
+            "Exit status: 0 when every controller was saved, 3 when any failed, 1 on a usage error,\n"
+            "2 when UDP port 8088 is taken or the folder cannot be written."));
+        const QCommandLineOption help(
+            { QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help and end."));
+        parser.addOption(help);
+        addListingOptions(parser);
+        const QCommandLineOption jobs(QStringLiteral("jobs"),
+            tr("Read at most N controllers at once (1 to 32, default 8)."), QStringLiteral("N"),
+            QString::number(ConfigBackup::defaultJobs));
+        parser.addOption(jobs);
+        parser.addPositionalArgument(QStringLiteral("FOLDER"), tr("The folder the files are written into; "
+                                                                  "it is created when needed."));
+
+        const QString command = arguments.value(0);
+        if (!parser.parse(QStringList { QStringLiteral("verdaline") } + arguments.mid(1)))
+            return usageError(parser.errorText(), helpText(parser, command));
+        if (parser.isSet(help)) {
+            writeOut(helpText(parser, command).toUtf8());
+            return Ran;
+        }
+        const QStringList positional = parser.positionalArguments();
+        if (positional.isEmpty())
+            return usageError(tr("no FOLDER given."), helpText(parser, command));
+        if (positional.size() > 1)
+            return usageError(
+                tr("unexpected argument \"%1\".").arg(positional.at(1)), helpText(parser, command));
+        bool ok = false;
+        const int jobCount = QLocale::c().toInt(parser.value(jobs), &ok);
+        if (!ok || jobCount < 1 || jobCount > ConfigBackup::maxJobs)
+            return usageError(tr("--jobs takes a number from 1 to 32, not \"%1\".").arg(parser.value(jobs)),
+                helpText(parser, command));
+        ControllerListing::Options options;
+        QString message;
+        if (!readListingOptions(parser, &options, &message))
+            return usageError(message, helpText(parser, command));
+
+        const QString folder = QDir(positional.first()).absolutePath();
+        if (!ConfigBackup::prepareFolder(folder, &message)) {
+            writeError(QStringLiteral("verdaline: ") + message + QLatin1Char('\n'));
+            return PortTaken;
+        }
+
+        DeviceRows rows;
+        const int status = listControllers(options, &rows);
+        if (status != Ran)
+            return status;
+
+        const QString dataDir = dataFolder();
+        SavedDeviceTable saved;
+        loadSettings(dataDir, saved);
+        QtClock clock;
+        ConfigBackup backup(ConfigBackup::controllersOf(rows), [] { return std::make_unique<QtHttpFetch>(); },
+            saved, readDefaultPassword(dataDir), folder, jobCount, clock);
+        QObject::connect(&backup, &ConfigBackup::controllerFinished, &backup,
+            [&backup](int index) { writeError(progressLine(backup, index)); });
+        QEventLoop loop;
+        QObject::connect(&backup, &ConfigBackup::finished, &loop, &QEventLoop::quit);
+        backup.start();
+        if (!backup.isFinished())
+            loop.exec();
+
+        writeError(backup.resultText() + QLatin1Char('\n'));
+        if (!backup.summaryError().isEmpty()) {
+            writeError(QStringLiteral("verdaline: ") + backup.summaryError() + QLatin1Char('\n'));
+            return PortTaken;
+        }
+        return backup.failed() == 0 ? Ran : SomeFailed;
+    }
+
+} // namespace
+
+Command backupCommand()
+{
+    return { QStringLiteral("backup"),
+        tr("Back up the configuration of every controller listed into a folder."), runBackup };
+}
+
+} // namespace Cli
