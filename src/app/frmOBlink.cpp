@@ -2,6 +2,7 @@
 
 #include "ui_frmOBlink.h"
 
+#include "app/mainwindowmessages.h"
 #include "app/modbrowserlink.h"
 #include "config/frmBackupAll.h"
 #include "config/frmVD8Config.h"
@@ -39,144 +40,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-namespace {
+namespace Text = MainWindowMessages;
 
-// The window's own texts.
-namespace Text {
-    QString title()
-    {
-        return QCoreApplication::translate("frmOBlink", "Verdaline Admin");
-    }
-    QString linkerTitle()
-    {
-        return QCoreApplication::translate("frmOBlink", "Obrin Linker");
-    }
-    QString discoveryTitle()
-    {
-        return QCoreApplication::translate("frmOBlink", "Obrin Device Discovery");
-    }
-    QString alreadyRunning()
-    {
-        return QCoreApplication::translate(
-            "frmOBlink", "Verdaline Admin is Already Running on your Computer");
-    }
-    QString selectServer()
-    {
-        return QCoreApplication::translate("frmOBlink", "Please Select a Server from the List");
-    }
-    QString selectDevice()
-    {
-        return QCoreApplication::translate("frmOBlink", "Please Select a Device from the List");
-    }
-    QString remoteCaution()
-    {
-        return QCoreApplication::translate("frmOBlink",
-            "Use care in configuring a remote device.  Misconfiguration "
-            "could cause loss of communication.");
-    }
-    QString configOpen()
-    {
-        return QCoreApplication::translate(
-            "frmOBlink", "A Configuration Window is Open and Must be Closed before Proceeding.");
-    }
-    QString cycleTestOpen()
-    {
-        return QCoreApplication::translate("frmOBlink", "A Cycle Test Window is Already Open.");
-    }
-    QString systemTestOpen()
-    {
-        return QCoreApplication::translate("frmOBlink", "A System Test Window is Already Open.");
-    }
-    QString directTestOpen()
-    {
-        return QCoreApplication::translate("frmOBlink", "A Direct Relay Test Window is Already Open.");
-    }
-    QString noBrowser()
-    {
-        return QCoreApplication::translate("frmOBlink", "Could Not Open Browser Link to Search Server");
-    }
-    QString noDevices()
-    {
-        return QCoreApplication::translate("frmOBlink", "No Devices Found");
-    }
-    QString selectAndAct()
-    {
-        return QCoreApplication::translate(
-            "frmOBlink", "Select a Device from the List then Click Configure or Test");
-    }
-    QString nothingResponding()
-    {
-        return QCoreApplication::translate("frmOBlink", "No Obrin Devices are Currently Responding.");
-    }
-    QString noUsablePort()
-    {
-        return QCoreApplication::translate("frmOBlink",
-            "This controller did not report a usable HTTP port. "
-            "Discover again, or enter it with Edit Remote.");
-    }
-    QString oneSecond()
-    {
-        return QCoreApplication::translate("frmOBlink", "1 Second");
-    }
-    QString portConflict(int port)
-    {
-        return QCoreApplication::translate("frmOBlink", "Local Port Conflict Found. (Port: ")
-            + QString::number(port) + QStringLiteral(")") + QStringLiteral("\r\n")
-            + QCoreApplication::translate("frmOBlink", "Click the Setup to enter a different Port.");
-    }
-    // What the two dead ends of start-up mean and what to do about them.
-    QString portConflictHelp(int port)
-    {
-        return QCoreApplication::translate("frmOBlink",
-            "UDP port %1 on this computer is already in use by another program, often a second "
-            "copy of Verdaline Admin started by another user, or another tool that talks to the "
-            "controllers. Until it is free, controllers on this network are not discovered; the "
-            "remote controllers in the list can still be used.\n\n"
-            "Close that program, then quit Verdaline Admin and start it again.")
-            .arg(port);
-    }
-    QString noDevicesHelp(int port)
-    {
-        return QCoreApplication::translate("frmOBlink",
-            "Check that:\n"
-            "\u2022 this computer is on the same network as the controllers (controllers behind a "
-            "router are added with Edit Remote);\n"
-            "\u2022 the firewall lets UDP port %1 in;\n"
-            "\u2022 the controllers are powered and connected to the network.\n\n"
-            "Then click Discover to look again.")
-            .arg(port);
-    }
-    // The device list's context menu.
-    QString copyAddress()
-    {
-        return QCoreApplication::translate("frmOBlink", "Copy Address");
-    }
-    QString exportList()
-    {
-        return QCoreApplication::translate("frmOBlink", "Export List\u2026");
-    }
-    QString backUpAll()
-    {
-        return QCoreApplication::translate("frmOBlink", "Back Up All\u2026");
-    }
-    QString exportTitle()
-    {
-        return QCoreApplication::translate("frmOBlink", "Export List");
-    }
-    QString exportFilter()
-    {
-        return QCoreApplication::translate("frmOBlink", "CSV files (*.csv)");
-    }
-    QString exportFileName()
-    {
-        return QCoreApplication::translate("frmOBlink", "Verdaline controllers.csv");
-    }
-    QString exportFailed(const QString &path, const QString &reason)
-    {
-        return QCoreApplication::translate("frmOBlink", "The list could not be saved to %1: %2")
-            .arg(path, reason);
-    }
-} // namespace Text
+namespace {
 
 // The item data under which a row keeps the device it stands for.
 constexpr int keptDeviceRole = Qt::UserRole;
@@ -306,8 +172,8 @@ bool frmOBlink::Form_Load()
     QDir::setCurrent(dataDir);
 
     // The version line ends with the program's version.
-    ui->lblVersion->setText(ui->lblVersion->text() + QCoreApplication::translate("frmOBlink", "  Rev. ")
-        + QLatin1String(VERDALINE_VERSION_STRING));
+    ui->lblVersion->setText(
+        ui->lblVersion->text() + Text::revision() + QLatin1String(VERDALINE_VERSION_STRING));
 
     // An empty list; the program's settings, the per-controller settings and
     // the remote controllers are read.

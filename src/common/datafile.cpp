@@ -51,6 +51,11 @@ bool fail(QString *errorText, const QString &text)
     return false;
 }
 
+QString backupNotWritten(const QString &backup)
+{
+    return QCoreApplication::translate("DataFile", "Cannot write the backup ") + backup;
+}
+
 } // namespace
 
 bool writeWithBackup(const QString &path, const QStringList &lines, QString *errorText, Access access)
@@ -87,8 +92,7 @@ bool writeWithBackup(const QString &path, const QStringList &lines, QString *err
         QFile::remove(staging);
         if (!QFile::copy(path, staging)) {
             out.cancelWriting();
-            return fail(
-                errorText, QCoreApplication::translate("DataFile", "Cannot write the backup ") + backup);
+            return fail(errorText, backupNotWritten(backup));
         }
         // The copy has the mode of the file it was copied from.
         if (ownerOnly && !QFile::setPermissions(staging, ownerReadWrite)) {
@@ -106,8 +110,7 @@ bool writeWithBackup(const QString &path, const QStringList &lines, QString *err
         if (!QFile::rename(staging, backup)) {
             QFile::remove(staging);
             out.cancelWriting();
-            return fail(
-                errorText, QCoreApplication::translate("DataFile", "Cannot write the backup ") + backup);
+            return fail(errorText, backupNotWritten(backup));
         }
     }
     if (!out.commit())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/commonmessages.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -11,21 +13,13 @@ inline QString noResponse()
     return QCoreApplication::translate(
         "ConfigMessages", "No Response from Selected Device.  Check Device IP Address. Re-broadcast");
 }
-inline QString passwordRefused()
-{
-    return QCoreApplication::translate("ConfigMessages", "Password Not Accepted.");
-}
+using CommonMessages::passwordRefused;
 inline QString passwordRefusedAtUpdate()
 {
     return QCoreApplication::translate(
         "ConfigMessages", "Password Not Accepted. Try again, or try Power-cycling the Device.");
 }
-inline QString unexpectedError(int error)
-{
-    return QCoreApplication::translate(
-               "ConfigMessages", "An Unexpected Error Occurred while Updating. Error= ")
-        + QString::number(error);
-}
+using CommonMessages::unexpectedError;
 
 inline QString invalidName()
 {
@@ -183,6 +177,28 @@ inline QString resetting()
 inline QString updating()
 {
     return QCoreApplication::translate("ConfigMessages", "Updating...");
+}
+
+// The wait panel's steps.
+inline QString readingStep()
+{
+    return QCoreApplication::translate("ConfigMessages", "Reading the configuration");
+}
+inline QString loggingOutStep()
+{
+    return QCoreApplication::translate("ConfigMessages", "Logging out");
+}
+inline QString sendingStep()
+{
+    return QCoreApplication::translate("ConfigMessages", "Sending the update");
+}
+inline QString restartingStep()
+{
+    return QCoreApplication::translate("ConfigMessages", "Restarting the controller");
+}
+inline QString waitingRestartStep()
+{
+    return QCoreApplication::translate("ConfigMessages", "Waiting for the controller to restart");
 }
 
 inline QString dhcpAssigned()

@@ -9,6 +9,7 @@
 #include "config/passwordmessages.h"
 #include "device/deviceprotocol.h"
 #include "device/frmLogin.h"
+#include "device/loginmessages.h"
 #include "device/uibusycursor.h"
 #include "platform/filechooser.h"
 #include "platform/httpfetch.h"
@@ -17,6 +18,7 @@
 #include "platform/printing.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uiaccessible.h"
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "service/frmServiceTest.h"
@@ -89,7 +91,7 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
         for (std::size_t i = 0; i < boxes->size(); ++i) {
             QLineEdit *box = boxes->at(i);
             box->setValidator(digits);
-            box->setAccessibleName(tr("%1, part %2 of 4").arg(row).arg(i + 1));
+            box->setAccessibleName(Accessible::partOfFour(row, int(i) + 1));
         }
     }
 
@@ -142,7 +144,7 @@ QCoro::Task<> frmVD8Config::loadConfiguration()
     texts.noResponse = ConfigMessages::noResponse();
     texts.refused = ConfigMessages::passwordRefused();
     texts.transportFailure = [](const HttpFetch::Result &r) { return ConfigMessages::unexpectedError(r.error); };
-    texts.step = tr("Reading the configuration");
+    texts.step = ConfigMessages::readingStep();
     const LoginReply login = co_await logIn(texts);
     // Set before the password test: closing now ends the session.
     if (login.answered())
@@ -253,7 +255,7 @@ QCoro::Task<> frmVD8Config::closeConfigSession()
     if (m_link.session.changesSent)
         co_return;
     const HttpFetch::Result result
-        = co_await request(m_link.session.baseUrl + QStringLiteral("?m=o"), tr("Logging out"));
+        = co_await request(m_link.session.baseUrl + QStringLiteral("?m=o"), ConfigMessages::loggingOutStep());
     inet().cancel();
     // A controller that did not answer is not asked a second time when the
     // window closes.
@@ -364,7 +366,7 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
     session.changesSent = false;
 
     int error = 0;
-    if (!co_await updateRequest(DeviceProtocol::loginUrl(session), tr("Logging in"), &error)) {
+    if (!co_await updateRequest(DeviceProtocol::loginUrl(session), LoginMessages::loggingIn(), &error)) {
         failUpdate(error);
         co_return;
     }
@@ -380,7 +382,7 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
         const bool rename = step.kind == ConfigRules::UpdateStep::Name;
         // The saved entry is found by the name the controller had.
         const int savedEntry = rename ? findSettingsIndex(m_link.settings, session) : 0;
-        if (!co_await updateRequest(session.baseUrl + step.query, tr("Sending the update"), &error)) {
+        if (!co_await updateRequest(session.baseUrl + step.query, ConfigMessages::sendingStep(), &error)) {
             failUpdate(error);
             co_return;
         }
@@ -399,13 +401,13 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
         ui->lblustat->setText(ConfigMessages::resetting());
         inet().setTimeout(restartTimeout);
         if (!co_await updateRequest(
-                session.baseUrl + QStringLiteral("?m=r"), tr("Restarting the controller"), &error)) {
+                session.baseUrl + QStringLiteral("?m=r"), ConfigMessages::restartingStep(), &error)) {
             failUpdate(error);
             co_return;
         }
         inet().cancel();
         // Waits for the controller to come back.
-        if (!co_await updateRequest(session.baseUrl, tr("Waiting for the controller to restart"), &error)) {
+        if (!co_await updateRequest(session.baseUrl, ConfigMessages::waitingRestartStep(), &error)) {
             failUpdate(error);
             co_return;
         }
@@ -451,9 +453,9 @@ QCoro::Task<bool> frmVD8Config::sendPasswordChange()
 {
     DeviceSession &session = m_link.session;
     DeviceProtocol::buildBaseUrl(session);
-    const HttpFetch::Result result
-        = co_await request(session.baseUrl + PasswordChange::changeQuery(session.password, session.newPassword),
-            tr("Changing the password"));
+    const HttpFetch::Result result = co_await request(
+        session.baseUrl + PasswordChange::changeQuery(session.password, session.newPassword),
+        PasswordMessages::changingStep());
     inet().cancel();
     Prompt &prompt = *m_platform.prompt;
     switch (PasswordChange::outcome(result.ok, replyText())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/commonmessages.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -29,6 +31,12 @@ inline QString notEqual()
     return QCoreApplication::translate("PasswordMessages", "Password Fields Not Equal. Please Re-enter.");
 }
 
+// The wait panel's step for the change.
+inline QString changingStep()
+{
+    return QCoreApplication::translate("PasswordMessages", "Changing the password");
+}
+
 inline QString changed()
 {
     return QCoreApplication::translate("PasswordMessages", "The Device Password has been Changed.");
@@ -40,13 +48,8 @@ inline QString changedNotSaved()
 }
 inline QString refused()
 {
-    return QCoreApplication::translate("PasswordMessages", "Password Not Accepted.");
+    return CommonMessages::passwordRefused();
 }
-inline QString unexpectedError(int error)
-{
-    return QCoreApplication::translate(
-               "PasswordMessages", "An Unexpected Error Occurred while Updating. Error= ")
-        + QString::number(error);
-}
+using CommonMessages::unexpectedError;
 
 } // namespace PasswordMessages

@@ -10,13 +10,6 @@
 #include "platform/uiwindowfit.h"
 #include "ui_frmLogin.h"
 
-namespace {
-QString defaultPasswordHint()
-{
-    return QCoreApplication::translate("frmLogin", "The default password is: ");
-}
-}
-
 frmLogin::frmLogin(DeviceSession &session, const QString &defaultPassword, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmLogin>())
@@ -26,7 +19,7 @@ frmLogin::frmLogin(DeviceSession &session, const QString &defaultPassword, QWidg
     UiWindowFit::prepare(*this);
     ui->txtPassword->setText(defaultPassword);
     // The default password comes from the settings file.
-    OutsideText::setText(*ui->Label2, defaultPasswordHint() + defaultPassword);
+    OutsideText::setText(*ui->Label2, LoginMessages::defaultPasswordHint() + defaultPassword);
     // Typing replaces the offered password.
     ui->txtPassword->setSelection(0, int(ui->txtPassword->text().size()));
     ui->txtPassword->setFocus();
@@ -67,6 +60,6 @@ LoginTexts testWindowLoginTexts()
     texts.refused = LoginMessages::passwordRefused();
     texts.transportFailure
         = [](const HttpFetch::Result &r) { return LoginMessages::transportFailure(r.error, r.errorText); };
-    texts.step = QCoreApplication::translate("frmLogin", "Logging in");
+    texts.step = LoginMessages::loggingIn();
     return texts;
 }

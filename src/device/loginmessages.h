@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/commonmessages.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -11,9 +13,18 @@ inline QString noResponse()
     return QCoreApplication::translate(
         "LoginMessages", "No Response from Selected Device.  Check Device. Re-broadcast");
 }
-inline QString passwordRefused()
+using CommonMessages::passwordRefused;
+
+// The login window offers the default password under the box.
+inline QString defaultPasswordHint()
 {
-    return QCoreApplication::translate("LoginMessages", "Password Not Accepted.");
+    return QCoreApplication::translate("LoginMessages", "The default password is: ");
+}
+
+// The wait panel's step for a login request.
+inline QString loggingIn()
+{
+    return QCoreApplication::translate("LoginMessages", "Logging in");
 }
 
 // A transport failure other than a time-out: names the failure.

@@ -48,7 +48,7 @@ WaitPanel::WaitPanel(const QString &subject, const QString &step, QWidget *paren
     m_step->setText(tr("%1…").arg(step));
 
     m_cancel->setObjectName(QStringLiteral("cmdWaitCancel"));
-    m_cancel->setAccessibleName(tr("Cancel"));
+    m_cancel->setAccessibleName(m_cancel->text());
     m_cancel->setAccessibleDescription(tr("Stops waiting for %1").arg(subject));
     m_cancel->setAutoDefault(true);
     m_cancel->setDefault(true);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "common/commonmessages.h"
+
 #include <QString>
 
 // Modal message boxes. The Qt implementation is a QMessageBox; tests record
@@ -25,14 +26,13 @@ public:
 
     // The common case: one OK button, the program's own title (the default
     // argument is translated at each call).
-    void message(const QString &text, Icon icon,
-        const QString &title = QCoreApplication::translate("Prompt", "Verdaline Admin"))
+    void message(const QString &text, Icon icon, const QString &title = CommonMessages::programTitle())
     {
         show(text, icon, Ok, title);
     }
     // The same with informative text.
     void explain(const QString &text, const QString &informative, Icon icon,
-        const QString &title = QCoreApplication::translate("Prompt", "Verdaline Admin"))
+        const QString &title = CommonMessages::programTitle())
     {
         show(text, icon, Ok, title, informative);
     }

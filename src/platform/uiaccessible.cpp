@@ -1,6 +1,7 @@
 #include "platform/uiaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -35,6 +36,11 @@ void setRole(const char *className, QAccessible::Role role)
     }();
     Q_UNUSED(installed)
     roles().insert(QString::fromLatin1(className), role);
+}
+
+QString partOfFour(const QString &whole, int part)
+{
+    return QCoreApplication::translate("Accessible", "%1, part %2 of 4").arg(whole).arg(part);
 }
 
 } // namespace Accessible

@@ -1,6 +1,7 @@
 #include "remote/frmRemoteDeviceDialog.h"
 
 #include "platform/prompt.h"
+#include "platform/uiaccessible.h"
 #include "platform/uiwindowfit.h"
 #include "remote/remotedevicerules.h"
 #include "remote/remotemessages.h"
@@ -24,7 +25,7 @@ frmRemoteDeviceDialog::frmRemoteDeviceDialog(RemoteDevice &editBuffer, Prompt &p
     // four: "Remote IP Address, part 1 of 4".
     QLineEdit *const address[] = { ui->txta1, ui->txta2, ui->txta3, ui->txta4 };
     for (int i = 0; i < 4; ++i)
-        address[i]->setAccessibleName(tr("%1, part %2 of 4").arg(ui->Label2->text()).arg(i + 1));
+        address[i]->setAccessibleName(Accessible::partOfFour(ui->Label2->text(), i + 1));
     ui->txta1->setFocus();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/commonmessages.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -47,7 +49,7 @@ inline QString removeQuestion(const QString &name)
 
 inline QString defaultTitle()
 {
-    return QCoreApplication::translate("RemoteMessages", "Verdaline Admin");
+    return CommonMessages::programTitle();
 }
 inline QString addTitle()
 {

@@ -126,7 +126,7 @@ QCoro::Task<> frmServiceTest::runTest(int index, QString url)
 
     inet().cancel();
     // The wait names the host asked, never the URL.
-    const QString step = index == 0 ? tr("Testing the scheduling host") : tr("Checking the account");
+    const QString step = index == 0 ? ServiceMessages::accessStep() : ServiceMessages::accountStep();
     const HttpFetch::Result reply = co_await m_sequence->request(url, m_config.host, step);
     if (reply.ok) {
         ui->txthttp->setPlainText(reply.body);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/commonmessages.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -48,6 +50,16 @@ inline QString accountDescription()
         "on the Service Host.  Please run Test 1, above, first.");
 }
 
+// The wait panel's steps; the wait names the host, never the URL.
+inline QString accessStep()
+{
+    return QCoreApplication::translate("ServiceMessages", "Testing the scheduling host");
+}
+inline QString accountStep()
+{
+    return QCoreApplication::translate("ServiceMessages", "Checking the account");
+}
+
 inline QString invalidDeviceName()
 {
     return QCoreApplication::translate("ServiceMessages", "Invalid Device Name. Can't Check.");
@@ -91,11 +103,6 @@ inline QString accountFailed()
     return QCoreApplication::translate("ServiceMessages", "Account/Device Not Found");
 }
 
-inline QString unexpectedError(int error)
-{
-    return QCoreApplication::translate(
-               "ServiceMessages", "An Unexpected Error Occurred while Updating. Error= ")
-        + QString::number(error);
-}
+using CommonMessages::unexpectedError;
 
 } // namespace ServiceMessages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/commonmessages.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -29,11 +31,34 @@ inline QString notSupported()
         "DirectRelayMessages", "The firmware in this controller does not support this function.");
 }
 
-inline QString unexpectedError(int error)
+using CommonMessages::unexpectedError;
+
+// The wait panel's steps; relay counts from 1.
+inline QString switchingRelayStep(int relay)
 {
-    return QCoreApplication::translate(
-               "DirectRelayMessages", "An Unexpected Error Occurred while Updating. Error= ")
-        + QString::number(error);
+    return QCoreApplication::translate("DirectRelayMessages", "Switching relay %1").arg(relay);
+}
+inline QString switchingStep()
+{
+    return QCoreApplication::translate("DirectRelayMessages", "Switching the relays");
+}
+inline QString statusStep()
+{
+    return QCoreApplication::translate("DirectRelayMessages", "Asking the relay status");
+}
+
+// What a screen reader names a relay's options and indicator.
+inline QString relayOnName(int relay)
+{
+    return QCoreApplication::translate("DirectRelayMessages", "Relay %1 ON").arg(relay);
+}
+inline QString relayOffName(int relay)
+{
+    return QCoreApplication::translate("DirectRelayMessages", "Relay %1 OFF").arg(relay);
+}
+inline QString relayName(int relay)
+{
+    return QCoreApplication::translate("DirectRelayMessages", "Relay %1").arg(relay);
 }
 
 // The pictures' tool tips.

@@ -49,9 +49,9 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     for (int i = 0; i < relayCount; ++i) {
         connect(optON[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt_Click(i); });
         connect(optOFF[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt_Click(i); });
-        optON[size_t(i)]->setAccessibleName(tr("Relay %1 ON").arg(i + 1));
-        optOFF[size_t(i)]->setAccessibleName(tr("Relay %1 OFF").arg(i + 1));
-        shpLed[size_t(i)]->setAccessibleName(tr("Relay %1").arg(i + 1));
+        optON[size_t(i)]->setAccessibleName(Text::relayOnName(i + 1));
+        optOFF[size_t(i)]->setAccessibleName(Text::relayOffName(i + 1));
+        shpLed[size_t(i)]->setAccessibleName(Text::relayName(i + 1));
     }
 
     ui->imgBusy->setKind(StatusPicture::Kind::Busy);
@@ -185,7 +185,7 @@ QCoro::Task<bool> frmDirectRelayTest::updateRelays(int relay)
     m_directRelayString = DirectRelay::switchString(onSelected());
     const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
     ui->txthttp->setPlainText(url);
-    const QString step = relay >= 0 ? tr("Switching relay %1").arg(relay + 1) : tr("Switching the relays");
+    const QString step = relay >= 0 ? Text::switchingRelayStep(relay + 1) : Text::switchingStep();
     if (!co_await send(url, DirectRelay::updateTimeout, step))
         co_return false;
     statusUpdate(replyText().toLower());
@@ -198,7 +198,7 @@ QCoro::Task<bool> frmDirectRelayTest::getRelayStatus()
 {
     m_directRelayString = DirectRelay::statusString();
     const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
-    if (!co_await send(url, DirectRelay::statusTimeout, tr("Asking the relay status")))
+    if (!co_await send(url, DirectRelay::statusTimeout, Text::statusStep()))
         co_return false;
     statusUpdate(replyText().toLower());
     inet().cancel();
@@ -244,7 +244,7 @@ QCoro::Task<> frmDirectRelayTest::logInAndProbe()
     texts.noResponse = LoginMessages::noResponse();
     texts.refused = LoginMessages::passwordRefused();
     texts.transportFailure = [](const HttpFetch::Result &r) { return Text::unexpectedError(r.error); };
-    texts.step = tr("Logging in");
+    texts.step = LoginMessages::loggingIn();
     texts.cancelOnNoResponse = true;
     const LoginReply login = co_await logIn(texts);
     if (!login.accepted())
@@ -253,7 +253,7 @@ QCoro::Task<> frmDirectRelayTest::logInAndProbe()
     // The support probe reads the states without changing them. A probe
     // that times out leaves the display as loaded.
     const HttpFetch::Result result = co_await request(
-        DirectRelay::requestUrl(m_session, DirectRelay::statusString()), tr("Asking the relay status"));
+        DirectRelay::requestUrl(m_session, DirectRelay::statusString()), Text::statusStep());
     if (DeviceProtocol::isTransportFailure(result)) {
         inet().cancel();
         m_platform.prompt->message(Text::unexpectedError(result.error), Prompt::Exclamation);

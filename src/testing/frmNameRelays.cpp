@@ -4,28 +4,11 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/uiwindowfit.h"
+#include "testing/controllertestmessages.h"
 #include "testing/relaytables.h"
 #include "ui_frmNameRelays.h"
 
 #include <QButtonGroup>
-
-namespace {
-
-QString info()
-{
-    return QCoreApplication::translate("frmNameRelays",
-        "Relay 1 is located next to the network connector on the "
-        "Verdaline enclosure.  Tip: Name the Relays after "
-        "the area being irrigated.  If a relay is not being "
-        "used, enter NC for the name.");
-}
-QString commaRefused()
-{
-    return QCoreApplication::translate("frmNameRelays",
-        "The comma character (,) is not Allowed within a Relay Name.  Please Remove Commas and try Again.");
-}
-
-} // namespace
 
 frmNameRelays::frmNameRelays(RelayTables &relays, Platform &platform, QWidget *parent)
     : QDialog(parent)
@@ -43,7 +26,7 @@ frmNameRelays::frmNameRelays(RelayTables &relays, Platform &platform, QWidget *p
     m_cmdAction->addButton(ui->cmdAction_1, 1);
     connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmNameRelays::cmdAction_Click);
 
-    ui->lblinfo->setText(info());
+    ui->lblinfo->setText(ControllerTestMessages::relayNamesInfo());
     for (std::size_t i = 0; i < m_txtRname.size(); ++i)
         m_txtRname[i]->setText(TextRules::trimBlanks(m_relays.relayNames[i]));
 }
@@ -56,7 +39,7 @@ void frmNameRelays::cmdAction_Click(int index)
     if (index == 0) {
         for (const QLineEdit *entry : m_txtRname) {
             if (entry->text().contains(QLatin1Char(','))) {
-                m_platform.prompt->message(commaRefused(), Prompt::Exclamation);
+                m_platform.prompt->message(ControllerTestMessages::commaRefused(), Prompt::Exclamation);
                 return;
             }
         }

@@ -69,7 +69,7 @@ void frmSystemTest::Form_Load()
     ui->txtminOn->setText(QStringLiteral("5"));
     ui->txtCycles->setText(QStringLiteral("80"));
     ui->txtZones->setText(QStringLiteral("4"));
-    m_log = tr("Waiting...");
+    m_log = Msg::waiting();
     ui->txtLog->setPlainText(m_log);
     ui->lblStatus->setText(Msg::notStarted());
     sequence().setIdleEnabled(ui->cmdRun, true);

@@ -11,6 +11,7 @@
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "settings/settingsfile.h"
+#include "testing/controllertestmessages.h"
 #include "testing/frmNameRelays.h"
 #include "testing/irrigationcommands.h"
 #include "testing/relaytables.h"
@@ -34,70 +35,10 @@ const int requestTimeout = 30;
 const int updateIntervalMs = 10000;
 
 namespace Text {
-    QString minutesOn()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Minutes On");
-    }
-    QString secondsOn()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Seconds On");
-    }
-    QString noneSent()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "None sent");
-    }
+    using namespace ControllerTestMessages;
     const QString dashes = QStringLiteral("--");
-    QString no()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "No");
-    }
-    QString yes()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Yes");
-    }
     const QString zero = QStringLiteral("0");
     const QString one = QStringLiteral("1");
-    QString status()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Status");
-    }
-    QString irrigate()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Irrigate");
-    }
-    QString reset()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Reset");
-    }
-    QString running()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Running...");
-    }
-    QString resetByUser()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Reset by User");
-    }
-    QString namesNotSaved()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Problem Occured.  Relay Names Not Saved");
-    }
-    QString timesSaved()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Time Values Have Been Saved");
-    }
-    QString timesNotSaved()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Problem Occured.  Values Not Saved");
-    }
-    // The elapsed-time line; the minutes and seconds stand after "Mins:" and "Secs:".
-    QString elapsedBeforeMinutes()
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "  Elapsed Time:  Mins:");
-    }
-    QString relayCaption(int relay)
-    {
-        return QCoreApplication::translate("frmVD8TestSetup", "Relay %1:").arg(relay);
-    }
 } // namespace Text
 
 } // namespace
@@ -247,7 +188,7 @@ QCoro::Task<> frmVD8TestSetup::statusCmd()
     ui->lblupdate->show();
     ResultFields fields;
     if (!co_await command(
-            IrrigationCommands::statusUrl(m_link.session), tr("Asking the irrigation status"), fields))
+            IrrigationCommands::statusUrl(m_link.session), IrrigationCommands::statusStep(), fields))
         co_return;
 
     ui->lbllastcmd->setText(Text::status());
@@ -303,7 +244,7 @@ QCoro::Task<> frmVD8TestSetup::irrigateCmd()
     ResultFields fields;
     const bool replied
         = co_await command(IrrigationCommands::irrigateUrl(m_link.session, m_link.relays.relayTimeString),
-            tr("Starting the irrigation"), fields);
+            Text::irrigateStep(), fields);
     if (replied) {
         OutsideText::setText(*ui->lblcmdstatus, fields.commandStatusText());
         ui->lblcurRelay->setText(Text::one);
@@ -328,7 +269,8 @@ QCoro::Task<> frmVD8TestSetup::irrigateCmd()
 QCoro::Task<> frmVD8TestSetup::resetCmd()
 {
     ResultFields fields;
-    if (!co_await command(IrrigationCommands::resetUrl(m_link.session), tr("Stopping the irrigation"), fields))
+    if (!co_await command(
+            IrrigationCommands::resetUrl(m_link.session), IrrigationCommands::resetStep(), fields))
         co_return;
     OutsideText::setText(*ui->lblcmdstatus, fields.commandStatusText());
     if (!fields.accepted())

@@ -1,5 +1,6 @@
 #include "testing/irrigationcommands.h"
 
+#include "common/commonmessages.h"
 #include "common/textrules.h"
 #include "device/deviceprotocol.h"
 #include "device/devicesession.h"
@@ -99,9 +100,7 @@ QString requestFailureMessage(int error)
         return QCoreApplication::translate(
                    "IrrigationCommands", "An Unexpected Timeout Occurred.  Check controller. Error= ")
             + QString::number(error);
-    return QCoreApplication::translate(
-               "IrrigationCommands", "An Unexpected Error Occurred while Updating. Error= ")
-        + QString::number(error);
+    return CommonMessages::unexpectedError(error);
 }
 
 } // namespace IrrigationCommands

@@ -78,6 +78,16 @@ inline QString overMaximumMessage()
         "IrrigationCommands", "Relay On-Time is limited to a Maximum of 30 Minutes in this Program.");
 }
 
+// The wait panel's steps of the status and reset commands.
+inline QString statusStep()
+{
+    return QCoreApplication::translate("IrrigationCommands", "Asking the irrigation status");
+}
+inline QString resetStep()
+{
+    return QCoreApplication::translate("IrrigationCommands", "Stopping the irrigation");
+}
+
 // A command whose request failed: the time-out, or any other failure by its
 // number.
 QString requestFailureMessage(int error);

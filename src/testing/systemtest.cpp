@@ -8,8 +8,6 @@
 #include "testing/resultfields.h"
 #include "testing/systemtestmessages.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <cmath>
 
@@ -99,8 +97,7 @@ QCoro::Task<bool> SystemTest::doTest(QString zonesText, QString cyclesText, QStr
 QCoro::Task<SystemTest::StatusReply> SystemTest::sendStatus()
 {
     StatusReply reply;
-    const HttpFetch::Result result = co_await m_host.request(
-        statusUrl(), QCoreApplication::translate("SystemTest", "Asking the irrigation status"));
+    const HttpFetch::Result result = co_await m_host.request(statusUrl(), IrrigationCommands::statusStep());
     const QString text = m_host.replyText();
     reply.answered = result.ok;
     reply.error = result.error;
@@ -170,8 +167,7 @@ QCoro::Task<> SystemTest::irrigateCmdSystemTest()
     }
 
     const QString command = m_cycleCommands.at(m_currentCycle - 1);
-    co_await m_host.request(irrigateUrl(command),
-        QCoreApplication::translate("SystemTest", "Starting irrigation cycle %1").arg(m_currentCycle));
+    co_await m_host.request(irrigateUrl(command), Msg::irrigateStep(m_currentCycle));
     if (m_stopped)
         co_return;
     const ResultFields fields = ResultFields::decode(m_host.replyText());
@@ -219,13 +215,10 @@ QCoro::Task<SystemTest::Outcome> SystemTest::statusCmdSystemTest()
 
     QString description;
     const QString index = QStringLiteral(" (") + reply.fields.ri + QLatin1Char(')');
-    if (reply.fields.rz == QLatin1String("RN")) {
-        description = Msg::resultRain() + index;
-    } else if (reply.fields.rz == QLatin1String("SH")) {
-        description = Msg::resultShort() + index;
-    } else if (reply.fields.rz == QLatin1String("OK")) {
-        description = Msg::resultComplete() + index;
-    } else if (reply.fields.rz == QLatin1String("NC")) {
+    const QString &rz = reply.fields.rz;
+    if (rz == QLatin1String("RN") || rz == QLatin1String("SH") || rz == QLatin1String("OK")) {
+        description = reply.fields.resultText() + index;
+    } else if (rz == QLatin1String("NC")) {
         description = Msg::resultReset() + index;
         ++m_resetCount;
     }
@@ -277,7 +270,7 @@ void SystemTest::cancel()
 QCoro::Task<> SystemTest::resetCmdSystemTest()
 {
     cancel();
-    co_await m_host.request(resetUrl(), QCoreApplication::translate("SystemTest", "Stopping the irrigation"));
+    co_await m_host.request(resetUrl(), IrrigationCommands::resetStep());
     m_state = State::StoppedByUser;
     m_host.setStatus(Msg::stoppedByUser());
     m_host.appendLog(Msg::cancelled(), true);

@@ -38,6 +38,18 @@ inline QString badCycles()
         "SystemTestMessages", "Can't Proceed.  Please enter a cycle count (1 to 80)");
 }
 
+// The log of a window just opened.
+inline QString waiting()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Waiting...");
+}
+
+// The wait panel's step for the irrigate of a cycle.
+inline QString irrigateStep(int cycle)
+{
+    return QCoreApplication::translate("SystemTestMessages", "Starting irrigation cycle %1").arg(cycle);
+}
+
 // Status line.
 inline QString notStarted()
 {
@@ -68,15 +80,19 @@ inline QString running(int cycle, int cycles)
 }
 
 // Log entries.
+// What stands after the command or result of an irrigate entry.
+inline QString dots()
+{
+    return QCoreApplication::translate("SystemTestMessages", " ... ");
+}
 inline QString commandSent(const QString &command)
 {
-    return QCoreApplication::translate("SystemTestMessages", "Command sent:  ") + command
-        + QCoreApplication::translate("SystemTestMessages", " ... ");
+    return QCoreApplication::translate("SystemTestMessages", "Command sent:  ") + command + dots();
 }
 inline QString irrigateRefused(const QString &cs)
 {
     return QCoreApplication::translate("SystemTestMessages", "WARNING Irrigate Command Not Sent, Result:  ")
-        + cs + QCoreApplication::translate("SystemTestMessages", " ... ");
+        + cs + dots();
 }
 // What stands where the refused command status would: the error number of a
 // request that got no reply at all.
@@ -85,15 +101,20 @@ inline QString noReply(int error)
     return QCoreApplication::translate("SystemTestMessages", "Error= ") + QString::number(error)
         + QLatin1Char(' ');
 }
+// What ends the entry of a status request that was not accepted.
+inline QString retrying()
+{
+    return QCoreApplication::translate("SystemTestMessages", "Retrying..") + crlf;
+}
 inline QString initialStatusRefused(const QString &csOrError)
 {
     return QCoreApplication::translate("SystemTestMessages", "Initial Status Command not accepted..")
-        + csOrError + QCoreApplication::translate("SystemTestMessages", "Retrying..") + crlf;
+        + csOrError + retrying();
 }
 inline QString statusRefused(const QString &csOrError)
 {
     return QCoreApplication::translate("SystemTestMessages", "Status Command not accepted..") + csOrError
-        + QCoreApplication::translate("SystemTestMessages", "Retrying..") + crlf;
+        + retrying();
 }
 inline QString cycleNotFinished(const QString &os)
 {
@@ -104,18 +125,8 @@ inline QString commandResult(const QString &description)
 {
     return QCoreApplication::translate("SystemTestMessages", "Command Result: ") + description + crlf;
 }
-inline QString resultRain()
-{
-    return QCoreApplication::translate("SystemTestMessages", "Rain");
-}
-inline QString resultShort()
-{
-    return QCoreApplication::translate("SystemTestMessages", "Short");
-}
-inline QString resultComplete()
-{
-    return QCoreApplication::translate("SystemTestMessages", "Complete");
-}
+// The result of a cycle reads as the controller test shows it
+// (ResultFields::resultText), but for this one.
 inline QString resultReset()
 {
     return QCoreApplication::translate("SystemTestMessages", "NC - WARNING - Possible reset detected");

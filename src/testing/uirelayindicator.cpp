@@ -6,12 +6,18 @@
 namespace {
 const QColor outline(0, 100, 0);
 const QColor fill(0, 230, 0);
+
+QString stateText(bool on)
+{
+    return on ? QCoreApplication::translate("RelayIndicator", "on")
+              : QCoreApplication::translate("RelayIndicator", "off");
+}
 } // namespace
 
 RelayIndicator::RelayIndicator(QWidget *parent)
     : QWidget(parent)
 {
-    setAccessibleDescription(QCoreApplication::translate("RelayIndicator", "off"));
+    setAccessibleDescription(stateText(false));
 }
 
 void RelayIndicator::setFilled(bool filled)
@@ -19,8 +25,7 @@ void RelayIndicator::setFilled(bool filled)
     if (m_filled == filled)
         return;
     m_filled = filled;
-    setAccessibleDescription(filled ? QCoreApplication::translate("RelayIndicator", "on")
-                                    : QCoreApplication::translate("RelayIndicator", "off"));
+    setAccessibleDescription(stateText(filled));
     update();
 }
 

@@ -103,7 +103,7 @@ void tst_Translations::shownTexts_translated_data()
         << ConfigMessages::noResponse()
         << "<ConfigMessages|No Response from Selected Device.  Check Device IP Address. Re-broadcast>";
     QTest::newRow("error number after the text") << ConfigMessages::unexpectedError(
-        35762) << "<ConfigMessages|An Unexpected Error Occurred while Updating. Error= >35762";
+        35762) << "<CommonMessages|An Unexpected Error Occurred while Updating. Error= >35762";
     QTest::newRow("file name and reason between the texts")
         << ConfigMessages::settingsNotSaved(QStringLiteral("/a/b.ini"), QStringLiteral("Disk full"))
         << "<ConfigMessages|The settings file >/a/b.ini<ConfigMessages| could not be saved: >Disk full";
@@ -141,7 +141,7 @@ void tst_Translations::shownTexts_translated_data()
         RecordingPrompt prompt;
         prompt.message(QStringLiteral("x"), Prompt::Information);
         return prompt.shown.value(0).title;
-    }() << "<Prompt|Verdaline Admin>";
+    }() << "<CommonMessages|Verdaline Admin>";
 
     const ConfigPrintout::Page page = ConfigPrintout::page(session(), ConfigSnapshot(),
         QStringLiteral("4.21"), QStringLiteral("2.07"), QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)));

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "common/commonmessages.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// The texts of the main window, in one place.
+namespace MainWindowMessages {
+
+inline QString title()
+{
+    return CommonMessages::programTitle();
+}
+inline QString linkerTitle()
+{
+    return QCoreApplication::translate("frmOBlink", "Obrin Linker");
+}
+inline QString discoveryTitle()
+{
+    return QCoreApplication::translate("frmOBlink", "Obrin Device Discovery");
+}
+inline QString alreadyRunning()
+{
+    return QCoreApplication::translate("frmOBlink", "Verdaline Admin is Already Running on your Computer");
+}
+inline QString selectServer()
+{
+    return QCoreApplication::translate("frmOBlink", "Please Select a Server from the List");
+}
+inline QString selectDevice()
+{
+    return QCoreApplication::translate("frmOBlink", "Please Select a Device from the List");
+}
+inline QString remoteCaution()
+{
+    return QCoreApplication::translate("frmOBlink",
+        "Use care in configuring a remote device.  Misconfiguration "
+        "could cause loss of communication.");
+}
+inline QString configOpen()
+{
+    return QCoreApplication::translate(
+        "frmOBlink", "A Configuration Window is Open and Must be Closed before Proceeding.");
+}
+inline QString cycleTestOpen()
+{
+    return QCoreApplication::translate("frmOBlink", "A Cycle Test Window is Already Open.");
+}
+inline QString systemTestOpen()
+{
+    return QCoreApplication::translate("frmOBlink", "A System Test Window is Already Open.");
+}
+inline QString directTestOpen()
+{
+    return QCoreApplication::translate("frmOBlink", "A Direct Relay Test Window is Already Open.");
+}
+inline QString noBrowser()
+{
+    return QCoreApplication::translate("frmOBlink", "Could Not Open Browser Link to Search Server");
+}
+inline QString noDevices()
+{
+    return QCoreApplication::translate("frmOBlink", "No Devices Found");
+}
+inline QString selectAndAct()
+{
+    return QCoreApplication::translate(
+        "frmOBlink", "Select a Device from the List then Click Configure or Test");
+}
+inline QString nothingResponding()
+{
+    return QCoreApplication::translate("frmOBlink", "No Obrin Devices are Currently Responding.");
+}
+inline QString noUsablePort()
+{
+    return QCoreApplication::translate("frmOBlink",
+        "This controller did not report a usable HTTP port. "
+        "Discover again, or enter it with Edit Remote.");
+}
+inline QString oneSecond()
+{
+    return QCoreApplication::translate("frmOBlink", "1 Second");
+}
+inline QString portConflict(int port)
+{
+    return QCoreApplication::translate("frmOBlink", "Local Port Conflict Found. (Port: ")
+        + QString::number(port) + QStringLiteral(")") + QStringLiteral("\r\n")
+        + QCoreApplication::translate("frmOBlink", "Click the Setup to enter a different Port.");
+}
+// What the two dead ends of start-up mean and what to do about them.
+inline QString portConflictHelp(int port)
+{
+    return QCoreApplication::translate("frmOBlink",
+        "UDP port %1 on this computer is already in use by another program, often a second "
+        "copy of Verdaline Admin started by another user, or another tool that talks to the "
+        "controllers. Until it is free, controllers on this network are not discovered; the "
+        "remote controllers in the list can still be used.\n\n"
+        "Close that program, then quit Verdaline Admin and start it again.")
+        .arg(port);
+}
+inline QString noDevicesHelp(int port)
+{
+    return QCoreApplication::translate("frmOBlink",
+        "Check that:\n"
+        "\u2022 this computer is on the same network as the controllers (controllers behind a "
+        "router are added with Edit Remote);\n"
+        "\u2022 the firewall lets UDP port %1 in;\n"
+        "\u2022 the controllers are powered and connected to the network.\n\n"
+        "Then click Discover to look again.")
+        .arg(port);
+}
+
+// The device list's context menu.
+inline QString copyAddress()
+{
+    return QCoreApplication::translate("frmOBlink", "Copy Address");
+}
+inline QString exportList()
+{
+    return QCoreApplication::translate("frmOBlink", "Export List\u2026");
+}
+inline QString backUpAll()
+{
+    return QCoreApplication::translate("frmOBlink", "Back Up All\u2026");
+}
+inline QString exportTitle()
+{
+    return QCoreApplication::translate("frmOBlink", "Export List");
+}
+inline QString exportFilter()
+{
+    return QCoreApplication::translate("frmOBlink", "CSV files (*.csv)");
+}
+inline QString exportFileName()
+{
+    return QCoreApplication::translate("frmOBlink", "Verdaline controllers.csv");
+}
+inline QString exportFailed(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("frmOBlink", "The list could not be saved to %1: %2").arg(path, reason);
+}
+
+// Stands between the version line's caption and the program's version.
+inline QString revision()
+{
+    return QCoreApplication::translate("frmOBlink", "  Rev. ");
+}
+
+} // namespace MainWindowMessages
