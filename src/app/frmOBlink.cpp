@@ -167,9 +167,9 @@ bool frmOBlink::Form_Load()
     // Centred on the screen, a little above the middle.
     UiWindowFit::place(*this, m_platform.screen->availableArea(), 500 / 15);
 
-    // The data files are opened by bare name from the data folder.
+    // The data files are opened by their full path in the data folder; the
+    // process's current folder stays where the program was started.
     const QString dataDir = m_platform.paths->dataDir();
-    QDir::setCurrent(dataDir);
 
     // The version line ends with the program's version.
     ui->lblVersion->setText(

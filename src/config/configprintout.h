@@ -64,6 +64,14 @@ inline QString printerProblem()
         "ConfigPrintout", "Printer Problem Detected. Check to Ensure Printer is Ready.");
 }
 
+// The name of the printed document, after the controller: "Garden
+// configuration". The print job carries it, and "print to file" offers it as
+// the file's name.
+inline QString documentName(const QString &deviceName)
+{
+    return QCoreApplication::translate("ConfigPrintout", "%1 configuration").arg(deviceName);
+}
+
 // Draws one copy of the page and ends it. Text that would run past the
 // printable width is cut at the edge; control characters print as blanks.
 void drawPage(PageSurface &surface, const Page &page);

@@ -311,6 +311,7 @@ void frmVD8Config::printConfiguration()
 {
     if (!CommonDialog1)
         CommonDialog1 = m_platform.newPrintSetup();
+    CommonDialog1->setDocumentName(ConfigPrintout::documentName(m_link.session.deviceName));
     ConfigPrintout::print(*CommonDialog1, *m_platform.prompt, [this] {
         return ConfigPrintout::page(m_link.session, m_link.config, ui->lblsversion->text(), ui->lblaversion->text(),
                                     m_platform.clock->now());

@@ -39,6 +39,9 @@ public:
     // Shows the print dialog (printer, page range, copies, orientation).
     // False when the user cancelled it.
     virtual bool showPrinter() = 0;
+    // Names the document: the print job carries the name, and the dialog's
+    // "print to file" offers it as the name of the file.
+    virtual void setDocumentName(const QString &name) = 0;
     // The number of copies chosen in the dialog, at least 1. The copies are
     // printed as pages of one job.
     virtual int copies() const = 0;

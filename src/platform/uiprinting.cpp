@@ -1,9 +1,12 @@
 #include "platform/uiprinting.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPrintDialog>
+#include <QStandardPaths>
 #include <cmath>
 
 QtPageSurface::QtPageSurface(QPrinter &printer)
@@ -124,6 +127,26 @@ std::unique_ptr<PageSurface> QtPrintSetup::startJob()
     return std::make_unique<QtPageSurface>(m_printer);
 }
 
+void QtPrintSetup::setDocumentName(const QString &name)
+{
+    m_printer.setDocName(name);
+}
+
+QString QtPrintSetup::printToFilePath(const QString &documentName)
+{
+    QString name = documentName.trimmed();
+    for (QChar &c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char('_');
+    }
+    if (name.isEmpty())
+        name = QStringLiteral("print");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
 void QtPrintSetup::takeCopies()
 {
     m_copies = std::max(1, m_printer.copyCount());
@@ -135,6 +158,12 @@ bool UiPrintSetup::showPrinter()
     QPrintDialog dialog(&printer(), QApplication::activeWindow());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    // The dialog would offer its file beside the current folder; a file
+    // chosen before is offered again as it is.
+    if (printer().outputFileName().isEmpty()) {
+        if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+            file->setText(printToFilePath(printer().docName()));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     takeCopies();

@@ -51,8 +51,16 @@ class QtPrintSetup : public PrintSetup
 public:
     QtPrintSetup();
     int copies() const override { return m_copies; }
+    void setDocumentName(const QString &name) override;
     std::unique_ptr<PageSurface> startJob() override;
     QPrinter &printer() { return m_printer; }
+
+    // The file that "print to file" offers for a document of this name: the
+    // name, with every character that would lead out of the folder or cannot
+    // stand in a file name made "_", and ".pdf", in the user's documents
+    // folder (the home folder where there is none). Never the program's
+    // current folder.
+    static QString printToFilePath(const QString &documentName);
 
 protected:
     // Takes the copies from the printer and leaves the printer at one copy,
@@ -64,7 +72,9 @@ private:
     int m_copies = 1;
 };
 
-// The desktop's print dialog (QPrintDialog), printing to a file allowed.
+// The desktop's print dialog (QPrintDialog), printing to a file allowed. Until
+// a file has been chosen, "print to file" offers printToFilePath() of the
+// document's name.
 class UiPrintSetup : public QtPrintSetup
 {
 public:

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QLabel>
@@ -202,7 +203,10 @@ private:
 void tst_MainWindow::startUp_controlsAndTimer()
 {
     Fixture f;
+    const QString startFolder = QDir::currentPath();
     f.start();
+    // The data files are read by their full path: the process stays in its folder.
+    QCOMPARE(QDir::currentPath(), startFolder);
     QWidget &w = *f.w;
     QCOMPARE(w.windowTitle(), QStringLiteral("Verdaline Admin"));
     QCOMPARE(child<QLabel>(w, "lblLport")->text(), QStringLiteral("8088"));

@@ -33,6 +33,7 @@ void tst_ConfigPrintWindow::printsLoadedConfiguration()
     click(w, "cmdAction_1");
 
     const QStringList steps = f.test.print->log.steps;
+    QCOMPARE(f.test.print->documentName, QStringLiteral("Garden configuration"));
     QCOMPARE(f.test.print->dialogs, 1);
     QCOMPARE(f.test.print->jobs, 1);
     QCOMPARE(f.test.print->log.pages, 2);

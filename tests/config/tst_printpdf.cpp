@@ -4,9 +4,12 @@
 #include "fakes.h"
 #include "platform/uiprinting.h"
 
+#include <QDir>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -29,6 +32,12 @@ public:
     int copyCount = 1;
     bool cancel = false;
 };
+
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
 
 QString run(const QString &program, const QStringList &args)
 {
@@ -103,6 +112,10 @@ private slots:
     void pdf();
     void cancelled_writesNoFile();
     void dialogCancelled_printsNothing();
+    void printToFile_offeredFile_data();
+    void printToFile_offeredFile();
+    void printToFilePath_data();
+    void printToFilePath();
     void missingFont_fallsBackToSans();
 
 private:
@@ -236,6 +249,65 @@ void tst_PrintPdf::dialogCancelled_printsNothing()
     QVERIFY(sawDialog);
     QVERIFY(prompt.shown.isEmpty());
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("page.pdf"))));
+}
+
+// The desktop's own dialog: "print to file" offers the document, named after
+// the controller, in the documents folder, whatever folder the program is in;
+// a file chosen before is offered again.
+void tst_PrintPdf::printToFile_offeredFile_data()
+{
+    QTest::addColumn<QString>("chosenBefore");
+    QTest::addColumn<QString>("offered");
+
+    QTest::newRow("first printout") << QString() << documentsFolder() + "/Garden configuration.pdf";
+    const QString earlier = QDir::tempPath() + QStringLiteral("/earlier.pdf");
+    QTest::newRow("file chosen before") << earlier << earlier;
+}
+
+void tst_PrintPdf::printToFile_offeredFile()
+{
+    QFETCH(QString, chosenBefore);
+    QFETCH(QString, offered);
+
+    UiPrintSetup setup;
+    setup.setDocumentName(ConfigPrintout::documentName(QStringLiteral("Garden")));
+    if (!chosenBefore.isEmpty()) {
+        setup.printer().setOutputFormat(QPrinter::PdfFormat);
+        setup.printer().setOutputFileName(chosenBefore);
+    }
+    QString shown = QStringLiteral("<no file box>");
+    QTimer::singleShot(0, [&] {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            if (const auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+                shown = file->text();
+            dialog->reject();
+        }
+    });
+    QVERIFY(!setup.showPrinter());
+    QCOMPARE(shown, offered);
+    QCOMPARE(setup.printer().docName(), QStringLiteral("Garden configuration"));
+}
+
+void tst_PrintPdf::printToFilePath_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("controller's name") << "Garden configuration"
+                                       << "Garden configuration.pdf";
+    QTest::newRow("folders in the name") << "../a/b\\c configuration"
+                                         << ".._a_b_c configuration.pdf";
+    QTest::newRow("line break") << "two\nlines"
+                                << "two_lines.pdf";
+    QTest::newRow("no name") << ""
+                             << "print.pdf";
+}
+
+void tst_PrintPdf::printToFilePath()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, file);
+    QCOMPARE(QtPrintSetup::printToFilePath(document), documentsFolder() + QLatin1Char('/') + file);
 }
 
 void tst_PrintPdf::missingFont_fallsBackToSans()

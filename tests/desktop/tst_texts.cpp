@@ -145,6 +145,8 @@ void tst_Texts::literal_data()
     // Printout.
     row("printout: title", ConfigPrintout::title(), "Obrin Server Configuration");
     row("printout: subtitle", ConfigPrintout::subtitle(), "Verdaline 8");
+    row("printout: document name", ConfigPrintout::documentName(QStringLiteral("Garden")),
+        "Garden configuration");
     row("printout: printer problem", ConfigPrintout::printerProblem(),
         "Printer Problem Detected. Check to Ensure Printer is Ready.");
     row("printout: local mode", ConfigPrintout::modeText(QStringLiteral("L")), "(L) Local Mode");

@@ -315,6 +315,7 @@ public:
         int copies = 1;
         int dialogs = 0;
         int jobs = 0;
+        QString documentName;
     };
     explicit RecordingPrintSetup(std::shared_ptr<Shared> shared = std::make_shared<Shared>())
         : state(std::move(shared))
@@ -326,6 +327,7 @@ public:
         ++state->dialogs;
         return !state->cancel;
     }
+    void setDocumentName(const QString &name) override { state->documentName = name; }
     int copies() const override { return state->copies; }
     std::unique_ptr<PageSurface> startJob() override
     {
