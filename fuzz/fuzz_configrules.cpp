@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QList<QByteArray> pieces = fuzzPieces(fuzzBytes(data, size));
     const QString reply = QString::fromLatin1(pieces.at(0));
 
-    const ConfigSnapshot snapshot = ConfigRules::readConfiguration(reply);
+    const ConfigSnapshot snapshot = ConfigRules::readConfiguration(DeviceRecordSet(reply));
     ConfigRules::ConfigForm form = ConfigRules::shownForm(snapshot);
 
     // The window as filled: when it passes the checks, nothing is sent.

@@ -4,6 +4,7 @@
 #include "config/configrules.h"
 #include "config/configurationfile.h"
 #include "device/deviceprotocol.h"
+#include "device/devicerecordset.h"
 #include "device/devicesession.h"
 #include "discovery/listexport.h"
 #include "platform/services.h"
@@ -208,7 +209,8 @@ QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, HttpFetch 
         outcome.reason = ConfigMessages::backupCancelled();
         co_return outcome;
     }
-    switch (DeviceProtocol::classifyLogin(login, login.body)) {
+    const DeviceRecordSet records(login.body);
+    switch (DeviceProtocol::classifyLogin(login, records)) {
     case DeviceProtocol::LoginOutcome::TransportFailure:
         outcome.reason = ConfigMessages::unexpectedError(login.error);
         co_return outcome;
@@ -220,7 +222,7 @@ QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, HttpFetch 
         break;
     case DeviceProtocol::LoginOutcome::Accepted: {
         const ConfigurationFile file = ConfigurationFile::fromRead(
-            session, ConfigRules::readConfiguration(login.body), state.clock->now());
+            session, ConfigRules::readConfiguration(records), state.clock->now());
         const QString name = uniqueName(state.usedNames, file.addressedFileName());
         QString message;
         if (file.write(QDir(state.folder).filePath(name), &message)) {

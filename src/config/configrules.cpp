@@ -237,27 +237,26 @@ QString boxText(const QString &value, int maxLength, std::optional<QString> *cut
     return **cut;
 }
 
-ConfigSnapshot readConfiguration(const QString &reply)
+ConfigSnapshot readConfiguration(const DeviceRecordSet &reply)
 {
-    using DeviceProtocol::recordValue;
-    const auto key = [](const char *name) { return QString::fromLatin1(name); };
+    const auto value = [&reply](const char *key) { return reply.value(QString::fromLatin1(key)); };
     ConfigSnapshot config;
-    config.name = recordValue(reply, key("un:"));
-    config.port = recordValue(reply, key("hp:"));
-    config.dhcpText = recordValue(reply, key("dh:"));
+    config.name = value("un:");
+    config.port = value("hp:");
+    config.dhcpText = value("dh:");
     config.dhcpFlags = integerValue(config.dhcpText);
     for (const AddressGroup &group : addressGroups) {
-        config.*group.text = recordValue(reply, key(group.key));
+        config.*group.text = value(group.key);
         config.*group.octets = splitDottedQuad(config.*group.text);
     }
-    config.macText = macDisplayText(splitMacText(recordValue(reply, key("ma:"))));
-    config.host = recordValue(reply, key("sh:"));
-    config.account = recordValue(reply, key("ac:"));
-    const qint16 modeCode = integerValue(recordValue(reply, key("om:")));
+    config.macText = macDisplayText(splitMacText(value("ma:")));
+    config.host = value("sh:");
+    config.account = value("ac:");
+    const qint16 modeCode = integerValue(value("om:"));
     config.mode = modeCode > 0 ? QString(QChar(ushort(modeCode))) : QString();
-    config.resolvedHost = recordValue(reply, key("si:"));
-    config.stackVersion = recordValue(reply, key("sv:"));
-    config.applicationVersion = recordValue(reply, key("av:"));
+    config.resolvedHost = value("si:");
+    config.stackVersion = value("sv:");
+    config.applicationVersion = value("av:");
     return config;
 }
 

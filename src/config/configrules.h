@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/configsnapshot.h"
+#include "device/devicerecordset.h"
 
 #include <QList>
 #include <QString>
@@ -88,8 +89,8 @@ struct BoxLengths
     int octet = 3;
 };
 
-// Takes a configuration reply apart into the snapshot the window keeps.
-ConfigSnapshot readConfiguration(const QString &reply);
+// The snapshot the window keeps, from the records of a configuration reply.
+ConfigSnapshot readConfiguration(const DeviceRecordSet &reply);
 
 // The window's fields as they show the snapshot right after filling, with
 // the boxes that had to be cut marked.

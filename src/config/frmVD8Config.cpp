@@ -153,14 +153,14 @@ QCoro::Task<> frmVD8Config::loadConfiguration()
         co_return;
     {
         BusyCursor busy;
-        fillFromReply(replyText());
+        fillFromReply(replyRecords());
     }
     showOpened();
     // Each opening starts at the device name, the first box of the form.
     ui->txtdname->setFocus(Qt::OtherFocusReason);
 }
 
-void frmVD8Config::fillFromReply(const QString &reply)
+void frmVD8Config::fillFromReply(const DeviceRecordSet &reply)
 {
     using namespace ConfigRules;
     ConfigSnapshot &config = m_link.config;
@@ -371,7 +371,7 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
         failUpdate(error);
         co_return;
     }
-    if (!DeviceProtocol::loginAccepted(replyText())) {
+    if (!DeviceProtocol::loginAccepted(replyRecords())) {
         endUpdate();
         m_platform.prompt->message(ConfigMessages::passwordRefusedAtUpdate(), Prompt::Exclamation);
         co_return;
@@ -459,7 +459,7 @@ QCoro::Task<bool> frmVD8Config::sendPasswordChange()
         PasswordMessages::changingStep());
     inet().cancel();
     Prompt &prompt = *m_platform.prompt;
-    switch (PasswordChange::outcome(result.ok, replyText())) {
+    switch (PasswordChange::outcome(result.ok, replyRecords())) {
     case PasswordChange::Outcome::Failed:
         prompt.message(
             PasswordMessages::unexpectedError(result.error), Prompt::Exclamation, PasswordMessages::title());

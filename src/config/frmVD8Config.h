@@ -53,7 +53,7 @@ private:
     QCoro::Task<> closeConfigSession();
     QCoro::Task<> cancelAndClose();
 
-    void fillFromReply(const QString &reply);
+    void fillFromReply(const DeviceRecordSet &reply);
     ConfigRules::ConfigForm readForm() const;
     // Update Device once the form passed its checks: the update, then the
     // window closes.

@@ -61,7 +61,7 @@ QString changeQuery(const QString &password, const QString &newPassword)
         + DeviceProtocol::queryValue(newPassword);
 }
 
-Outcome outcome(bool transportOk, const QString &reply)
+Outcome outcome(bool transportOk, const DeviceRecordSet &reply)
 {
     if (!transportOk)
         return Outcome::Failed;

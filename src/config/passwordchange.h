@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class DeviceRecordSet;
 struct DeviceSession;
 class SavedDeviceTable;
 
@@ -39,7 +40,7 @@ QString changeQuery(const QString &password, const QString &newPassword);
 enum class Outcome { Accepted, Refused, Failed };
 // transportOk false: the fetch failed (any error number, the time-out
 // included). Otherwise the change was accepted when "ur:" reads "admin".
-Outcome outcome(bool transportOk, const QString &reply);
+Outcome outcome(bool transportOk, const DeviceRecordSet &reply);
 
 // After an accepted change: the session's password becomes the new one
 // (newPassword is emptied), and the settings table's entry for the

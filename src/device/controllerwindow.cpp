@@ -78,7 +78,7 @@ QCoro::Task<LoginReply> ControllerWindow::logIn(LoginTexts texts)
     }
     DeviceProtocol::buildBaseUrl(m_session);
     login.result = co_await request(DeviceProtocol::loginUrl(m_session), texts.step);
-    login.outcome = DeviceProtocol::classifyLogin(login.result, replyText());
+    login.outcome = DeviceProtocol::classifyLogin(login.result, replyRecords());
     switch (login.outcome) {
     case DeviceProtocol::LoginOutcome::TransportFailure:
         m_platform.prompt->message(texts.transportFailure(login.result), Prompt::Exclamation);

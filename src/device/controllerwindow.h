@@ -103,6 +103,8 @@ public:
     // "Garden (198.18.0.11)": whom the wait panel says the window waits for.
     static QString controllerLabel(const DeviceSession &session);
     QString replyText();
+    // The reply in the reply box, read into its records.
+    DeviceRecordSet replyRecords() { return DeviceRecordSet(replyText()); }
 
 signals:
     void opened();

@@ -51,16 +51,7 @@ QString loginUrl(const DeviceSession &session)
 
 QString recordValue(const QString &reply, const QString &key)
 {
-    if (key.isEmpty())
-        return QString();
-    const qsizetype at = reply.indexOf(key);
-    if (at < 0)
-        return QString();
-    const qsizetype start = at + key.size();
-    qsizetype end = reply.indexOf(QStringLiteral("<br>"), start);
-    if (end < 0)
-        end = reply.size();
-    return TextRules::trimBlanks(reply.mid(start, end - start));
+    return DeviceRecordSet(reply).value(key);
 }
 
 bool isNoResponse(const QString &reply)
@@ -68,9 +59,9 @@ bool isNoResponse(const QString &reply)
     return TextRules::trimBlanks(reply).isEmpty();
 }
 
-bool loginAccepted(const QString &reply)
+bool loginAccepted(const DeviceRecordSet &reply)
 {
-    return recordValue(reply, QStringLiteral("ur:")) == loginUser;
+    return reply.value(QStringLiteral("ur:")) == loginUser;
 }
 
 bool isTransportFailure(const HttpFetch::Result &result)
@@ -78,11 +69,11 @@ bool isTransportFailure(const HttpFetch::Result &result)
     return !result.ok && result.error != HttpFetch::TimeoutError;
 }
 
-LoginOutcome classifyLogin(const HttpFetch::Result &result, const QString &reply)
+LoginOutcome classifyLogin(const HttpFetch::Result &result, const DeviceRecordSet &reply)
 {
     if (isTransportFailure(result))
         return LoginOutcome::TransportFailure;
-    if (isNoResponse(reply))
+    if (reply.isBlank())
         return LoginOutcome::NoResponse;
     if (!loginAccepted(reply))
         return LoginOutcome::Refused;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/devicerecordset.h"
 #include "platform/httpfetch.h"
 
 #include <QString>
@@ -38,17 +39,19 @@ QString loginQuery(const QString &password);
 // baseUrl + loginQuery(password).
 QString loginUrl(const DeviceSession &session);
 
-// The value of one record of a reply ("key:value<br>"). The key (colon
-// included) is searched from the start of the text, case-sensitive; the value
-// runs to the next "<br>", or to the end of the text when there is none, and
-// is trimmed of blanks. A missing key gives an empty value.
+// The value of one record of a reply ("key:value<br>") read on its own, by
+// the rules of DeviceRecordSet: the key (two characters and the colon) is
+// searched from the start of the text, case-sensitive; the value runs to the
+// next "<br>", or to the end of the text when there is none, and is trimmed
+// of blanks. A missing key gives an empty value. A reply that is read for
+// more than one record is read into a DeviceRecordSet once.
 QString recordValue(const QString &reply, const QString &key);
 
 // A reply that is empty or blanks only: the controller did not answer.
 bool isNoResponse(const QString &reply);
 
 // The login was accepted: the "ur:" record reads exactly "admin".
-bool loginAccepted(const QString &reply);
+bool loginAccepted(const DeviceRecordSet &reply);
 
 // A request failed in transport: any failure but a time-out. A time-out
 // leaves the reply empty and is judged by the reply.
@@ -62,8 +65,8 @@ enum class LoginOutcome {
     Accepted,
 };
 
-// The outcome of a login from the fetch result and the reply text (as read
-// back from the window's reply box).
-LoginOutcome classifyLogin(const HttpFetch::Result &result, const QString &reply);
+// The outcome of a login from the fetch result and the reply's records (as
+// read back from the window's reply box).
+LoginOutcome classifyLogin(const HttpFetch::Result &result, const DeviceRecordSet &reply);
 
 } // namespace DeviceProtocol

@@ -2,6 +2,7 @@
 // scripted controller and scripted file dialogs.
 #include "config/configmessages.h"
 #include "config/configrules.h"
+#include "device/devicerecordset.h"
 #include "config/configurationfile.h"
 #include "configfixture.h"
 #include "probes.h"
@@ -47,7 +48,7 @@ frmVD8Config &openOnController(ConfigFixture &f)
 QString writeFile(ConfigFixture &f, const Change &change, const QString &name = QStringLiteral("Garden.json"))
 {
     ConfigurationFile file = ConfigurationFile::fromRead(
-        f.link.session, ConfigRules::readConfiguration(configReply()), f.test.clock.now());
+        f.link.session, ConfigRules::readConfiguration(DeviceRecordSet(configReply())), f.test.clock.now());
     change(file);
     const QString path = QDir(f.test.files.documentsFolder()).filePath(name);
     QString message;
@@ -300,7 +301,7 @@ void tst_ConfigFileWindow::refusedFileChangesNothing_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
 
-    ConfigSnapshot config = ConfigRules::readConfiguration(configReply());
+    ConfigSnapshot config = ConfigRules::readConfiguration(DeviceRecordSet(configReply()));
     config.name = QStringLiteral("Orchard");
     const QByteArray good = ConfigurationFile::fromRead({}, config, QDateTime::currentDateTimeUtc()).toJson();
     QByteArray newer = good;

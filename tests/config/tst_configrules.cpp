@@ -494,7 +494,7 @@ void tst_ConfigRules::cutBoxes()
     QFETCH(QString, typed);
     QFETCH(QStringList, queries);
 
-    const ConfigSnapshot snapshot = ConfigRules::readConfiguration(reply);
+    const ConfigSnapshot snapshot = ConfigRules::readConfiguration(DeviceRecordSet(reply));
     ConfigForm form = ConfigRules::shownForm(snapshot);
     QCOMPARE(form.host.size(), qMin(snapshot.host.size(), qsizetype(24)));
     QCOMPARE(form.account.size(), qMin(snapshot.account.size(), qsizetype(10)));

@@ -1,6 +1,7 @@
 #include "config/configmessages.h"
 #include "config/configrules.h"
 #include "config/configurationfile.h"
+#include "device/devicerecordset.h"
 #include "device/devicesession.h"
 
 #include <QJsonDocument>
@@ -27,10 +28,10 @@ DeviceSession gardenSession()
 // What the window keeps after reading the controller.
 ConfigSnapshot gardenConfig()
 {
-    return ConfigRules::readConfiguration(QStringLiteral(
+    return ConfigRules::readConfiguration(DeviceRecordSet(QStringLiteral(
         "ur:admin<br>un:Garden<br>hp:80<br>dh:3<br>ip:192.168.1.20<br>nm:255.255.255.0<br>"
         "gw:192.168.1.254<br>dn:8.8.4.4<br>ma:0.4.163.1.2.255<br>sh:sched.example.net<br>ac:1234567<br>"
-        "sv:2.07<br>av:8.31<br>om:80<br>si:198.18.0.50<br>"));
+        "sv:2.07<br>av:8.31<br>om:80<br>si:198.18.0.50<br>")));
 }
 
 const QDateTime savedAt(QDate(2026, 12, 12), QTime(9, 30, 0), Qt::UTC);
@@ -147,7 +148,7 @@ void tst_ConfigurationFile::roundTrip()
     QFETCH(QString, mode);
     QFETCH(bool, dhcp);
 
-    const ConfigSnapshot read = ConfigRules::readConfiguration(reply);
+    const ConfigSnapshot read = ConfigRules::readConfiguration(DeviceRecordSet(reply));
     const ConfigurationFile written = ConfigurationFile::fromRead(gardenSession(), read, savedAt);
     ConfigurationFile back;
     QString reason;

@@ -1,5 +1,6 @@
 #include "config/passwordchange.h"
 #include "config/passwordmessages.h"
+#include "device/devicerecordset.h"
 #include "device/devicesession.h"
 #include "settings/saveddevice.h"
 
@@ -181,7 +182,7 @@ void tst_PasswordRules::outcome()
     QFETCH(bool, transportOk);
     QFETCH(QString, reply);
     QFETCH(int, outcome);
-    QCOMPARE(int(PasswordChange::outcome(transportOk, reply)), outcome);
+    QCOMPARE(int(PasswordChange::outcome(transportOk, DeviceRecordSet(reply))), outcome);
 }
 
 void tst_PasswordRules::acceptedChangeIsKept_data()

@@ -9,6 +9,7 @@
 #include "config/configurationfile.h"
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
+#include "device/devicerecordset.h"
 #include "device/uiwaitfeedback.h"
 #include "sequences.h"
 #include "windowset.h"
@@ -108,7 +109,7 @@ int main(int argc, char *argv[])
 
             // Values loaded from a file are marked until they are sent.
             ConfigurationFile file = ConfigurationFile::fromRead(
-                set.link.session, ConfigRules::readConfiguration(configReply()), set.test.clock.now());
+                set.link.session, ConfigRules::readConfiguration(DeviceRecordSet(configReply())), set.test.clock.now());
             file.configuration.host = QStringLiteral("other.example.org");
             file.configuration.mode = QStringLiteral("S");
             file.configuration.gateway = { 192, 168, 100, 254 };

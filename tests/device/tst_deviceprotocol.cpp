@@ -14,6 +14,8 @@ private slots:
     void queryValue();
     void recordValue_data();
     void recordValue();
+    void recordSet_data();
+    void recordSet();
     void loginAccepted_data();
     void loginAccepted();
     void classifyLogin_data();
@@ -115,6 +117,47 @@ void tst_DeviceProtocol::recordValue()
     QCOMPARE(DeviceProtocol::recordValue(reply, key), value);
 }
 
+// A reply read once: its keys in the order they first stand, each with its
+// value by the rules of recordValue.
+void tst_DeviceProtocol::recordSet_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QStringList>("records"); // "key=value", in order
+    QTest::addColumn<bool>("blank");
+
+    QTest::newRow("configuration") << "ur:admin<br>un: Garden <br>hp:80<br>"
+                                   << QStringList { "ur:=admin", "un:=Garden", "hp:=80" } << false;
+    QTest::newRow("repeated key keeps its first value")
+        << "un:One<br>hp:80<br>un:Two<br>" << QStringList { "un:=One", "hp:=80" } << false;
+    QTest::newRow("key inside a value")
+        << "sh:run:x<br>un:Real<br>" << QStringList { "sh:=run:x", "un:=x" } << false;
+    QTest::newRow("empty value, last record open")
+        << "ac:<br>sv: 3.1" << QStringList { "ac:=", "sv:=3.1" } << false;
+    QTest::newRow("key at the very end") << "un:" << QStringList { "un:=" } << false;
+    QTest::newRow("no records") << "<html>404 Not Found</html>" << QStringList {} << false;
+    QTest::newRow("blanks only") << "   " << QStringList {} << true;
+    QTest::newRow("empty") << "" << QStringList {} << true;
+}
+
+void tst_DeviceProtocol::recordSet()
+{
+    QFETCH(QString, reply);
+    QFETCH(QStringList, records);
+    QFETCH(bool, blank);
+
+    const DeviceRecordSet set(reply);
+    QStringList read;
+    for (const QString &key : set.keys()) {
+        QVERIFY(set.contains(key));
+        QCOMPARE(set.value(key), DeviceProtocol::recordValue(reply, key));
+        read << key + QLatin1Char('=') + set.value(key);
+    }
+    QCOMPARE(read, records);
+    QCOMPARE(set.isBlank(), blank);
+    QVERIFY(!set.contains(QStringLiteral("zz:")));
+    QCOMPARE(set.value(QStringLiteral("zz:")), QString());
+}
+
 void tst_DeviceProtocol::loginAccepted_data()
 {
     QTest::addColumn<QString>("reply");
@@ -132,7 +175,7 @@ void tst_DeviceProtocol::loginAccepted()
 {
     QFETCH(QString, reply);
     QFETCH(bool, accepted);
-    QCOMPARE(DeviceProtocol::loginAccepted(reply), accepted);
+    QCOMPARE(DeviceProtocol::loginAccepted(DeviceRecordSet(reply)), accepted);
 }
 
 void tst_DeviceProtocol::classifyLogin_data()
@@ -168,7 +211,7 @@ void tst_DeviceProtocol::classifyLogin()
 {
     QFETCH(HttpFetch::Result, result);
     // The reply is read back from the reply box, which holds the body.
-    QTEST(DeviceProtocol::classifyLogin(result, result.body), "outcome");
+    QTEST(DeviceProtocol::classifyLogin(result, DeviceRecordSet(result.body)), "outcome");
 }
 
 QTEST_APPLESS_MAIN(tst_DeviceProtocol)
