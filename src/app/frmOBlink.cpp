@@ -65,7 +65,7 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     m_actions->addButton(ui->cmdAction_3, int(Command::CycleTest));
     m_actions->addButton(ui->cmdAction_4, int(Command::SystemTest));
     m_actions->addButton(ui->cmdAction_5, int(Command::DirectRelayTest));
-    connect(m_actions, &QButtonGroup::idClicked, this, &frmOBlink::cmdAction_Click);
+    connect(m_actions, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
     connect(ui->lstdevices, &QListWidget::itemDoubleClicked, this, [this] { lstdevices_DblClick(); });
     ui->lstdevices->installEventFilter(this);
     OutsideText::boundRows(*ui->lstdevices);
@@ -326,9 +326,8 @@ bool frmOBlink::systemTestCheck()
     return false;
 }
 
-void frmOBlink::cmdAction_Click(int index)
+void frmOBlink::cmdAction_Click(Command command)
 {
-    const auto command = Command(index);
     if (command == Command::Quit) {
         quit();
         return;
@@ -377,7 +376,7 @@ void frmOBlink::cmdAction_Click(int index)
 
 void frmOBlink::lstdevices_DblClick()
 {
-    cmdAction_Click(int(Command::Configure));
+    cmdAction_Click(Command::Configure);
 }
 
 bool frmOBlink::eventFilter(QObject *watched, QEvent *event)

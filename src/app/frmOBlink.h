@@ -109,7 +109,7 @@ private:
                    WindowFactory make);
     ControllerWindow &windowOf(WindowEntry &entry);
 
-    void cmdAction_Click(int index);
+    void cmdAction_Click(Command command);
     void lstdevices_DblClick();
     void cmdShowRemote_Click();
     void cmdbc_Click();

@@ -18,9 +18,9 @@ frmChangePW::frmChangePW(DeviceSession &session, Prompt &prompt, QWidget *parent
     ui->setupUi(this);
     UiWindowFit::prepare(*this);
     m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, 0);
-    m_cmdAction->addButton(ui->cmdAction_1, 1);
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmChangePW::cmdAction_Click);
+    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Ok));
+    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Cancel));
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
     ui->txtPassword_0->setMaxLength(PasswordChange::maxLength);
     ui->txtPassword_1->setMaxLength(PasswordChange::maxLength);
     ui->txtPassword_0->setFocus();
@@ -29,9 +29,9 @@ frmChangePW::frmChangePW(DeviceSession &session, Prompt &prompt, QWidget *parent
 
 frmChangePW::~frmChangePW() = default;
 
-void frmChangePW::cmdAction_Click(int index)
+void frmChangePW::cmdAction_Click(Command command)
 {
-    if (index != 0) {
+    if (command != Command::Ok) {
         reject();
         return;
     }

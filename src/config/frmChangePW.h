@@ -25,8 +25,9 @@ public:
     frmChangePW(DeviceSession &session, Prompt &prompt, QWidget *parent = nullptr);
     ~frmChangePW() override;
 
-    // 0 OK, 1 Cancel.
-    void cmdAction_Click(int index);
+    // The commands of the cmdAction buttons; the value is the button's index.
+    enum class Command { Ok = 0, Cancel = 1 };
+    void cmdAction_Click(Command command);
     void reject() override;
 
 private:

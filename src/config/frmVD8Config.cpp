@@ -56,11 +56,12 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
     inet().setTimeout(createdTimeout);
 
     m_cmdAction = new QButtonGroup(this);
-    const std::array<QPushButton *, 5> buttons{ui->cmdAction_0, ui->cmdAction_1, ui->cmdAction_2, ui->cmdAction_3,
-                                               ui->cmdAction_4};
-    for (int i = 0; i < int(buttons.size()); ++i)
-        m_cmdAction->addButton(buttons[std::size_t(i)], i);
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmVD8Config::cmdAction_Click);
+    m_cmdAction->addButton(ui->cmdAction_0, int(Command::UpdateDevice));
+    m_cmdAction->addButton(ui->cmdAction_1, int(Command::PrintConfiguration));
+    m_cmdAction->addButton(ui->cmdAction_2, int(Command::Cancel));
+    m_cmdAction->addButton(ui->cmdAction_3, int(Command::ChangePassword));
+    m_cmdAction->addButton(ui->cmdAction_4, int(Command::TestHostAccess));
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
     connect(ui->cmdSaveFile, &QPushButton::clicked, this, &frmVD8Config::saveToFile);
     connect(ui->cmdLoadFile, &QPushButton::clicked, this, &frmVD8Config::loadFromFile);
 
@@ -263,10 +264,10 @@ QCoro::Task<> frmVD8Config::closeConfigSession()
         m_link.session.configRead = false;
 }
 
-void frmVD8Config::cmdAction_Click(int index)
+void frmVD8Config::cmdAction_Click(Command command)
 {
-    switch (index) {
-    case 0: {
+    switch (command) {
+    case Command::UpdateDevice: {
         const ConfigRules::Refusal refusal = ConfigRules::check(readForm());
         if (!refusal.message.isEmpty()) {
             m_platform.prompt->message(refusal.message, Prompt::Exclamation);
@@ -276,19 +277,17 @@ void frmVD8Config::cmdAction_Click(int index)
         run([this] { return updateAndClose(); });
         break;
     }
-    case 1:
+    case Command::PrintConfiguration:
         printConfiguration();
         break;
-    case 2:
+    case Command::Cancel:
         run([this] { return cancelAndClose(); });
         break;
-    case 3:
+    case Command::ChangePassword:
         run([this] { return changePassword(); });
         break;
-    case 4:
+    case Command::TestHostAccess:
         testHostAccess();
-        break;
-    default:
         break;
     }
 }
@@ -328,12 +327,18 @@ QCoro::Task<bool> frmVD8Config::updateRequest(QString url, QString step, int *er
     co_return true;
 }
 
+void frmVD8Config::setUpdateCommandsEnabled(bool enabled)
+{
+    for (const Command command :
+        { Command::UpdateDevice, Command::PrintConfiguration, Command::Cancel, Command::ChangePassword })
+        m_cmdAction->button(int(command))->setEnabled(enabled);
+    ui->cmdSaveFile->setEnabled(enabled);
+    ui->cmdLoadFile->setEnabled(enabled);
+}
+
 void frmVD8Config::endUpdate()
 {
-    for (int i = 0; i <= 3; ++i)
-        m_cmdAction->button(i)->setEnabled(true);
-    ui->cmdSaveFile->setEnabled(true);
-    ui->cmdLoadFile->setEnabled(true);
+    setUpdateCommandsEnabled(true);
     ui->lblustat->hide();
     m_updating = false;
 }
@@ -358,10 +363,7 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
 {
     DeviceSession &session = m_link.session;
     m_updating = true;
-    for (int i = 0; i <= 3; ++i)
-        m_cmdAction->button(i)->setEnabled(false);
-    ui->cmdSaveFile->setEnabled(false);
-    ui->cmdLoadFile->setEnabled(false);
+    setUpdateCommandsEnabled(false);
     ui->lblustat->setText(ConfigMessages::updating());
     ui->lblustat->show();
     session.changesSent = false;

@@ -26,6 +26,15 @@ class frmVD8Config : public ControllerWindow
     Q_OBJECT
 
 public:
+    // The commands of the cmdAction buttons; the value is the button's index.
+    enum class Command {
+        UpdateDevice = 0,
+        PrintConfiguration = 1,
+        Cancel = 2,
+        ChangePassword = 3,
+        TestHostAccess = 4
+    };
+
     frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
     ~frmVD8Config() override;
 
@@ -43,9 +52,7 @@ protected:
     QCoro::Task<> closing(bool interrupted) override;
 
 private:
-    // The button array: 0 Update Device, 1 Print Configuration, 2 Cancel,
-    // 3 Change Password, 4 Test Host Access.
-    void cmdAction_Click(int index);
+    void cmdAction_Click(Command command);
     QCoro::Task<> loadConfiguration();
     // Ends the controller's configuration session ("?m=o") unless an update
     // has restarted it. When the request fails, the configuration no longer
@@ -63,6 +70,8 @@ private:
     // Fetches url into txtwp. False on a transport failure other than a
     // time-out (a time-out leaves txtwp empty and counts as sent).
     QCoro::Task<bool> updateRequest(QString url, QString step, int *error);
+    // The buttons of the commands that an update turns off while it runs.
+    void setUpdateCommandsEnabled(bool enabled);
     void endUpdate();
     void failUpdate(int error);
     void setModeIndex(int index);

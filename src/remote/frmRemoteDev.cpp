@@ -31,11 +31,11 @@ frmRemoteDev::frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *pa
     // The rows come from the remote device file.
     OutsideText::boundRows(*ui->lstRD);
     m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, 0);
-    m_cmdAction->addButton(ui->cmdAction_1, 1);
-    m_cmdAction->addButton(ui->cmdAction_2, 2);
-    m_cmdAction->addButton(ui->cmdAction_3, 3);
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmRemoteDev::cmdAction_Click);
+    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Add));
+    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Edit));
+    m_cmdAction->addButton(ui->cmdAction_2, int(Command::Remove));
+    m_cmdAction->addButton(ui->cmdAction_3, int(Command::Done));
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
     ui->cmdFind->setVisible(bool(m_finder));
     connect(ui->cmdFind, &QPushButton::clicked, this, &frmRemoteDev::cmdFind_Click);
     Form_Load();
@@ -99,22 +99,20 @@ bool frmRemoteDev::save()
     return m_link.remotes.saveRemoteDevices(m_platform.paths->dataDir());
 }
 
-void frmRemoteDev::cmdAction_Click(int index)
+void frmRemoteDev::cmdAction_Click(Command command)
 {
-    switch (index) {
-    case 0:
+    switch (command) {
+    case Command::Add:
         addDevice();
         break;
-    case 1:
+    case Command::Edit:
         editDevice();
         break;
-    case 2:
+    case Command::Remove:
         removeDevice();
         break;
-    case 3:
+    case Command::Done:
         accept();
-        break;
-    default:
         break;
     }
 }

@@ -41,8 +41,9 @@ public:
         AddressFinder finder = AddressFinder());
     ~frmRemoteDev() override;
 
-    // 0 Add, 1 Edit, 2 Remove, 3 Done.
-    void cmdAction_Click(int index);
+    // The commands of the cmdAction buttons; the value is the button's index.
+    enum class Command { Add = 0, Edit = 1, Remove = 2, Done = 3 };
+    void cmdAction_Click(Command command);
 
     // Runs the add/edit dialog (mode "add" or "edit"; edit shows the edit
     // buffer). True when the user accepted it; the values are then in the

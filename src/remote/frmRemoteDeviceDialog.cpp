@@ -18,9 +18,9 @@ frmRemoteDeviceDialog::frmRemoteDeviceDialog(RemoteDevice &editBuffer, Prompt &p
     ui->setupUi(this);
     UiWindowFit::prepare(*this);
     m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, 0);
-    m_cmdAction->addButton(ui->cmdAction_1, 1);
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmRemoteDeviceDialog::cmdAction_Click);
+    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Ok));
+    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Cancel));
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
     // A screen reader names each address box after the caption under the
     // four: "Remote IP Address, part 1 of 4".
     QLineEdit *const address[] = { ui->txta1, ui->txta2, ui->txta3, ui->txta4 };
@@ -43,9 +43,9 @@ void frmRemoteDeviceDialog::fillFrom(const RemoteDevice &device)
     ui->txtType->setText(fields.type);
 }
 
-void frmRemoteDeviceDialog::cmdAction_Click(int index)
+void frmRemoteDeviceDialog::cmdAction_Click(Command command)
 {
-    if (index != 0) {
+    if (command != Command::Ok) {
         reject();
         return;
     }

@@ -27,8 +27,9 @@ public:
     // Edit mode: the boxes show the record's texts as stored.
     void fillFrom(const RemoteDevice &device);
 
-    // 0 OK, 1 Cancel.
-    void cmdAction_Click(int index);
+    // The commands of the cmdAction buttons; the value is the button's index.
+    enum class Command { Ok = 0, Cancel = 1 };
+    void cmdAction_Click(Command command);
 
 private:
     std::unique_ptr<Ui::frmRemoteDeviceDialog> ui;

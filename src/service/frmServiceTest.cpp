@@ -45,10 +45,10 @@ frmServiceTest::frmServiceTest(const ConfigSnapshot &config, Platform &platform,
     UiWindowFit::prepare(*this, m_platform.screen);
     inet().setTimeout(requestTimeout);
     m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, 0);
-    m_cmdAction->addButton(ui->cmdAction_1, 1);
-    m_cmdAction->addButton(ui->cmdAction_4, 4);
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmServiceTest::cmdAction_Click);
+    m_cmdAction->addButton(ui->cmdAction_0, int(Command::AccessTest));
+    m_cmdAction->addButton(ui->cmdAction_1, int(Command::AccountTest));
+    m_cmdAction->addButton(ui->cmdAction_4, int(Command::Cancel));
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
 
     ui->txthttp->hide();
     ui->lbltest1_0->setText(ServiceMessages::accessDescription());
@@ -82,13 +82,13 @@ void frmServiceTest::done(int result)
     QDialog::done(result);
 }
 
-void frmServiceTest::cmdAction_Click(int index)
+void frmServiceTest::cmdAction_Click(Command command)
 {
-    switch (index) {
-    case 0:
+    switch (command) {
+    case Command::AccessTest:
         accessTest();
         break;
-    case 1: {
+    case Command::AccountTest: {
         const QString refusal = ServiceHostTest::accountTestRefusal(m_config.account, m_config.name);
         if (!refusal.isEmpty()) {
             m_platform.prompt->message(refusal, Prompt::Exclamation, ServiceMessages::testTitle());
@@ -97,10 +97,8 @@ void frmServiceTest::cmdAction_Click(int index)
         accountValidTest();
         break;
     }
-    case 4:
+    case Command::Cancel:
         reject();
-        break;
-    default:
         break;
     }
 }
@@ -108,25 +106,31 @@ void frmServiceTest::cmdAction_Click(int index)
 bool frmServiceTest::accessTest()
 {
     const QString url = ServiceHostTest::accessUrl(m_config.host);
-    return m_sequence->run([this, url] { return runTest(0, url); });
+    return m_sequence->run([this, url] { return runTest(Command::AccessTest, url); });
 }
 
 bool frmServiceTest::accountValidTest()
 {
     const QString url = ServiceHostTest::accountUrl(m_config.host, m_config.account, m_config.name);
-    return m_sequence->run([this, url] { return runTest(1, url); });
+    return m_sequence->run([this, url] { return runTest(Command::AccountTest, url); });
 }
 
-QCoro::Task<> frmServiceTest::runTest(int index, QString url)
+QLabel *frmServiceTest::resultLabel(Command test) const
 {
-    QLabel *result = index == 0 ? ui->lblResult_0 : ui->lblResult_1;
+    return test == Command::AccessTest ? ui->lblResult_0 : ui->lblResult_1;
+}
+
+QCoro::Task<> frmServiceTest::runTest(Command test, QString url)
+{
+    QLabel *result = resultLabel(test);
     paintLabel(result, waitText, true);
     result->setText(ServiceMessages::pleaseWait());
     ui->txthttp->setPlainText(ServiceMessages::contacting());
 
     inet().cancel();
     // The wait names the host asked, never the URL.
-    const QString step = index == 0 ? ServiceMessages::accessStep() : ServiceMessages::accountStep();
+    const bool access = test == Command::AccessTest;
+    const QString step = access ? ServiceMessages::accessStep() : ServiceMessages::accountStep();
     const HttpFetch::Result reply = co_await m_sequence->request(url, m_config.host, step);
     if (reply.ok) {
         ui->txthttp->setPlainText(reply.body);
@@ -138,15 +142,15 @@ QCoro::Task<> frmServiceTest::runTest(int index, QString url)
     }
 
     const QString text = ui->txthttp->toPlainText();
-    const bool passed = reply.ok
-        && (index == 0 ? ServiceHostTest::accessPassed(text) : ServiceHostTest::accountPassed(text));
-    showResult(index, passed);
+    const bool passed
+        = reply.ok && (access ? ServiceHostTest::accessPassed(text) : ServiceHostTest::accountPassed(text));
+    showResult(test, passed);
 }
 
-void frmServiceTest::showResult(int index, bool passed)
+void frmServiceTest::showResult(Command test, bool passed)
 {
-    QLabel *result = index == 0 ? ui->lblResult_0 : ui->lblResult_1;
-    if (index == 0)
+    QLabel *result = resultLabel(test);
+    if (test == Command::AccessTest)
         result->setText(passed ? ServiceMessages::accessPassed() : ServiceMessages::accessFailed());
     else
         result->setText(passed ? ServiceMessages::accountPassed() : ServiceMessages::accountFailed());

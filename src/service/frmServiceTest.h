@@ -33,11 +33,14 @@ class frmServiceTest : public QDialog
     Q_OBJECT
 
 public:
+    // The commands of the cmdAction buttons; the value is the button's index.
+    enum class Command { AccessTest = 0, AccountTest = 1, Cancel = 4 };
+
     frmServiceTest(const ConfigSnapshot &config, Platform &platform, QWidget *parent = nullptr);
     ~frmServiceTest() override;
 
-    // 0 Test 1, 1 Test 2 (after its input checks), 4 Cancel.
-    void cmdAction_Click(int index);
+    // Test 1, Test 2 (after its input checks), Cancel.
+    void cmdAction_Click(Command command);
 
     // Start the test as the window's sequence; false while one runs.
     bool accessTest();
@@ -50,8 +53,10 @@ protected:
     void done(int result) override;
 
 private:
-    QCoro::Task<> runTest(int index, QString url);
-    void showResult(int index, bool passed);
+    // test: AccessTest or AccountTest.
+    QCoro::Task<> runTest(Command test, QString url);
+    void showResult(Command test, bool passed);
+    QLabel *resultLabel(Command test) const;
 
     std::unique_ptr<Ui::frmServiceTest> ui;
     const ConfigSnapshot &m_config;

@@ -32,9 +32,9 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     inet().setTimeout(DirectRelay::probeTimeout);
 
     m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, 0);
-    m_cmdAction->addButton(ui->cmdAction_1, 1);
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmDirectRelayTest::cmdAction_Click);
+    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Update));
+    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Status));
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
 
     shpLed = { ui->shpLed_0, ui->shpLed_1, ui->shpLed_2, ui->shpLed_3, ui->shpLed_4, ui->shpLed_5,
         ui->shpLed_6, ui->shpLed_7 };
@@ -215,15 +215,15 @@ QCoro::Task<> frmDirectRelayTest::readStatus()
     co_await getRelayStatus();
 }
 
-void frmDirectRelayTest::cmdAction_Click(int index)
+void frmDirectRelayTest::cmdAction_Click(Command command)
 {
-    if (index == 1)
+    if (command == Command::Status)
         run([this] { return readStatus(); });
 }
 
-void frmDirectRelayTest::opt_Click(int index)
+void frmDirectRelayTest::opt_Click(int relay)
 {
-    run([this, index] { return switchRelays(index); });
+    run([this, relay] { return switchRelays(relay); });
 }
 
 QCoro::Task<> frmDirectRelayTest::closing(bool)

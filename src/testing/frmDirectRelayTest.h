@@ -33,6 +33,10 @@ class frmDirectRelayTest : public ControllerWindow
     Q_OBJECT
 
 public:
+    // The commands of the cmdAction buttons; the value is the button's index.
+    // Update is hidden: a relay is switched by its options.
+    enum class Command { Update = 0, Status = 1 };
+
     frmDirectRelayTest(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
     ~frmDirectRelayTest() override;
 
@@ -56,10 +60,11 @@ public:
     // Reads the states without changing them. False after a failed request.
     QCoro::Task<bool> getRelayStatus();
 
-    // 1: Status. 0 (hidden) does nothing.
-    void cmdAction_Click(int index);
-    // A click on relay index+1's ON or OFF option switches the relays at once.
-    void opt_Click(int index);
+    // Status reads the relays; Update does nothing.
+    void cmdAction_Click(Command command);
+    // A click on an ON or OFF option of relay (0 for relay 1) switches the
+    // relays at once.
+    void opt_Click(int relay);
 
     // The buttons and options; disabled after a probe that found no direct mode.
     void setSwitchingEnabled(bool enabled);

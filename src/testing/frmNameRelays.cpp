@@ -22,9 +22,9 @@ frmNameRelays::frmNameRelays(RelayTables &relays, Platform &platform, QWidget *p
         ui->txtRname_5, ui->txtRname_6, ui->txtRname_7 };
 
     m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, 0);
-    m_cmdAction->addButton(ui->cmdAction_1, 1);
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, &frmNameRelays::cmdAction_Click);
+    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Save));
+    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Cancel));
+    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
 
     ui->lblinfo->setText(ControllerTestMessages::relayNamesInfo());
     for (std::size_t i = 0; i < m_txtRname.size(); ++i)
@@ -33,10 +33,10 @@ frmNameRelays::frmNameRelays(RelayTables &relays, Platform &platform, QWidget *p
 
 frmNameRelays::~frmNameRelays() = default;
 
-void frmNameRelays::cmdAction_Click(int index)
+void frmNameRelays::cmdAction_Click(Command command)
 {
     m_relays.relayNamesSaved = false;
-    if (index == 0) {
+    if (command == Command::Save) {
         for (const QLineEdit *entry : m_txtRname) {
             if (entry->text().contains(QLatin1Char(','))) {
                 m_platform.prompt->message(ControllerTestMessages::commaRefused(), Prompt::Exclamation);
@@ -54,5 +54,5 @@ void frmNameRelays::cmdAction_Click(int index)
 
 void frmNameRelays::reject()
 {
-    cmdAction_Click(1);
+    cmdAction_Click(Command::Cancel);
 }

@@ -27,10 +27,12 @@ public:
     frmNameRelays(RelayTables &relays, Platform &platform, QWidget *parent = nullptr);
     ~frmNameRelays() override;
 
-    // 0 Save: refuses a name with a comma (the dialog stays open, nothing
-    // changes); otherwise takes every name over and closes. 1 Cancel: closes
+    // The commands of the cmdAction buttons; the value is the button's index.
+    enum class Command { Save = 0, Cancel = 1 };
+    // Save refuses a name with a comma (the dialog stays open, nothing
+    // changes); otherwise it takes every name over and closes. Cancel closes
     // without change.
-    void cmdAction_Click(int index);
+    void cmdAction_Click(Command command);
 
     // Esc and the close box count as Cancel.
     void reject() override;

@@ -65,11 +65,13 @@ frmVD8TestSetup::frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidg
         entry->setValidator(digits);
 
     m_cmdAct = new QButtonGroup(this);
-    const std::array<QPushButton *, 6> buttons { ui->cmdAct_0, ui->cmdAct_1, ui->cmdAct_2, ui->cmdAct_3,
-        ui->cmdAct_4, ui->cmdAct_5 };
-    for (int i = 0; i < int(buttons.size()); ++i)
-        m_cmdAct->addButton(buttons[std::size_t(i)], i);
-    connect(m_cmdAct, &QButtonGroup::idClicked, this, &frmVD8TestSetup::cmdAct_Click);
+    m_cmdAct->addButton(ui->cmdAct_0, int(Command::Start));
+    m_cmdAct->addButton(ui->cmdAct_1, int(Command::Stop));
+    m_cmdAct->addButton(ui->cmdAct_2, int(Command::GetStatus));
+    m_cmdAct->addButton(ui->cmdAct_3, int(Command::Cancel));
+    m_cmdAct->addButton(ui->cmdAct_4, int(Command::NameRelays));
+    m_cmdAct->addButton(ui->cmdAct_5, int(Command::SaveTimeValues));
+    connect(m_cmdAct, &QButtonGroup::idClicked, this, [this](int id) { cmdAct_Click(Command(id)); });
     connect(ui->optmins, &QRadioButton::clicked, this, &frmVD8TestSetup::optmins_Click);
     connect(ui->optsecs, &QRadioButton::clicked, this, &frmVD8TestSetup::optsecs_Click);
 
@@ -79,7 +81,7 @@ frmVD8TestSetup::frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidg
     ui->txthttp->hide();
     closeOnEscape(ui->cmdAct_3);
 
-    // Stop (1) and Cancel (3) stay live while a request is out.
+    // Stop and Cancel stay live while a request is out.
     for (QWidget *control : { static_cast<QWidget *>(ui->cmdAct_0), static_cast<QWidget *>(ui->cmdAct_2),
              static_cast<QWidget *>(ui->cmdAct_4), static_cast<QWidget *>(ui->cmdAct_5),
              static_cast<QWidget *>(ui->optmins), static_cast<QWidget *>(ui->optsecs) })
@@ -136,29 +138,27 @@ void frmVD8TestSetup::optsecs_Click()
     ui->lbltimetype->setText(Text::secondsOn());
 }
 
-void frmVD8TestSetup::cmdAct_Click(int index)
+void frmVD8TestSetup::cmdAct_Click(Command command)
 {
-    switch (index) {
-    case 0:
+    switch (command) {
+    case Command::Start:
         run([this] { return startAction(); });
         break;
-    case 1:
-        // Stop: the reset goes out once a request in flight has ended.
+    case Command::Stop:
+        // The reset goes out once a request in flight has ended.
         runNext([this] { return resetCmd(); });
         break;
-    case 2:
+    case Command::GetStatus:
         run([this] { return statusCmd(); });
         break;
-    case 3:
+    case Command::Cancel:
         close();
         break;
-    case 4:
+    case Command::NameRelays:
         runAction([this] { nameRelays(); });
         break;
-    case 5:
+    case Command::SaveTimeValues:
         runAction([this] { saveTimeValues(); });
-        break;
-    default:
         break;
     }
 }

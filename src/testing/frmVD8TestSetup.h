@@ -35,6 +35,9 @@ class frmVD8TestSetup : public ControllerWindow
     Q_OBJECT
 
 public:
+    // The commands of the cmdAct buttons; the value is the button's index.
+    enum class Command { Start = 0, Stop = 1, GetStatus = 2, Cancel = 3, NameRelays = 4, SaveTimeValues = 5 };
+
     frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
     ~frmVD8TestSetup() override;
 
@@ -42,9 +45,7 @@ public:
     // the relay names and the stored on-times of the session's controller.
     void Form_Load();
 
-    // The button array: 0 Start, 1 Stop, 2 Get Status, 3 Cancel, 4 Name
-    // Relays, 5 Save Time Values.
-    void cmdAct_Click(int index);
+    void cmdAct_Click(Command command);
     void optmins_Click();
     void optsecs_Click();
     // The automatic status update.
