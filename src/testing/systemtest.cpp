@@ -118,46 +118,52 @@ QCoro::Task<bool> SystemTest::pauseBetweenTries()
     co_return !m_stopped;
 }
 
-QCoro::Task<SystemTest::Outcome> SystemTest::checkStatOnce()
+QCoro::Task<SystemTest::Readiness> SystemTest::statusOnce(RefusedEntry refused)
 {
-    if (m_stopped)
-        co_return Outcome::Abandoned;
+    Readiness readiness;
+    if (m_stopped) {
+        readiness.outcome = Outcome::Abandoned;
+        co_return readiness;
+    }
     const StatusReply reply = co_await sendStatus();
     // Cancel or the close came while the request was out.
-    if (m_stopped)
-        co_return Outcome::Abandoned;
+    if (m_stopped) {
+        readiness.outcome = Outcome::Abandoned;
+        co_return readiness;
+    }
     if (!reply.answered) {
-        m_host.appendLog(Msg::initialStatusRefused(Msg::noReply(reply.error)), true);
-        co_return Outcome::No;
-    }
-    if (!reply.fields.accepted()) {
-        m_host.appendLog(Msg::initialStatusRefused(reply.fields.cs), true);
-        co_return Outcome::No;
-    }
-    if (reply.fields.cycleRunning()) {
+        m_host.appendLog(refused(Msg::noReply(reply.error)), true);
+    } else if (!reply.fields.accepted()) {
+        m_host.appendLog(refused(reply.fields.cs), true);
+    } else if (reply.fields.cycleRunning()) {
         m_host.appendLog(Msg::cycleNotFinished(reply.fields.os), true);
-        co_return Outcome::No;
+    } else {
+        readiness.outcome = Outcome::Yes;
+        readiness.fields = reply.fields;
     }
-    co_return Outcome::Yes;
+    co_return readiness;
 }
 
-QCoro::Task<SystemTest::Outcome> SystemTest::checkStat()
+QCoro::Task<SystemTest::Readiness> SystemTest::statusLadder(RefusedEntry refused)
 {
+    Readiness readiness;
     for (int attempt = 1; attempt <= statusTries; ++attempt) {
-        if (attempt > 1 && !co_await pauseBetweenTries())
-            co_return Outcome::Abandoned;
-        const Outcome outcome = co_await checkStatOnce();
-        if (outcome != Outcome::No)
-            co_return outcome;
+        if (attempt > 1 && !co_await pauseBetweenTries()) {
+            readiness.outcome = Outcome::Abandoned;
+            break;
+        }
+        readiness = co_await statusOnce(refused);
+        if (readiness.outcome != Outcome::No)
+            break;
     }
-    co_return Outcome::No;
+    co_return readiness;
 }
 
 QCoro::Task<> SystemTest::irrigateCmdSystemTest()
 {
     m_host.stopTimer();
     m_state = State::CycleRunning;
-    const Outcome ready = co_await checkStat();
+    const Outcome ready = (co_await statusLadder(Msg::initialStatusRefused)).outcome;
     if (ready == Outcome::Abandoned || m_stopped)
         co_return;
     if (ready == Outcome::No) {
@@ -192,38 +198,18 @@ QCoro::Task<> SystemTest::timerTick()
         co_await incrementSystemTestCycle();
 }
 
-QCoro::Task<SystemTest::Outcome> SystemTest::statusCmdSystemTest()
+void SystemTest::logCycleResult(const ResultFields &fields)
 {
-    if (m_stopped)
-        co_return Outcome::Abandoned;
-    const StatusReply reply = co_await sendStatus();
-    // Cancel or the close came while the request was out.
-    if (m_stopped)
-        co_return Outcome::Abandoned;
-    if (!reply.answered) {
-        m_host.appendLog(Msg::statusRefused(Msg::noReply(reply.error)), true);
-        co_return Outcome::No;
-    }
-    if (!reply.fields.accepted()) {
-        m_host.appendLog(Msg::statusRefused(reply.fields.cs), true);
-        co_return Outcome::No;
-    }
-    if (reply.fields.cycleRunning()) {
-        m_host.appendLog(Msg::cycleNotFinished(reply.fields.os), true);
-        co_return Outcome::No;
-    }
-
     QString description;
-    const QString index = QStringLiteral(" (") + reply.fields.ri + QLatin1Char(')');
-    const QString &rz = reply.fields.rz;
+    const QString index = QStringLiteral(" (") + fields.ri + QLatin1Char(')');
+    const QString &rz = fields.rz;
     if (rz == QLatin1String("RN") || rz == QLatin1String("SH") || rz == QLatin1String("OK")) {
-        description = reply.fields.resultText() + index;
+        description = fields.resultText() + index;
     } else if (rz == QLatin1String("NC")) {
         description = Msg::resultReset() + index;
         ++m_resetCount;
     }
     m_host.appendLog(Msg::commandResult(description), true);
-    co_return Outcome::Yes;
 }
 
 QCoro::Task<> SystemTest::incrementSystemTestCycle()
@@ -231,21 +217,17 @@ QCoro::Task<> SystemTest::incrementSystemTestCycle()
     m_host.stopTimer();
     m_state = State::CycleEnding;
 
-    Outcome outcome = Outcome::No;
-    for (int attempt = 1; attempt <= statusTries && outcome == Outcome::No; ++attempt) {
-        if (attempt > 1 && !co_await pauseBetweenTries())
-            co_return;
-        outcome = co_await statusCmdSystemTest();
-    }
-    if (outcome == Outcome::Abandoned || m_stopped)
+    const Readiness status = co_await statusLadder(Msg::statusRefused);
+    if (status.outcome == Outcome::Abandoned || m_stopped)
         co_return;
-    if (outcome == Outcome::No) {
+    if (status.outcome == Outcome::No) {
         m_state = State::StoppedOnError;
         m_host.setStatus(Msg::statusGivenUp());
         m_host.appendLog(Msg::statusGivenUpLog(), false);
         m_host.setBeginEnabled(true);
         co_return;
     }
+    logCycleResult(status.fields);
 
     ++m_currentCycle;
     if (m_currentCycle > m_cycleCount) {

@@ -117,12 +117,27 @@ public:
 
 private:
     enum class Outcome { Yes, No, Abandoned };
+    // How a status ladder ended; fields: the reply that found the controller
+    // ready.
+    struct Readiness
+    {
+        Outcome outcome = Outcome::No;
+        ResultFields fields;
+    };
+    // The log entry of a status request the controller did not accept, from
+    // its command status or the error number of a request with no reply.
+    using RefusedEntry = QString (*)(const QString &csOrError);
 
-    QCoro::Task<Outcome> checkStat();
-    QCoro::Task<Outcome> checkStatOnce();
+    // Up to statusTries status requests, a pause between two, until one finds
+    // the controller ready: the reply accepted and no cycle running. Every
+    // other reply is logged (refused writes the entry of a request not
+    // accepted). Abandoned once the test has been stopped.
+    QCoro::Task<Readiness> statusLadder(RefusedEntry refused);
+    QCoro::Task<Readiness> statusOnce(RefusedEntry refused);
     QCoro::Task<> irrigateCmdSystemTest();
-    QCoro::Task<Outcome> statusCmdSystemTest();
     QCoro::Task<> incrementSystemTestCycle();
+    // Logs the result of the cycle that ended; a possible reset is counted.
+    void logCycleResult(const ResultFields &fields);
     // Waits the pause between two tries; false when the test was stopped
     // meanwhile.
     QCoro::Task<bool> pauseBetweenTries();
