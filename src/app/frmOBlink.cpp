@@ -17,6 +17,7 @@
 #include "platform/prompt.h"
 #include "platform/services.h"
 #include "platform/uiaccessible.h"
+#include "platform/uicommands.h"
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "remote/frmRemoteDev.h"
@@ -58,14 +59,10 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     ui->setupUi(this);
     Accessible::setRole("frmOBlink", QAccessible::Window);
     UiWindowFit::prepare(*this, m_platform.screen);
-    m_actions = new QButtonGroup(this);
-    m_actions->addButton(ui->cmdAction_0, int(Command::LinkViaBrowser));
-    m_actions->addButton(ui->cmdAction_1, int(Command::Quit));
-    m_actions->addButton(ui->cmdAction_2, int(Command::Configure));
-    m_actions->addButton(ui->cmdAction_3, int(Command::CycleTest));
-    m_actions->addButton(ui->cmdAction_4, int(Command::SystemTest));
-    m_actions->addButton(ui->cmdAction_5, int(Command::DirectRelayTest));
-    connect(m_actions, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
+    m_actions = UiCommands::group(this, &frmOBlink::cmdAction_Click,
+        { { ui->cmdAction_0, Command::LinkViaBrowser }, { ui->cmdAction_1, Command::Quit },
+            { ui->cmdAction_2, Command::Configure }, { ui->cmdAction_3, Command::CycleTest },
+            { ui->cmdAction_4, Command::SystemTest }, { ui->cmdAction_5, Command::DirectRelayTest } });
     connect(ui->lstdevices, &QListWidget::itemDoubleClicked, this, [this] { lstdevices_DblClick(); });
     ui->lstdevices->installEventFilter(this);
     OutsideText::boundRows(*ui->lstdevices);

@@ -4,8 +4,9 @@
 #include "config/passwordmessages.h"
 #include "device/devicesession.h"
 #include "platform/prompt.h"
-#include "ui_frmChangePW.h"
+#include "platform/uicommands.h"
 #include "platform/uiwindowfit.h"
+#include "ui_frmChangePW.h"
 
 #include <QButtonGroup>
 
@@ -17,10 +18,8 @@ frmChangePW::frmChangePW(DeviceSession &session, Prompt &prompt, QWidget *parent
 {
     ui->setupUi(this);
     UiWindowFit::prepare(*this);
-    m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Ok));
-    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Cancel));
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
+    m_cmdAction = UiCommands::group(this, &frmChangePW::cmdAction_Click,
+        { { ui->cmdAction_0, Command::Ok }, { ui->cmdAction_1, Command::Cancel } });
     ui->txtPassword_0->setMaxLength(PasswordChange::maxLength);
     ui->txtPassword_1->setMaxLength(PasswordChange::maxLength);
     ui->txtPassword_0->setFocus();

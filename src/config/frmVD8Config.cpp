@@ -19,6 +19,7 @@
 #include "platform/prompt.h"
 #include "platform/services.h"
 #include "platform/uiaccessible.h"
+#include "platform/uicommands.h"
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "service/frmServiceTest.h"
@@ -55,13 +56,10 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
     UiWindowFit::prepare(*this, m_platform.screen);
     inet().setTimeout(createdTimeout);
 
-    m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, int(Command::UpdateDevice));
-    m_cmdAction->addButton(ui->cmdAction_1, int(Command::PrintConfiguration));
-    m_cmdAction->addButton(ui->cmdAction_2, int(Command::Cancel));
-    m_cmdAction->addButton(ui->cmdAction_3, int(Command::ChangePassword));
-    m_cmdAction->addButton(ui->cmdAction_4, int(Command::TestHostAccess));
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
+    m_cmdAction = UiCommands::group(this, &frmVD8Config::cmdAction_Click,
+        { { ui->cmdAction_0, Command::UpdateDevice }, { ui->cmdAction_1, Command::PrintConfiguration },
+            { ui->cmdAction_2, Command::Cancel }, { ui->cmdAction_3, Command::ChangePassword },
+            { ui->cmdAction_4, Command::TestHostAccess } });
     connect(ui->cmdSaveFile, &QPushButton::clicked, this, &frmVD8Config::saveToFile);
     connect(ui->cmdLoadFile, &QPushButton::clicked, this, &frmVD8Config::loadFromFile);
 

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uicommands.h"
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "remote/frmRemoteDeviceDialog.h"
@@ -30,12 +31,9 @@ frmRemoteDev::frmRemoteDev(modbrowserlink &link, Platform &platform, QWidget *pa
     UiWindowFit::prepare(*this, m_platform.screen);
     // The rows come from the remote device file.
     OutsideText::boundRows(*ui->lstRD);
-    m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Add));
-    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Edit));
-    m_cmdAction->addButton(ui->cmdAction_2, int(Command::Remove));
-    m_cmdAction->addButton(ui->cmdAction_3, int(Command::Done));
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
+    m_cmdAction = UiCommands::group(this, &frmRemoteDev::cmdAction_Click,
+        { { ui->cmdAction_0, Command::Add }, { ui->cmdAction_1, Command::Edit },
+            { ui->cmdAction_2, Command::Remove }, { ui->cmdAction_3, Command::Done } });
     ui->cmdFind->setVisible(bool(m_finder));
     connect(ui->cmdFind, &QPushButton::clicked, this, &frmRemoteDev::cmdFind_Click);
     Form_Load();
@@ -99,6 +97,23 @@ bool frmRemoteDev::save()
     return m_link.remotes.saveRemoteDevices(m_platform.paths->dataDir());
 }
 
+bool frmRemoteDev::saveOrTell(const QString &title)
+{
+    if (save())
+        return true;
+    m_platform.prompt->message(RemoteMessages::notSaved(), Prompt::Exclamation, title);
+    return false;
+}
+
+int frmRemoteDev::chosenRecord()
+{
+    const int position = selectedRecord();
+    if (position == 0)
+        m_platform.prompt->message(
+            RemoteMessages::selectDevice(), Prompt::Exclamation, RemoteMessages::editTitle());
+    return position;
+}
+
 void frmRemoteDev::cmdAction_Click(Command command)
 {
     switch (command) {
@@ -144,9 +159,7 @@ void frmRemoteDev::addDevice()
     RemoteDeviceRules::fillDefaultType(buffer);
     buffer.removed = false;
     appendRecord(buffer);
-    if (!save())
-        m_platform.prompt->message(
-            RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::addTitle());
+    saveOrTell(RemoteMessages::addTitle());
 }
 
 // The controllers found are added as Add adds one, and saved once.
@@ -159,19 +172,14 @@ void frmRemoteDev::cmdFind_Click()
         return;
     for (const RemoteDevice &device : found)
         appendRecord(device);
-    if (!save())
-        m_platform.prompt->message(
-            RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::addTitle());
+    saveOrTell(RemoteMessages::addTitle());
 }
 
 void frmRemoteDev::editDevice()
 {
-    const int position = selectedRecord();
-    if (position == 0) {
-        m_platform.prompt->message(
-            RemoteMessages::selectDevice(), Prompt::Exclamation, RemoteMessages::editTitle());
+    const int position = chosenRecord();
+    if (position == 0)
         return;
-    }
     m_link.editBuffer = m_link.remotes.at(position);
     if (!loadDialog(QStringLiteral("edit")))
         return;
@@ -180,19 +188,14 @@ void frmRemoteDev::editDevice()
     buffer.removed = false;
     m_link.remotes.at(position) = buffer;
     OutsideText::setRow(*ui->lstRD->currentItem(), RemoteDeviceRules::listRow(buffer));
-    if (!save())
-        m_platform.prompt->message(
-            RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::defaultTitle());
+    saveOrTell(RemoteMessages::defaultTitle());
 }
 
 void frmRemoteDev::removeDevice()
 {
-    const int position = selectedRecord();
-    if (position == 0) {
-        m_platform.prompt->message(
-            RemoteMessages::selectDevice(), Prompt::Exclamation, RemoteMessages::editTitle());
+    const int position = chosenRecord();
+    if (position == 0)
         return;
-    }
     RemoteDevice &record = m_link.remotes.at(position);
     const Prompt::Answer answer = m_platform.prompt->show(RemoteMessages::removeQuestion(record.name),
         Prompt::Exclamation, Prompt::YesNo, RemoteMessages::adminTitle());
@@ -200,11 +203,9 @@ void frmRemoteDev::removeDevice()
         return;
 
     record.removed = true;
-    if (!save()) {
+    if (!saveOrTell(RemoteMessages::adminTitle())) {
         // The file still holds the device: so do the list and the store.
         record.removed = false;
-        m_platform.prompt->message(
-            RemoteMessages::notSaved(), Prompt::Exclamation, RemoteMessages::adminTitle());
         return;
     }
     m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_link.editBuffer);

@@ -59,10 +59,15 @@ private:
     // The store position of the selected row's record; 0 when no row is
     // selected.
     int selectedRecord() const;
+    // The same for Edit and Remove, which ask for a selection when there is
+    // none: 0 then, with the message shown.
+    int chosenRecord();
     int recordOf(const QListWidgetItem *item) const;
     bool save();
     // Appends the record to the store and its row to the list, selected.
     void appendRecord(RemoteDevice device);
+    // Saves the store; a failure is told under title. False when it failed.
+    bool saveOrTell(const QString &title);
     void addDevice();
     void cmdFind_Click();
     void editDevice();

@@ -2,6 +2,7 @@
 
 #include "platform/prompt.h"
 #include "platform/uiaccessible.h"
+#include "platform/uicommands.h"
 #include "platform/uiwindowfit.h"
 #include "remote/remotedevicerules.h"
 #include "remote/remotemessages.h"
@@ -17,10 +18,8 @@ frmRemoteDeviceDialog::frmRemoteDeviceDialog(RemoteDevice &editBuffer, Prompt &p
 {
     ui->setupUi(this);
     UiWindowFit::prepare(*this);
-    m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Ok));
-    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Cancel));
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
+    m_cmdAction = UiCommands::group(this, &frmRemoteDeviceDialog::cmdAction_Click,
+        { { ui->cmdAction_0, Command::Ok }, { ui->cmdAction_1, Command::Cancel } });
     // A screen reader names each address box after the caption under the
     // four: "Remote IP Address, part 1 of 4".
     QLineEdit *const address[] = { ui->txta1, ui->txta2, ui->txta3, ui->txta4 };

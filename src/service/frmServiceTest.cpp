@@ -5,6 +5,7 @@
 #include "platform/httpfetch.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
+#include "platform/uicommands.h"
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "service/servicehosttest.h"
@@ -44,11 +45,9 @@ frmServiceTest::frmServiceTest(const ConfigSnapshot &config, Platform &platform,
     ui->setupUi(this);
     UiWindowFit::prepare(*this, m_platform.screen);
     inet().setTimeout(requestTimeout);
-    m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, int(Command::AccessTest));
-    m_cmdAction->addButton(ui->cmdAction_1, int(Command::AccountTest));
-    m_cmdAction->addButton(ui->cmdAction_4, int(Command::Cancel));
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
+    m_cmdAction = UiCommands::group(this, &frmServiceTest::cmdAction_Click,
+        { { ui->cmdAction_0, Command::AccessTest }, { ui->cmdAction_1, Command::AccountTest },
+            { ui->cmdAction_4, Command::Cancel } });
 
     ui->txthttp->hide();
     ui->lbltest1_0->setText(ServiceMessages::accessDescription());

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uicommands.h"
 #include "platform/uiwindowfit.h"
 #include "testing/directrelaymessages.h"
 #include "testing/irrigationcommands.h"
@@ -31,10 +32,8 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     UiWindowFit::prepare(*this, m_platform.screen);
     inet().setTimeout(DirectRelay::probeTimeout);
 
-    m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Update));
-    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Status));
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
+    m_cmdAction = UiCommands::group(this, &frmDirectRelayTest::cmdAction_Click,
+        { { ui->cmdAction_0, Command::Update }, { ui->cmdAction_1, Command::Status } });
 
     shpLed = { ui->shpLed_0, ui->shpLed_1, ui->shpLed_2, ui->shpLed_3, ui->shpLed_4, ui->shpLed_5,
         ui->shpLed_6, ui->shpLed_7 };

@@ -3,6 +3,7 @@
 #include "common/textrules.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
+#include "platform/uicommands.h"
 #include "platform/uiwindowfit.h"
 #include "testing/controllertestmessages.h"
 #include "testing/relaytables.h"
@@ -21,10 +22,8 @@ frmNameRelays::frmNameRelays(RelayTables &relays, Platform &platform, QWidget *p
     m_txtRname = { ui->txtRname_0, ui->txtRname_1, ui->txtRname_2, ui->txtRname_3, ui->txtRname_4,
         ui->txtRname_5, ui->txtRname_6, ui->txtRname_7 };
 
-    m_cmdAction = new QButtonGroup(this);
-    m_cmdAction->addButton(ui->cmdAction_0, int(Command::Save));
-    m_cmdAction->addButton(ui->cmdAction_1, int(Command::Cancel));
-    connect(m_cmdAction, &QButtonGroup::idClicked, this, [this](int id) { cmdAction_Click(Command(id)); });
+    m_cmdAction = UiCommands::group(this, &frmNameRelays::cmdAction_Click,
+        { { ui->cmdAction_0, Command::Save }, { ui->cmdAction_1, Command::Cancel } });
 
     ui->lblinfo->setText(ControllerTestMessages::relayNamesInfo());
     for (std::size_t i = 0; i < m_txtRname.size(); ++i)

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
+#include "platform/uicommands.h"
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "settings/settingsfile.h"
@@ -64,14 +65,10 @@ frmVD8TestSetup::frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidg
     for (QLineEdit *entry : txtRtime)
         entry->setValidator(digits);
 
-    m_cmdAct = new QButtonGroup(this);
-    m_cmdAct->addButton(ui->cmdAct_0, int(Command::Start));
-    m_cmdAct->addButton(ui->cmdAct_1, int(Command::Stop));
-    m_cmdAct->addButton(ui->cmdAct_2, int(Command::GetStatus));
-    m_cmdAct->addButton(ui->cmdAct_3, int(Command::Cancel));
-    m_cmdAct->addButton(ui->cmdAct_4, int(Command::NameRelays));
-    m_cmdAct->addButton(ui->cmdAct_5, int(Command::SaveTimeValues));
-    connect(m_cmdAct, &QButtonGroup::idClicked, this, [this](int id) { cmdAct_Click(Command(id)); });
+    m_cmdAct = UiCommands::group(this, &frmVD8TestSetup::cmdAct_Click,
+        { { ui->cmdAct_0, Command::Start }, { ui->cmdAct_1, Command::Stop },
+            { ui->cmdAct_2, Command::GetStatus }, { ui->cmdAct_3, Command::Cancel },
+            { ui->cmdAct_4, Command::NameRelays }, { ui->cmdAct_5, Command::SaveTimeValues } });
     connect(ui->optmins, &QRadioButton::clicked, this, &frmVD8TestSetup::optmins_Click);
     connect(ui->optsecs, &QRadioButton::clicked, this, &frmVD8TestSetup::optsecs_Click);
 
