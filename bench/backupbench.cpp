@@ -7,7 +7,7 @@
 // Lab only: the main window broadcasts.
 //   backup-bench FOLDER JOBS COUNT
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "config/configbackup.h"
 #include "config/frmBackupAll.h"
 #include "platform/qtplatform.h"

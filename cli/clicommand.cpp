@@ -4,7 +4,7 @@
 #include "discovery/devicediscovery.h"
 #include "platform/qtdatagramsocket.h"
 #include "platform/qtservices.h"
-#include "remote/remotedevice.h"
+#include "state/remotedevice.h"
 #include "version.h"
 
 #include <QCommandLineParser>

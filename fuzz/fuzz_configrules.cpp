@@ -2,7 +2,7 @@
 // update works out its requests. An untouched window sends nothing, and no
 // typed value can add a pair to a request.
 #include "config/configrules.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "fuzzcheck.h"
 
 #include <QSet>

@@ -2,7 +2,7 @@
 // never loses a readable record, and the file as it was becomes the backup.
 #include "common/datafile.h"
 #include "fuzzcheck.h"
-#include "remote/remotedevice.h"
+#include "state/remotedevice.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "ui_frmOBlink.h"
 
 #include "app/mainwindowmessages.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "config/frmBackupAll.h"
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
@@ -177,7 +177,8 @@ bool frmOBlink::Form_Load()
     m_discovery->clearRows();
     loadProgramSettings(dataDir, m_state);
     loadSettings(dataDir, m_state.settings);
-    m_state.remotes.loadRemoteDevices(dataDir, m_state.editBuffer);
+    RemoteDevice scratch;
+    m_state.remotes.loadRemoteDevices(dataDir, scratch);
 
     // The discovery ports and request shown in the window.
     ui->lblLport->setText(QString::number(m_discovery->localPort()));
@@ -416,7 +417,7 @@ bool frmOBlink::eventFilter(QObject *watched, QEvent *event)
 
 QList<frmOBlink::MenuEntry> frmOBlink::deviceMenuEntries()
 {
-    auto command = [this](Command c) { return [this, c] { cmdAction_Click(int(c)); }; };
+    auto command = [this](Command c) { return [this, c] { cmdAction_Click(c); }; };
     const auto caption = [](const QAbstractButton *button) { return button->text().trimmed(); };
     return {
         { caption(ui->cmdAction_2), QStringLiteral("actConfigure"), command(Command::Configure) },

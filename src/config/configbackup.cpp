@@ -5,7 +5,7 @@
 #include "config/configurationfile.h"
 #include "device/deviceprotocol.h"
 #include "device/devicerecordset.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "discovery/listexport.h"
 #include "platform/services.h"
 #include "settings/settingsfile.h"

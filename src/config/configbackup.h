@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/httpfetch.h"
-#include "settings/saveddevice.h"
+#include "state/saveddevice.h"
 
 #include <QList>
 #include <QObject>

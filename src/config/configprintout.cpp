@@ -1,8 +1,8 @@
 #include "config/configprintout.h"
 
 #include "common/textrules.h"
-#include "config/configsnapshot.h"
-#include "device/devicesession.h"
+#include "state/configsnapshot.h"
+#include "state/devicesession.h"
 #include "platform/printing.h"
 #include "platform/prompt.h"
 

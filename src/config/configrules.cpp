@@ -3,7 +3,7 @@
 #include "common/textrules.h"
 #include "config/configmessages.h"
 #include "device/deviceprotocol.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/configsnapshot.h"
+#include "state/configsnapshot.h"
 #include "device/devicerecordset.h"
 
 #include <QList>

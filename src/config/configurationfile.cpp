@@ -2,7 +2,7 @@
 
 #include "config/configmessages.h"
 #include "config/configrules.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 
 #include <QCoreApplication>
 #include <QFile>

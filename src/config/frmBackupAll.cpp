@@ -1,6 +1,6 @@
 #include "config/frmBackupAll.h"
 
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "config/configmessages.h"
 #include "platform/filechooser.h"
 #include "platform/modalrunner.h"

@@ -2,7 +2,7 @@
 
 #include "config/passwordchange.h"
 #include "config/passwordmessages.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "platform/prompt.h"
 #include "platform/uicommands.h"
 #include "platform/uiwindowfit.h"

@@ -1,6 +1,6 @@
 #include "config/frmVD8Config.h"
 
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "config/configmessages.h"
 #include "config/configprintout.h"
 #include "config/configurationfile.h"
@@ -162,7 +162,7 @@ QCoro::Task<> frmVD8Config::loadConfiguration()
 void frmVD8Config::fillFromReply(const DeviceRecordSet &reply)
 {
     using namespace ConfigRules;
-    ConfigSnapshot &config = m_link.config;
+    ConfigSnapshot &config = m_config;
     config = readConfiguration(reply);
 
     // A box shorter than the value the controller holds shows it cut; the
@@ -310,7 +310,7 @@ void frmVD8Config::printConfiguration()
         CommonDialog1 = m_platform.newPrintSetup();
     CommonDialog1->setDocumentName(ConfigPrintout::documentName(m_link.session.deviceName));
     ConfigPrintout::print(*CommonDialog1, *m_platform.prompt, [this] {
-        return ConfigPrintout::page(m_link.session, m_link.config, ui->lblsversion->text(), ui->lblaversion->text(),
+        return ConfigPrintout::page(m_link.session, m_config, ui->lblsversion->text(), ui->lblaversion->text(),
                                     m_platform.clock->now());
     });
 }
@@ -378,7 +378,7 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
     }
 
     const ConfigRules::ConfigForm form = readForm();
-    const QList<ConfigRules::UpdateStep> steps = ConfigRules::planUpdate(form, m_link.config, session.deviceName);
+    const QList<ConfigRules::UpdateStep> steps = ConfigRules::planUpdate(form, m_config, session.deviceName);
     for (const ConfigRules::UpdateStep &step : steps) {
         const bool rename = step.kind == ConfigRules::UpdateStep::Name;
         // The saved entry is found by the name the controller had.
@@ -387,7 +387,7 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
             failUpdate(error);
             co_return;
         }
-        ConfigRules::applyUpdateStep(step, form, m_link.config, session);
+        ConfigRules::applyUpdateStep(step, form, m_config, session);
         if (savedEntry > 0) {
             m_link.settings.at(savedEntry).name = session.deviceName;
             QString reason;
@@ -483,9 +483,9 @@ void frmVD8Config::testHostAccess()
 {
     // Warnings only: the test window opens in every case and tests what was
     // read from the controller.
-    for (const QString &warning : ServiceHostTest::hostWarnings(ui->txthost->text(), m_link.config))
+    for (const QString &warning : ServiceHostTest::hostWarnings(ui->txthost->text(), m_config))
         m_platform.prompt->message(warning, Prompt::Exclamation);
-    frmServiceTest window(m_link.config, m_platform, this);
+    frmServiceTest window(m_config, m_platform, this);
     m_platform.modal->run(window);
 }
 
@@ -495,7 +495,7 @@ void frmVD8Config::saveToFile()
     if (!files)
         return;
     const QDateTime now = m_platform.clock ? m_platform.clock->now() : QDateTime::currentDateTime();
-    const ConfigurationFile file = ConfigurationFile::fromRead(m_link.session, m_link.config, now);
+    const ConfigurationFile file = ConfigurationFile::fromRead(m_link.session, m_config, now);
     const QString suggested = QDir(files->documentsFolder()).filePath(file.datedFileName(now.date()));
     const QString path = files->saveFile(ConfigMessages::saveFileCaption(), suggested, ConfigMessages::fileFilter());
     if (path.isEmpty())
@@ -524,7 +524,7 @@ void frmVD8Config::loadFromFile()
         return;
     }
     const QString fileMac = file.configuration.macText.trimmed();
-    if (fileMac.compare(m_link.config.macText.trimmed(), Qt::CaseInsensitive) != 0) {
+    if (fileMac.compare(m_config.macText.trimmed(), Qt::CaseInsensitive) != 0) {
         const Prompt::Answer answer = m_platform.prompt->show(
             ConfigMessages::otherController(file.displayName(), fileMac), Prompt::Question, Prompt::YesNo,
             Prompt::programTitle());

@@ -45,6 +45,9 @@ public:
     // failed.
     void open() override;
     QPlainTextEdit &replyBox() override;
+    // The configuration as last read from the controller (and as the last
+    // update left it).
+    ConfigSnapshot &configuration() { return m_config; }
 
 protected:
     // Ends the controller's configuration session, unless the close stopped
@@ -108,6 +111,7 @@ private:
     // The boxes cut when the window was filled, with the text each showed.
     ConfigRules::CutBoxes m_cut;
     modbrowserlink &m_link;
+    ConfigSnapshot m_config;
     // The print dialog, made on the first printout and kept with its choices.
     std::unique_ptr<PrintSetup> CommonDialog1;
     QButtonGroup *m_cmdAction;

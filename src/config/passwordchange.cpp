@@ -3,8 +3,8 @@
 #include "common/textrules.h"
 #include "config/passwordmessages.h"
 #include "device/deviceprotocol.h"
-#include "device/devicesession.h"
-#include "settings/saveddevice.h"
+#include "state/devicesession.h"
+#include "state/saveddevice.h"
 #include "settings/settingsfile.h"
 
 namespace PasswordChange {

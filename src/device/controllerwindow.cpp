@@ -1,6 +1,6 @@
 #include "device/controllerwindow.h"
 
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "device/frmLogin.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"

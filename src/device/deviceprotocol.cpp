@@ -1,7 +1,7 @@
 #include "device/deviceprotocol.h"
 
 #include "common/textrules.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 
 namespace DeviceProtocol {
 

@@ -1,7 +1,7 @@
 #include "device/frmLogin.h"
 
 #include "device/deviceprotocol.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "device/loginmessages.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 
 #include "discovery/devicediscovery.h"
 #include "platform/datagramsocket.h"
-#include "remote/remotedevice.h"
+#include "state/remotedevice.h"
 
 ControllerListing::ControllerListing(DeviceDiscovery &discovery, Options options, QObject *parent)
     : QObject(parent)

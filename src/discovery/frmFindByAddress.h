@@ -1,7 +1,7 @@
 #pragma once
 
 #include "discovery/devicerows.h"
-#include "remote/remotedevice.h"
+#include "state/remotedevice.h"
 
 #include <QDialog>
 #include <QList>

@@ -16,7 +16,7 @@ public:
     virtual ~Prompt() = default;
 
     // The program's own title, which most message boxes carry.
-    static QString programTitle() { return QCoreApplication::translate("Prompt", "Verdaline Admin"); }
+    static QString programTitle() { return CommonMessages::programTitle(); }
 
     // informative: an optional second paragraph under the message that says
     // what it means or what to do; the message itself stays as it is.

@@ -1,6 +1,6 @@
 #include "remote/frmRemoteDev.h"
 
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
@@ -44,7 +44,7 @@ frmRemoteDev::~frmRemoteDev() = default;
 void frmRemoteDev::Form_Load()
 {
     ui->lblInstructions->setText(RemoteMessages::instructions());
-    m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_link.editBuffer);
+    m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_editBuffer);
     listStore();
 }
 
@@ -134,9 +134,9 @@ void frmRemoteDev::cmdAction_Click(Command command)
 
 bool frmRemoteDev::loadDialog(const QString &mode)
 {
-    frmRemoteDeviceDialog dialog(m_link.editBuffer, *m_platform.prompt, this);
+    frmRemoteDeviceDialog dialog(m_editBuffer, *m_platform.prompt, this);
     if (mode == QLatin1String("edit"))
-        dialog.fillFrom(m_link.editBuffer);
+        dialog.fillFrom(m_editBuffer);
     if (m_platform.screen)
         UiWindowFit::place(dialog, m_platform.screen->availableArea());
     return m_platform.modal->run(dialog) == QDialog::Accepted;
@@ -155,7 +155,7 @@ void frmRemoteDev::addDevice()
 {
     if (!loadDialog(QStringLiteral("add")))
         return;
-    RemoteDevice &buffer = m_link.editBuffer;
+    RemoteDevice &buffer = m_editBuffer;
     RemoteDeviceRules::fillDefaultType(buffer);
     buffer.removed = false;
     appendRecord(buffer);
@@ -180,10 +180,10 @@ void frmRemoteDev::editDevice()
     const int position = chosenRecord();
     if (position == 0)
         return;
-    m_link.editBuffer = m_link.remotes.at(position);
+    m_editBuffer = m_link.remotes.at(position);
     if (!loadDialog(QStringLiteral("edit")))
         return;
-    RemoteDevice &buffer = m_link.editBuffer;
+    RemoteDevice &buffer = m_editBuffer;
     RemoteDeviceRules::fillDefaultType(buffer);
     buffer.removed = false;
     m_link.remotes.at(position) = buffer;
@@ -208,7 +208,7 @@ void frmRemoteDev::removeDevice()
         record.removed = false;
         return;
     }
-    m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_link.editBuffer);
+    m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_editBuffer);
     delete ui->lstRD->currentItem();
     m_ties.removeAt(position - 1);
     // The file just written is read back; should it not give the records

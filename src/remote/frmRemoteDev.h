@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/remotedevice.h"
+#include "state/remotedevice.h"
 
 #include <QDialog>
 #include <QList>
@@ -77,6 +77,9 @@ private:
     std::unique_ptr<Ui::frmRemoteDev> ui;
     modbrowserlink &m_link;
     Platform &m_platform;
+    // The record that the device dialog edits, and the scratch record of a
+    // file read.
+    RemoteDevice m_editBuffer;
     QButtonGroup *m_cmdAction;
     // m_ties[position - 1] is the tie of the record at that store position;
     // each row carries the tie of its record.

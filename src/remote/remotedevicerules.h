@@ -1,6 +1,6 @@
 #pragma once
 
-#include "remote/remotedevice.h"
+#include "state/remotedevice.h"
 
 #include <QString>
 #include <array>

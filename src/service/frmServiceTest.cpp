@@ -1,6 +1,6 @@
 #include "service/frmServiceTest.h"
 
-#include "config/configsnapshot.h"
+#include "state/configsnapshot.h"
 #include "device/uiwindowsequence.h"
 #include "platform/httpfetch.h"
 #include "platform/platform.h"

@@ -1,7 +1,7 @@
 #include "service/servicehosttest.h"
 
 #include "common/textrules.h"
-#include "config/configsnapshot.h"
+#include "state/configsnapshot.h"
 #include "service/servicemessages.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "settings/programsettings.h"
 
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 
 #include <QDir>
 #include <QSettings>

@@ -2,7 +2,7 @@
 
 #include "common/datafile.h"
 #include "common/textrules.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/saveddevice.h"
+#include "state/saveddevice.h"
 
 #include <QString>
 

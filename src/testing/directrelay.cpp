@@ -2,7 +2,7 @@
 
 #include "common/textrules.h"
 #include "device/deviceprotocol.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 
 namespace DirectRelay {
 

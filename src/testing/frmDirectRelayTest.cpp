@@ -2,7 +2,7 @@
 
 #include "ui_frmDirectRelayTest.h"
 
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "device/deviceprotocol.h"
 #include "device/frmLogin.h"
 #include "device/loginmessages.h"

@@ -1,6 +1,6 @@
 #include "testing/frmSystemTest.h"
 
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "device/frmLogin.h"
 #include "platform/httpfetch.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 #include "testing/frmVD8TestSetup.h"
 
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "common/textrules.h"
 #include "device/frmLogin.h"
 #include "platform/httpfetch.h"
@@ -111,7 +111,7 @@ void frmVD8TestSetup::Form_Load()
         SystemTestMessages::deviceLabel(session.deviceName, session.deviceIp, session.devicePort));
 
     m_settingsIndex = findSettingsIndex(m_link.settings, session);
-    RelayTables &relays = m_link.relays;
+    RelayTables &relays = m_relays;
     relays.relayTimes.fill(0);
     relays.relayNames.fill(QString());
     const bool stored
@@ -232,7 +232,7 @@ QCoro::Task<> frmVD8TestSetup::startAction()
     case Check::Ready:
         break;
     }
-    m_link.relays.relayTimeString = check.relayTimeString;
+    m_relays.relayTimeString = check.relayTimeString;
     co_await irrigateCmd();
 }
 
@@ -240,7 +240,7 @@ QCoro::Task<> frmVD8TestSetup::irrigateCmd()
 {
     ResultFields fields;
     const bool replied
-        = co_await command(IrrigationCommands::irrigateUrl(m_link.session, m_link.relays.relayTimeString),
+        = co_await command(IrrigationCommands::irrigateUrl(m_link.session, m_relays.relayTimeString),
             Text::irrigateStep(), fields);
     if (replied) {
         OutsideText::setText(*ui->lblcmdstatus, fields.commandStatusText());
@@ -284,13 +284,13 @@ QCoro::Task<> frmVD8TestSetup::resetCmd()
 
 bool frmVD8TestSetup::saveRecord()
 {
-    return saveParamRec(m_link.relays, m_link.settings, m_link.session, m_settingsIndex,
+    return saveParamRec(m_relays, m_link.settings, m_link.session, m_settingsIndex,
         m_platform.paths ? m_platform.paths->dataDir() : QString());
 }
 
 void frmVD8TestSetup::nameRelays()
 {
-    RelayTables &relays = m_link.relays;
+    RelayTables &relays = m_relays;
     relays.relayNamesSaved = false;
     {
         frmNameRelays names(relays, m_platform, this);
@@ -309,14 +309,14 @@ void frmVD8TestSetup::showRelayNames()
 {
     // A relay without a name keeps its numbered caption.
     for (int i = 0; i < 8; ++i) {
-        const QString &name = m_link.relays.relayNames[i];
+        const QString &name = m_relays.relayNames[i];
         OutsideText::setText(*lblRelayName[i], name.isEmpty() ? Text::relayCaption(i + 1) : name);
     }
 }
 
 void frmVD8TestSetup::saveTimeValues()
 {
-    RelayTables &relays = m_link.relays;
+    RelayTables &relays = m_relays;
     for (int i = 0; i < 8; ++i) {
         relays.relayTimes[i] = qint16(std::clamp<qint64>(TextRules::leadingInteger(txtRtime[i]->text()),
             std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/controllerwindow.h"
+#include "testing/relaytables.h"
 
 #include <QWidget>
 #include <array>
@@ -46,6 +47,9 @@ public:
     void Form_Load();
 
     void cmdAct_Click(Command command);
+    // The relay names and on-times of the session's controller.
+    const RelayTables &relays() const { return m_relays; }
+    RelayTables &relays() { return m_relays; }
     void optmins_Click();
     void optsecs_Click();
     // The automatic status update.
@@ -81,6 +85,7 @@ private:
 
     std::unique_ptr<Ui::frmVD8TestSetup> ui;
     modbrowserlink &m_link;
+    RelayTables m_relays;
     QTimer *Timer1;
     QButtonGroup *m_cmdAct;
     std::array<QLabel *, 8> lblRelayName {};

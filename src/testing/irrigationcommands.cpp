@@ -3,7 +3,7 @@
 #include "common/commonmessages.h"
 #include "common/textrules.h"
 #include "device/deviceprotocol.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "platform/httpfetch.h"
 
 #include <algorithm>

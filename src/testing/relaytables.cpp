@@ -1,7 +1,7 @@
 #include "testing/relaytables.h"
 
 #include "common/textrules.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "settings/settingsfile.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "testing/systemtest.h"
 
 #include "common/textrules.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
 #include "testing/irrigationcommands.h"

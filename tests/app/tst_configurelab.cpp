@@ -2,7 +2,7 @@
 // the simulated controller, Configure logs in and reads it, Update renames it
 // and restarts it, and the main window's list shows it under its new name.
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "config/configmessages.h"
 #include "fakes.h"
 #include "labsim.h"

@@ -1,5 +1,5 @@
 #include "common/datafile.h"
-#include "remote/remotedevice.h"
+#include "state/remotedevice.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // broadcast goes to 255.255.255.255 in the lab's own network namespace and the
 // simulator answers from the controllers' lab addresses.
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "fakes.h"
 #include "labsim.h"
 #include "probes.h"

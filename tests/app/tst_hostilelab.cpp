@@ -3,7 +3,7 @@
 // (and its password) there; a password with "&" and "#" reaches the
 // controller as one value.
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "fakes.h"
 #include "labsim.h"
 #include "probes.h"

@@ -1,5 +1,5 @@
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "device/controllerwindow.h"
 #include "discovery/devicediscovery.h"
 #include "fakes.h"

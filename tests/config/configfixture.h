@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "config/frmVD8Config.h"
 #include "controls.h"
 #include "fakes.h"

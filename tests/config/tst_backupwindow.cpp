@@ -1,6 +1,6 @@
 // "Back Up All…": the folder question, the progress window and the final
 // message, with scripted controllers.
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "config/configmessages.h"
 #include "config/frmBackupAll.h"
 #include "controls.h"

@@ -218,7 +218,7 @@ void tst_ConfigDialogs::testHostAccess()
 
     ConfigFixture f;
     openOnGarden(f, FakeHttpFetch::body(QString()));
-    f.link.config.resolvedHost = resolved;
+    f.window().configuration().resolvedHost = resolved;
     if (!hostBox.isNull())
         setText(f.window(), "txthost", hostBox);
     QString shownHost;

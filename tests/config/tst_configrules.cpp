@@ -1,6 +1,6 @@
 #include "config/configmessages.h"
 #include "config/configrules.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 
 #include <QtTest>
 

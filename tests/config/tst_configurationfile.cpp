@@ -2,7 +2,7 @@
 #include "config/configrules.h"
 #include "config/configurationfile.h"
 #include "device/devicerecordset.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,7 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "config/configmessages.h"
-#include "config/configsnapshot.h"
+#include "state/configsnapshot.h"
 #include "configfixture.h"
 #include "configupdatecases.h"
 #include "device/uiwaitfeedback.h"

@@ -143,7 +143,7 @@ void tst_ConfigWindow::loadFillsWindow()
     QVERIFY(!control<QLabel>(w, "lblustat")->isVisible());
     QVERIFY(!control<QPlainTextEdit>(w, "txtwp")->isVisible());
 
-    const ConfigSnapshot &c = f.link.config;
+    const ConfigSnapshot &c = f.window().configuration();
     QCOMPARE(c.name, QStringLiteral("Garden"));
     QCOMPARE(c.dhcpFlags, qint16(dh.toInt()));
     QCOMPARE(c.gateway, (ConfigSnapshot::Octets { 192, 168, 1, 254 }));

@@ -1,8 +1,8 @@
 #include "config/passwordchange.h"
 #include "config/passwordmessages.h"
 #include "device/devicerecordset.h"
-#include "device/devicesession.h"
-#include "settings/saveddevice.h"
+#include "state/devicesession.h"
+#include "state/saveddevice.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "config/frmChangePW.h"
 #include "config/passwordmessages.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "fakes.h"
 #include "probes.h"
 

@@ -1,6 +1,6 @@
 #include "config/configprintout.h"
-#include "config/configsnapshot.h"
-#include "device/devicesession.h"
+#include "state/configsnapshot.h"
+#include "state/devicesession.h"
 #include "fakes.h"
 #include "platform/uiprinting.h"
 

@@ -1,5 +1,5 @@
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "config/frmVD8Config.h"
 #include "contrast.h"
 #include "fakes.h"

@@ -5,13 +5,13 @@
 #include "common/commonmessages.h"
 #include "config/configmessages.h"
 #include "config/configprintout.h"
-#include "config/configsnapshot.h"
 #include "config/passwordmessages.h"
-#include "device/devicesession.h"
 #include "device/loginmessages.h"
 #include "fakes.h"
 #include "remote/remotemessages.h"
 #include "service/servicemessages.h"
+#include "state/configsnapshot.h"
+#include "state/devicesession.h"
 #include "testing/controllertestmessages.h"
 #include "testing/directrelaymessages.h"
 #include "testing/irrigationcommands.h"
@@ -350,6 +350,22 @@ void tst_Texts::literal_data()
         "router are added with Edit Remote);\n\u2022 the firewall lets UDP port 8088 in;\n\u2022 the "
         "controllers are powered and connected to the network.\n\nThen click Discover to look again.");
     row("main window: revision", Mw::revision(), "  Rev. ");
+    row("main window: copy address", Mw::copyAddress(), "Copy Address");
+    row("main window: export list", Mw::exportList(), "Export List\u2026");
+    row("main window: back up all", Mw::backUpAll(), "Back Up All\u2026");
+    row("main window: export failed", Mw::exportFailed(QStringLiteral("/d/list.csv"), QStringLiteral("Disk full")),
+        "The list could not be saved to /d/list.csv: Disk full");
+
+    // Configuration files and the backup of every controller.
+    row("configuration file: another controller",
+        ConfigMessages::otherController(QStringLiteral("Shed"), QStringLiteral("00-04-A3-01-02-FF")),
+        "This file was saved from another controller (Shed, 00-04-A3-01-02-FF). Load its values anyway?");
+    row("backup: result", ConfigMessages::backupResult(2, 1), "2 saved, 1 failed");
+    row("backup: cancelled", ConfigMessages::backupCancelled(),
+        "The backup was cancelled before this controller was read.");
+    row("backup: folder not writable",
+        ConfigMessages::backupFolderNotWritable(QStringLiteral("/d/site"), QStringLiteral("Permission denied")),
+        "No backup can be written into the folder \"/d/site\": Permission denied.");
 }
 
 void tst_Texts::literal()

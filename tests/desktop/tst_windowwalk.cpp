@@ -3,7 +3,7 @@
 // reports its role, Tab visits the controls in the order of the layout, Esc
 // closes a window the way its Cancel (or close) button does, and Enter on a
 // device row does what a double-click does.
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "windowset.h"
 
 #include <QAbstractButton>

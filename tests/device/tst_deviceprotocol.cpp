@@ -1,5 +1,5 @@
 #include "device/deviceprotocol.h"
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 
 #include <QtTest>
 

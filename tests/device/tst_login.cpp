@@ -1,4 +1,4 @@
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "device/controllerwindow.h"
 #include "device/frmLogin.h"
 #include "device/loginmessages.h"

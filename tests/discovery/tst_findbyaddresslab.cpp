@@ -3,7 +3,7 @@
 // which no broadcast reaches, answer the probe, and the checked one is added
 // to the remote list and saved.
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "controls.h"
 #include "discovery/frmFindByAddress.h"
 #include "fakes.h"

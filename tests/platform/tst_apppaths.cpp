@@ -1,5 +1,5 @@
 #include "platform/qtservices.h"
-#include "remote/remotedevice.h"
+#include "state/remotedevice.h"
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
 

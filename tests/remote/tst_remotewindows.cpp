@@ -1,5 +1,5 @@
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "fakes.h"
 #include "probes.h"
 #include "remote/frmRemoteDev.h"

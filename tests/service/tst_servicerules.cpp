@@ -1,4 +1,4 @@
-#include "config/configsnapshot.h"
+#include "state/configsnapshot.h"
 #include "service/servicehosttest.h"
 #include "service/servicemessages.h"
 

@@ -1,4 +1,4 @@
-#include "config/configsnapshot.h"
+#include "state/configsnapshot.h"
 #include "fakes.h"
 #include "probes.h"
 #include "service/frmServiceTest.h"

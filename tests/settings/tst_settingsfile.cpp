@@ -1,5 +1,5 @@
-#include "app/modbrowserlink.h"
-#include "device/devicesession.h"
+#include "state/modbrowserlink.h"
+#include "state/devicesession.h"
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
 

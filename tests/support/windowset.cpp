@@ -70,16 +70,16 @@ WindowSet::WindowSet(const QString &outside)
     link.session.deviceName = QStringLiteral("Garden");
     link.session.deviceType = QStringLiteral("VD8");
     link.session.password = QStringLiteral("qz");
-    link.config.name = QStringLiteral("Garden");
-    link.config.host = QStringLiteral("sched.example.net");
-    link.config.account = QStringLiteral("1234567");
+    config.name = QStringLiteral("Garden");
+    config.host = QStringLiteral("sched.example.net");
+    config.account = QStringLiteral("1234567");
     m_edited = cabin();
     if (outside.isEmpty())
         return;
     link.session.deviceName = outside;
-    link.config.name = outside;
-    link.config.host = outside;
-    link.config.account = outside;
+    config.name = outside;
+    config.host = outside;
+    config.account = outside;
     link.defaultPassword = outside;
     SavedDevice saved;
     saved.type = QStringLiteral("VD8");
@@ -161,7 +161,7 @@ const QList<WindowSet::Entry> &WindowSet::entries()
             } },
         { QStringLiteral("namerelays"),
             [](WindowSet &s) {
-                return shown(std::make_unique<frmNameRelays>(s.link.relays, s.test.platform));
+                return shown(std::make_unique<frmNameRelays>(s.relays, s.test.platform));
             } },
         { QStringLiteral("directrelay"),
             [](WindowSet &s) {
@@ -218,7 +218,7 @@ const QList<WindowSet::Entry> &WindowSet::entries()
             } },
         { QStringLiteral("servicetest"),
             [](WindowSet &s) {
-                return shown(std::make_unique<frmServiceTest>(s.link.config, s.test.platform));
+                return shown(std::make_unique<frmServiceTest>(s.config, s.test.platform));
             } },
         { QStringLiteral("backupall"),
             [](WindowSet &s) {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/modbrowserlink.h"
+#include "state/configsnapshot.h"
+#include "state/modbrowserlink.h"
+#include "testing/relaytables.h"
 #include "fakes.h"
 
 #include <QStringList>
@@ -40,6 +42,10 @@ public:
 
     TestPlatform test;
     modbrowserlink link;
+    // What the configuration window read and the relay names, for the
+    // windows that are shown without it.
+    ConfigSnapshot config;
+    RelayTables relays;
 
 private:
     struct Entry

@@ -9,7 +9,7 @@
 //   directrelayendhelper [--quit] ADDRESS PORT RELAY...
 
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "fakes.h"
 #include "platform/qthttpfetch.h"
 #include "platform/uiprogramend.h"

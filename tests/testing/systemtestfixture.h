@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "device/frmLogin.h"
 #include "fakes.h"
 #include "testing/frmSystemTest.h"

@@ -1,4 +1,4 @@
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "testing/directrelay.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "device/loginmessages.h"
 #include "device/uiwaitfeedback.h"
 #include "fakes.h"

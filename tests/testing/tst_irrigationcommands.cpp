@@ -1,4 +1,4 @@
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "testing/irrigationcommands.h"
 #include "testing/relaytables.h"
 #include "testing/resultfields.h"

@@ -1,4 +1,4 @@
-#include "device/devicesession.h"
+#include "state/devicesession.h"
 #include "fakes.h"
 #include "platform/wake.h"
 #include "testing/systemtest.h"

@@ -1,4 +1,4 @@
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "controls.h"
 #include "fakes.h"
 #include "probes.h"
@@ -56,12 +56,19 @@ struct Fixture
         link.session.password = QStringLiteral("qz");
     }
 
-    frmVD8TestSetup &open()
+    // The window, made on first use; not loaded.
+    frmVD8TestSetup &window()
     {
         if (!form) {
             form = std::make_unique<frmVD8TestSetup>(link, test.platform);
             QObject::connect(form.get(), &ControllerWindow::closed, [this] { ++closed; });
         }
+        return *form;
+    }
+
+    frmVD8TestSetup &open()
+    {
+        window();
         form->Form_Load();
         form->show();
         return *form;
@@ -191,8 +198,8 @@ void tst_TestWindow::load()
         f.link.settings.append(entry);
     }
     // What an earlier opening left behind is gone.
-    f.link.relays.relayNames.fill(QStringLiteral("stale"));
-    f.link.relays.relayTimes.fill(99);
+    f.window().relays().relayNames.fill(QStringLiteral("stale"));
+    f.window().relays().relayTimes.fill(99);
 
     frmVD8TestSetup &w = f.open();
     QCOMPARE(w.windowTitle(), QStringLiteral("VD8 Device Test"));
@@ -304,7 +311,7 @@ void tst_TestWindow::automaticUpdateRunsToTheEnd()
     Fixture f;
     frmVD8TestSetup &w = f.open();
     f.startCycle();
-    QCOMPARE(f.link.relays.relayTimeString, QStringLiteral("0:5:0:0:0:0:0:0:0"));
+    QCOMPARE(f.form->relays().relayTimeString, QStringLiteral("0:5:0:0:0:0:0:0:0"));
 
     // Each tick asks for the status; the elapsed time is measured on the
     // monotonic clock (the time of day may jump) and rounded, halves to even.
@@ -562,7 +569,7 @@ void tst_TestWindow::saveFailureKeepsValues()
     click(w, "cmdAct_5");
     QCOMPARE(f.test.prompt.texts(), QStringList { "Problem Occured.  Values Not Saved" });
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Information);
-    QCOMPARE(f.link.relays.relayTimes[0], qint16(8));
+    QCOMPARE(f.form->relays().relayTimes[0], qint16(8));
     QCOMPARE(f.link.settings.count(), 1);
 
     f.test.prompt.clear();
@@ -573,7 +580,7 @@ void tst_TestWindow::saveFailureKeepsValues()
     click(w, "cmdAct_4");
     QCOMPARE(f.test.prompt.texts(), QStringList { "Problem Occured.  Relay Names Not Saved" });
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Information);
-    QCOMPARE(f.link.relays.relayNames[0], QStringLiteral("Lawn"));
+    QCOMPARE(f.form->relays().relayNames[0], QStringLiteral("Lawn"));
     QCOMPARE(text(w, "lblRelayName_0"), QStringLiteral("Relay 1:"));
     w.close();
 }
@@ -670,11 +677,11 @@ void tst_TestWindow::nameRelays()
         QCOMPARE(s.title, QStringLiteral("Verdaline Admin"));
     }
     QTEST(column(w, "lblRelayName_"), "captions");
-    QCOMPARE(f.link.relays.relayNamesSaved, !record.isEmpty());
+    QCOMPARE(f.form->relays().relayNamesSaved, !record.isEmpty());
     QFile file(f.test.paths.filePath(settingsFileName));
     if (record.isEmpty()) {
         QVERIFY(!file.exists());
-        QCOMPARE(f.link.relays.relayNames[1], QStringLiteral("Relay 2"));
+        QCOMPARE(f.form->relays().relayNames[1], QStringLiteral("Relay 2"));
     } else {
         QCOMPARE(f.link.settings.at(1).parameterRecord, record);
         QVERIFY(file.exists());

@@ -1,4 +1,4 @@
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "fakes.h"
 #include "labsim.h"
 #include "platform/qtservices.h"

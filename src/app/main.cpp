@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmOBlink.h"
-#include "app/modbrowserlink.h"
+#include "state/modbrowserlink.h"
 #include "platform/qtplatform.h"
 #include "platform/uidesktop.h"
 #include "platform/uiprogramend.h"

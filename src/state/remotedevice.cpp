@@ -1,4 +1,4 @@
-#include "remote/remotedevice.h"
+#include "state/remotedevice.h"
 
 #include "common/datafile.h"
 #include "common/textrules.h"
