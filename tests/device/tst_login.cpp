@@ -4,6 +4,7 @@
 #include "device/loginmessages.h"
 #include "device/uiwaitfeedback.h"
 #include "fakes.h"
+#include "garden.h"
 #include "probes.h"
 #include "sequences.h"
 
@@ -82,10 +83,7 @@ std::function<void(QDialog &)> clickLogin(const char *button, const QString *pas
 
 void selectController(modbrowserlink &link)
 {
-    link.session.deviceIp = QStringLiteral("198.18.0.11");
-    link.session.devicePort = 80;
-    link.session.deviceName = QStringLiteral("Garden");
-    link.session.deviceType = QStringLiteral("VD8");
+    Garden::select(link.session);
 }
 
 } // namespace

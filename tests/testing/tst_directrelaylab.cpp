@@ -1,5 +1,6 @@
 #include "app/modbrowserlink.h"
 #include "fakes.h"
+#include "garden.h"
 #include "labsim.h"
 #include "probes.h"
 #include "sequences.h"
@@ -39,10 +40,7 @@ struct Fixture
     explicit Fixture(const QString &address)
     {
         tp.useRealHttp();
-        link.session.deviceIp = address;
-        link.session.devicePort = 80;
-        link.session.deviceName = QStringLiteral("Garden");
-        link.session.deviceType = QStringLiteral("VD8");
+        Garden::select(link.session, address);
         tp.modal.scripts << typePassword(QStringLiteral("qz"));
         window = std::make_unique<frmDirectRelayTest>(link, tp.platform);
     }

@@ -3,6 +3,7 @@
 #include "device/loginmessages.h"
 #include "device/uiwaitfeedback.h"
 #include "fakes.h"
+#include "garden.h"
 #include "probes.h"
 #include "sequences.h"
 #include "testing/directrelaymessages.h"
@@ -57,10 +58,7 @@ struct Fixture
 {
     Fixture()
     {
-        link.session.deviceIp = QStringLiteral("198.18.0.11");
-        link.session.devicePort = 80;
-        link.session.deviceName = QStringLiteral("Garden");
-        link.session.deviceType = QStringLiteral("VD8");
+        Garden::select(link.session);
         tp.http->responder = [this](const QString &url) { return controller.answer(url); };
         window = std::make_unique<frmDirectRelayTest>(link, tp.platform);
         closed = std::make_unique<QSignalSpy>(window.get(), &ControllerWindow::closed);

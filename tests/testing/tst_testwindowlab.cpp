@@ -1,5 +1,6 @@
 #include "app/modbrowserlink.h"
 #include "fakes.h"
+#include "garden.h"
 #include "labsim.h"
 #include "platform/qtservices.h"
 #include "probes.h"
@@ -87,10 +88,7 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
     QtClock clock;
     test.platform.clock = &clock;
     modbrowserlink link;
-    link.session.deviceIp = garden;
-    link.session.devicePort = 80;
-    link.session.deviceName = QStringLiteral("Garden");
-    link.session.deviceType = QStringLiteral("VD8");
+    Garden::select(link.session, garden);
     frmVD8TestSetup w(link, test.platform);
     test.modal.scripts << typePassword(QStringLiteral("qz"));
     QVERIFY(openWindow(w));
