@@ -5,6 +5,7 @@
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
 #include "fakes.h"
+#include "labmain.h"
 #include "labsim.h"
 #include "probes.h"
 #include "sequences.h"
@@ -84,12 +85,9 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
         sim.start(QJsonObject { { "controllers", QJsonArray { sender, named } } }), qPrintable(sim.error()));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    tp.useRealHttp();
-    modbrowserlink state;
-    frmOBlink main(state, tp.platform);
-    QVERIFY(main.Form_Load());
-    QTRY_VERIFY_WITH_TIMEOUT(!main.timer()->isActive(), 5000);
+    LabMain lab(tp, LabMain::RealHttp);
+    QVERIFY(lab.start());
+    frmOBlink &main = lab.window();
     tp.prompt.shown.clear();
 
     // Discover opens the socket again; the forged reply comes from the
@@ -130,12 +128,9 @@ void tst_HostileLab::passwordWithAmpersandAndHash()
     QVERIFY2(sim.start(QJsonObject { { "controllers", QJsonArray { garden } } }), qPrintable(sim.error()));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    tp.useRealHttp();
-    modbrowserlink state;
-    frmOBlink main(state, tp.platform);
-    QVERIFY(main.Form_Load());
-    QTRY_VERIFY_WITH_TIMEOUT(!main.timer()->isActive(), 5000);
+    LabMain lab(tp, LabMain::RealHttp);
+    QVERIFY(lab.start());
+    frmOBlink &main = lab.window();
     QCOMPARE(main.deviceList()->count(), 1);
 
     tp.modal.scripts << typePassword(QStringLiteral("q&z#1"));
