@@ -4,6 +4,7 @@
 // controller as one value.
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
+#include "controls.h"
 #include "fakes.h"
 #include "labmain.h"
 #include "labsim.h"
@@ -31,12 +32,6 @@ bool selectRow(QListWidget *list, const QString &text)
         }
     }
     return false;
-}
-
-void clickCommand(frmOBlink &main, int index)
-{
-    main.findChild<QPushButton *>(QStringLiteral("cmdAction_%1").arg(index))->click();
-    QVERIFY(waitAllIdle());
 }
 
 } // namespace
@@ -100,7 +95,8 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
 
     tp.modal.scripts <<
         [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
-    clickCommand(main, 2);
+    click(main, QStringLiteral("cmdAction_2"));
+    QVERIFY(waitAllIdle());
     if (QWidget *config = Probe::visibleWindow("frmVD8Config")) {
         QCOMPARE(
             config->findChild<QLineEdit *>(QStringLiteral("txtdname"))->text(), QStringLiteral("Garden"));
@@ -134,7 +130,8 @@ void tst_HostileLab::passwordWithAmpersandAndHash()
     QCOMPARE(main.deviceList()->count(), 1);
 
     tp.modal.scripts << typePassword(QStringLiteral("q&z#1"));
-    clickCommand(main, 2);
+    click(main, QStringLiteral("cmdAction_2"));
+    QVERIFY(waitAllIdle());
     QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY2(config, qPrintable(tp.prompt.texts().join(u'|')));
     QCOMPARE(

@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "garden.h"
 #include "probes.h"
+#include "screenshots.h"
 #include "sequences.h"
 
 #include <QLabel>
@@ -124,10 +125,7 @@ void tst_Login::loginWindowOffersDefaultPassword()
     QCOMPARE(login.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
         QStringLiteral("The default password is: tulip"));
     QVERIFY(login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
-    // For a look at the window: VERDALINE_SCREENSHOTS=<folder>.
-    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
-    if (!shots.isEmpty())
-        QVERIFY(login.grab().save(shots + QStringLiteral("/frmLogin.png")));
+    Screenshot::take(login, QStringLiteral("frmLogin"));
 }
 
 void tst_Login::cancelSendsNothing()

@@ -1,5 +1,6 @@
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
+#include "controls.h"
 #include "fakes.h"
 #include "probes.h"
 #include "remote/frmRemoteDev.h"
@@ -70,11 +71,7 @@ struct Fixture
     }
     QListWidget *rows() { return window().findChild<QListWidget *>(QStringLiteral("lstRD")); }
     void select(int row) { rows()->setCurrentRow(row); }
-    void click(int index)
-    {
-        QTest::mouseClick(
-            window().findChild<QPushButton *>(QStringLiteral("cmdAction_%1").arg(index)), Qt::LeftButton);
-    }
+    void click(int index) { ::click(window(), QStringLiteral("cmdAction_%1").arg(index)); }
     // A folder where the backup must go: every save fails.
     void blockSaving()
     {

@@ -1,4 +1,5 @@
 #include "config/configsnapshot.h"
+#include "controls.h"
 #include "fakes.h"
 #include "probes.h"
 #include "service/frmServiceTest.h"
@@ -43,11 +44,6 @@ Seen seen(frmServiceTest &w, int index)
     s.buttonsEnabled = w.findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->isEnabled()
         && w.findChild<QPushButton *>(QStringLiteral("cmdAction_1"))->isEnabled();
     return s;
-}
-
-void click(QWidget &w, const QString &name)
-{
-    QTest::mouseClick(w.findChild<QPushButton *>(name), Qt::LeftButton);
 }
 
 } // namespace

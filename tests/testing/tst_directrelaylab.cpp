@@ -3,6 +3,7 @@
 #include "garden.h"
 #include "labsim.h"
 #include "probes.h"
+#include "screenshots.h"
 #include "sequences.h"
 #include "testing/directrelaymessages.h"
 #include "testing/frmDirectRelayTest.h"
@@ -128,10 +129,7 @@ void tst_DirectRelayLab::switchingAndClosing()
         (QStringList { direct + "0:1:0:0:1:0:0:0", direct + "0:1:0:0:0:0:0:0", direct + "0:1:0:0:0:1:0:0" }));
     QVERIFY(f.tp.prompt.shown.isEmpty());
 
-    // For a look at the window: VERDALINE_SCREENSHOTS=<folder>.
-    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
-    if (!shots.isEmpty())
-        QVERIFY(f.window->grab().save(shots + QStringLiteral("/frmDirectRelayTest.png")));
+    Screenshot::take(*f.window, QStringLiteral("frmDirectRelayTest"));
 
     QVERIFY(f.close());
     QCOMPARE(m_sim->httpTargets().mid(8),

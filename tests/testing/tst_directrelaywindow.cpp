@@ -1,5 +1,6 @@
 #include "app/frmOBlink.h"
 #include "app/modbrowserlink.h"
+#include "controls.h"
 #include "device/loginmessages.h"
 #include "device/uiwaitfeedback.h"
 #include "fakes.h"
@@ -99,10 +100,7 @@ struct Fixture
         return b;
     }
     void clickOption(const char *array, int index) { QTest::mouseClick(radio(array, index), Qt::LeftButton); }
-    void clickStatus()
-    {
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdAction_1")), Qt::LeftButton);
-    }
+    void clickStatus() { click(*window, QStringLiteral("cmdAction_1")); }
 
     // "1" where the indicator is filled, relay 1 first.
     QString indicators() const
