@@ -25,6 +25,7 @@ class tst_ConfigureLab : public QObject
 
 private slots:
     void init() { REQUIRE_LAB(); }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void renameRestartsAndRediscovers();
 };
 

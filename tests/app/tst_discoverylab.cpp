@@ -32,6 +32,7 @@ class tst_DiscoveryLab : public QObject
 
 private slots:
     void init() { REQUIRE_LAB(); }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void startUp_listsEveryControllerOnce();
     void burst_everyControllerListedOnce();
     void secondInterface_controllerListed();

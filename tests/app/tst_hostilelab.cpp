@@ -42,7 +42,7 @@ class tst_HostileLab : public QObject
 
 private slots:
     void init() { REQUIRE_LAB(); }
-    void cleanup() { QVERIFY(Probe::visibleWindows().isEmpty()); }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void forgedReply_reachesOnlyTheSender_data();
     void forgedReply_reachesOnlyTheSender();
     void passwordWithAmpersandAndHash();

@@ -120,7 +120,7 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' '))); }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void startUp_controlsAndTimer();
     void startUp_sequenceListsEachControllerOnce();
     void requests_destinations_data();

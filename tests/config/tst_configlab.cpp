@@ -65,7 +65,7 @@ void tst_ConfigLab::init()
 void tst_ConfigLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ConfigLab::wrongEmptyPasswordStillEndsSession()

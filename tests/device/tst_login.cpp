@@ -109,7 +109,7 @@ private slots:
 
 void tst_Login::cleanup()
 {
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_Login::loginWindowOffersDefaultPassword()

@@ -77,7 +77,7 @@ class tst_FindByAddress : public QObject
 private slots:
     void cleanup()
     {
-        QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+        VERIFY_NO_WINDOW_LEFT();
     }
     void captions();
     void find_listsTheProbedAddressesThatAnswer();

@@ -26,7 +26,7 @@ private slots:
     void init() { REQUIRE_LAB(); }
     void cleanup()
     {
-        QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+        VERIFY_NO_WINDOW_LEFT();
     }
     void routedControllers_foundCheckedAddedSaved();
 };

@@ -17,7 +17,7 @@ class tst_ProgramEnd : public QObject
 private slots:
     void cleanup()
     {
-        QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+        VERIFY_NO_WINDOW_LEFT();
     }
     void signal_endsOnce_data();
     void signal_endsOnce();

@@ -114,7 +114,7 @@ private slots:
 
 void tst_RemoteWindows::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_RemoteWindows::listShowsStore()

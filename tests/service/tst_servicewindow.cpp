@@ -63,7 +63,7 @@ private slots:
 
 void tst_ServiceWindow::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ServiceWindow::setUp()

@@ -108,7 +108,7 @@ void tst_DirectRelayLab::init()
 void tst_DirectRelayLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_DirectRelayLab::switchingAndClosing()

@@ -176,7 +176,7 @@ class tst_DirectRelayWindow : public QObject
 private slots:
     void cleanup()
     {
-        QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+        VERIFY_NO_WINDOW_LEFT();
     }
     void load_textsAndInitialDisplay();
     void open_data();

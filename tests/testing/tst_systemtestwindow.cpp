@@ -83,7 +83,7 @@ private slots:
 
 void tst_SystemTestWindow::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_SystemTestWindow::opensAfterLogin()

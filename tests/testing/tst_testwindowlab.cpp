@@ -54,7 +54,7 @@ void tst_TestWindowLab::init()
 void tst_TestWindowLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_TestWindowLab::cycleRunsToItsEndAndStops()
