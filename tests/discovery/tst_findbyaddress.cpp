@@ -75,10 +75,7 @@ class tst_FindByAddress : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        VERIFY_NO_WINDOW_LEFT();
-    }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void captions();
     void find_listsTheProbedAddressesThatAnswer();
     void unreadableRanges_nothingSent();

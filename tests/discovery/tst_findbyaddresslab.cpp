@@ -24,10 +24,7 @@ class tst_FindByAddressLab : public QObject
 
 private slots:
     void init() { REQUIRE_LAB(); }
-    void cleanup()
-    {
-        VERIFY_NO_WINDOW_LEFT();
-    }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void routedControllers_foundCheckedAddedSaved();
 };
 

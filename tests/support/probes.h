@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QStringList>
-#include <QtTest>
 #include <QWidget>
+#include <QtTest>
 
 // What a user would see: the open windows and the rows of a list.
 namespace Probe {

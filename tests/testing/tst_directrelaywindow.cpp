@@ -174,10 +174,7 @@ class tst_DirectRelayWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        VERIFY_NO_WINDOW_LEFT();
-    }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void load_textsAndInitialDisplay();
     void open_data();
     void open();
