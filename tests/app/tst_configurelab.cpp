@@ -5,6 +5,7 @@
 #include "state/modbrowserlink.h"
 #include "config/configmessages.h"
 #include "fakes.h"
+#include "labmain.h"
 #include "labsim.h"
 #include "probes.h"
 #include "sequences.h"
@@ -24,6 +25,7 @@ class tst_ConfigureLab : public QObject
 
 private slots:
     void init() { REQUIRE_LAB(); }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void renameRestartsAndRediscovers();
 };
 
@@ -35,12 +37,9 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
     QVERIFY2(sim.start(QJsonObject{{"controllers", QJsonArray{garden}}}), qPrintable(sim.error()));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    tp.useRealHttp();
-    modbrowserlink state;
-    frmOBlink main(state, tp.platform);
-    QVERIFY(main.Form_Load());
-    QTRY_VERIFY_WITH_TIMEOUT(!main.timer()->isActive(), 5000);
+    LabMain lab(tp, LabMain::RealHttp);
+    QVERIFY(lab.start());
+    frmOBlink &main = lab.window();
     QCOMPARE(main.deviceList()->count(), 1);
     QCOMPARE(main.deviceList()->currentRow(), 0);
 

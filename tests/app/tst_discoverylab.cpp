@@ -4,6 +4,7 @@
 #include "app/frmOBlink.h"
 #include "state/modbrowserlink.h"
 #include "fakes.h"
+#include "labmain.h"
 #include "labsim.h"
 #include "probes.h"
 
@@ -31,6 +32,7 @@ class tst_DiscoveryLab : public QObject
 
 private slots:
     void init() { REQUIRE_LAB(); }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void startUp_listsEveryControllerOnce();
     void burst_everyControllerListedOnce();
     void secondInterface_controllerListed();
@@ -47,13 +49,11 @@ void tst_DiscoveryLab::startUp_listsEveryControllerOnce()
     QVERIFY2(sim.start(config), qPrintable(sim.error()));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    modbrowserlink state;
-    frmOBlink w(state, tp.platform);
+    LabMain lab(tp);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(w.Form_Load());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.timer()->isActive(), 5000);
+    QVERIFY(lab.start());
+    frmOBlink &w = lab.window();
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed >= 1700, qPrintable(QString::number(elapsed)));
 
@@ -95,11 +95,9 @@ void tst_DiscoveryLab::burst_everyControllerListedOnce()
     QVERIFY2(sim.start(config), qPrintable(sim.error()));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    modbrowserlink state;
-    frmOBlink w(state, tp.platform);
-    QVERIFY(w.Form_Load());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.timer()->isActive(), 5000);
+    LabMain lab(tp);
+    QVERIFY(lab.start());
+    frmOBlink &w = lab.window();
 
     QStringList expected;
     for (int n = 1; n <= 30; ++n)
@@ -126,11 +124,9 @@ void tst_DiscoveryLab::secondInterface_controllerListed()
     QVERIFY2(sim.start(config), qPrintable(sim.error()));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    modbrowserlink state;
-    frmOBlink w(state, tp.platform);
-    QVERIFY(w.Form_Load());
-    QTRY_VERIFY_WITH_TIMEOUT(!w.timer()->isActive(), 5000);
+    LabMain lab(tp);
+    QVERIFY(lab.start());
+    frmOBlink &w = lab.window();
 
     QStringList got = Probe::rows(w.deviceList());
     got.sort();
@@ -152,9 +148,8 @@ void tst_DiscoveryLab::portTaken_nothingSent()
     QVERIFY(holder.bind(QHostAddress::AnyIPv4, 8088, QAbstractSocket::DontShareAddress));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    modbrowserlink state;
-    frmOBlink w(state, tp.platform);
+    LabMain lab(tp);
+    frmOBlink &w = lab.window();
     QVERIFY(w.Form_Load());
     QCOMPARE(tp.prompt.texts(),
              QStringList{QStringLiteral("Local Port Conflict Found. (Port: 8088)\r\nClick the Setup to enter a different Port.")});

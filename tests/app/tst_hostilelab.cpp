@@ -4,7 +4,9 @@
 // controller as one value.
 #include "app/frmOBlink.h"
 #include "state/modbrowserlink.h"
+#include "controls.h"
 #include "fakes.h"
+#include "labmain.h"
 #include "labsim.h"
 #include "probes.h"
 #include "sequences.h"
@@ -32,12 +34,6 @@ bool selectRow(QListWidget *list, const QString &text)
     return false;
 }
 
-void clickCommand(frmOBlink &main, int index)
-{
-    main.findChild<QPushButton *>(QStringLiteral("cmdAction_%1").arg(index))->click();
-    QVERIFY(waitAllIdle());
-}
-
 } // namespace
 
 class tst_HostileLab : public QObject
@@ -46,7 +42,7 @@ class tst_HostileLab : public QObject
 
 private slots:
     void init() { REQUIRE_LAB(); }
-    void cleanup() { QVERIFY(Probe::visibleWindows().isEmpty()); }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void forgedReply_reachesOnlyTheSender_data();
     void forgedReply_reachesOnlyTheSender();
     void passwordWithAmpersandAndHash();
@@ -84,12 +80,9 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
         sim.start(QJsonObject { { "controllers", QJsonArray { sender, named } } }), qPrintable(sim.error()));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    tp.useRealHttp();
-    modbrowserlink state;
-    frmOBlink main(state, tp.platform);
-    QVERIFY(main.Form_Load());
-    QTRY_VERIFY_WITH_TIMEOUT(!main.timer()->isActive(), 5000);
+    LabMain lab(tp, LabMain::RealHttp);
+    QVERIFY(lab.start());
+    frmOBlink &main = lab.window();
     tp.prompt.shown.clear();
 
     // Discover opens the socket again; the forged reply comes from the
@@ -102,7 +95,8 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
 
     tp.modal.scripts <<
         [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
-    clickCommand(main, 2);
+    click(main, QStringLiteral("cmdAction_2"));
+    QVERIFY(waitAllIdle());
     if (QWidget *config = Probe::visibleWindow("frmVD8Config")) {
         QCOMPARE(
             config->findChild<QLineEdit *>(QStringLiteral("txtdname"))->text(), QStringLiteral("Garden"));
@@ -130,16 +124,14 @@ void tst_HostileLab::passwordWithAmpersandAndHash()
     QVERIFY2(sim.start(QJsonObject { { "controllers", QJsonArray { garden } } }), qPrintable(sim.error()));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    tp.useRealHttp();
-    modbrowserlink state;
-    frmOBlink main(state, tp.platform);
-    QVERIFY(main.Form_Load());
-    QTRY_VERIFY_WITH_TIMEOUT(!main.timer()->isActive(), 5000);
+    LabMain lab(tp, LabMain::RealHttp);
+    QVERIFY(lab.start());
+    frmOBlink &main = lab.window();
     QCOMPARE(main.deviceList()->count(), 1);
 
     tp.modal.scripts << typePassword(QStringLiteral("q&z#1"));
-    clickCommand(main, 2);
+    click(main, QStringLiteral("cmdAction_2"));
+    QVERIFY(waitAllIdle());
     QWidget *config = Probe::visibleWindow("frmVD8Config");
     QVERIFY2(config, qPrintable(tp.prompt.texts().join(u'|')));
     QCOMPARE(

@@ -120,13 +120,14 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' '))); }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void startUp_controlsAndTimer();
     void startUp_sequenceListsEachControllerOnce();
     void requests_destinations_data();
     void requests_destinations();
     void startUp_nothingResponding();
     void startUp_remoteRowsFirst_noVerdict();
+    void startUp_onlyRemoteRows_noVerdict();
     void startUp_portConflict();
     void startUp_alreadyRunning();
     void secondStart_bringsWindowForward();
@@ -339,16 +340,19 @@ void tst_MainWindow::startUp_remoteRowsFirst_noVerdict()
     QCOMPARE(rows(*f.w).last(), gardenRow);
     QCOMPARE(f.w->deviceList()->currentRow(), 0);
     QVERIFY(f.tp.prompt.shown.isEmpty());
-
-    // Only remote rows and nobody answering: still no verdict message.
-    Fixture g;
-    writeRemoteFile(g.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
-    g.start();
-    g.runSequence({});
-    QVERIFY(g.tp.prompt.shown.isEmpty());
-    QCOMPARE(g.w->deviceList()->currentItem()->text(), cabinRow);
     f.w->close();
-    g.w->close();
+}
+
+// Only remote rows and nobody answering: still no verdict message.
+void tst_MainWindow::startUp_onlyRemoteRows_noVerdict()
+{
+    Fixture f;
+    writeRemoteFile(f.tp.paths.dataDir(), "Cabin\tVD8\t10\t0\t0\t5\t8080\t\r\n");
+    f.start();
+    f.runSequence({});
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    QCOMPARE(f.w->deviceList()->currentItem()->text(), cabinRow);
+    f.w->close();
 }
 
 void tst_MainWindow::startUp_portConflict()

@@ -4,6 +4,7 @@
 #include "config/frmVD8Config.h"
 #include "controls.h"
 #include "fakes.h"
+#include "garden.h"
 #include "sequences.h"
 
 #include <QCheckBox>
@@ -37,10 +38,7 @@ struct ConfigFixture
 {
     explicit ConfigFixture(const QString &address = QStringLiteral("198.18.0.11"), int port = 80)
     {
-        link.session.deviceIp = address;
-        link.session.devicePort = port;
-        link.session.deviceName = QStringLiteral("Garden");
-        link.session.deviceType = QStringLiteral("VD8");
+        Garden::select(link.session, address, port);
     }
 
     frmVD8Config &window()

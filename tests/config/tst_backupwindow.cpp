@@ -66,7 +66,7 @@ private slots:
 
 void tst_BackupWindow::cleanup()
 {
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_BackupWindow::folderCancelled()

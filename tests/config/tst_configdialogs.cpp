@@ -78,7 +78,7 @@ private slots:
 
 void tst_ConfigDialogs::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ConfigDialogs::changePassword_data()

@@ -76,7 +76,7 @@ void tst_ConfigFileLab::init()
 void tst_ConfigFileLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ConfigFileLab::roundTrip_data()

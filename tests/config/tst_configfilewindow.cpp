@@ -114,7 +114,7 @@ private slots:
 
 void tst_ConfigFileWindow::cleanup()
 {
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ConfigFileWindow::saveWritesConfigurationAsRead()

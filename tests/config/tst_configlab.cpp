@@ -3,6 +3,7 @@
 #include "configupdatecases.h"
 #include "labsim.h"
 #include "probes.h"
+#include "screenshots.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -64,7 +65,7 @@ void tst_ConfigLab::init()
 void tst_ConfigLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ConfigLab::wrongEmptyPasswordStillEndsSession()
@@ -143,10 +144,7 @@ void tst_ConfigLab::renamedControllerAnswersWithNewName()
     QCOMPARE(text(w, "txthport"), QStringLiteral("8080"));
     QVERIFY(control<QCheckBox>(w, "chkdhcp")->isChecked());
     QVERIFY(control<QRadioButton>(w, "optOpMode_2")->isChecked());
-    // For a look at the window: VERDALINE_SCREENSHOTS=<folder>.
-    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
-    if (!shots.isEmpty())
-        QVERIFY(w.grab().save(shots + QStringLiteral("/frmVD8Config.png")));
+    Screenshot::take(w, QStringLiteral("frmVD8Config"));
     click(w, "cmdAction_2");
     QVERIFY(waitIdle(w, 30000));
 }

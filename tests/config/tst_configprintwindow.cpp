@@ -17,7 +17,7 @@ private slots:
 
 void tst_ConfigPrintWindow::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ConfigPrintWindow::printsLoadedConfiguration()

@@ -20,7 +20,7 @@ private slots:
 
 void tst_ConfigTimeout::cleanup()
 {
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 // A controller that takes the connection and never answers: the read ends

@@ -3,6 +3,7 @@
 #include "config/configurationfile.h"
 #include "device/devicerecordset.h"
 #include "state/devicesession.h"
+#include "garden.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,11 +16,7 @@ namespace {
 
 DeviceSession gardenSession()
 {
-    DeviceSession s;
-    s.deviceIp = QStringLiteral("198.18.0.11");
-    s.devicePort = 80;
-    s.deviceName = QStringLiteral("Garden");
-    s.deviceType = QStringLiteral("VD8");
+    DeviceSession s = Garden::session();
     s.password = QStringLiteral("s3cret-pw");
     s.newPassword = QStringLiteral("n3w-pw");
     return s;

@@ -141,7 +141,7 @@ private slots:
 
 void tst_ConfigWait::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
     QCOMPARE(panelCount(), 0);
 }
 

@@ -74,7 +74,7 @@ private slots:
 
 void tst_ConfigWindow::cleanup()
 {
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ConfigWindow::loadFillsWindow_data()

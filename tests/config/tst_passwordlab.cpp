@@ -79,7 +79,7 @@ void tst_PasswordLab::init()
 void tst_PasswordLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_PasswordLab::changeThenLogInWithNewPassword()

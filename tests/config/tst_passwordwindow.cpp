@@ -46,7 +46,7 @@ private slots:
 
 void tst_PasswordWindow::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_PasswordWindow::layout()

@@ -3,6 +3,7 @@
 #include "state/devicesession.h"
 #include "fakes.h"
 #include "platform/uiprinting.h"
+#include "probes.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -130,9 +131,7 @@ void tst_PrintPdf::init()
 
 void tst_PrintPdf::cleanup()
 {
-    const auto visible = QApplication::topLevelWidgets();
-    for (QWidget *w : visible)
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    VERIFY_NO_WINDOW_LEFT();
     // Keep a copy of the last page for a look: VERDALINE_PRINT_OUT=folder.
     const QString keep = qEnvironmentVariable("VERDALINE_PRINT_OUT");
     if (!keep.isEmpty())

@@ -62,7 +62,7 @@ QList<QLabel *> barLabels(QWidget &window)
 void tst_Contrast::cleanup()
 {
     QApplication::setPalette(QApplication::style()->standardPalette());
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_Contrast::ratio_knownPairs_data()

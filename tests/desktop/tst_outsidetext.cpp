@@ -54,7 +54,7 @@ private slots:
 
 void tst_OutsideText::cleanup()
 {
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_OutsideText::shownText_data()

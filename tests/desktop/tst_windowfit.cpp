@@ -167,7 +167,7 @@ private slots:
 
 void tst_WindowFit::cleanup()
 {
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_WindowFit::everyWindowOpens_data()

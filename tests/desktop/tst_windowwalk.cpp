@@ -4,6 +4,7 @@
 // closes a window the way its Cancel (or close) button does, and Enter on a
 // device row does what a double-click does.
 #include "state/modbrowserlink.h"
+#include "probes.h"
 #include "windowset.h"
 
 #include <QAbstractButton>
@@ -228,8 +229,7 @@ QWidget *WindowWalk::openActive(const QString &name)
 void WindowWalk::cleanup()
 {
     m_set.reset();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + QStringLiteral(" left open")));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void WindowWalk::controlsNamedAndWindowRole()

@@ -4,7 +4,9 @@
 #include "device/loginmessages.h"
 #include "device/uiwaitfeedback.h"
 #include "fakes.h"
+#include "garden.h"
 #include "probes.h"
+#include "screenshots.h"
 #include "sequences.h"
 
 #include <QLabel>
@@ -82,10 +84,7 @@ std::function<void(QDialog &)> clickLogin(const char *button, const QString *pas
 
 void selectController(modbrowserlink &link)
 {
-    link.session.deviceIp = QStringLiteral("198.18.0.11");
-    link.session.devicePort = 80;
-    link.session.deviceName = QStringLiteral("Garden");
-    link.session.deviceType = QStringLiteral("VD8");
+    Garden::select(link.session);
 }
 
 } // namespace
@@ -110,7 +109,7 @@ private slots:
 
 void tst_Login::cleanup()
 {
-    QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_Login::loginWindowOffersDefaultPassword()
@@ -126,10 +125,7 @@ void tst_Login::loginWindowOffersDefaultPassword()
     QCOMPARE(login.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
         QStringLiteral("The default password is: tulip"));
     QVERIFY(login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->isDefault());
-    // For a look at the window: VERDALINE_SCREENSHOTS=<folder>.
-    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
-    if (!shots.isEmpty())
-        QVERIFY(login.grab().save(shots + QStringLiteral("/frmLogin.png")));
+    Screenshot::take(login, QStringLiteral("frmLogin"));
 }
 
 void tst_Login::cancelSendsNothing()

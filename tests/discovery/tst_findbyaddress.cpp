@@ -75,10 +75,7 @@ class tst_FindByAddress : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
-    }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void captions();
     void find_listsTheProbedAddressesThatAnswer();
     void unreadableRanges_nothingSent();

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "discovery/frmFindByAddress.h"
 #include "fakes.h"
+#include "labmain.h"
 #include "labsim.h"
 #include "probes.h"
 #include "screenshots.h"
@@ -23,10 +24,7 @@ class tst_FindByAddressLab : public QObject
 
 private slots:
     void init() { REQUIRE_LAB(); }
-    void cleanup()
-    {
-        QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
-    }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void routedControllers_foundCheckedAddedSaved();
 };
 
@@ -40,11 +38,9 @@ void tst_FindByAddressLab::routedControllers_foundCheckedAddedSaved()
     QVERIFY2(sim.start(config), qPrintable(sim.error()));
 
     TestPlatform tp;
-    tp.useRealSocket();
-    modbrowserlink state;
-    frmOBlink main(state, tp.platform);
-    QVERIFY(main.Form_Load());
-    QTRY_VERIFY_WITH_TIMEOUT(!main.timer()->isActive(), 5000);
+    LabMain lab(tp);
+    QVERIFY(lab.start());
+    frmOBlink &main = lab.window();
     // The broadcast finds Garden only.
     QCOMPARE(Probe::rows(main.deviceList()),
         QStringList { QStringLiteral("Name: Garden  Type: VD8  (198.18.0.11:80) -- [Local]") });

@@ -15,10 +15,7 @@ class tst_ProgramEnd : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
-    }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void signal_endsOnce_data();
     void signal_endsOnce();
     void requestUnderWay_endsAfterIt();

@@ -1,5 +1,6 @@
 #include "app/frmOBlink.h"
 #include "state/modbrowserlink.h"
+#include "controls.h"
 #include "fakes.h"
 #include "probes.h"
 #include "remote/frmRemoteDev.h"
@@ -70,11 +71,7 @@ struct Fixture
     }
     QListWidget *rows() { return window().findChild<QListWidget *>(QStringLiteral("lstRD")); }
     void select(int row) { rows()->setCurrentRow(row); }
-    void click(int index)
-    {
-        QTest::mouseClick(
-            window().findChild<QPushButton *>(QStringLiteral("cmdAction_%1").arg(index)), Qt::LeftButton);
-    }
+    void click(int index) { ::click(window(), QStringLiteral("cmdAction_%1").arg(index)); }
     // A folder where the backup must go: every save fails.
     void blockSaving()
     {
@@ -117,7 +114,7 @@ private slots:
 
 void tst_RemoteWindows::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_RemoteWindows::listShowsStore()

@@ -62,7 +62,7 @@ void tst_ServiceLab::init()
 void tst_ServiceLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ServiceLab::hostTests_data()

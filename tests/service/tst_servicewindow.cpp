@@ -1,4 +1,5 @@
 #include "state/configsnapshot.h"
+#include "controls.h"
 #include "fakes.h"
 #include "probes.h"
 #include "service/frmServiceTest.h"
@@ -45,11 +46,6 @@ Seen seen(frmServiceTest &w, int index)
     return s;
 }
 
-void click(QWidget &w, const QString &name)
-{
-    QTest::mouseClick(w.findChild<QPushButton *>(name), Qt::LeftButton);
-}
-
 } // namespace
 
 class tst_ServiceWindow : public QObject
@@ -67,7 +63,7 @@ private slots:
 
 void tst_ServiceWindow::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_ServiceWindow::setUp()

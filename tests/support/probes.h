@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QWidget>
+#include <QtTest>
 
 // What a user would see: the open windows and the rows of a list.
 namespace Probe {
@@ -48,3 +49,8 @@ inline QStringList rows(const QListWidget *list)
 }
 
 } // namespace Probe
+
+// For a window suite's cleanup(): fails the test when a top-level widget,
+// hidden or shown, is still there, and names them. A test closes and
+// destroys what it opened.
+#define VERIFY_NO_WINDOW_LEFT() QVERIFY2(Probe::windows().isEmpty(), qPrintable(Probe::windows().join(u' ')))

@@ -7,7 +7,9 @@
 
 // For a look at a window: with VERDALINE_SCREENSHOTS=<folder> set, saves the
 // window as <name>.png and, when a display is there (Xvfb in the lab), the
-// whole screen as <name>-screen.png. Does nothing otherwise.
+// whole screen as <name>-screen.png. Does nothing otherwise. A window that
+// is not shown (a dialog a test drives without its event loop) is saved as
+// it would paint.
 namespace Screenshot {
 
 inline void take(QWidget &window, const QString &name)
@@ -15,8 +17,10 @@ inline void take(QWidget &window, const QString &name)
     const QString folder = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
     if (folder.isEmpty())
         return;
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(200); // let the window paint
+    if (window.isVisible()) {
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(200); // let the window paint
+    }
     QVERIFY(window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     if (!qEnvironmentVariableIsEmpty("DISPLAY") && QGuiApplication::platformName() == QLatin1String("xcb"))
         QProcess::execute(QStringLiteral("import"),

@@ -7,6 +7,7 @@
 #include "device/frmLogin.h"
 #include "discovery/devicediscovery.h"
 #include "discovery/frmFindByAddress.h"
+#include "garden.h"
 #include "remote/frmRemoteDev.h"
 #include "remote/frmRemoteDeviceDialog.h"
 #include "scriptedfetch.h"
@@ -65,10 +66,7 @@ template <typename T> std::unique_ptr<QWidget> shown(std::unique_ptr<T> window)
 WindowSet::WindowSet(const QString &outside)
     : m_outside(outside)
 {
-    link.session.deviceIp = QStringLiteral("198.18.0.11");
-    link.session.devicePort = 80;
-    link.session.deviceName = QStringLiteral("Garden");
-    link.session.deviceType = QStringLiteral("VD8");
+    Garden::select(link.session);
     link.session.password = QStringLiteral("qz");
     config.name = QStringLiteral("Garden");
     config.host = QStringLiteral("sched.example.net");

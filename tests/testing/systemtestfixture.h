@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/modbrowserlink.h"
+#include "controls.h"
 #include "device/frmLogin.h"
 #include "fakes.h"
 #include "testing/frmSystemTest.h"
@@ -15,22 +16,9 @@
 
 namespace SystemTestWindow {
 
-template <typename T> T *control(QWidget &window, const char *name)
-{
-    T *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
 inline QString label(QWidget &w, const char *name)
 {
     return control<QLabel>(w, name)->text();
-}
-
-inline void click(QWidget &w, const char *name)
-{
-    QTest::mouseClick(control<QAbstractButton>(w, name), Qt::LeftButton);
 }
 
 // Lets the window run with its countdown sped up: every time the test starts

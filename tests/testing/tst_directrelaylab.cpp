@@ -1,7 +1,9 @@
 #include "state/modbrowserlink.h"
 #include "fakes.h"
+#include "garden.h"
 #include "labsim.h"
 #include "probes.h"
+#include "screenshots.h"
 #include "sequences.h"
 #include "testing/directrelaymessages.h"
 #include "testing/frmDirectRelayTest.h"
@@ -39,10 +41,7 @@ struct Fixture
     explicit Fixture(const QString &address)
     {
         tp.useRealHttp();
-        link.session.deviceIp = address;
-        link.session.devicePort = 80;
-        link.session.deviceName = QStringLiteral("Garden");
-        link.session.deviceType = QStringLiteral("VD8");
+        Garden::select(link.session, address);
         tp.modal.scripts << typePassword(QStringLiteral("qz"));
         window = std::make_unique<frmDirectRelayTest>(link, tp.platform);
     }
@@ -109,7 +108,7 @@ void tst_DirectRelayLab::init()
 void tst_DirectRelayLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_DirectRelayLab::switchingAndClosing()
@@ -130,10 +129,7 @@ void tst_DirectRelayLab::switchingAndClosing()
         (QStringList { direct + "0:1:0:0:1:0:0:0", direct + "0:1:0:0:0:0:0:0", direct + "0:1:0:0:0:1:0:0" }));
     QVERIFY(f.tp.prompt.shown.isEmpty());
 
-    // For a look at the window: VERDALINE_SCREENSHOTS=<folder>.
-    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
-    if (!shots.isEmpty())
-        QVERIFY(f.window->grab().save(shots + QStringLiteral("/frmDirectRelayTest.png")));
+    Screenshot::take(*f.window, QStringLiteral("frmDirectRelayTest"));
 
     QVERIFY(f.close());
     QCOMPARE(m_sim->httpTargets().mid(8),

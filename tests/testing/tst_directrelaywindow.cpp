@@ -1,8 +1,10 @@
 #include "app/frmOBlink.h"
 #include "state/modbrowserlink.h"
+#include "controls.h"
 #include "device/loginmessages.h"
 #include "device/uiwaitfeedback.h"
 #include "fakes.h"
+#include "garden.h"
 #include "probes.h"
 #include "sequences.h"
 #include "testing/directrelaymessages.h"
@@ -57,10 +59,7 @@ struct Fixture
 {
     Fixture()
     {
-        link.session.deviceIp = QStringLiteral("198.18.0.11");
-        link.session.devicePort = 80;
-        link.session.deviceName = QStringLiteral("Garden");
-        link.session.deviceType = QStringLiteral("VD8");
+        Garden::select(link.session);
         tp.http->responder = [this](const QString &url) { return controller.answer(url); };
         window = std::make_unique<frmDirectRelayTest>(link, tp.platform);
         closed = std::make_unique<QSignalSpy>(window.get(), &ControllerWindow::closed);
@@ -101,10 +100,7 @@ struct Fixture
         return b;
     }
     void clickOption(const char *array, int index) { QTest::mouseClick(radio(array, index), Qt::LeftButton); }
-    void clickStatus()
-    {
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("cmdAction_1")), Qt::LeftButton);
-    }
+    void clickStatus() { click(*window, QStringLiteral("cmdAction_1")); }
 
     // "1" where the indicator is filled, relay 1 first.
     QString indicators() const
@@ -178,10 +174,7 @@ class tst_DirectRelayWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
-    }
+    void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void load_textsAndInitialDisplay();
     void open_data();
     void open();

@@ -1,5 +1,6 @@
 #include "state/devicesession.h"
 #include "fakes.h"
+#include "garden.h"
 #include "platform/wake.h"
 #include "testing/systemtest.h"
 #include "testing/systemtestmessages.h"
@@ -134,9 +135,7 @@ struct Rig
         , test(std::make_unique<SystemTest>(host, session, platform.prompt, platform.clock, platform.random))
     {
         host.window = window.get();
-        session.deviceIp = QStringLiteral("198.18.0.11");
-        session.devicePort = 80;
-        session.deviceName = QStringLiteral("Garden");
+        Garden::select(session);
         session.password = QStringLiteral("qz");
     }
 

@@ -1,3 +1,4 @@
+#include "garden.h"
 #include "labsim.h"
 #include "platform/qthttpfetch.h"
 #include "platform/qtservices.h"
@@ -53,7 +54,7 @@ private:
 void tst_SystemTestLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 struct LabWindow
@@ -62,10 +63,7 @@ struct LabWindow
     {
         test.useRealHttp();
         test.platform.clock = &clock;
-        link.session.deviceIp = garden;
-        link.session.devicePort = 80;
-        link.session.deviceName = QStringLiteral("Garden");
-        link.session.deviceType = QStringLiteral("VD8");
+        Garden::select(link.session, garden);
         window = std::make_unique<frmSystemTest>(link, test.platform);
         test.modal.scripts << typePassword(QStringLiteral("qz"));
     }

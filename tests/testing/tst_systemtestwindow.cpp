@@ -1,3 +1,4 @@
+#include "garden.h"
 #include "platform/qtservices.h"
 #include "probes.h"
 #include "sequences.h"
@@ -19,10 +20,7 @@ struct Fixture
 {
     Fixture()
     {
-        link.session.deviceIp = QStringLiteral("198.18.0.11");
-        link.session.devicePort = 80;
-        link.session.deviceName = QStringLiteral("Garden");
-        link.session.deviceType = QStringLiteral("VD8");
+        Garden::select(link.session);
         // The pauses between status tries run on the real clock.
         test.platform.clock = &clock;
         window = std::make_unique<frmSystemTest>(link, test.platform);
@@ -85,7 +83,7 @@ private slots:
 
 void tst_SystemTestWindow::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_SystemTestWindow::opensAfterLogin()

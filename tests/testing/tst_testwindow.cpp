@@ -1,6 +1,7 @@
 #include "state/modbrowserlink.h"
 #include "controls.h"
 #include "fakes.h"
+#include "garden.h"
 #include "probes.h"
 #include "sequences.h"
 #include "settings/settingsfile.h"
@@ -49,10 +50,7 @@ struct Fixture
 {
     Fixture()
     {
-        link.session.deviceIp = QStringLiteral("198.18.0.11");
-        link.session.devicePort = 80;
-        link.session.deviceName = QStringLiteral("Garden");
-        link.session.deviceType = QStringLiteral("VD8");
+        Garden::select(link.session);
         link.session.password = QStringLiteral("qz");
     }
 
@@ -158,7 +156,7 @@ private slots:
 
 void tst_TestWindow::cleanup()
 {
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_TestWindow::load_data()

@@ -1,8 +1,11 @@
 #include "state/modbrowserlink.h"
+#include "controls.h"
 #include "fakes.h"
+#include "garden.h"
 #include "labsim.h"
 #include "platform/qtservices.h"
 #include "probes.h"
+#include "screenshots.h"
 #include "sequences.h"
 #include "testing/frmVD8TestSetup.h"
 
@@ -21,32 +24,6 @@ namespace {
 const QString garden = QStringLiteral("198.18.0.11");
 const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
 const QString result = QStringLiteral("/result.cgi?lu=admin&lp=qz");
-
-QString text(QWidget &w, const char *name)
-{
-    return w.findChild<QLabel *>(QLatin1String(name))->text();
-}
-
-void click(QWidget &w, const char *name)
-{
-    QTest::mouseClick(w.findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
-}
-
-// For a look at the window mid-cycle: VERDALINE_SCREENSHOTS=<folder>. Under
-// an X server the whole screen is taken as well.
-void takeScreenshot(QWidget &w, const QString &name)
-{
-    const QString shots = qEnvironmentVariable("VERDALINE_SCREENSHOTS");
-    if (shots.isEmpty())
-        return;
-    QVERIFY(w.grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png")));
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QTest::qWait(200);
-        QProcess::execute(QStringLiteral("import"),
-            { QStringLiteral("-window"), QStringLiteral("root"),
-                shots + QLatin1Char('/') + name + QStringLiteral("-screen.png") });
-    }
-}
 
 } // namespace
 
@@ -77,7 +54,7 @@ void tst_TestWindowLab::init()
 void tst_TestWindowLab::cleanup()
 {
     m_sim.reset();
-    QVERIFY2(Probe::visibleWindows().isEmpty(), qPrintable(Probe::visibleWindows().join(u' ')));
+    VERIFY_NO_WINDOW_LEFT();
 }
 
 void tst_TestWindowLab::cycleRunsToItsEndAndStops()
@@ -87,10 +64,7 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
     QtClock clock;
     test.platform.clock = &clock;
     modbrowserlink link;
-    link.session.deviceIp = garden;
-    link.session.devicePort = 80;
-    link.session.deviceName = QStringLiteral("Garden");
-    link.session.deviceType = QStringLiteral("VD8");
+    Garden::select(link.session, garden);
     frmVD8TestSetup w(link, test.platform);
     test.modal.scripts << typePassword(QStringLiteral("qz"));
     QVERIFY(openWindow(w));
@@ -100,7 +74,7 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
         dialog.findChild<QLineEdit *>(QStringLiteral("txtRname_0"))->setText(QStringLiteral("Front lawn"));
         dialog.findChild<QLineEdit *>(QStringLiteral("txtRname_2"))
             ->setText(QStringLiteral("Vegetable beds, north"));
-        takeScreenshot(dialog, QStringLiteral("frmNameRelays"));
+        Screenshot::take(dialog, QStringLiteral("frmNameRelays"));
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdAction_0")), Qt::LeftButton);
         dialog.findChild<QLineEdit *>(QStringLiteral("txtRname_2"))
             ->setText(QStringLiteral("Vegetable beds"));
@@ -130,7 +104,7 @@ void tst_TestWindowLab::cycleRunsToItsEndAndStops()
         QTest::qWait(50);
         relaysSeen << text(w, "lblcurRelay");
         if (!shot && text(w, "lblcurRelay") == QLatin1String("3")) {
-            takeScreenshot(w, QStringLiteral("frmVD8TestSetup-running"));
+            Screenshot::take(w, QStringLiteral("frmVD8TestSetup-running"));
             shot = true;
         }
     }
