@@ -46,9 +46,7 @@ namespace {
             "written, and none is read from the command line.\n\n"
             "Exit status: 0 when every controller was saved, 3 when any failed, 1 on a usage error,\n"
             "2 when UDP port 8088 is taken or the folder cannot be written."));
-        const QCommandLineOption help(
-            { QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help and end."));
-        parser.addOption(help);
+        addHelpOption(parser);
         addListingOptions(parser);
         const QCommandLineOption jobs(QStringLiteral("jobs"),
             tr("Read at most N controllers at once (1 to 32, default 8)."), QStringLiteral("N"),
@@ -58,12 +56,8 @@ namespace {
                                                                   "it is created when needed."));
 
         const QString command = arguments.value(0);
-        if (!parser.parse(QStringList { QStringLiteral("verdaline") } + arguments.mid(1)))
-            return usageError(parser.errorText(), helpText(parser, command));
-        if (parser.isSet(help)) {
-            writeOut(helpText(parser, command).toUtf8());
-            return Ran;
-        }
+        if (const int status = parseArguments(parser, arguments); status != GoOn)
+            return status;
         const QStringList positional = parser.positionalArguments();
         if (positional.isEmpty())
             return usageError(tr("no FOLDER given."), helpText(parser, command));

@@ -84,6 +84,24 @@ int usageError(const QString &message, const QString &help)
     return UsageError;
 }
 
+void addHelpOption(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption(
+        { QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help and end.")));
+}
+
+int parseArguments(QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QString command = arguments.value(0);
+    if (!parser.parse(QStringList { QStringLiteral("verdaline") } + arguments.mid(1)))
+        return usageError(parser.errorText(), helpText(parser, command));
+    if (parser.isSet(QStringLiteral("help"))) {
+        writeOut(helpText(parser, command).toUtf8());
+        return Ran;
+    }
+    return GoOn;
+}
+
 void addListingOptions(QCommandLineParser &parser)
 {
     parser.addOption(probeOption());

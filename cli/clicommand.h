@@ -44,6 +44,14 @@ QString helpText(const QCommandLineParser &parser, const QString &command);
 // The message and the command's help on stderr; gives UsageError.
 int usageError(const QString &message, const QString &help);
 
+// The command's -h, --help; parseArguments() answers it.
+void addHelpOption(QCommandLineParser &parser);
+// Parses the command's arguments (its own name first). GoOn when the
+// command is to run; else it is done, with this status: its help printed
+// (Ran), or a usage error told (UsageError).
+constexpr int GoOn = -1;
+int parseArguments(QCommandLineParser &parser, const QStringList &arguments);
+
 // The options every command that lists controllers takes: --probe RANGES
 // (repeatable), --no-broadcast and --wait SECONDS.
 void addListingOptions(QCommandLineParser &parser);

@@ -23,9 +23,7 @@ namespace {
             "then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),\n"
             "in the order the answers arrive. Each is printed with its name, type, address, HTTP port\n"
             "and how it was found: broadcast, probe or remote."));
-        const QCommandLineOption help(
-            { QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help and end."));
-        parser.addOption(help);
+        addHelpOption(parser);
         addListingOptions(parser);
         const QCommandLineOption format(QStringLiteral("format"),
             tr("Print as text (aligned columns, the default), csv (RFC 4180, header "
@@ -34,12 +32,8 @@ namespace {
         parser.addOption(format);
 
         const QString command = arguments.value(0);
-        if (!parser.parse(QStringList { QStringLiteral("verdaline") } + arguments.mid(1)))
-            return usageError(parser.errorText(), helpText(parser, command));
-        if (parser.isSet(help)) {
-            writeOut(helpText(parser, command).toUtf8());
-            return Ran;
-        }
+        if (const int status = parseArguments(parser, arguments); status != GoOn)
+            return status;
         if (!parser.positionalArguments().isEmpty())
             return usageError(tr("unexpected argument \"%1\".").arg(parser.positionalArguments().first()),
                 helpText(parser, command));
