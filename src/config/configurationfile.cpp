@@ -75,6 +75,9 @@ const std::array<AddressField, 4> addressFields { {
 // of the wrong kind.
 class Reader
 {
+    // The messages' context is the file's, also for the translation tools.
+    Q_DECLARE_TR_FUNCTIONS(ConfigurationFile)
+
 public:
     Reader(const QJsonObject &object, const QString &objectName)
         : m_object(object)
