@@ -72,12 +72,7 @@ inline QString nothingResponding()
 {
     return QCoreApplication::translate("frmOBlink", "No Obrin Devices are Currently Responding.");
 }
-inline QString noUsablePort()
-{
-    return QCoreApplication::translate("frmOBlink",
-        "This controller did not report a usable HTTP port. "
-        "Discover again, or enter it with Edit Remote.");
-}
+using CommonMessages::noUsablePort;
 inline QString oneSecond()
 {
     return QCoreApplication::translate("frmOBlink", "1 Second");

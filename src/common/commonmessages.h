@@ -27,4 +27,12 @@ inline QString unexpectedError(int error)
         + QString::number(error);
 }
 
+// A controller listed without a port that can be reached: nothing is sent.
+inline QString noUsablePort()
+{
+    return QCoreApplication::translate("CommonMessages",
+        "This controller did not report a usable HTTP port. "
+        "Discover again, or enter it with Edit Remote.");
+}
+
 } // namespace CommonMessages

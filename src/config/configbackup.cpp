@@ -196,6 +196,12 @@ QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, HttpFetch 
 {
     const Controller controller = state.controllers.at(index);
     Outcome outcome;
+    // As the main window: a row without a port that can be reached sends
+    // nothing (and no password goes anywhere).
+    if (controller.port < 1 || controller.port > 65535) {
+        outcome.reason = ConfigMessages::noUsablePort();
+        co_return outcome;
+    }
     DeviceSession session;
     session.deviceIp = controller.address;
     session.devicePort = controller.port;

@@ -20,6 +20,7 @@ inline QString passwordRefusedAtUpdate()
         "ConfigMessages", "Password Not Accepted. Try again, or try Power-cycling the Device.");
 }
 using CommonMessages::unexpectedError;
+using CommonMessages::noUsablePort;
 
 inline QString invalidName()
 {

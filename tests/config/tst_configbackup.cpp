@@ -116,7 +116,7 @@ void tst_ConfigBackup::everyKindOfController()
         return isLogin ? configuration("Shed-2", 30) : page();
     };
     const Controllers controllers { controller("Garden", 1), controller("Locked", 2), controller("Mute", 3),
-        controller("Gone", 4), controller("Pump", 5), controller("Shed", 6, 8080) };
+        controller("Gone", 4), controller("Pump", 5), controller("Shed", 6, 8080), controller("Odd", 7, 0) };
 
     auto backup = run.backUp(controllers);
 
@@ -128,11 +128,13 @@ void tst_ConfigBackup::everyKindOfController()
     QCOMPARE(run.urlsOf("198.18.0.14"), QStringList { login });
     QCOMPARE(run.urlsOf("198.18.0.15"), (QStringList { login, logout }));
     QCOMPARE(run.urlsOf("198.18.0.16"), (QStringList { login, logout }));
+    // No usable port: nothing sent.
+    QCOMPARE(run.urlsOf("198.18.0.17"), QStringList {});
 
-    QCOMPARE(backup->total(), 6);
-    QCOMPARE(backup->done(), 6);
-    QCOMPARE(backup->failed(), 3);
-    QCOMPARE(backup->resultText(), QStringLiteral("3 saved, 3 failed"));
+    QCOMPARE(backup->total(), 7);
+    QCOMPARE(backup->done(), 7);
+    QCOMPARE(backup->failed(), 4);
+    QCOMPARE(backup->resultText(), QStringLiteral("3 saved, 4 failed"));
     QCOMPARE(backup->summaryError(), QString());
     QCOMPARE(run.files(),
         (QStringList {
@@ -146,7 +148,9 @@ void tst_ConfigBackup::everyKindOfController()
             "Re-broadcast\r\n"
             "Gone,198.18.0.14,80,failed,An Unexpected Error Occurred while Updating. Error= 35762\r\n"
             "Pump,198.18.0.15,80,saved,\r\n"
-            "Shed,198.18.0.16,8080,saved,\r\n"));
+            "Shed,198.18.0.16,8080,saved,\r\n"
+            "Odd,198.18.0.17,0,failed,\"This controller did not report a usable HTTP port. Discover again, "
+            "or enter it with Edit Remote.\"\r\n"));
 
     ConfigurationFile shed;
     QString message;
