@@ -12,6 +12,7 @@
 #include "discovery/frmFindByAddress.h"
 #include "discovery/listexport.h"
 #include "platform/datagramsocket.h"
+#include "platform/filechooser.h"
 #include "platform/modalrunner.h"
 #include "platform/platform.h"
 #include "platform/prompt.h"
@@ -38,7 +39,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace Text = MainWindowMessages;
@@ -474,11 +474,8 @@ void frmOBlink::copyAddress()
 // picks (the documents folder offered first).
 void frmOBlink::exportListAs()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    QFileDialog dialog(
-        this, Text::exportTitle(), QDir(folder).filePath(Text::exportFileName()), Text::exportFilter());
+    QFileDialog dialog(this, Text::exportTitle(),
+        QDir(m_platform.files->documentsFolder()).filePath(Text::exportFileName()), Text::exportFilter());
     dialog.setObjectName(QStringLiteral("dlgExportList"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -48,18 +48,13 @@ struct ConfigBackup::State
 
 namespace {
 
+// A field of the summary, which people open in a spreadsheet: one that a
+// spreadsheet would take for a formula starts with "'".
 QString csvField(const QString &value)
 {
-    QString field = value;
-    // A spreadsheet takes a field starting with one of these for a formula.
-    if (!field.isEmpty() && QStringLiteral("=+-@\t\r").contains(field.at(0)))
-        field.prepend(QLatin1Char('\''));
-    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"'))
-        || field.contains(QLatin1Char('\n')) || field.contains(QLatin1Char('\r'))) {
-        field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-        field = QLatin1Char('"') + field + QLatin1Char('"');
-    }
-    return field;
+    if (!value.isEmpty() && QStringLiteral("=+-@\t\r").contains(value.at(0)))
+        return ListExport::csvField(QLatin1Char('\'') + value);
+    return ListExport::csvField(value);
 }
 
 // The password saved for the controller of the session, else the default.

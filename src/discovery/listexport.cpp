@@ -6,17 +6,17 @@
 
 namespace ListExport {
 
-namespace {
+QString csvField(const QString &value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"'))
+        && !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
 
-    QString csvField(const QString &value)
-    {
-        if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"'))
-            && !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n')))
-            return value;
-        QString quoted = value;
-        quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-        return QLatin1Char('"') + quoted + QLatin1Char('"');
-    }
+namespace {
 
     // A JSON string literal, quotes included.
     QByteArray jsonString(const QString &value)

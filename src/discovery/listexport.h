@@ -25,6 +25,10 @@ Record recordOf(const Discovery::DeviceEntry &device);
 // Every row, in list order.
 QList<Record> recordsOf(const DeviceRows &rows);
 
+// One CSV field: quoted, its quotes doubled, when it holds a comma, a double
+// quote, CR or LF; else as it is.
+QString csvField(const QString &value);
+
 // CSV (RFC 4180) in UTF-8: the header name,type,address,port,found, then one
 // line per record, each ended by CR LF; a field holding a comma, a double
 // quote, CR or LF is quoted, its quotes doubled. No port: an empty field.

@@ -155,10 +155,7 @@ void frmRemoteDev::addDevice()
 {
     if (!loadDialog(QStringLiteral("add")))
         return;
-    RemoteDevice &buffer = m_editBuffer;
-    RemoteDeviceRules::fillDefaultType(buffer);
-    buffer.removed = false;
-    appendRecord(buffer);
+    appendRecord(m_editBuffer);
     saveOrTell(RemoteMessages::addTitle());
 }
 
