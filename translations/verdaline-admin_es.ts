@@ -190,7 +190,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     <message>
         <location line="+8"/>
         <source>This controller did not report a usable HTTP port. Discover again, or enter it with Edit Remote.</source>
-        <translation>Este controlador no indicó un puerto HTTP utilizable. Vuelva a buscar o introdúzcalo con Editar remotos.</translation>
+        <translation>Este controlador no indicó un puerto HTTP utilizable. Vuelva a buscar o introdúzcalo con el botón Editar del recuadro Remoto.</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     <message>
         <location filename="../src/testing/directrelaymessages.h" line="+13"/>
         <source>To update Verdaline relays: click the radio buttons to select the desired state and then click the Update button.  The indicators will reflect actual relay state when the update command has completed.  A green indicator signifies that the corresponding relay is ON (active/closed).</source>
-        <translation>Para actualizar los relés Verdaline: haga clic en los botones de opción para elegir el estado deseado y después en el botón Actualizar relés.  Los indicadores mostrarán el estado real de los relés cuando termine la orden de actualización.  Un indicador verde significa que el relé correspondiente está activado (activo/cerrado).</translation>
+        <translation>Para actualizar los relés Verdaline: haga clic en los botones de opción para elegir el estado deseado y después en el botón Actualizar.  Los indicadores mostrarán el estado real de los relés cuando termine la orden de actualización.  Un indicador verde significa que el relé correspondiente está activado (activo/cerrado).</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1393,7 +1393,7 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+1"/>
         <source>Update Relays</source>
-        <translation>Actualizar relés</translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1648,7 +1648,7 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+1"/>
         <source>Direct Relay Test</source>
-        <translation>Prueba directa de relés</translation>
+        <translation>Prueba de relés</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1658,17 +1658,17 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+1"/>
         <source>Remote</source>
-        <translation>Remotos</translation>
+        <translation>Remoto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit Remote</source>
-        <translation>Editar remotos</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Local</source>
-        <translation>Locales</translation>
+        <translation>Local</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1824,7 +1824,7 @@ Cierre ese programa, salga de Verdaline Admin y vuelva a iniciarlo.</translation
 
 Then click Discover to look again.</source>
         <translation>Compruebe que:
-• este equipo está en la misma red que los controladores (los controladores detrás de un router se añaden con Editar remotos);
+• este equipo está en la misma red que los controladores (los controladores detrás de un router se añaden con el botón Editar del recuadro Remoto);
 • el cortafuegos deja entrar el puerto UDP %1;
 • los controladores están encendidos y conectados a la red.
 

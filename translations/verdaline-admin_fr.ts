@@ -191,7 +191,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     <message>
         <location line="+8"/>
         <source>This controller did not report a usable HTTP port. Discover again, or enter it with Edit Remote.</source>
-        <translation>Ce contrôleur n&apos;a pas indiqué de port HTTP utilisable. Relancez la recherche, ou saisissez-le avec Modifier distants.</translation>
+        <translation>Ce contrôleur n&apos;a pas indiqué de port HTTP utilisable. Relancez la recherche, ou saisissez-le avec le bouton Modifier du cadre Distant.</translation>
     </message>
 </context>
 <context>
@@ -659,7 +659,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     <message>
         <location filename="../src/testing/directrelaymessages.h" line="+13"/>
         <source>To update Verdaline relays: click the radio buttons to select the desired state and then click the Update button.  The indicators will reflect actual relay state when the update command has completed.  A green indicator signifies that the corresponding relay is ON (active/closed).</source>
-        <translation>Pour mettre à jour les relais Verdaline&#xa0;: cliquez sur les boutons radio pour choisir l&apos;état voulu, puis sur le bouton Mettre à jour les relais.  Les voyants indiqueront l&apos;état réel des relais une fois la commande de mise à jour terminée.  Un voyant vert signifie que le relais correspondant est activé (actif/fermé).</translation>
+        <translation>Pour mettre à jour les relais Verdaline&#xa0;: cliquez sur les boutons radio pour choisir l&apos;état voulu, puis sur le bouton Mettre à jour.  Les voyants indiqueront l&apos;état réel des relais une fois la commande de mise à jour terminée.  Un voyant vert signifie que le relais correspondant est activé (actif/fermé).</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1311,7 +1311,7 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+35"/>
         <source>Re-enter New Password:</source>
-        <translation>Confirmer le mot de passe&#xa0;:</translation>
+        <translation>Confirmation&#xa0;:</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1394,7 +1394,7 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+1"/>
         <source>Update Relays</source>
-        <translation>Mettre à jour les relais</translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1649,7 +1649,7 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+1"/>
         <source>Direct Relay Test</source>
-        <translation>Test direct des relais</translation>
+        <translation>Test des relais</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1664,7 +1664,7 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+1"/>
         <source>Edit Remote</source>
-        <translation>Modifier distants</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1825,7 +1825,7 @@ Fermez ce programme, puis quittez Verdaline Admin et relancez-le.</translation>
 
 Then click Discover to look again.</source>
         <translation>Vérifiez que&#xa0;:
-• cet ordinateur est sur le même réseau que les contrôleurs (les contrôleurs derrière un routeur s&apos;ajoutent avec Modifier distants)&#xa0;;
+• cet ordinateur est sur le même réseau que les contrôleurs (les contrôleurs derrière un routeur s&apos;ajoutent avec le bouton Modifier du cadre Distant)&#xa0;;
 • le pare-feu laisse entrer le port UDP %1&#xa0;;
 • les contrôleurs sont sous tension et connectés au réseau.
 
@@ -1930,7 +1930,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+12"/>
         <source>Enter Remote Device Parameters </source>
-        <translation>Saisissez les paramètres de l&apos;appareil distant </translation>
+        <translation>Paramètres de l&apos;appareil distant </translation>
     </message>
     <message>
         <location line="+18"/>
