@@ -1006,7 +1006,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+7"/>
         <source>Click this button to confirm that the Service Account Number and Device Name that you entered into the device is currently valid on the Service Host.  Please run Test 1, above, first.</source>
-        <translation>Haga clic en este botón para confirmar que el número de cuenta del servicio y el nombre del dispositivo que introdujo en el dispositivo son válidos actualmente en el servidor de programación.  Ejecute antes la prueba 1, más arriba.</translation>
+        <translation>Haga clic en este botón para confirmar que el número de cuenta del servicio y el nombre del dispositivo introducidos en él son válidos ahora en el servidor de programación.  Ejecute antes la prueba 1, más arriba.</translation>
     </message>
     <message>
         <location line="+9"/>
