@@ -64,12 +64,12 @@ bool loginAccepted(const DeviceRecordSet &reply)
     return reply.value(QStringLiteral("ur:")) == loginUser;
 }
 
-bool isTransportFailure(const HttpFetch::Result &result)
+bool isTransportFailure(const HttpOutcome::Result &result)
 {
-    return !result.ok && result.error != HttpFetch::TimeoutError;
+    return !result.ok && result.error != HttpOutcome::TimeoutError;
 }
 
-LoginOutcome classifyLogin(const HttpFetch::Result &result, const DeviceRecordSet &reply)
+LoginOutcome classifyLogin(const HttpOutcome::Result &result, const DeviceRecordSet &reply)
 {
     if (isTransportFailure(result))
         return LoginOutcome::TransportFailure;

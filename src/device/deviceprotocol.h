@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/devicerecordset.h"
-#include "platform/httpfetch.h"
+#include "platform/httpoutcome.h"
 
 #include <QString>
 
@@ -55,7 +55,7 @@ bool loginAccepted(const DeviceRecordSet &reply);
 
 // A request failed in transport: any failure but a time-out. A time-out
 // leaves the reply empty and is judged by the reply.
-bool isTransportFailure(const HttpFetch::Result &result);
+bool isTransportFailure(const HttpOutcome::Result &result);
 
 // How a login request ended. Each window maps the outcome to its own texts.
 enum class LoginOutcome {
@@ -67,6 +67,6 @@ enum class LoginOutcome {
 
 // The outcome of a login from the fetch result and the reply's records (as
 // read back from the window's reply box).
-LoginOutcome classifyLogin(const HttpFetch::Result &result, const DeviceRecordSet &reply);
+LoginOutcome classifyLogin(const HttpOutcome::Result &result, const DeviceRecordSet &reply);
 
 } // namespace DeviceProtocol

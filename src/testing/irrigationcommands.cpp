@@ -4,7 +4,7 @@
 #include "common/textrules.h"
 #include "device/deviceprotocol.h"
 #include "state/devicesession.h"
-#include "platform/httpfetch.h"
+#include "platform/httpoutcome.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,7 +96,7 @@ ElapsedTime elapsedTime(qint64 startMs, qint64 nowMs)
 
 QString requestFailureMessage(int error)
 {
-    if (error == HttpFetch::TimeoutError)
+    if (error == HttpOutcome::TimeoutError)
         return QCoreApplication::translate(
                    "IrrigationCommands", "An Unexpected Timeout Occurred.  Check controller. Error= ")
             + QString::number(error);
