@@ -658,13 +658,14 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     <message>
         <location filename="../src/testing/directrelaymessages.h" line="+13"/>
         <source>To update Verdaline relays: click the radio buttons to select the desired state and then click the Update button.  The indicators will reflect actual relay state when the update command has completed.  A green indicator signifies that the corresponding relay is ON (active/closed).</source>
-        <translation>Para actualizar los relés Verdaline: haga clic en los botones de opción para elegir el estado deseado y después en el botón Actualizar.  Los indicadores mostrarán el estado real de los relés cuando termine la orden de actualización.  Un indicador verde significa que el relé correspondiente está activado (activo/cerrado).</translation>
+        <translation>Para actualizar los relés Verdaline: elija el estado deseado con los botones de opción y haga clic en Actualizar.  Los indicadores mostrarán el estado real de los relés al terminar la actualización.  Un indicador verde significa que el relé correspondiente está activado (activo/cerrado).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.<byte value="xd"/>
 Direct relay mode is intended for custom control applications.  See API for interface.</source>
-        <translation>ADVERTENCIA: ACTIVE COMO MÁXIMO 4 relés en controladores con número de serie inferior a 600.</translation>
+        <translation>ADVERTENCIA: ACTIVE COMO MÁXIMO 4 relés si el número de serie es inferior a 600.<byte value="xd"/>
+El modo de relé directo es para aplicaciones de control propias.  Consulte la interfaz en la API.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -743,7 +744,7 @@ Direct relay mode is intended for custom control applications.  See API for inte
 <context>
     <name>HttpFetch</name>
     <message>
-        <location filename="../src/platform/httpfetch.h" line="+67"/>
+        <location filename="../src/platform/httpoutcome.h" line="+40"/>
         <source>The request timed out</source>
         <translation>Se agotó el tiempo de espera de la solicitud</translation>
     </message>
@@ -897,7 +898,9 @@ Direct relay mode is intended for custom control applications.  See API for inte
         <source>Remote devices can be managed by entering the IP address and port number of the remote device. This function is provided mainly for testing router port configuration. <byte value="xd"/>
 <byte value="xd"/>
 A remote device is a device that exists on a different network than the Admin program and so cannot be automatically discovered by name. The remote device can be added below; entries are required in all fields.</source>
-        <translation>Los dispositivos remotos se gestionan introduciendo la dirección IP y el número de puerto del dispositivo remoto. Esta función sirve sobre todo para probar la configuración de puertos del router. </translation>
+        <translation>Los dispositivos remotos se gestionan introduciendo la dirección IP y el número de puerto del dispositivo remoto. Esta función sirve sobre todo para probar la configuración de puertos del router. <byte value="xd"/>
+<byte value="xd"/>
+Un dispositivo remoto es un dispositivo que está en una red distinta de la del programa Admin y que por eso no se puede detectar automáticamente por su nombre. El dispositivo remoto se puede añadir abajo; todos los campos son obligatorios.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1003,7 +1006,7 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+7"/>
         <source>Click this button to confirm that the Service Account Number and Device Name that you entered into the device is currently valid on the Service Host.  Please run Test 1, above, first.</source>
-        <translation>Haga clic en este botón para confirmar que el número de cuenta del servicio y el nombre del dispositivo que introdujo en el dispositivo son válidos actualmente en el servidor de programación.  Ejecute antes la prueba 1, más arriba.</translation>
+        <translation>Haga clic en este botón para confirmar que el número de cuenta del servicio y el nombre del dispositivo introducidos en él son válidos ahora en el servidor de programación.  Ejecute antes la prueba 1, más arriba.</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -665,7 +665,8 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
         <location line="+9"/>
         <source>WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.<byte value="xd"/>
 Direct relay mode is intended for custom control applications.  See API for interface.</source>
-        <translation>ATTENTION&#xa0;: ACTIVEZ AU PLUS 4 relais sur les contrôleurs dont le numéro de série est inférieur à 600.</translation>
+        <translation>ATTENTION&#xa0;: ACTIVEZ AU PLUS 4 relais si le numéro de série est inférieur à 600.<byte value="xd"/>
+Le mode relais direct sert aux applications de commande sur mesure.  Interface&#xa0;: voir l&apos;API.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -744,7 +745,7 @@ Direct relay mode is intended for custom control applications.  See API for inte
 <context>
     <name>HttpFetch</name>
     <message>
-        <location filename="../src/platform/httpfetch.h" line="+67"/>
+        <location filename="../src/platform/httpoutcome.h" line="+40"/>
         <source>The request timed out</source>
         <translation>Le délai de la requête est dépassé</translation>
     </message>
@@ -898,7 +899,9 @@ Direct relay mode is intended for custom control applications.  See API for inte
         <source>Remote devices can be managed by entering the IP address and port number of the remote device. This function is provided mainly for testing router port configuration. <byte value="xd"/>
 <byte value="xd"/>
 A remote device is a device that exists on a different network than the Admin program and so cannot be automatically discovered by name. The remote device can be added below; entries are required in all fields.</source>
-        <translation>Les appareils distants se gèrent en saisissant l&apos;adresse IP et le numéro de port de l&apos;appareil distant. Cette fonction sert surtout à tester la configuration des ports du routeur. </translation>
+        <translation>Les appareils distants se gèrent en saisissant l&apos;adresse IP et le numéro de port de l&apos;appareil distant. Cette fonction sert surtout à tester la configuration des ports du routeur. <byte value="xd"/>
+<byte value="xd"/>
+Un appareil distant est un appareil qui se trouve sur un autre réseau que le programme Admin et qui ne peut donc pas être détecté automatiquement par son nom. L&apos;appareil distant peut être ajouté ci-dessous&#xa0;; tous les champs sont obligatoires.</translation>
     </message>
     <message>
         <location line="+12"/>
