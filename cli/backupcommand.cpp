@@ -22,11 +22,6 @@ namespace Cli {
 
 namespace {
 
-    QString tr(const char *text)
-    {
-        return QCoreApplication::translate("Cli", text);
-    }
-
     // "saved   Garden (198.18.1.2): Garden 198.18.1.2.json" or
     // "failed  Shed (198.18.1.3): Password Not Accepted."
     QString progressLine(const ConfigBackup &backup, int index)
@@ -71,7 +66,7 @@ namespace {
     int runBackup(const QStringList &arguments)
     {
         QCommandLineParser parser;
-        parser.setApplicationDescription(tr(
+        parser.setApplicationDescription(Texts::tr(
             "Backs up the configuration of every controller into FOLDER: the controllers are listed as\n"
             "\"verdaline list\" lists them, then each is read with the password saved for it in Verdaline\n"
             "Admin, else the default password of Verdaline Admin's settings. One file per controller,\n"
@@ -83,25 +78,27 @@ namespace {
         addListingOptions(parser);
         addSiteOption(parser);
         const QCommandLineOption jobs(QStringLiteral("jobs"),
-            tr("Read at most N controllers at once (1 to 32, default 8)."), QStringLiteral("N"),
+            Texts::tr("Read at most N controllers at once (1 to 32, default 8)."), QStringLiteral("N"),
             QString::number(ConfigBackup::defaultJobs));
         parser.addOption(jobs);
-        parser.addPositionalArgument(QStringLiteral("FOLDER"), tr("The folder the files are written into; "
-                                                                  "it is created when needed."));
+        parser.addPositionalArgument(QStringLiteral("FOLDER"),
+            Texts::tr("The folder the files are written into; "
+                      "it is created when needed."));
 
         const QString command = arguments.value(0);
         if (const int status = parseArguments(parser, arguments); status != GoOn)
             return status;
         const QStringList positional = parser.positionalArguments();
         if (positional.isEmpty())
-            return usageError(tr("no FOLDER given."), helpText(parser, command));
+            return usageError(Texts::tr("no FOLDER given."), helpText(parser, command));
         if (positional.size() > 1)
             return usageError(
-                tr("unexpected argument \"%1\".").arg(positional.at(1)), helpText(parser, command));
+                Texts::tr("unexpected argument \"%1\".").arg(positional.at(1)), helpText(parser, command));
         bool ok = false;
         const int jobCount = QLocale::c().toInt(parser.value(jobs), &ok);
         if (!ok || jobCount < 1 || jobCount > ConfigBackup::maxJobs)
-            return usageError(tr("--jobs takes a number from 1 to 32, not \"%1\".").arg(parser.value(jobs)),
+            return usageError(
+                Texts::tr("--jobs takes a number from 1 to 32, not \"%1\".").arg(parser.value(jobs)),
                 helpText(parser, command));
         ControllerListing::Options options;
         QString message;
@@ -149,7 +146,7 @@ namespace {
 Command backupCommand()
 {
     return { QStringLiteral("backup"),
-        tr("Back up the configuration of every controller listed into a folder."), runBackup };
+        Texts::tr("Back up the configuration of every controller listed into a folder."), runBackup };
 }
 
 } // namespace Cli

@@ -2,6 +2,7 @@
 
 #include "discovery/controllerlisting.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,12 @@ class QCommandLineParser;
 // cliCommands() gives (main.cpp): a name, the line the program's help shows
 // for it and the function that runs it. A new subcommand is a new entry.
 namespace Cli {
+
+// The command line's texts: Texts::tr() translates in the context "Cli".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 enum ExitCode {
     Ran = 0, // it ran, whatever it found

@@ -4,7 +4,7 @@
 #include "common/textrules.h"
 #include "device/deviceprotocol.h"
 #include "state/devicesession.h"
-#include "platform/httpfetch.h"
+#include "platform/httpoutcome.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +16,7 @@ namespace {
 
     QString commandUrl(const DeviceSession &session, const QString &suffix)
     {
-        return DeviceProtocol::resourceUrl(session.deviceIp, session.devicePort, resultResource)
-            + QStringLiteral("?lu=") + DeviceProtocol::loginUser + QStringLiteral("&lp=")
-            + DeviceProtocol::queryValue(session.password) + suffix;
+        return DeviceProtocol::commandUrl(session, resultResource) + suffix;
     }
 
 } // namespace
@@ -96,7 +94,7 @@ ElapsedTime elapsedTime(qint64 startMs, qint64 nowMs)
 
 QString requestFailureMessage(int error)
 {
-    if (error == HttpFetch::TimeoutError)
+    if (error == HttpOutcome::TimeoutError)
         return QCoreApplication::translate(
                    "IrrigationCommands", "An Unexpected Timeout Occurred.  Check controller. Error= ")
             + QString::number(error);

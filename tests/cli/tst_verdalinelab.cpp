@@ -42,6 +42,10 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // English, whatever the machine's locale.
+        for (const char *name : { "LANGUAGE", "LC_MESSAGES", "LANG" })
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         QProcess program;
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(m_home.path());

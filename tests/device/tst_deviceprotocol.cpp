@@ -22,7 +22,7 @@ private slots:
     void classifyLogin();
 };
 
-Q_DECLARE_METATYPE(HttpFetch::Result)
+Q_DECLARE_METATYPE(HttpOutcome::Result)
 Q_DECLARE_METATYPE(DeviceProtocol::LoginOutcome)
 
 void tst_DeviceProtocol::loginUrl_data()
@@ -181,17 +181,17 @@ void tst_DeviceProtocol::loginAccepted()
 void tst_DeviceProtocol::classifyLogin_data()
 {
     using O = DeviceProtocol::LoginOutcome;
-    QTest::addColumn<HttpFetch::Result>("result");
+    QTest::addColumn<HttpOutcome::Result>("result");
     QTest::addColumn<O>("outcome");
 
     auto answer = [](const char *body) {
-        HttpFetch::Result r;
+        HttpOutcome::Result r;
         r.ok = true;
         r.body = QString::fromLatin1(body);
         return r;
     };
     auto failure = [](int error) {
-        HttpFetch::Result r;
+        HttpOutcome::Result r;
         r.error = error;
         return r;
     };
@@ -201,15 +201,15 @@ void tst_DeviceProtocol::classifyLogin_data()
     QTest::newRow("error page") << answer("<html>404 Not Found</html>") << O::Refused;
     QTest::newRow("empty") << answer("") << O::NoResponse;
     QTest::newRow("blanks") << answer("   ") << O::NoResponse;
-    QTest::newRow("time-out") << failure(HttpFetch::TimeoutError) << O::NoResponse;
-    QTest::newRow("refused") << failure(HttpFetch::ConnectionRefusedError) << O::TransportFailure;
-    QTest::newRow("reset") << failure(HttpFetch::ConnectionClosedError) << O::TransportFailure;
-    QTest::newRow("other") << failure(HttpFetch::OtherError) << O::TransportFailure;
+    QTest::newRow("time-out") << failure(HttpOutcome::TimeoutError) << O::NoResponse;
+    QTest::newRow("refused") << failure(HttpOutcome::ConnectionRefusedError) << O::TransportFailure;
+    QTest::newRow("reset") << failure(HttpOutcome::ConnectionClosedError) << O::TransportFailure;
+    QTest::newRow("other") << failure(HttpOutcome::OtherError) << O::TransportFailure;
 }
 
 void tst_DeviceProtocol::classifyLogin()
 {
-    QFETCH(HttpFetch::Result, result);
+    QFETCH(HttpOutcome::Result, result);
     // The reply is read back from the reply box, which holds the body.
     QTEST(DeviceProtocol::classifyLogin(result, DeviceRecordSet(result.body)), "outcome");
 }
