@@ -3,7 +3,7 @@
 #include "ui_frmOBlink.h"
 
 #include "app/mainwindowmessages.h"
-#include "state/modbrowserlink.h"
+#include "common/languages.h"
 #include "config/frmBackupAll.h"
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
@@ -24,11 +24,13 @@
 #include "remote/frmRemoteDev.h"
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
+#include "state/modbrowserlink.h"
 #include "testing/frmDirectRelayTest.h"
 #include "testing/frmSystemTest.h"
 #include "testing/frmVD8TestSetup.h"
 #include "version.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -451,7 +453,40 @@ void frmOBlink::showDeviceMenu(const QPoint &at)
         action->setObjectName(entry.objectName);
         action->setEnabled((rowSelected || !entry.needsRow) && (ui->lstdevices->count() > 0 || !entry.needsList));
     }
+    m_deviceMenu->addSeparator();
+    addLanguageMenu(*m_deviceMenu);
     m_deviceMenu->popup(ui->lstdevices->viewport()->mapToGlobal(at));
+}
+
+void frmOBlink::addLanguageMenu(QMenu &menu)
+{
+    QMenu *languages = menu.addMenu(Text::language());
+    languages->setObjectName(QStringLiteral("mnuLanguage"));
+    languages->menuAction()->setObjectName(QStringLiteral("actLanguage"));
+    auto *group = new QActionGroup(languages);
+    const QString kept = readLanguage(m_platform.paths->dataDir());
+    const QStringList codes = QStringList { QString() } + Languages::codes();
+    for (const QString &code : codes) {
+        QAction *action
+            = languages->addAction(code.isEmpty() ? Text::systemLanguage() : Languages::nativeName(code),
+                this, [this, code] { chooseLanguage(code); });
+        action->setObjectName(
+            QStringLiteral("actLanguage_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setCheckable(true);
+        action->setChecked(code == kept);
+        group->addAction(action);
+    }
+}
+
+// The windows keep their texts until the program starts again; the message
+// says so.
+void frmOBlink::chooseLanguage(const QString &code)
+{
+    if (!saveLanguage(m_platform.paths->dataDir(), code)) {
+        m_platform.prompt->message(Text::languageNotSaved(), Prompt::Exclamation, Text::title());
+        return;
+    }
+    m_platform.prompt->message(Text::languageAtNextStart(), Prompt::Information, Text::title());
 }
 
 // Every listed controller, remote ones included, backed up into a folder the

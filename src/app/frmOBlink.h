@@ -127,6 +127,10 @@ private:
     QList<MenuEntry> deviceMenuEntries();
     // Shows the menu at a point of the list's viewport.
     void showDeviceMenu(const QPoint &at);
+    // The Language submenu: System and each language the program speaks,
+    // the one kept in the settings checked.
+    void addLanguageMenu(QMenu &menu);
+    void chooseLanguage(const QString &code);
     void copyAddress();
     void exportListAs();
     void backUpAllListed();

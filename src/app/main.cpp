@@ -1,9 +1,11 @@
 #include "app/commandline.h"
 #include "app/frmOBlink.h"
-#include "state/modbrowserlink.h"
+#include "common/languages.h"
 #include "platform/qtplatform.h"
 #include "platform/uidesktop.h"
 #include "platform/uiprogramend.h"
+#include "settings/programsettings.h"
+#include "state/modbrowserlink.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -25,12 +27,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Verdaline Admin"));
     QApplication::setOrganizationName(QStringLiteral("Verdaline"));
     Desktop::applyIdentity(app);
-    Desktop::loadQtTranslations(app);
     // The main window ends the program when it closes; controller windows
     // come and go while it is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtPlatform qt;
+    // The language chosen in the settings, else the system's; every window
+    // made from here on speaks it.
+    const QString language = readLanguage(qt.platform.paths->dataDir());
+    Languages::apply(language.isEmpty() ? Languages::forLocale(QLocale::system()) : language);
     modbrowserlink state;
     frmOBlink main(state, qt.platform);
     if (!main.Form_Load())

@@ -915,7 +915,8 @@ void tst_MainWindow::contextMenu_opens()
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(entries(menu),
         (QStringList{"Configure", "Cycle Test", "Direct Relay Test", "-", "Copy Address", QString::fromUtf8("Export List\u2026"),
-                     QString::fromUtf8("Back Up All\u2026"), "-", "Edit Remote", "Discover"}));
+                     QString::fromUtf8("Back Up All\u2026"), "-", "Edit Remote", "Discover", "-",
+                     "Language (from the next start)"}));
     QCOMPARE(f.w->deviceList()->currentRow(), 1);
     QVERIFY(f.w->deviceList()->currentItem()->isSelected());
     QTest::keyClick(menu, Qt::Key_Escape);
