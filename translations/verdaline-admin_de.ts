@@ -1970,17 +1970,17 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+20"/>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Remove</source>
-        <translation>Entfernen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+16"/>
