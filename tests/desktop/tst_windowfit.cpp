@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,10 +19,22 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QtTest>
+#include <algorithm>
 
 // Runs with large text (font DPI 144 without scaling, set by the build's
-// test entry); windowSizes also runs at the default font.
+// test entry); windowSizes also runs at the default font. The build's entries
+// pin the fonts to DejaVu; with other fonts only what does not depend on
+// them is asserted.
 namespace {
+
+// Only DejaVu is installed: the fonts the window sizes were measured with.
+bool pinnedFonts()
+{
+    const QStringList families = QFontDatabase::families();
+    return !families.isEmpty()
+        && std::all_of(families.begin(), families.end(),
+            [](const QString &family) { return family.startsWith(QLatin1String("DejaVu ")); });
+}
 
 // The windows that take their screen from the platform; the others (small
 // dialogs without one) use the screen they are on.
@@ -253,7 +266,9 @@ void tst_WindowFit::windowSizes_data()
 
 // At the default font every window keeps its given size; with larger text
 // a window placed by coordinates grows by the text's ratio, one with
-// layouts at least to its given size.
+// layouts at least to its given size. A window with layouts takes the room
+// its texts need, so its exact size holds only for the fonts it was measured
+// with; with other fonts it is only at least its given size.
 void tst_WindowFit::windowSizes()
 {
     QFETCH(QString, name);
@@ -264,7 +279,7 @@ void tst_WindowFit::windowSizes()
     QVERIFY(w);
     const double scale = UiWindowFit::textScale(*w);
     const QSize grown(qRound(designed.width() * scale), qRound(designed.height() * scale));
-    if (scale == 1.0 || !laidOut)
+    if (!laidOut || (scale == 1.0 && pinnedFonts()))
         QCOMPARE(w->size(), grown);
     else
         QVERIFY2(w->width() >= designed.width() && w->height() >= designed.height(),
