@@ -1,3 +1,4 @@
+#include "common/languages.h"
 #include "platform/uiwindowfit.h"
 #include "probes.h"
 #include "windowset.h"
@@ -165,6 +166,7 @@ class tst_WindowFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void everyWindowOpens_data();
     void everyWindowOpens();
@@ -179,6 +181,17 @@ private slots:
     void centredOnAvailableArea_data();
     void centredOnAvailableArea();
 };
+
+// VERDALINE_TEST_LANGUAGE (set by the build's test entry) walks the windows
+// in that language.
+void tst_WindowFit::initTestCase()
+{
+    const QString language = qEnvironmentVariable("VERDALINE_TEST_LANGUAGE");
+    if (!language.isEmpty()) {
+        QVERIFY2(Languages::known(language), qPrintable(language));
+        Languages::apply(language);
+    }
+}
 
 void tst_WindowFit::cleanup()
 {
