@@ -1,9 +1,10 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>Accessible</name>
     <message>
-        <location filename="../src/platform/uiaccessible.cpp" line="+43" />
+        <location filename="../src/platform/uiaccessible.cpp" line="+43"/>
         <source>%1, part %2 of 4</source>
         <translation>%1, parte %2 de 4</translation>
     </message>
@@ -11,118 +12,118 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+61" />
-        <source>Cannot read "%1": give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
-        <translation>No se puede leer "%1": indique una dirección como 192.168.2.7, un rango como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, o una red como 192.168.2.0/24.</translation>
+        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
+        <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
+        <translation>No se puede leer &quot;%1&quot;: indique una dirección como 192.168.2.7, un rango como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, o una red como 192.168.2.0/24.</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Cannot read "%1": a network's prefix runs from /16 to /32.</source>
-        <translation>No se puede leer "%1": el prefijo de una red va de /16 a /32.</translation>
+        <location line="+30"/>
+        <source>Cannot read &quot;%1&quot;: a network&apos;s prefix runs from /16 to /32.</source>
+        <translation>No se puede leer &quot;%1&quot;: el prefijo de una red va de /16 a /32.</translation>
     </message>
     <message>
-        <location line="+31" />
-        <source>Cannot read "%1": the range ends before it starts.</source>
-        <translation>No se puede leer "%1": el rango termina antes de empezar.</translation>
+        <location line="+31"/>
+        <source>Cannot read &quot;%1&quot;: the range ends before it starts.</source>
+        <translation>No se puede leer &quot;%1&quot;: el rango termina antes de empezar.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Give one or more addresses, ranges or networks, for example 192.168.2.0/24.</source>
         <translation>Indique una o más direcciones, rangos o redes, por ejemplo 192.168.2.0/24.</translation>
     </message>
     <message>
-        <location line="+13" />
-        <source>Cannot probe "%1": that makes more than 65,536 addresses in all.</source>
-        <translation>No se puede sondear "%1": suma más de 65.536 direcciones en total.</translation>
+        <location line="+13"/>
+        <source>Cannot probe &quot;%1&quot;: that makes more than 65,536 addresses in all.</source>
+        <translation>No se puede sondear &quot;%1&quot;: suma más de 65.536 direcciones en total.</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/backupcommand.cpp" line="+36" />
+        <location filename="../cli/backupcommand.cpp" line="+36"/>
         <source>Backs up the configuration of every controller into FOLDER: the controllers are listed as
-"verdaline list" lists them, then each is read with the password saved for it in Verdaline
-Admin, else the default password of Verdaline Admin's settings. One file per controller,
-"&lt;device name&gt; &lt;address&gt;.json", and summary.csv with the result of each. No password is
+&quot;verdaline list&quot; lists them, then each is read with the password saved for it in Verdaline
+Admin, else the default password of Verdaline Admin&apos;s settings. One file per controller,
+&quot;&lt;device name&gt; &lt;address&gt;.json&quot;, and summary.csv with the result of each. No password is
 written, and none is read from the command line.
 
 Exit status: 0 when every controller was saved, 3 when any failed, 1 on a usage error,
 2 when UDP port 8088 is taken or the folder cannot be written.</source>
         <translation>Hace una copia de seguridad de la configuración de cada controlador en FOLDER: los controladores se
-listan como los lista "verdaline list" y cada uno se lee con la contraseña guardada para él en
+listan como los lista &quot;verdaline list&quot; y cada uno se lee con la contraseña guardada para él en
 Verdaline Admin o, si no la hay, con la contraseña predeterminada de los ajustes de Verdaline Admin.
-Un archivo por controlador, "&lt;nombre del dispositivo&gt; &lt;dirección&gt;.json", y summary.csv con el
+Un archivo por controlador, &quot;&lt;nombre del dispositivo&gt; &lt;dirección&gt;.json&quot;, y summary.csv con el
 resultado de cada uno. No se escribe ninguna contraseña ni se lee ninguna de la línea de comandos.
 
 Estado de salida: 0 cuando se guardaron todos los controladores, 3 cuando alguno falló, 1 ante un
 error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir en la carpeta.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Read at most N controllers at once (1 to 32, default 8).</source>
         <translation>Leer como máximo N controladores a la vez (de 1 a 32; 8 por omisión).</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The folder the files are written into; it is created when needed.</source>
         <translation>La carpeta en la que se escriben los archivos; se crea si hace falta.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>no FOLDER given.</source>
         <translation>no se indicó FOLDER.</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location filename="../cli/listcommand.cpp" line="+34" />
-        <source>unexpected argument "%1".</source>
-        <translation>argumento inesperado "%1".</translation>
+        <location line="+3"/>
+        <location filename="../cli/listcommand.cpp" line="+34"/>
+        <source>unexpected argument &quot;%1&quot;.</source>
+        <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>--jobs takes a number from 1 to 32, not "%1".</source>
-        <translation>--jobs admite un número de 1 a 32, no "%1".</translation>
+        <location line="+5"/>
+        <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
+        <translation>--jobs admite un número de 1 a 32, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Back up the configuration of every controller listed into a folder.</source>
         <translation>Hacer una copia de seguridad de la configuración de cada controlador listado en una carpeta.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+25" />
+        <location filename="../cli/clicommand.cpp" line="+25"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Enviar también la solicitud a cada dirección de RANGES (unicast; para controladores detrás de un router): direcciones, rangos como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, redes como 192.168.2.0/24 (de /16 a /32), separados por espacios o comas; como máximo 65.536 direcciones en total. Puede indicarse más de una vez.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Send no broadcast: only the addresses given with --probe are asked.</source>
         <translation>No enviar difusión: solo se consultan las direcciones indicadas con --probe.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Take answers for SECONDS (0.1 to 60, default 2) after the last request of a probe, or after the start.</source>
         <translation>Aceptar respuestas durante SECONDS (de 0.1 a 60; 2 por omisión) después de la última solicitud de un sondeo, o después del inicio.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Show this help and end.</source>
         <translation>Mostrar esta ayuda y terminar.</translation>
     </message>
     <message>
-        <location line="+39" />
-        <source>--wait takes a number of seconds from 0.1 to 60, not "%1".</source>
-        <translation>--wait admite un número de segundos de 0.1 a 60, no "%1".</translation>
+        <location line="+39"/>
+        <source>--wait takes a number of seconds from 0.1 to 60, not &quot;%1&quot;.</source>
+        <translation>--wait admite un número de segundos de 0.1 a 60, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+23" />
-        <source>verdaline: UDP port %1 is taken, so no controller's answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
+        <location line="+23"/>
+        <source>verdaline: UDP port %1 is taken, so no controller&apos;s answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
 </source>
         <translation>verdaline: el puerto UDP %1 está ocupado, así que no se puede recibir la respuesta de ningún controlador. Lo ocupa una ventana de Verdaline Admin abierta: cierre Verdaline Admin y vuelva a intentarlo.
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-18" />
-        <source>Lists the controllers: the remote controllers of Verdaline Admin's remote device list first,
+        <location filename="../cli/listcommand.cpp" line="-18"/>
+        <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
 and how it was found: broadcast, probe or remote.</source>
@@ -132,22 +133,22 @@ Verdaline Admin y después cada controlador que responde a la solicitud de detec
 el nombre, el tipo, la dirección, el puerto HTTP y cómo se encontró: broadcast, probe o remote.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header name,type,address,port,found) or json (an array of objects with those keys).</source>
-        <translation>Mostrar como texto (columnas alineadas, por omisión), csv (RFC 4180, cabecera name,type,address,port,found) o json (una matriz de objetos con esas claves).</translation>
+        <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera name,type,address,port,found) o json (una matriz de objetos con esas claves).</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>--format takes text, csv or json, not "%1".</source>
-        <translation>--format admite text, csv o json, no "%1".</translation>
+        <location line="+14"/>
+        <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
+        <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+26" />
+        <location filename="../cli/main.cpp" line="+26"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -162,14 +163,14 @@ Comandos:
 </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>
 Options:
   -h, --help     Show this help and end.
-  -v, --version  Show the program's version and end.
-  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale's).
+  -v, --version  Show the program&apos;s version and end.
+  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
 
-"verdaline COMMAND --help" shows the options of a command.
+&quot;verdaline COMMAND --help&quot; shows the options of a command.
 </source>
         <translation>
 Opciones:
@@ -177,34 +178,34 @@ Opciones:
   -v, --version  Mostrar la versión del programa y terminar.
   --lang CODE    Usar el idioma CODE: en, es, de o fr (si no, el de la configuración regional).
 
-"verdaline COMANDO --help" muestra las opciones de un comando.
+&quot;verdaline COMANDO --help&quot; muestra las opciones de un comando.
 </translation>
     </message>
     <message>
-        <location line="+43" />
-        <source>unknown language "%1": --lang takes one of %2.</source>
-        <translation>idioma desconocido "%1": --lang admite uno de %2.</translation>
+        <location line="+43"/>
+        <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
+        <translation>idioma desconocido &quot;%1&quot;: --lang admite uno de %2.</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>unknown option "%1".</source>
-        <translation>opción desconocida "%1".</translation>
+        <location line="+16"/>
+        <source>unknown option &quot;%1&quot;.</source>
+        <translation>opción desconocida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>no command given.</source>
         <translation>no se indicó ningún comando.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>unknown command "%1".</source>
-        <translation>comando desconocido "%1".</translation>
+        <location line="+6"/>
+        <source>unknown command &quot;%1&quot;.</source>
+        <translation>comando desconocido &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/commandline.cpp" line="+16" />
+        <location filename="../src/app/commandline.cpp" line="+16"/>
         <source>Finds Verdaline 8 irrigation controllers on the local network, reads and writes their
 configuration and tests their relays. Started without options it opens its main
 window and broadcasts a discovery request (UDP port 8088 in, 8089 out).</source>
@@ -213,35 +214,35 @@ y prueba sus relés. Iniciado sin opciones, abre su ventana principal y difunde 
 solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Show this help and end.</source>
         <translation>Mostrar esta ayuda y terminar.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Show the program's version and end.</source>
+        <location line="+2"/>
+        <source>Show the program&apos;s version and end.</source>
         <translation>Mostrar la versión del programa y terminar.</translation>
     </message>
 </context>
 <context>
     <name>CommonMessages</name>
     <message>
-        <location filename="../src/common/commonmessages.h" line="+14" />
+        <location filename="../src/common/commonmessages.h" line="+14"/>
         <source>Verdaline Admin</source>
         <translation>Verdaline Admin</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Password Not Accepted.</source>
         <translation>Contraseña no aceptada.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>An Unexpected Error Occurred while Updating. Error= </source>
         <translation>Se produjo un error inesperado durante la actualización. Error= </translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>This controller did not report a usable HTTP port. Discover again, or enter it with Edit Remote.</source>
         <translation>Este controlador no indicó un puerto HTTP utilizable. Vuelva a buscar o introdúzcalo con el botón Editar del recuadro Remoto.</translation>
     </message>
@@ -249,207 +250,207 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ConfigMessages</name>
     <message>
-        <location filename="../src/config/configmessages.h" line="+13" />
+        <location filename="../src/config/configmessages.h" line="+13"/>
         <source>No Response from Selected Device.  Check Device IP Address. Re-broadcast</source>
         <translation>No hay respuesta del dispositivo seleccionado.  Compruebe la dirección IP del dispositivo. Vuelva a difundir.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Password Not Accepted. Try again, or try Power-cycling the Device.</source>
         <translation>Contraseña no aceptada. Vuelva a intentarlo o apague y encienda el dispositivo.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Device Name contains Invalid Character(s).  Use only Alphanumeric and _ - .</source>
         <translation>El nombre del dispositivo contiene caracteres no válidos.  Use solo letras, cifras y _ - .</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>HTTP Port not a Valid Port Number.</source>
         <translation>El puerto HTTP no es un número de puerto válido.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>An IP Address Field is Invalid.  Max field value is 255.</source>
         <translation>Un campo de la dirección IP no es válido.  El valor máximo de un campo es 255.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>A Network Mask Field is Invalid.  Max field value is 255.</source>
         <translation>Un campo de la máscara de red no es válido.  El valor máximo de un campo es 255.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>A Gateway Address Field is Invalid.  Max field value is 255.</source>
         <translation>Un campo de la puerta de enlace no es válido.  El valor máximo de un campo es 255.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>A DNS Address Field is Invalid.  Max field value is 255.</source>
         <translation>Un campo de la dirección DNS no es válido.  El valor máximo de un campo es 255.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Update Complete.</source>
         <translation>Actualización completada.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Update Complete.  Device Has Been Reset to Assume New Configuration.</source>
         <translation>Actualización completada.  El dispositivo se ha reiniciado para adoptar la nueva configuración.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The settings file </source>
         <translation>El archivo de ajustes </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> could not be saved: </source>
         <translation> no se pudo guardar: </translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>The configuration file "%1" cannot be loaded: %2.</source>
-        <translation>No se puede cargar el archivo de configuración "%1": %2.</translation>
+        <location line="+7"/>
+        <source>The configuration file &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation>No se puede cargar el archivo de configuración &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>The configuration file "%1" could not be saved: %2.</source>
-        <translation>No se pudo guardar el archivo de configuración "%1": %2.</translation>
+        <location line="+6"/>
+        <source>The configuration file &quot;%1&quot; could not be saved: %2.</source>
+        <translation>No se pudo guardar el archivo de configuración &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Save Configuration to File</source>
         <translation>Guardar la configuración en un archivo</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Load Configuration from File</source>
         <translation>Cargar la configuración desde un archivo</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Configuration files (*.json);;All files (*)</source>
         <translation>Archivos de configuración (*.json);;Todos los archivos (*)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>The configuration was saved to "%1".</source>
-        <translation>La configuración se guardó en "%1".</translation>
+        <location line="+4"/>
+        <source>The configuration was saved to &quot;%1&quot;.</source>
+        <translation>La configuración se guardó en &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>This file was saved from another controller (%1, %2). Load its values anyway?</source>
         <translation>Este archivo se guardó desde otro controlador (%1, %2). ¿Cargar sus valores de todos modos?</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The file holds the values shown already. Nothing was changed.</source>
         <translation>El archivo contiene los valores ya mostrados. No se cambió nada.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>1 value from the file differs from the one shown and is underlined. Review it, then click Update Device to send it.</source>
         <translation>1 valor del archivo difiere del mostrado y está subrayado. Revíselo y haga clic en Actualizar dispositivo para enviarlo.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 values from the file differ from those shown and are underlined. Review them, then click Update Device to send them.</source>
         <translation>%1 valores del archivo difieren de los mostrados y están subrayados. Revíselos y haga clic en Actualizar dispositivo para enviarlos.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Loaded from file, not yet sent</source>
         <translation>Cargado desde archivo, aún no enviado</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The backup was cancelled before this controller was read.</source>
         <translation>La copia de seguridad se canceló antes de leer este controlador.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>it cannot be created</source>
         <translation>no se puede crear</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>No backup can be written into the folder "%1": %2.</source>
-        <translation>No se puede escribir ninguna copia de seguridad en la carpeta "%1": %2.</translation>
+        <location line="+4"/>
+        <source>No backup can be written into the folder &quot;%1&quot;: %2.</source>
+        <translation>No se puede escribir ninguna copia de seguridad en la carpeta &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>The summary "%1" could not be saved: %2.</source>
-        <translation>No se pudo guardar el resumen "%1": %2.</translation>
+        <location line="+5"/>
+        <source>The summary &quot;%1&quot; could not be saved: %2.</source>
+        <translation>No se pudo guardar el resumen &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Back Up All Controllers to Folder</source>
         <translation>Copia de seguridad de todos los controladores en una carpeta</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Saving into: %1</source>
         <translation>Guardando en: %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 (%2): %3</source>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 saved, %2 failed</source>
         <translation>%1 guardados, %2 con error</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Resetting...</source>
         <translation>Reiniciando...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Updating...</source>
         <translation>Actualizando...</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Reading the configuration</source>
         <translation>Leyendo la configuración</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Logging out</source>
         <translation>Cerrando la sesión</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Sending the update</source>
         <translation>Enviando la actualización</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Restarting the controller</source>
         <translation>Reiniciando el controlador</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Waiting for the controller to restart</source>
         <translation>Esperando a que el controlador se reinicie</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>  (Assigned by DHCP)</source>
         <translation>  (Asignada por DHCP)</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>  (Static)</source>
         <translation>  (Estática)</translation>
     </message>
@@ -457,137 +458,137 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+72" />
+        <location filename="../src/config/configprintout.cpp" line="+72"/>
         <source>(L) Local Mode</source>
         <translation>(L) Modo local</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>(P) Polling Mode</source>
         <translation>(P) Modo de consulta</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>(S) Service Initiated Direct Mode</source>
         <translation>(S) Modo directo iniciado por el servicio</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Not Active</source>
         <translation>No activo</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Date:  </source>
         <translation>Fecha:  </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Time:  </source>
         <translation>Hora:  </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Device Name:  </source>
         <translation>Nombre del dispositivo:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Device Type:  </source>
         <translation>Tipo de dispositivo:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>MAC Address:  </source>
         <translation>Dirección MAC:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Scheduling Service URL/Address:  </source>
         <translation>URL/dirección del servicio de programación:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Scheduling Service Account Number:  </source>
         <translation>Número de cuenta del servicio de programación:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Operating Mode:  </source>
         <translation>Modo de funcionamiento:  </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>DHCP Status:  </source>
         <translation>Estado de DHCP:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Current IP Address:  </source>
         <translation>Dirección IP actual:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Default/Static IP Address:  </source>
         <translation>Dirección IP predeterminada/estática:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Default/Static Net Mask:  </source>
         <translation>Máscara de red predeterminada/estática:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Gateway Address:  </source>
         <translation>Puerta de enlace:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>DNS Address:  </source>
         <translation>Dirección DNS:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>HTTP Port:  </source>
         <translation>Puerto HTTP:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Device Password:  </source>
         <translation>Contraseña del dispositivo:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Network Stack Version:  </source>
         <translation>Versión de la pila de red:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Application Version:  </source>
         <translation>Versión de la aplicación:  </translation>
     </message>
     <message>
-        <location filename="../src/config/configprintout.h" line="+55" />
+        <location filename="../src/config/configprintout.h" line="+55"/>
         <source>Obrin Server Configuration</source>
         <translation>Configuración del servidor Obrin</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Verdaline 8</source>
         <translation>Verdaline 8</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Printer Problem Detected. Check to Ensure Printer is Ready.</source>
         <translation>Se detectó un problema con la impresora. Compruebe que la impresora esté lista.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 configuration</source>
         <translation>Configuración de %1</translation>
     </message>
@@ -595,79 +596,79 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ConfigurationFile</name>
     <message>
-        <location filename="../src/config/configurationfile.cpp" line="+87" />
+        <location filename="../src/config/configurationfile.cpp" line="+87"/>
         <source>text</source>
         <translation>texto</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>true or false</source>
         <translation>true o false</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>a port number</source>
         <translation>un número de puerto</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>an address such as 192.168.1.20</source>
         <translation>una dirección como 192.168.1.20</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>"local", "poll" or "direct"</source>
-        <translation>"local", "poll" o "direct"</translation>
+        <location line="+14"/>
+        <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
+        <translation>&quot;local&quot;, &quot;poll&quot; o &quot;direct&quot;</translation>
     </message>
     <message>
-        <location line="+13" />
-        <location line="+106" />
-        <source>"%1" is missing</source>
-        <translation>falta "%1"</translation>
+        <location line="+13"/>
+        <location line="+106"/>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>falta &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-104" />
-        <source>"%1" is not %2</source>
-        <translation>"%1" no es %2</translation>
+        <location line="-104"/>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>&quot;%1&quot; no es %2</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>the file ends too early; it was cut short</source>
         <translation>el archivo termina antes de tiempo; quedó cortado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>it is not JSON (%1)</source>
         <translation>no es JSON (%1)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>it is not a Verdaline configuration file</source>
         <translation>no es un archivo de configuración de Verdaline</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>it has no valid version number</source>
         <translation>no tiene un número de versión válido</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>it was saved by a newer program (file version %1; this program reads version %2)</source>
         <translation>lo guardó un programa más reciente (versión del archivo %1; este programa lee la versión %2)</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>"saved" is not a date and time</source>
-        <translation>"saved" no es una fecha y hora</translation>
+        <location line="+10"/>
+        <source>&quot;saved&quot; is not a date and time</source>
+        <translation>&quot;saved&quot; no es una fecha y hora</translation>
     </message>
     <message>
-        <location line="+55" />
-        <location line="+5" />
+        <location line="+55"/>
+        <location line="+5"/>
         <source>it is too large for a configuration file</source>
         <translation>es demasiado grande para un archivo de configuración</translation>
     </message>
@@ -675,7 +676,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+101" />
+        <location filename="../src/device/controllerwindow.h" line="+101"/>
         <source>Talking to the controller</source>
         <translation>Comunicando con el controlador</translation>
     </message>
@@ -683,22 +684,22 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>DataFile</name>
     <message>
-        <location filename="../src/common/datafile.cpp" line="+56" />
+        <location filename="../src/common/datafile.cpp" line="+56"/>
         <source>Cannot write the backup </source>
         <translation>No se puede escribir la copia de seguridad </translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Cannot make the file private: </source>
         <translation>No se puede hacer privado el archivo: </translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Cannot make the backup private: </source>
         <translation>No se puede hacer privada la copia de seguridad: </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Cannot replace the backup </source>
         <translation>No se puede reemplazar la copia de seguridad </translation>
     </message>
@@ -706,64 +707,64 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>DirectRelayMessages</name>
     <message>
-        <location filename="../src/testing/directrelaymessages.h" line="+13" />
+        <location filename="../src/testing/directrelaymessages.h" line="+13"/>
         <source>To update Verdaline relays: click the radio buttons to select the desired state and then click the Update button.  The indicators will reflect actual relay state when the update command has completed.  A green indicator signifies that the corresponding relay is ON (active/closed).</source>
         <translation>Para actualizar los relés Verdaline: elija el estado deseado con los botones de opción y haga clic en Actualizar.  Los indicadores mostrarán el estado real de los relés al terminar la actualización.  Un indicador verde significa que el relé correspondiente está activado (activo/cerrado).</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.<byte value="xd" />
+        <location line="+9"/>
+        <source>WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.<byte value="xd"/>
 Direct relay mode is intended for custom control applications.  See API for interface.</source>
-        <translation>ADVERTENCIA: ACTIVE COMO MÁXIMO 4 relés si el número de serie es inferior a 600.<byte value="xd" />
+        <translation>ADVERTENCIA: ACTIVE COMO MÁXIMO 4 relés si el número de serie es inferior a 600.<byte value="xd"/>
 El modo de relé directo es para aplicaciones de control propias.  Consulte la interfaz en la API.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The firmware in this controller does not support this function.</source>
         <translation>El firmware de este controlador no admite esta función.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Switching relay %1</source>
         <translation>Conmutando el relé %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Switching the relays</source>
         <translation>Conmutando los relés</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Asking the relay status</source>
         <translation>Consultando el estado de los relés</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Relay %1 ON</source>
         <translation>Relé %1 activado</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Relay %1 OFF</source>
         <translation>Relé %1 desactivado</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Relay %1</source>
         <translation>Relé %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Busy with an irrigation cycle</source>
         <translation>Ocupado con un ciclo de riego</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Rain input: wet</source>
         <translation>Entrada de lluvia: húmeda</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Rain input: dry</source>
         <translation>Entrada de lluvia: seca</translation>
     </message>
@@ -771,22 +772,22 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>Discovery</name>
     <message>
-        <location filename="../src/discovery/discovery.cpp" line="+15" />
+        <location filename="../src/discovery/discovery.cpp" line="+15"/>
         <source>Invalid IP Address</source>
         <translation>Dirección IP no válida</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Invalid IP Address Found</source>
         <translation>Se encontró una dirección IP no válida</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Invalid Response, No Device Name Found</source>
         <translation>Respuesta no válida: no se encontró el nombre del dispositivo</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Invalid Response, No Device Type Found</source>
         <translation>Respuesta no válida: no se encontró el tipo de dispositivo</translation>
     </message>
@@ -794,27 +795,27 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>HttpFetch</name>
     <message>
-        <location filename="../src/platform/httpoutcome.h" line="+40" />
+        <location filename="../src/platform/httpoutcome.h" line="+40"/>
         <source>The request timed out</source>
         <translation>Se agotó el tiempo de espera de la solicitud</translation>
     </message>
     <message>
-        <location filename="../src/platform/qthttpfetch.cpp" line="+147" />
+        <location filename="../src/platform/qthttpfetch.cpp" line="+147"/>
         <source>Another request is under way</source>
         <translation>Hay otra solicitud en curso</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Invalid address: </source>
         <translation>Dirección no válida: </translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>The reply is longer than %1 bytes</source>
         <translation>La respuesta supera los %1 bytes</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>The request was cancelled</source>
         <translation>La solicitud se canceló</translation>
     </message>
@@ -822,114 +823,114 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+148" />
+        <location filename="../src/inventory/inventorystore.cpp" line="+148"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The inventory %1 is damaged or is not an inventory: %2</source>
         <translation>El inventario %1 está dañado o no es un inventario: %2</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+4" />
-        <location line="+6" />
-        <location line="+446" />
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+446"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-443" />
-        <location line="+4" />
+        <location line="-443"/>
+        <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
         <translation>El inventario %1 lo escribió una versión posterior de Verdaline Admin (esquema %2; esta lee hasta el %3).</translation>
     </message>
     <message>
-        <location line="+22" />
-        <location line="+9" />
+        <location line="+22"/>
+        <location line="+9"/>
         <source>The inventory %1 cannot be brought up to date: %2</source>
         <translation>No se puede poner al día el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+10" />
-        <location line="+55" />
-        <location line="+47" />
-        <location line="+30" />
-        <location line="+37" />
-        <location line="+48" />
-        <location line="+107" />
-        <location line="+115" />
-        <location line="+20" />
-        <location line="+17" />
+        <location line="+1"/>
+        <location line="+10"/>
+        <location line="+55"/>
+        <location line="+47"/>
+        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+48"/>
+        <location line="+107"/>
+        <location line="+115"/>
+        <location line="+20"/>
+        <location line="+17"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-461" />
+        <location line="-461"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 cannot be set aside as %2.</source>
         <translation>No se puede apartar %1 como %2.</translation>
     </message>
     <message>
-        <location line="+63" />
+        <location line="+63"/>
         <source>The site cannot be renamed: %1</source>
         <translation>No se puede cambiar el nombre del sitio: %1</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+20" />
+        <location line="+4"/>
+        <location line="+20"/>
         <source>The site was changed or removed meanwhile; look again.</source>
         <translation>Entretanto el sitio se modificó o se eliminó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+337" />
-        <location line="+20" />
+        <location line="+337"/>
+        <location line="+20"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>respondieron %1 de los %2 controladores conocidos de %3</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 not seen since %2</source>
         <translation>%1 sin respuesta desde %2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 never seen</source>
         <translation>%1 nunca respondió</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 more not seen</source>
         <translation>%1 más sin respuesta</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>No known controller answered; %1 was used last.</source>
         <translation>Ningún controlador conocido respondió; %1 fue el último usado.</translation>
     </message>
@@ -937,32 +938,32 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>IrrigationCommands</name>
     <message>
-        <location filename="../src/testing/irrigationcommands.cpp" line="+98" />
+        <location filename="../src/testing/irrigationcommands.cpp" line="+98"/>
         <source>An Unexpected Timeout Occurred.  Check controller. Error= </source>
         <translation>Se agotó el tiempo de espera de forma inesperada.  Compruebe el controlador. Error= </translation>
     </message>
     <message>
-        <location filename="../src/testing/irrigationcommands.h" line="+68" />
+        <location filename="../src/testing/irrigationcommands.h" line="+68"/>
         <source>Verdaline Test</source>
         <translation>Prueba Verdaline</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Total Relay Minutes/Seconds Must Be Greater than Zero</source>
         <translation>El total de minutos/segundos del relé debe ser mayor que cero</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Relay On-Time is limited to a Maximum of 30 Minutes in this Program.</source>
         <translation>En este programa el tiempo de activación de un relé está limitado a 30 minutos como máximo.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Asking the irrigation status</source>
         <translation>Consultando el estado del riego</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Stopping the irrigation</source>
         <translation>Deteniendo el riego</translation>
     </message>
@@ -970,22 +971,22 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>LoginMessages</name>
     <message>
-        <location filename="../src/device/loginmessages.h" line="+13" />
+        <location filename="../src/device/loginmessages.h" line="+13"/>
         <source>No Response from Selected Device.  Check Device. Re-broadcast</source>
         <translation>No hay respuesta del dispositivo seleccionado.  Compruebe el dispositivo. Vuelva a difundir.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The default password is: </source>
         <translation>La contraseña predeterminada es: </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Logging in</source>
         <translation>Iniciando sesión</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Could Not Connect to the Selected Device. Error= </source>
         <translation>No se pudo conectar con el dispositivo seleccionado. Error= </translation>
     </message>
@@ -993,42 +994,42 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>PasswordMessages</name>
     <message>
-        <location filename="../src/config/passwordmessages.h" line="+13" />
+        <location filename="../src/config/passwordmessages.h" line="+13"/>
         <source>Change Password</source>
         <translation>Cambiar la contraseña</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Obrin Password Update</source>
         <translation>Actualización de la contraseña Obrin</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Password Must Contain at Least One Character.</source>
         <translation>La contraseña debe contener al menos un carácter.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Only alphanumeric characters are allowed. Please Re-enter.</source>
         <translation>Solo se admiten letras y cifras. Vuelva a introducirla.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Password Fields Not Equal. Please Re-enter.</source>
         <translation>Las contraseñas no coinciden. Vuelva a introducirlas.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Changing the password</source>
         <translation>Cambiando la contraseña</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>The Device Password has been Changed.</source>
         <translation>Se ha cambiado la contraseña del dispositivo.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The Device Password has been Changed, but it could not be Saved in the Settings File.</source>
         <translation>Se ha cambiado la contraseña del dispositivo, pero no se pudo guardar en el archivo de ajustes.</translation>
     </message>
@@ -1036,12 +1037,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>RelayIndicator</name>
     <message>
-        <location filename="../src/testing/uirelayindicator.cpp" line="+12" />
+        <location filename="../src/testing/uirelayindicator.cpp" line="+12"/>
         <source>on</source>
         <translation>activado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>off</source>
         <translation>desactivado</translation>
     </message>
@@ -1049,56 +1050,56 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>RemoteMessages</name>
     <message>
-        <location filename="../src/remote/remotemessages.h" line="+13" />
+        <location filename="../src/remote/remotemessages.h" line="+13"/>
         <source>Remote Device List</source>
         <translation>Lista de dispositivos remotos</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Add or Edit Remote Device</source>
         <translation>Añadir o editar un dispositivo remoto</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Remote devices can be managed by entering the IP address and port number of the remote device. This function is provided mainly for testing router port configuration. <byte value="xd" />
-<byte value="xd" />
+        <location line="+5"/>
+        <source>Remote devices can be managed by entering the IP address and port number of the remote device. This function is provided mainly for testing router port configuration. <byte value="xd"/>
+<byte value="xd"/>
 A remote device is a device that exists on a different network than the Admin program and so cannot be automatically discovered by name. The remote device can be added below; entries are required in all fields.</source>
-        <translation>Los dispositivos remotos se gestionan introduciendo la dirección IP y el número de puerto del dispositivo remoto. Esta función sirve sobre todo para probar la configuración de puertos del router. <byte value="xd" />
-<byte value="xd" />
+        <translation>Los dispositivos remotos se gestionan introduciendo la dirección IP y el número de puerto del dispositivo remoto. Esta función sirve sobre todo para probar la configuración de puertos del router. <byte value="xd"/>
+<byte value="xd"/>
 Un dispositivo remoto es un dispositivo que está en una red distinta de la del programa Admin y que por eso no se puede detectar automáticamente por su nombre. El dispositivo remoto se puede añadir abajo; todos los campos son obligatorios.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Please enter a value in each field.  IP address and Port must be numerical.</source>
         <translation>Introduzca un valor en cada campo.  La dirección IP y el puerto deben ser numéricos.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Please select a device.</source>
         <translation>Seleccione un dispositivo.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No Records were saved.  Possible file error.</source>
         <translation>No se guardó ningún registro.  Posible error de archivo.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Remove device named: </source>
         <translation>Quitar el dispositivo llamado: </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Add Remote Device</source>
         <translation>Añadir dispositivo remoto</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Edit Remote Device</source>
         <translation>Editar dispositivo remoto</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Remote Device Admin</source>
         <translation>Administración de dispositivos remotos</translation>
     </message>
@@ -1106,32 +1107,32 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>ResultFields</name>
     <message>
-        <location filename="../src/testing/resultfields.cpp" line="+51" />
+        <location filename="../src/testing/resultfields.cpp" line="+51"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Yes (WT)</source>
         <translation>Sí (WT)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Yes (BZ)</source>
         <translation>Sí (BZ)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Complete</source>
         <translation>Completado</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Rain</source>
         <translation>Lluvia</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Short</source>
         <translation>Cortocircuito</translation>
     </message>
@@ -1139,97 +1140,97 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>ServiceMessages</name>
     <message>
-        <location filename="../src/service/servicemessages.h" line="+14" />
+        <location filename="../src/service/servicemessages.h" line="+14"/>
         <source>Scheduling Host Connection</source>
         <translation>Conexión con el servidor de programación</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Scheduling Host Test</source>
         <translation>Prueba del servidor de programación</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Please Update Device Before Testing Service Access</source>
         <translation>Actualice el dispositivo antes de probar el acceso al servicio</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Please Enter a Valid Scheduling Host Name before Testing Service Access</source>
         <translation>Introduzca un nombre de servidor de programación válido antes de probar el acceso al servicio</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No IP Address Found for Service Host.  Check DNS Server IP or Scheduling Host Name. </source>
         <translation>No se encontró ninguna dirección IP para el servidor de programación.  Compruebe la IP del servidor DNS o el nombre del servidor de programación. </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Click this button to confirm access to your Service Host from this network.  (Requests resource: </source>
         <translation>Haga clic en este botón para confirmar el acceso a su servidor de programación desde esta red.  (Solicita el recurso: </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Click this button to confirm that the Service Account Number and Device Name that you entered into the device is currently valid on the Service Host.  Please run Test 1, above, first.</source>
         <translation>Haga clic en este botón para confirmar que el número de cuenta del servicio y el nombre del dispositivo introducidos en él son válidos ahora en el servidor de programación.  Ejecute antes la prueba 1, más arriba.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Testing the scheduling host</source>
         <translation>Probando el servidor de programación</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Checking the account</source>
         <translation>Comprobando la cuenta</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Invalid Device Name. Can't Check.</source>
+        <location line="+5"/>
+        <source>Invalid Device Name. Can&apos;t Check.</source>
         <translation>Nombre de dispositivo no válido. No se puede comprobar.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>Invalid Account Number. Can't Check.</source>
+        <location line="+4"/>
+        <source>Invalid Account Number. Can&apos;t Check.</source>
         <translation>Número de cuenta no válido. No se puede comprobar.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Not Tested</source>
         <translation>Sin probar</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Please Wait...</source>
         <translation>Espere...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Contacting Host...</source>
         <translation>Contactando con el servidor...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No Connection</source>
         <translation>Sin conexión</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Passed. OK</source>
         <translation>Superada. Correcto</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No Access</source>
         <translation>Sin acceso</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Account/Device Confirmed</source>
         <translation>Cuenta/dispositivo confirmados</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Account/Device Not Found</source>
         <translation>Cuenta/dispositivo no encontrados</translation>
     </message>
@@ -1237,7 +1238,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/settings/settingsfile.cpp" line="+75" />
+        <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>No se puede leer </translation>
     </message>
@@ -1245,137 +1246,137 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>SystemTestMessages</name>
     <message>
-        <location filename="../src/testing/systemtestmessages.h" line="+14" />
+        <location filename="../src/testing/systemtestmessages.h" line="+14"/>
         <source>SystemTest</source>
         <translation>Prueba del sistema</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>This procedure will test for complete cycle operation.  Valves should be connected, water should be off (shut off manually at valve). Set Operating Mode to LOCAL.  This test is not normally required.</source>
         <translation>Este procedimiento prueba el funcionamiento de ciclos completos.  Las válvulas deben estar conectadas y el agua cortada (cerrada a mano en la válvula). Ponga el modo de funcionamiento en LOCAL.  Normalmente esta prueba no es necesaria.</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>Can't Proceed.  Please enter the number of zones to test (1 to 8)</source>
+        <location line="+14"/>
+        <source>Can&apos;t Proceed.  Please enter the number of zones to test (1 to 8)</source>
         <translation>No se puede continuar.  Introduzca el número de zonas que probar (de 1 a 8)</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't Proceed.  Please enter a cycle count (1 to 80)</source>
+        <location line="+5"/>
+        <source>Can&apos;t Proceed.  Please enter a cycle count (1 to 80)</source>
         <translation>No se puede continuar.  Introduzca un número de ciclos (de 1 a 80)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Waiting...</source>
         <translation>Esperando...</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Starting irrigation cycle %1</source>
         <translation>Iniciando el ciclo de riego %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Not Started</source>
         <translation>Sin iniciar</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Controller is not Ready for a command</source>
         <translation>El controlador no está listo para recibir una orden</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Error sending status command. Stopped</source>
         <translation>Error al enviar la orden de estado. Detenida</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Test Complete</source>
         <translation>Prueba completada</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Test stopped by User. </source>
         <translation>Prueba detenida por el usuario. </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Currently Running cyle </source>
         <translation>Ejecutando el ciclo </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> out of </source>
         <translation> de </translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source> ... </source>
         <translation> ... </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Command sent:  </source>
         <translation>Orden enviada:  </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>WARNING Irrigate Command Not Sent, Result:  </source>
         <translation>ADVERTENCIA: orden de riego no enviada, resultado:  </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Error= </source>
         <translation>Error= </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Retrying..</source>
         <translation>Reintentando..</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Initial Status Command not accepted..</source>
         <translation>Orden de estado inicial no aceptada..</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Status Command not accepted..</source>
         <translation>Orden de estado no aceptada..</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Cycle not yet finished, Operating Status: </source>
         <translation>El ciclo aún no ha terminado, estado de funcionamiento: </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Command Result: </source>
         <translation>Resultado de la orden: </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>NC - WARNING - Possible reset detected</source>
         <translation>NC - ADVERTENCIA - Posible reinicio detectado</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Error sending status commands.  Test was stopped </source>
         <translation>Error al enviar las órdenes de estado.  Se detuvo la prueba </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Test Complete.  ++ ALERT ++ Number of Resets encountered: </source>
         <translation>Prueba completada.  ++ ALERTA ++ Número de reinicios encontrados: </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Test Complete.  No Resets.  All cycles finished. </source>
         <translation>Prueba completada.  Sin reinicios.  Todos los ciclos terminados. </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Cancel Button Clicked. Test Stopped.</source>
         <translation>Se hizo clic en Cancelar. Prueba detenida.</translation>
     </message>
@@ -1383,22 +1384,22 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>WaitPanel</name>
     <message>
-        <location filename="../src/device/uiwaitfeedback.cpp" line="+27" />
+        <location filename="../src/device/uiwaitfeedback.cpp" line="+27"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Waiting for %1</source>
         <translation>Esperando: %1</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>%1…</source>
         <translation>%1…</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Stops waiting for %1</source>
         <translation>Deja de esperar: %1</translation>
     </message>
@@ -1406,59 +1407,59 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmBackupAll</name>
     <message>
-        <location filename="../src/config/frmBackupAll.ui" line="+14" />
+        <location filename="../src/config/frmBackupAll.ui" line="+14"/>
         <source>Back Up All Controllers</source>
         <translation>Copia de seguridad de todos los controladores</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Saving into:</source>
         <translation>Guardando en:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Controllers done</source>
         <translation>Controladores terminados</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Done:</source>
         <translation>Terminados:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Done</source>
         <translation>Terminados</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+17" />
-        <location line="+17" />
+        <location line="+3"/>
+        <location line="+17"/>
+        <location line="+17"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-27" />
+        <location line="-27"/>
         <source>Failed:</source>
         <translation>Con error:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Failed</source>
         <translation>Con error</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Total:</source>
         <translation>Total:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1466,32 +1467,32 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmChangePW</name>
     <message>
-        <location filename="../src/config/frmChangePW.ui" line="+26" />
+        <location filename="../src/config/frmChangePW.ui" line="+26"/>
         <source>Change Password</source>
         <translation>Cambiar la contraseña</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Enter New Password:</source>
         <translation>Nueva contraseña:</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>Re-enter New Password:</source>
         <translation>Repita la contraseña:</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>Maximum of 8 Alphanumeric Characters</source>
         <translation>Máximo 8 letras o cifras</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1499,89 +1500,89 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmDirectRelayTest</name>
     <message>
-        <location filename="../src/testing/frmDirectRelayTest.ui" line="+8" />
+        <location filename="../src/testing/frmDirectRelayTest.ui" line="+8"/>
         <source>Direct Relay Test</source>
         <translation>Prueba directa de relés</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A green dot signifies that the relay is ON (closed). </source>
         <translation>Un punto verde significa que el relé está activado (cerrado). </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Current Relay Status</source>
         <translation>Estado actual de los relés</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>6</source>
         <translation>6</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>7</source>
         <translation>7</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>8</source>
         <translation>8</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Update Relays</source>
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+2" />
+        <location line="+3"/>
+        <location line="+2"/>
         <source>ON</source>
         <translation>ON</translation>
     </message>
     <message>
-        <location line="-1" />
-        <location line="+2" />
+        <location line="-1"/>
+        <location line="+2"/>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>For use with custom control applications</source>
         <translation>Para usar con aplicaciones de control propias</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Text1</source>
         <translation>Text1</translation>
     </message>
@@ -1589,88 +1590,88 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmFindByAddress</name>
     <message>
-        <location filename="../src/discovery/frmFindByAddress.ui" line="+20" />
-        <location filename="../src/discovery/frmFindByAddress.cpp" line="+25" />
+        <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
+        <location filename="../src/discovery/frmFindByAddress.cpp" line="+25"/>
         <source>Find by Address</source>
         <translation>Buscar por dirección</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>&amp;Addresses, ranges or networks:</source>
         <translation>&amp;Direcciones, rangos o redes:</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Find</source>
         <translation>Buscar</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>For example: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 or 192.168.2.0/24. Each address is asked once, no more than 2,000 a second.</source>
         <translation>Por ejemplo: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 o 192.168.2.0/24. Cada dirección se consulta una vez, a no más de 2000 por segundo.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Addresses asked</source>
         <translation>Direcciones consultadas</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>&amp;Controllers that answered:</source>
         <translation>&amp;Controladores que respondieron:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Controllers that answered</source>
         <translation>Controladores que respondieron</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Add to Remote List</source>
         <translation>Añadir a la lista remota</translation>
     </message>
     <message>
-        <location filename="../src/discovery/frmFindByAddress.cpp" line="+4" />
+        <location filename="../src/discovery/frmFindByAddress.cpp" line="+4"/>
         <source>Asking %1 addresses...</source>
         <translation>Consultando %1 direcciones...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>All addresses asked; waiting for answers...</source>
         <translation>Todas las direcciones consultadas; esperando respuestas...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 of %2 addresses answered.</source>
         <translation>Respondieron %1 de %2 direcciones.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Stopped after %1 of %2 addresses; %3 answered.</source>
         <translation>Detenido tras %1 de %2 direcciones; respondieron %3.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>%1 (in the remote list already)</source>
         <translation>%1 (ya está en la lista remota)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>UDP port %1 is in use by another program, so no controller's answer can be received. Close that program, then quit Verdaline Admin and start it again.</source>
+        <location line="+4"/>
+        <source>UDP port %1 is in use by another program, so no controller&apos;s answer can be received. Close that program, then quit Verdaline Admin and start it again.</source>
         <translation>El puerto UDP %1 lo usa otro programa, así que no se puede recibir la respuesta de ningún controlador. Cierre ese programa, salga de Verdaline Admin y vuelva a iniciarlo.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Check the controllers to add to the remote list, or click Cancel.</source>
         <translation>Marque los controladores que añadir a la lista remota o haga clic en Cancelar.</translation>
     </message>
@@ -1678,32 +1679,32 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmLogin</name>
     <message>
-        <location filename="../src/device/frmLogin.ui" line="+9" />
+        <location filename="../src/device/frmLogin.ui" line="+9"/>
         <source>Login</source>
         <translation>Inicio de sesión</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Please Enter the Device Password</source>
         <translation>Introduzca la contraseña del dispositivo</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>&amp;Password:</source>
         <translation>&amp;Contraseña:</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>If the password has been lost or forgotten, perform a hardware reset to restore the default configuration and password</source>
         <translation>Si la contraseña se ha perdido u olvidado, haga un restablecimiento por hardware para recuperar la configuración y la contraseña predeterminadas</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1711,72 +1712,72 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmNameRelays</name>
     <message>
-        <location filename="../src/testing/frmNameRelays.ui" line="+14" />
+        <location filename="../src/testing/frmNameRelays.ui" line="+14"/>
         <source>Name Relays</source>
         <translation>Nombrar relés</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Enter Relay Names Below:</source>
         <translation>Introduzca los nombres de los relés:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R1:</source>
         <translation>R1:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R2:</source>
         <translation>R2:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R3:</source>
         <translation>R3:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R4:</source>
         <translation>R4:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R5:</source>
         <translation>R5:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R6:</source>
         <translation>R6:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R7:</source>
         <translation>R7:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R8:</source>
         <translation>R8:</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/testing/controllertestmessages.h" line="+90" />
+        <location filename="../src/testing/controllertestmessages.h" line="+90"/>
         <source>Relay 1 is located next to the network connector on the Verdaline enclosure.  Tip: Name the Relays after the area being irrigated.  If a relay is not being used, enter NC for the name.</source>
         <translation>El relé 1 está junto al conector de red de la caja Verdaline.  Consejo: dé a cada relé el nombre de la zona que riega.  Si un relé no se usa, escriba NC como nombre.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The comma character (,) is not Allowed within a Relay Name.  Please Remove Commas and try Again.</source>
         <translation>No se admite la coma (,) en el nombre de un relé.  Quite las comas y vuelva a intentarlo.</translation>
     </message>
@@ -1784,198 +1785,198 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmOBlink</name>
     <message>
-        <location filename="../src/app/frmOBlink.ui" line="+8" />
+        <location filename="../src/app/frmOBlink.ui" line="+8"/>
         <source>Verdaline Admin</source>
         <translation>Verdaline Admin</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Verdaline  Administration</source>
         <translation>Verdaline  Administración</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Devices Found:</source>
         <translation>Dispositivos encontrados:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Devices Found</source>
         <translation>Dispositivos encontrados</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Configure</source>
         <translation>Configurar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cycle Test</source>
         <translation>Prueba de ciclo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Direct Relay Test</source>
         <translation>Prueba de relés</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remote</source>
         <translation>Remoto</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit Remote</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Local Port:</source>
         <translation>Puerto local:</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+2" />
+        <location line="+1"/>
+        <location line="+2"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-1"/>
         <source>Remote Port:</source>
         <translation>Puerto remoto:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Disco Cmd:</source>
         <translation>Orden detec.:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Discover </source>
         <translation>Buscar </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sending Discovery Packets... Please Wait...</source>
         <translation>Enviando paquetes de detección... Espere...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Detectando</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verdaline Admin for Verdaline 8 irrigation controllers</source>
         <translation>Verdaline Admin para controladores de riego Verdaline 8</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>System Test</source>
         <translation>Prueba del sistema</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Link via Browser</source>
         <translation>Enlace por navegador</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindowmessages.h" line="+17" />
+        <location filename="../src/app/mainwindowmessages.h" line="+17"/>
         <source>Obrin Linker</source>
         <translation>Obrin Linker</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Obrin Device Discovery</source>
         <translation>Detección de dispositivos Obrin</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Verdaline Admin is Already Running on your Computer</source>
         <translation>Verdaline Admin ya se está ejecutando en su equipo</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Please Select a Server from the List</source>
         <translation>Seleccione un servidor de la lista</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Please Select a Device from the List</source>
         <translation>Seleccione un dispositivo de la lista</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Use care in configuring a remote device.  Misconfiguration could cause loss of communication.</source>
         <translation>Tenga cuidado al configurar un dispositivo remoto.  Una configuración errónea podría hacer que se pierda la comunicación.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>A Configuration Window is Open and Must be Closed before Proceeding.</source>
         <translation>Hay una ventana de configuración abierta y debe cerrarse antes de continuar.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>A Cycle Test Window is Already Open.</source>
         <translation>Ya hay una ventana de prueba de ciclo abierta.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>A System Test Window is Already Open.</source>
         <translation>Ya hay una ventana de prueba del sistema abierta.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>A Direct Relay Test Window is Already Open.</source>
         <translation>Ya hay una ventana de prueba directa de relés abierta.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Could Not Open Browser Link to Search Server</source>
         <translation>No se pudo abrir el enlace del navegador al servidor de búsqueda</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No Devices Found</source>
         <translation>No se encontraron dispositivos</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Select a Device from the List then Click Configure or Test</source>
         <translation>Seleccione un dispositivo de la lista y haga clic en Configurar o en una prueba</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No Obrin Devices are Currently Responding.</source>
         <translation>Ningún dispositivo Obrin responde en este momento.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>1 Second</source>
         <translation>1 segundo</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Local Port Conflict Found. (Port: </source>
         <translation>Conflicto con el puerto local. (Puerto: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Click the Setup to enter a different Port.</source>
         <translation>Haga clic en Configuración para indicar otro puerto.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>UDP port %1 on this computer is already in use by another program, often a second copy of Verdaline Admin started by another user, or another tool that talks to the controllers. Until it is free, controllers on this network are not discovered; the remote controllers in the list can still be used.
 
 Close that program, then quit Verdaline Admin and start it again.</source>
@@ -1984,7 +1985,7 @@ Close that program, then quit Verdaline Admin and start it again.</source>
 Cierre ese programa, salga de Verdaline Admin y vuelva a iniciarlo.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Check that:
 • this computer is on the same network as the controllers (controllers behind a router are added with Edit Remote);
 • the firewall lets UDP port %1 in;
@@ -1999,62 +2000,62 @@ Then click Discover to look again.</source>
 Después haga clic en Buscar para volver a buscar.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Copy Address</source>
         <translation>Copiar la dirección</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Export List…</source>
         <translation>Exportar la lista…</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Back Up All…</source>
         <translation>Copia de seguridad de todos…</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Export List</source>
         <translation>Exportar la lista</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Verdaline controllers.csv</source>
         <translation>Controladores Verdaline.csv</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
         <translation>No se pudo guardar la lista en %1: %2</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Language (from the next start)</source>
         <translation>Idioma (desde el próximo inicio)</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Verdaline Admin speaks the language chosen from its next start on.</source>
         <translation>Verdaline Admin usará el idioma elegido a partir del próximo inicio.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>The language could not be kept: the settings file cannot be written.</source>
         <translation>No se pudo guardar el idioma: no se puede escribir el archivo de ajustes.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>  Rev. </source>
         <translation>  Rev. </translation>
     </message>
@@ -2062,47 +2063,47 @@ Después haga clic en Buscar para volver a buscar.</translation>
 <context>
     <name>frmRemoteDev</name>
     <message>
-        <location filename="../src/remote/frmRemoteDev.ui" line="+26" />
+        <location filename="../src/remote/frmRemoteDev.ui" line="+26"/>
         <source>Remote Device List</source>
         <translation>Lista de dispositivos remotos</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>This is an Advanced Function</source>
         <translation>Esta es una función avanzada</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Instructions</source>
         <translation>Instrucciones</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Remote Devices</source>
         <translation>Dispositivos remotos</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Add</source>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Edit</source>
         <translation>Editar</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Done</source>
         <translation>Terminar</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Find by Address…</source>
         <translation>Buscar por dirección…</translation>
     </message>
@@ -2110,70 +2111,70 @@ Después haga clic en Buscar para volver a buscar.</translation>
 <context>
     <name>frmRemoteDeviceDialog</name>
     <message>
-        <location filename="../src/remote/frmRemoteDeviceDialog.ui" line="+26" />
+        <location filename="../src/remote/frmRemoteDeviceDialog.ui" line="+26"/>
         <source>Add or Edit Remote Device</source>
         <translation>Añadir o editar un dispositivo remoto</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Enter Remote Device Parameters </source>
         <translation>Introduzca los datos del dispositivo remoto </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Add Device</source>
         <translation>Añadir dispositivo</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+16" />
-        <location line="+16" />
-        <location line="+16" />
+        <location line="+12"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>:</source>
         <translation>:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>80</source>
         <translation>80</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Remote</source>
         <translation>Remote</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Remote IP Address</source>
         <translation>Dirección IP remota</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Port</source>
         <translation>Puerto</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Type</source>
         <translation>Tipo</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -2181,75 +2182,75 @@ Después haga clic en Buscar para volver a buscar.</translation>
 <context>
     <name>frmServiceTest</name>
     <message>
-        <location filename="../src/service/frmServiceTest.ui" line="+26" />
+        <location filename="../src/service/frmServiceTest.ui" line="+26"/>
         <source>Scheduling Host Connection</source>
         <translation>Conexión con el servidor de programación</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Service Host:</source>
         <translation>Servidor:</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>sched.example.net</source>
         <translation>sched.example.net</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Device Name:</source>
         <translation>Nombre del disp.:</translation>
     </message>
     <message>
-        <location line="+13" />
-        <location line="+31" />
+        <location line="+13"/>
+        <location line="+31"/>
         <source>??</source>
         <translation>??</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-13"/>
         <source>Account Number:</source>
         <translation>Número de cuenta:</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Test 1.  Access  </source>
         <translation>Prueba 1.  Acceso  </translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+69" />
+        <location line="+12"/>
+        <location line="+69"/>
         <source>Test Description</source>
         <translation>Descripción de la prueba</translation>
     </message>
     <message>
-        <location line="-50" />
+        <location line="-50"/>
         <source>Test Service Access</source>
         <translation>Probar el acceso al servicio</translation>
     </message>
     <message>
-        <location line="+16" />
-        <location line="+69" />
+        <location line="+16"/>
+        <location line="+69"/>
         <source>Not Tested</source>
         <translation>Sin probar</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-47"/>
         <source>Test 2.  Account &amp;&amp; Name  </source>
         <translation>Prueba 2.  Cuenta &amp;&amp; nombre  </translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Test Account &amp;&amp; Name</source>
         <translation>Probar cuenta &amp;&amp; nombre</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>test results appear here.
 </source>
         <translation>aquí aparecen los resultados de la prueba.
@@ -2259,102 +2260,102 @@ Después haga clic en Buscar para volver a buscar.</translation>
 <context>
     <name>frmSystemTest</name>
     <message>
-        <location filename="../src/testing/frmSystemTest.ui" line="+14" />
+        <location filename="../src/testing/frmSystemTest.ui" line="+14"/>
         <source>SystemTest</source>
         <translation>Prueba del sistema</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>System Test</source>
         <translation>Prueba del sistema</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Sends test cycles to the controller</source>
         <translation>Envía ciclos de prueba al controlador</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Shut off water before testing.</source>
         <translation>Corte el agua antes de la prueba.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Controller Name:</source>
         <translation>Nombre del controlador:</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>No Name</source>
         <translation>Sin nombre</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Number of Zones:</source>
         <translation>Número de zonas:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Number of Test Cycles:</source>
         <translation>Número de ciclos de prueba:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>80</source>
         <translation>80</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Zone Minimum Minutes:</source>
         <translation>Minutos mínimos por zona:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Begin</source>
         <translation>Comenzar</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Test Status:</source>
         <translation>Estado de la prueba:</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Not Started</source>
         <translation>Sin iniciar</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Test Log</source>
         <translation>Registro de la prueba</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Waiting...</source>
         <translation>Esperando...</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>http text</source>
         <translation>http text</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Finished</source>
         <translation>Terminada</translation>
     </message>
@@ -2362,238 +2363,238 @@ Después haga clic en Buscar para volver a buscar.</translation>
 <context>
     <name>frmVD8Config</name>
     <message>
-        <location filename="../src/config/frmVD8Config.ui" line="+14" />
+        <location filename="../src/config/frmVD8Config.ui" line="+14"/>
         <source>Verdaline Configuration</source>
         <translation>Configuración de Verdaline</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>  Primary Configuration</source>
         <translation>  Configuración principal</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Device Name:</source>
         <translation>Nombre del dispositivo:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>mydevicename</source>
         <translation>mydevicename</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>(14 characters Max)</source>
         <translation>(14 caracteres máx.)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Operating Mode:</source>
         <translation>Modo de funcionamiento:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Local  (No Remote Scheduling Service)</source>
         <translation>Local  (sin servicio de programación remoto)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Poll Mode  (Device Polls Scheduling Service)</source>
         <translation>Consulta  (el dispositivo consulta el servicio de programación)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Direct Mode  (Scheduling Server Initiates Event)</source>
         <translation>Directo  (el servidor de programación inicia el evento)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Scheduling Host:</source>
         <translation>Servidor de programación:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>sched.example.net</source>
         <translation>sched.example.net</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Account:</source>
         <translation>Cuenta:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>8888888888</source>
         <translation>8888888888</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Update Device </source>
         <translation>Actualizar dispositivo </translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Change Password</source>
         <translation>Cambiar la contraseña</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Print Configuration</source>
         <translation>Imprimir la configuración</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Test Host Access</source>
         <translation>Probar el acceso al servidor</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Save to File…</source>
         <translation>Guardar en archivo…</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Load from File…</source>
         <translation>Cargar desde archivo…</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+60"/>
         <source>  Secondary Configuration</source>
         <translation>  Configuración secundaria</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>DHCP Status :</source>
         <translation>Estado de DHCP :</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>DHCP Status</source>
         <translation>Estado de DHCP</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>( check indicates Active)</source>
         <translation>( marcado indica activo)</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>HTTP Port:</source>
         <translation>Puerto HTTP:</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>8888</source>
         <translation>8888</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>(Must be less than 16000)</source>
         <translation>(Debe ser menor que 16000)</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Following Fields are Relevent only when DHCP NOTactive)</source>
         <translation>Los campos siguientes solo importan cuando DHCP NO está activo)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Static IP Address:</source>
         <translation>Dirección IP estática:</translation>
     </message>
     <message>
-        <location line="+24" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+67" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+67" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+67" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+28" />
+        <location line="+24"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+67"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+67"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+67"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
         <source>255</source>
         <translation>255</translation>
     </message>
     <message>
-        <location line="-410" />
+        <location line="-410"/>
         <source>Static Network Mask:</source>
         <translation>Máscara de red estática:</translation>
     </message>
     <message>
-        <location line="+151" />
+        <location line="+151"/>
         <source>Gateway Address:</source>
         <translation>Puerta de enlace:</translation>
     </message>
     <message>
-        <location line="+151" />
+        <location line="+151"/>
         <source>DNS Address:</source>
         <translation>Dirección DNS:</translation>
     </message>
     <message>
-        <location line="+205" />
+        <location line="+205"/>
         <source>  Information</source>
         <translation>  Información</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Current IP Address:</source>
         <translation>Dirección IP actual:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>IP Address</source>
         <translation>Dirección IP</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Discovery Port:</source>
         <translation>Puerto de detección:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>0000</source>
         <translation>0000</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>MAC Address:</source>
         <translation>Dirección MAC:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>00:00:00:00:00:00</source>
         <translation>00:00:00:00:00:00</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Stack Version:</source>
         <translation>Versión de la pila:</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location line="+14" />
+        <location line="+7"/>
+        <location line="+14"/>
         <source>Rev. 0</source>
         <translation>Rev. 0</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>Application Version:</source>
         <translation>Versión de la aplicación:</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Updating...</source>
         <translation>Actualizando...</translation>
     </message>
@@ -2601,271 +2602,271 @@ Después haga clic en Buscar para volver a buscar.</translation>
 <context>
     <name>frmVD8TestSetup</name>
     <message>
-        <location filename="../src/testing/frmVD8TestSetup.ui" line="+14" />
+        <location filename="../src/testing/frmVD8TestSetup.ui" line="+14"/>
         <source>VD8 Device Test</source>
         <translation>Prueba del dispositivo VD8</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source> Device ID:</source>
         <translation> ID del dispositivo:</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Unit Name</source>
         <translation>Nombre de la unidad</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Minutes</source>
         <translation>Minutos</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Seconds</source>
         <translation>Segundos</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Relay Name</source>
         <translation>Nombre del relé</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location filename="../src/testing/controllertestmessages.h" line="-85" />
+        <location line="+12"/>
+        <location filename="../src/testing/controllertestmessages.h" line="-85"/>
         <source>Minutes On</source>
         <translation>Minutos activado</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Relay 1:</source>
         <translation>Relé 1:</translation>
     </message>
     <message>
-        <location line="+16" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+245" />
-        <location line="+102" />
-        <location line="+11" />
+        <location line="+16"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+245"/>
+        <location line="+102"/>
+        <location line="+11"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-650" />
+        <location line="-650"/>
         <source>Relay 2:</source>
         <translation>Relé 2:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 3:</source>
         <translation>Relé 3:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 4:</source>
         <translation>Relé 4:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 5:</source>
         <translation>Relé 5:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 6:</source>
         <translation>Relé 6:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 7:</source>
         <translation>Relé 7:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 8:</source>
         <translation>Relé 8:</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+61"/>
         <source>Controller Test</source>
         <translation>Prueba del controlador</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Get Status</source>
         <translation>Obtener estado</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>(Irrigate)</source>
         <translation>(Regar)</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>(Stop Irrigate)</source>
         <translation>(Detener riego)</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Updating</source>
         <translation>Actualizando</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Last Issued Command:</source>
         <translation>Última orden enviada:</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location filename="../src/testing/controllertestmessages.h" line="+8" />
+        <location line="+7"/>
+        <location filename="../src/testing/controllertestmessages.h" line="+8"/>
         <source>None sent</source>
         <translation>Ninguna enviada</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Command Status:</source>
         <translation>Estado de la orden:</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location line="+46" />
+        <location line="+7"/>
+        <location line="+46"/>
         <source>--</source>
         <translation>--</translation>
     </message>
     <message>
-        <location line="-30" />
+        <location line="-30"/>
         <source>Irrigate Command Active?</source>
         <translation>¿Orden de riego activa?</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location filename="../src/testing/controllertestmessages.h" line="+4" />
+        <location line="+7"/>
+        <location filename="../src/testing/controllertestmessages.h" line="+4"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Irrigate Command Result:</source>
         <translation>Resultado de la orden de riego:</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Current Relay:</source>
         <translation>Relé actual:</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source> 10 Second Automatic Status Update:</source>
         <translation> Actualización automática del estado cada 10 segundos:</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>  Elapsed Time:  Mins:                           Secs:</source>
         <translation>  Tiempo transcurrido:  Min:                           Seg:</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>Name Relays</source>
         <translation>Nombrar relés</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Save Time Values</source>
         <translation>Guardar los tiempos</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>To Test Relays, Enter a value Greater than 0 in the Minutes/Seconds On column then click Start</source>
         <translation>Para probar los relés, introduzca un valor mayor que 0 en la columna Minutos/Segundos activado y haga clic en Iniciar</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Text1</source>
         <translation>Text1</translation>
     </message>
     <message>
-        <location filename="../src/testing/controllertestmessages.h" line="-8" />
+        <location filename="../src/testing/controllertestmessages.h" line="-8"/>
         <source>Seconds On</source>
         <translation>Segundos activado</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Irrigate</source>
         <translation>Regar</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Reset</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Running...</source>
         <translation>En curso...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Reset by User</source>
         <translation>Restablecido por el usuario</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Problem Occured.  Relay Names Not Saved</source>
         <translation>Se produjo un problema.  No se guardaron los nombres de los relés</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Time Values Have Been Saved</source>
         <translation>Se han guardado los tiempos</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Problem Occured.  Values Not Saved</source>
         <translation>Se produjo un problema.  No se guardaron los valores</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>  Elapsed Time:  Mins:</source>
         <translation>  Tiempo transcurrido:  Min:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Relay %1:</source>
         <translation>Relé %1:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Starting the irrigation</source>
         <translation>Iniciando el riego</translation>
     </message>

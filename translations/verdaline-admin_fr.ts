@@ -1,9 +1,10 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>Accessible</name>
     <message>
-        <location filename="../src/platform/uiaccessible.cpp" line="+43" />
+        <location filename="../src/platform/uiaccessible.cpp" line="+43"/>
         <source>%1, part %2 of 4</source>
         <translation>%1, partie %2 sur 4</translation>
     </message>
@@ -11,446 +12,446 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+61" />
-        <source>Cannot read "%1": give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
-        <translation>Impossible de lire « %1 » : indiquez une adresse comme 192.168.2.7, une plage comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, ou un réseau comme 192.168.2.0/24.</translation>
+        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
+        <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: indiquez une adresse comme 192.168.2.7, une plage comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, ou un réseau comme 192.168.2.0/24.</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>Cannot read "%1": a network's prefix runs from /16 to /32.</source>
-        <translation>Impossible de lire « %1 » : le préfixe d'un réseau va de /16 à /32.</translation>
+        <location line="+30"/>
+        <source>Cannot read &quot;%1&quot;: a network&apos;s prefix runs from /16 to /32.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: le préfixe d&apos;un réseau va de /16 à /32.</translation>
     </message>
     <message>
-        <location line="+31" />
-        <source>Cannot read "%1": the range ends before it starts.</source>
-        <translation>Impossible de lire « %1 » : la plage se termine avant de commencer.</translation>
+        <location line="+31"/>
+        <source>Cannot read &quot;%1&quot;: the range ends before it starts.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: la plage se termine avant de commencer.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Give one or more addresses, ranges or networks, for example 192.168.2.0/24.</source>
         <translation>Indiquez une ou plusieurs adresses, plages ou réseaux, par exemple 192.168.2.0/24.</translation>
     </message>
     <message>
-        <location line="+13" />
-        <source>Cannot probe "%1": that makes more than 65,536 addresses in all.</source>
-        <translation>Impossible de sonder « %1 » : cela fait plus de 65 536 adresses au total.</translation>
+        <location line="+13"/>
+        <source>Cannot probe &quot;%1&quot;: that makes more than 65,536 addresses in all.</source>
+        <translation>Impossible de sonder «&#xa0;%1&#xa0;»&#xa0;: cela fait plus de 65&#xa0;536 adresses au total.</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/backupcommand.cpp" line="+36" />
+        <location filename="../cli/backupcommand.cpp" line="+36"/>
         <source>Backs up the configuration of every controller into FOLDER: the controllers are listed as
-"verdaline list" lists them, then each is read with the password saved for it in Verdaline
-Admin, else the default password of Verdaline Admin's settings. One file per controller,
-"&lt;device name&gt; &lt;address&gt;.json", and summary.csv with the result of each. No password is
+&quot;verdaline list&quot; lists them, then each is read with the password saved for it in Verdaline
+Admin, else the default password of Verdaline Admin&apos;s settings. One file per controller,
+&quot;&lt;device name&gt; &lt;address&gt;.json&quot;, and summary.csv with the result of each. No password is
 written, and none is read from the command line.
 
 Exit status: 0 when every controller was saved, 3 when any failed, 1 on a usage error,
 2 when UDP port 8088 is taken or the folder cannot be written.</source>
-        <translation>Sauvegarde la configuration de chaque contrôleur dans FOLDER : les contrôleurs sont listés comme
-les liste « verdaline list », puis chacun est lu avec le mot de passe enregistré pour lui dans
+        <translation>Sauvegarde la configuration de chaque contrôleur dans FOLDER&#xa0;: les contrôleurs sont listés comme
+les liste «&#xa0;verdaline list&#xa0;», puis chacun est lu avec le mot de passe enregistré pour lui dans
 Verdaline Admin, sinon avec le mot de passe par défaut des paramètres de Verdaline Admin. Un fichier
-par contrôleur, « &lt;nom de l'appareil&gt; &lt;adresse&gt;.json », et summary.csv avec le résultat de chacun.
-Aucun mot de passe n'est écrit, et aucun n'est lu sur la ligne de commande.
+par contrôleur, «&#xa0;&lt;nom de l&apos;appareil&gt; &lt;adresse&gt;.json&#xa0;», et summary.csv avec le résultat de chacun.
+Aucun mot de passe n&apos;est écrit, et aucun n&apos;est lu sur la ligne de commande.
 
-Code de sortie : 0 quand tous les contrôleurs ont été sauvegardés, 3 quand l'un d'eux a échoué,
-1 en cas d'erreur d'utilisation, 2 quand le port UDP 8088 est pris ou que le dossier ne peut pas
+Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 quand l&apos;un d&apos;eux a échoué,
+1 en cas d&apos;erreur d&apos;utilisation, 2 quand le port UDP 8088 est pris ou que le dossier ne peut pas
 être écrit.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Read at most N controllers at once (1 to 32, default 8).</source>
         <translation>Lire au plus N contrôleurs à la fois (de 1 à 32, 8 par défaut).</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The folder the files are written into; it is created when needed.</source>
-        <translation>Le dossier dans lequel les fichiers sont écrits ; il est créé si nécessaire.</translation>
+        <translation>Le dossier dans lequel les fichiers sont écrits&#xa0;; il est créé si nécessaire.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>no FOLDER given.</source>
         <translation>aucun FOLDER indiqué.</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location filename="../cli/listcommand.cpp" line="+34" />
-        <source>unexpected argument "%1".</source>
-        <translation>argument inattendu « %1 ».</translation>
+        <location line="+3"/>
+        <location filename="../cli/listcommand.cpp" line="+34"/>
+        <source>unexpected argument &quot;%1&quot;.</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>--jobs takes a number from 1 to 32, not "%1".</source>
-        <translation>--jobs attend un nombre de 1 à 32, et non « %1 ».</translation>
+        <location line="+5"/>
+        <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
+        <translation>--jobs attend un nombre de 1 à 32, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>Back up the configuration of every controller listed into a folder.</source>
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+25" />
+        <location filename="../cli/clicommand.cpp" line="+25"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
-        <translation>Envoyer aussi la requête à chaque adresse de RANGES (unicast ; pour les contrôleurs derrière un routeur) : adresses, plages comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, réseaux comme 192.168.2.0/24 (de /16 à /32), séparés par des espaces ou des virgules ; au plus 65 536 adresses au total. Peut être indiqué plusieurs fois.</translation>
+        <translation>Envoyer aussi la requête à chaque adresse de RANGES (unicast&#xa0;; pour les contrôleurs derrière un routeur)&#xa0;: adresses, plages comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, réseaux comme 192.168.2.0/24 (de /16 à /32), séparés par des espaces ou des virgules&#xa0;; au plus 65&#xa0;536 adresses au total. Peut être indiqué plusieurs fois.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Send no broadcast: only the addresses given with --probe are asked.</source>
-        <translation>N'envoyer aucune diffusion : seules les adresses indiquées avec --probe sont interrogées.</translation>
+        <translation>N&apos;envoyer aucune diffusion&#xa0;: seules les adresses indiquées avec --probe sont interrogées.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Take answers for SECONDS (0.1 to 60, default 2) after the last request of a probe, or after the start.</source>
-        <translation>Accepter les réponses pendant SECONDS (de 0.1 à 60, 2 par défaut) après la dernière requête d'un sondage, ou après le démarrage.</translation>
+        <translation>Accepter les réponses pendant SECONDS (de 0.1 à 60, 2 par défaut) après la dernière requête d&apos;un sondage, ou après le démarrage.</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Show this help and end.</source>
         <translation>Afficher cette aide et terminer.</translation>
     </message>
     <message>
-        <location line="+39" />
-        <source>--wait takes a number of seconds from 0.1 to 60, not "%1".</source>
-        <translation>--wait attend un nombre de secondes de 0.1 à 60, et non « %1 ».</translation>
+        <location line="+39"/>
+        <source>--wait takes a number of seconds from 0.1 to 60, not &quot;%1&quot;.</source>
+        <translation>--wait attend un nombre de secondes de 0.1 à 60, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+23" />
-        <source>verdaline: UDP port %1 is taken, so no controller's answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
+        <location line="+23"/>
+        <source>verdaline: UDP port %1 is taken, so no controller&apos;s answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
 </source>
-        <translation>verdaline : le port UDP %1 est pris, aucune réponse de contrôleur ne peut donc être reçue. Une fenêtre de Verdaline Admin ouverte l'occupe : quittez Verdaline Admin, puis réessayez.
+        <translation>verdaline&#xa0;: le port UDP %1 est pris, aucune réponse de contrôleur ne peut donc être reçue. Une fenêtre de Verdaline Admin ouverte l&apos;occupe&#xa0;: quittez Verdaline Admin, puis réessayez.
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-18" />
-        <source>Lists the controllers: the remote controllers of Verdaline Admin's remote device list first,
+        <location filename="../cli/listcommand.cpp" line="-18"/>
+        <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
 and how it was found: broadcast, probe or remote.</source>
-        <translation>Liste les contrôleurs : d'abord les contrôleurs distants de la liste des appareils distants de
+        <translation>Liste les contrôleurs&#xa0;: d&apos;abord les contrôleurs distants de la liste des appareils distants de
 Verdaline Admin, puis chaque contrôleur qui répond à la requête de détection (UDP, port 8088 en
-entrée, 8089 en sortie), dans l'ordre d'arrivée des réponses. Chacun est affiché avec son nom,
-son type, son adresse, son port HTTP et la façon dont il a été trouvé : broadcast, probe ou remote.</translation>
+entrée, 8089 en sortie), dans l&apos;ordre d&apos;arrivée des réponses. Chacun est affiché avec son nom,
+son type, son adresse, son port HTTP et la façon dont il a été trouvé&#xa0;: broadcast, probe ou remote.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header name,type,address,port,found) or json (an array of objects with those keys).</source>
-        <translation>Afficher en texte (colonnes alignées, par défaut), csv (RFC 4180, en-tête name,type,address,port,found) ou json (un tableau d'objets avec ces clés).</translation>
+        <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête name,type,address,port,found) ou json (un tableau d&apos;objets avec ces clés).</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>--format takes text, csv or json, not "%1".</source>
-        <translation>--format attend text, csv ou json, et non « %1 ».</translation>
+        <location line="+14"/>
+        <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
+        <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+26" />
+        <location filename="../cli/main.cpp" line="+26"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
 
 Commands:
 </source>
-        <translation>Utilisation : verdaline COMMANDE [options]
-Verdaline Admin depuis un terminal : recherche les contrôleurs d'arrosage Verdaline 8 sur le réseau
+        <translation>Utilisation&#xa0;: verdaline COMMANDE [options]
+Verdaline Admin depuis un terminal&#xa0;: recherche les contrôleurs d&apos;arrosage Verdaline 8 sur le réseau
 local et aux adresses indiquées, sans fenêtre.
 
-Commandes :
+Commandes&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>
 Options:
   -h, --help     Show this help and end.
-  -v, --version  Show the program's version and end.
-  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale's).
+  -v, --version  Show the program&apos;s version and end.
+  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
 
-"verdaline COMMAND --help" shows the options of a command.
+&quot;verdaline COMMAND --help&quot; shows the options of a command.
 </source>
         <translation>
-Options :
+Options&#xa0;:
   -h, --help     Afficher cette aide et terminer.
   -v, --version  Afficher la version du programme et terminer.
-  --lang CODE    Utiliser la langue CODE : en, es, de ou fr (sinon celle des paramètres régionaux).
+  --lang CODE    Utiliser la langue CODE&#xa0;: en, es, de ou fr (sinon celle des paramètres régionaux).
 
-« verdaline COMMANDE --help » affiche les options d'une commande.
+«&#xa0;verdaline COMMANDE --help&#xa0;» affiche les options d&apos;une commande.
 </translation>
     </message>
     <message>
-        <location line="+43" />
-        <source>unknown language "%1": --lang takes one of %2.</source>
-        <translation>langue inconnue « %1 » : --lang attend l'une de %2.</translation>
+        <location line="+43"/>
+        <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
+        <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>unknown option "%1".</source>
-        <translation>option inconnue « %1 ».</translation>
+        <location line="+16"/>
+        <source>unknown option &quot;%1&quot;.</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>no command given.</source>
         <translation>aucune commande indiquée.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>unknown command "%1".</source>
-        <translation>commande inconnue « %1 ».</translation>
+        <location line="+6"/>
+        <source>unknown command &quot;%1&quot;.</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/commandline.cpp" line="+16" />
+        <location filename="../src/app/commandline.cpp" line="+16"/>
         <source>Finds Verdaline 8 irrigation controllers on the local network, reads and writes their
 configuration and tests their relays. Started without options it opens its main
 window and broadcasts a discovery request (UDP port 8088 in, 8089 out).</source>
-        <translation>Recherche les contrôleurs d'arrosage Verdaline 8 sur le réseau local, lit et écrit leur
+        <translation>Recherche les contrôleurs d&apos;arrosage Verdaline 8 sur le réseau local, lit et écrit leur
 configuration et teste leurs relais. Lancé sans option, il ouvre sa fenêtre principale
 et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie).</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Show this help and end.</source>
         <translation>Afficher cette aide et terminer.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Show the program's version and end.</source>
+        <location line="+2"/>
+        <source>Show the program&apos;s version and end.</source>
         <translation>Afficher la version du programme et terminer.</translation>
     </message>
 </context>
 <context>
     <name>CommonMessages</name>
     <message>
-        <location filename="../src/common/commonmessages.h" line="+14" />
+        <location filename="../src/common/commonmessages.h" line="+14"/>
         <source>Verdaline Admin</source>
         <translation>Verdaline Admin</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Password Not Accepted.</source>
         <translation>Mot de passe refusé.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>An Unexpected Error Occurred while Updating. Error= </source>
-        <translation>Une erreur inattendue s'est produite pendant la mise à jour. Erreur= </translation>
+        <translation>Une erreur inattendue s&apos;est produite pendant la mise à jour. Erreur= </translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>This controller did not report a usable HTTP port. Discover again, or enter it with Edit Remote.</source>
-        <translation>Ce contrôleur n'a pas indiqué de port HTTP utilisable. Relancez la recherche, ou saisissez-le avec le bouton Modifier du cadre Distant.</translation>
+        <translation>Ce contrôleur n&apos;a pas indiqué de port HTTP utilisable. Relancez la recherche, ou saisissez-le avec le bouton Modifier du cadre Distant.</translation>
     </message>
 </context>
 <context>
     <name>ConfigMessages</name>
     <message>
-        <location filename="../src/config/configmessages.h" line="+13" />
+        <location filename="../src/config/configmessages.h" line="+13"/>
         <source>No Response from Selected Device.  Check Device IP Address. Re-broadcast</source>
-        <translation>Aucune réponse de l'appareil sélectionné.  Vérifiez l'adresse IP de l'appareil. Relancez la diffusion.</translation>
+        <translation>Aucune réponse de l&apos;appareil sélectionné.  Vérifiez l&apos;adresse IP de l&apos;appareil. Relancez la diffusion.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Password Not Accepted. Try again, or try Power-cycling the Device.</source>
-        <translation>Mot de passe refusé. Réessayez, ou éteignez et rallumez l'appareil.</translation>
+        <translation>Mot de passe refusé. Réessayez, ou éteignez et rallumez l&apos;appareil.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Device Name contains Invalid Character(s).  Use only Alphanumeric and _ - .</source>
-        <translation>Le nom de l'appareil contient des caractères non valides.  N'utilisez que des lettres, des chiffres et _ - .</translation>
+        <translation>Le nom de l&apos;appareil contient des caractères non valides.  N&apos;utilisez que des lettres, des chiffres et _ - .</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>HTTP Port not a Valid Port Number.</source>
-        <translation>Le port HTTP n'est pas un numéro de port valide.</translation>
+        <translation>Le port HTTP n&apos;est pas un numéro de port valide.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>An IP Address Field is Invalid.  Max field value is 255.</source>
-        <translation>Un champ de l'adresse IP n'est pas valide.  La valeur maximale d'un champ est 255.</translation>
+        <translation>Un champ de l&apos;adresse IP n&apos;est pas valide.  La valeur maximale d&apos;un champ est 255.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>A Network Mask Field is Invalid.  Max field value is 255.</source>
-        <translation>Un champ du masque de réseau n'est pas valide.  La valeur maximale d'un champ est 255.</translation>
+        <translation>Un champ du masque de réseau n&apos;est pas valide.  La valeur maximale d&apos;un champ est 255.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>A Gateway Address Field is Invalid.  Max field value is 255.</source>
-        <translation>Un champ de la passerelle n'est pas valide.  La valeur maximale d'un champ est 255.</translation>
+        <translation>Un champ de la passerelle n&apos;est pas valide.  La valeur maximale d&apos;un champ est 255.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>A DNS Address Field is Invalid.  Max field value is 255.</source>
-        <translation>Un champ de l'adresse DNS n'est pas valide.  La valeur maximale d'un champ est 255.</translation>
+        <translation>Un champ de l&apos;adresse DNS n&apos;est pas valide.  La valeur maximale d&apos;un champ est 255.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Update Complete.</source>
         <translation>Mise à jour terminée.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Update Complete.  Device Has Been Reset to Assume New Configuration.</source>
-        <translation>Mise à jour terminée.  L'appareil a redémarré pour appliquer la nouvelle configuration.</translation>
+        <translation>Mise à jour terminée.  L&apos;appareil a redémarré pour appliquer la nouvelle configuration.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The settings file </source>
         <translation>Le fichier de paramètres </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> could not be saved: </source>
-        <translation> n'a pas pu être enregistré : </translation>
+        <translation> n&apos;a pas pu être enregistré&#xa0;: </translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>The configuration file "%1" cannot be loaded: %2.</source>
-        <translation>Impossible de charger le fichier de configuration « %1 » : %2.</translation>
+        <location line="+7"/>
+        <source>The configuration file &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation>Impossible de charger le fichier de configuration «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>The configuration file "%1" could not be saved: %2.</source>
-        <translation>Le fichier de configuration « %1 » n'a pas pu être enregistré : %2.</translation>
+        <location line="+6"/>
+        <source>The configuration file &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Le fichier de configuration «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Save Configuration to File</source>
         <translation>Enregistrer la configuration dans un fichier</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Load Configuration from File</source>
         <translation>Charger la configuration depuis un fichier</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Configuration files (*.json);;All files (*)</source>
         <translation>Fichiers de configuration (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>The configuration was saved to "%1".</source>
-        <translation>La configuration a été enregistrée dans « %1 ».</translation>
+        <location line="+4"/>
+        <source>The configuration was saved to &quot;%1&quot;.</source>
+        <translation>La configuration a été enregistrée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>This file was saved from another controller (%1, %2). Load its values anyway?</source>
-        <translation>Ce fichier a été enregistré depuis un autre contrôleur (%1, %2). Charger quand même ses valeurs ?</translation>
+        <translation>Ce fichier a été enregistré depuis un autre contrôleur (%1, %2). Charger quand même ses valeurs&#xa0;?</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The file holds the values shown already. Nothing was changed.</source>
-        <translation>Le fichier contient les valeurs déjà affichées. Rien n'a été modifié.</translation>
+        <translation>Le fichier contient les valeurs déjà affichées. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>1 value from the file differs from the one shown and is underlined. Review it, then click Update Device to send it.</source>
-        <translation>1 valeur du fichier diffère de celle affichée et est soulignée. Vérifiez-la, puis cliquez sur Mettre à jour l'appareil pour l'envoyer.</translation>
+        <translation>1 valeur du fichier diffère de celle affichée et est soulignée. Vérifiez-la, puis cliquez sur Mettre à jour l&apos;appareil pour l&apos;envoyer.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 values from the file differ from those shown and are underlined. Review them, then click Update Device to send them.</source>
-        <translation>%1 valeurs du fichier diffèrent de celles affichées et sont soulignées. Vérifiez-les, puis cliquez sur Mettre à jour l'appareil pour les envoyer.</translation>
+        <translation>%1 valeurs du fichier diffèrent de celles affichées et sont soulignées. Vérifiez-les, puis cliquez sur Mettre à jour l&apos;appareil pour les envoyer.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Loaded from file, not yet sent</source>
         <translation>Chargé depuis un fichier, pas encore envoyé</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The backup was cancelled before this controller was read.</source>
         <translation>La sauvegarde a été annulée avant la lecture de ce contrôleur.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>it cannot be created</source>
         <translation>il ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>No backup can be written into the folder "%1": %2.</source>
-        <translation>Aucune sauvegarde ne peut être écrite dans le dossier « %1 » : %2.</translation>
+        <location line="+4"/>
+        <source>No backup can be written into the folder &quot;%1&quot;: %2.</source>
+        <translation>Aucune sauvegarde ne peut être écrite dans le dossier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>The summary "%1" could not be saved: %2.</source>
-        <translation>Le résumé « %1 » n'a pas pu être enregistré : %2.</translation>
+        <location line="+5"/>
+        <source>The summary &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Le résumé «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Back Up All Controllers to Folder</source>
         <translation>Sauvegarder tous les contrôleurs dans un dossier</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Saving into: %1</source>
-        <translation>Enregistrement dans : %1</translation>
+        <translation>Enregistrement dans&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancelling...</source>
         <translation>Annulation...</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 (%2): %3</source>
-        <translation>%1 (%2) : %3</translation>
+        <translation>%1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 saved, %2 failed</source>
         <translation>%1 sauvegardés, %2 en échec</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Resetting...</source>
         <translation>Réinitialisation...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Updating...</source>
         <translation>Mise à jour...</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Reading the configuration</source>
         <translation>Lecture de la configuration</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Logging out</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Sending the update</source>
         <translation>Envoi de la mise à jour</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Restarting the controller</source>
         <translation>Redémarrage du contrôleur</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Waiting for the controller to restart</source>
         <translation>Attente du redémarrage du contrôleur</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>  (Assigned by DHCP)</source>
         <translation>  (Attribuée par DHCP)</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>  (Static)</source>
         <translation>  (Statique)</translation>
     </message>
@@ -458,137 +459,137 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+72" />
+        <location filename="../src/config/configprintout.cpp" line="+72"/>
         <source>(L) Local Mode</source>
         <translation>(L) Mode local</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>(P) Polling Mode</source>
         <translation>(P) Mode interrogation</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>(S) Service Initiated Direct Mode</source>
         <translation>(S) Mode direct déclenché par le service</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Not Active</source>
         <translation>Inactif</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Date:  </source>
-        <translation>Date :  </translation>
+        <translation>Date&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Time:  </source>
-        <translation>Heure :  </translation>
+        <translation>Heure&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Device Name:  </source>
-        <translation>Nom de l'appareil :  </translation>
+        <translation>Nom de l&apos;appareil&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Device Type:  </source>
-        <translation>Type d'appareil :  </translation>
+        <translation>Type d&apos;appareil&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>MAC Address:  </source>
-        <translation>Adresse MAC :  </translation>
+        <translation>Adresse MAC&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Scheduling Service URL/Address:  </source>
-        <translation>URL/adresse du service de programmation :  </translation>
+        <translation>URL/adresse du service de programmation&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Scheduling Service Account Number:  </source>
-        <translation>Numéro de compte du service de programmation :  </translation>
+        <translation>Numéro de compte du service de programmation&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Operating Mode:  </source>
-        <translation>Mode de fonctionnement :  </translation>
+        <translation>Mode de fonctionnement&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>DHCP Status:  </source>
-        <translation>État DHCP :  </translation>
+        <translation>État DHCP&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Current IP Address:  </source>
-        <translation>Adresse IP actuelle :  </translation>
+        <translation>Adresse IP actuelle&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Default/Static IP Address:  </source>
-        <translation>Adresse IP par défaut/statique :  </translation>
+        <translation>Adresse IP par défaut/statique&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Default/Static Net Mask:  </source>
-        <translation>Masque de réseau par défaut/statique :  </translation>
+        <translation>Masque de réseau par défaut/statique&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Gateway Address:  </source>
-        <translation>Passerelle :  </translation>
+        <translation>Passerelle&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>DNS Address:  </source>
-        <translation>Adresse DNS :  </translation>
+        <translation>Adresse DNS&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>HTTP Port:  </source>
-        <translation>Port HTTP :  </translation>
+        <translation>Port HTTP&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Device Password:  </source>
-        <translation>Mot de passe de l'appareil :  </translation>
+        <translation>Mot de passe de l&apos;appareil&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Network Stack Version:  </source>
-        <translation>Version de la pile réseau :  </translation>
+        <translation>Version de la pile réseau&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Application Version:  </source>
-        <translation>Version de l'application :  </translation>
+        <translation>Version de l&apos;application&#xa0;:  </translation>
     </message>
     <message>
-        <location filename="../src/config/configprintout.h" line="+55" />
+        <location filename="../src/config/configprintout.h" line="+55"/>
         <source>Obrin Server Configuration</source>
         <translation>Configuration du serveur Obrin</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Verdaline 8</source>
         <translation>Verdaline 8</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Printer Problem Detected. Check to Ensure Printer is Ready.</source>
-        <translation>Problème d'imprimante détecté. Vérifiez que l'imprimante est prête.</translation>
+        <translation>Problème d&apos;imprimante détecté. Vérifiez que l&apos;imprimante est prête.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 configuration</source>
         <translation>Configuration de %1</translation>
     </message>
@@ -596,79 +597,79 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ConfigurationFile</name>
     <message>
-        <location filename="../src/config/configurationfile.cpp" line="+87" />
+        <location filename="../src/config/configurationfile.cpp" line="+87"/>
         <source>text</source>
         <translation>du texte</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>true or false</source>
         <translation>true ou false</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>a port number</source>
         <translation>un numéro de port</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>an address such as 192.168.1.20</source>
         <translation>une adresse comme 192.168.1.20</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>"local", "poll" or "direct"</source>
-        <translation>« local », « poll » ou « direct »</translation>
+        <location line="+14"/>
+        <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
+        <translation>«&#xa0;local&#xa0;», «&#xa0;poll&#xa0;» ou «&#xa0;direct&#xa0;»</translation>
     </message>
     <message>
-        <location line="+13" />
-        <location line="+106" />
-        <source>"%1" is missing</source>
-        <translation>« %1 » manque</translation>
+        <location line="+13"/>
+        <location line="+106"/>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>«&#xa0;%1&#xa0;» manque</translation>
     </message>
     <message>
-        <location line="-104" />
-        <source>"%1" is not %2</source>
-        <translation>« %1 » n'est pas %2</translation>
+        <location line="-104"/>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+66"/>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>the file ends too early; it was cut short</source>
-        <translation>le fichier se termine trop tôt ; il a été tronqué</translation>
+        <translation>le fichier se termine trop tôt&#xa0;; il a été tronqué</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>it is not JSON (%1)</source>
-        <translation>ce n'est pas du JSON (%1)</translation>
+        <translation>ce n&apos;est pas du JSON (%1)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>it is not a Verdaline configuration file</source>
-        <translation>ce n'est pas un fichier de configuration Verdaline</translation>
+        <translation>ce n&apos;est pas un fichier de configuration Verdaline</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>it has no valid version number</source>
-        <translation>il n'a pas de numéro de version valide</translation>
+        <translation>il n&apos;a pas de numéro de version valide</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>it was saved by a newer program (file version %1; this program reads version %2)</source>
-        <translation>il a été enregistré par un programme plus récent (version du fichier %1 ; ce programme lit la version %2)</translation>
+        <translation>il a été enregistré par un programme plus récent (version du fichier %1&#xa0;; ce programme lit la version %2)</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>"saved" is not a date and time</source>
-        <translation>« saved » n'est pas une date et heure</translation>
+        <location line="+10"/>
+        <source>&quot;saved&quot; is not a date and time</source>
+        <translation>«&#xa0;saved&#xa0;» n&apos;est pas une date et heure</translation>
     </message>
     <message>
-        <location line="+55" />
-        <location line="+5" />
+        <location line="+55"/>
+        <location line="+5"/>
         <source>it is too large for a configuration file</source>
         <translation>il est trop volumineux pour un fichier de configuration</translation>
     </message>
@@ -676,7 +677,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+101" />
+        <location filename="../src/device/controllerwindow.h" line="+101"/>
         <source>Talking to the controller</source>
         <translation>Communication avec le contrôleur</translation>
     </message>
@@ -684,22 +685,22 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>DataFile</name>
     <message>
-        <location filename="../src/common/datafile.cpp" line="+56" />
+        <location filename="../src/common/datafile.cpp" line="+56"/>
         <source>Cannot write the backup </source>
-        <translation>Impossible d'écrire la sauvegarde </translation>
+        <translation>Impossible d&apos;écrire la sauvegarde </translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Cannot make the file private: </source>
-        <translation>Impossible de rendre le fichier privé : </translation>
+        <translation>Impossible de rendre le fichier privé&#xa0;: </translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Cannot make the backup private: </source>
-        <translation>Impossible de rendre la sauvegarde privée : </translation>
+        <translation>Impossible de rendre la sauvegarde privée&#xa0;: </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Cannot replace the backup </source>
         <translation>Impossible de remplacer la sauvegarde </translation>
     </message>
@@ -707,115 +708,115 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>DirectRelayMessages</name>
     <message>
-        <location filename="../src/testing/directrelaymessages.h" line="+13" />
+        <location filename="../src/testing/directrelaymessages.h" line="+13"/>
         <source>To update Verdaline relays: click the radio buttons to select the desired state and then click the Update button.  The indicators will reflect actual relay state when the update command has completed.  A green indicator signifies that the corresponding relay is ON (active/closed).</source>
-        <translation>Pour mettre à jour les relais Verdaline : cliquez sur les boutons radio pour choisir l'état voulu, puis sur le bouton Mettre à jour.  Les voyants indiqueront l'état réel des relais une fois la commande de mise à jour terminée.  Un voyant vert signifie que le relais correspondant est activé (actif/fermé).</translation>
+        <translation>Pour mettre à jour les relais Verdaline&#xa0;: cliquez sur les boutons radio pour choisir l&apos;état voulu, puis sur le bouton Mettre à jour.  Les voyants indiqueront l&apos;état réel des relais une fois la commande de mise à jour terminée.  Un voyant vert signifie que le relais correspondant est activé (actif/fermé).</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.<byte value="xd" />
+        <location line="+9"/>
+        <source>WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.<byte value="xd"/>
 Direct relay mode is intended for custom control applications.  See API for interface.</source>
-        <translation>ATTENTION : ACTIVEZ AU PLUS 4 relais si le numéro de série est inférieur à 600.<byte value="xd" />
-Le mode relais direct sert aux applications de commande sur mesure.  Interface : voir l'API.</translation>
+        <translation>ATTENTION&#xa0;: ACTIVEZ AU PLUS 4 relais si le numéro de série est inférieur à 600.<byte value="xd"/>
+Le mode relais direct sert aux applications de commande sur mesure.  Interface&#xa0;: voir l&apos;API.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The firmware in this controller does not support this function.</source>
         <translation>Le micrologiciel de ce contrôleur ne prend pas en charge cette fonction.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Switching relay %1</source>
         <translation>Commutation du relais %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Switching the relays</source>
         <translation>Commutation des relais</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Asking the relay status</source>
-        <translation>Demande de l'état des relais</translation>
+        <translation>Demande de l&apos;état des relais</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Relay %1 ON</source>
         <translation>Relais %1 activé</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Relay %1 OFF</source>
         <translation>Relais %1 désactivé</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Relay %1</source>
         <translation>Relais %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Busy with an irrigation cycle</source>
-        <translation>Occupé par un cycle d'arrosage</translation>
+        <translation>Occupé par un cycle d&apos;arrosage</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Rain input: wet</source>
-        <translation>Entrée pluie : humide</translation>
+        <translation>Entrée pluie&#xa0;: humide</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Rain input: dry</source>
-        <translation>Entrée pluie : sèche</translation>
+        <translation>Entrée pluie&#xa0;: sèche</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
-        <location filename="../src/discovery/discovery.cpp" line="+15" />
+        <location filename="../src/discovery/discovery.cpp" line="+15"/>
         <source>Invalid IP Address</source>
         <translation>Adresse IP non valide</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Invalid IP Address Found</source>
         <translation>Adresse IP non valide trouvée</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Invalid Response, No Device Name Found</source>
-        <translation>Réponse non valide, aucun nom d'appareil trouvé</translation>
+        <translation>Réponse non valide, aucun nom d&apos;appareil trouvé</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Invalid Response, No Device Type Found</source>
-        <translation>Réponse non valide, aucun type d'appareil trouvé</translation>
+        <translation>Réponse non valide, aucun type d&apos;appareil trouvé</translation>
     </message>
 </context>
 <context>
     <name>HttpFetch</name>
     <message>
-        <location filename="../src/platform/httpoutcome.h" line="+40" />
+        <location filename="../src/platform/httpoutcome.h" line="+40"/>
         <source>The request timed out</source>
         <translation>Le délai de la requête est dépassé</translation>
     </message>
     <message>
-        <location filename="../src/platform/qthttpfetch.cpp" line="+147" />
+        <location filename="../src/platform/qthttpfetch.cpp" line="+147"/>
         <source>Another request is under way</source>
         <translation>Une autre requête est en cours</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Invalid address: </source>
-        <translation>Adresse non valide : </translation>
+        <translation>Adresse non valide&#xa0;: </translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>The reply is longer than %1 bytes</source>
         <translation>La réponse dépasse %1 octets</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>The request was cancelled</source>
         <translation>La requête a été annulée</translation>
     </message>
@@ -823,226 +824,226 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface 
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+148" />
+        <location filename="../src/inventory/inventorystore.cpp" line="+148"/>
         <source>The inventory %1 cannot be opened: %2</source>
-        <translation>Impossible d'ouvrir l'inventaire %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The inventory %1 is damaged or is not an inventory: %2</source>
-        <translation>L'inventaire %1 est endommagé ou n'est pas un inventaire : %2</translation>
+        <translation>L&apos;inventaire %1 est endommagé ou n&apos;est pas un inventaire&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+4" />
-        <location line="+6" />
-        <location line="+446" />
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+446"/>
         <source>The inventory %1 cannot be read: %2</source>
-        <translation>Impossible de lire l'inventaire %1 : %2</translation>
+        <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-443" />
-        <location line="+4" />
+        <location line="-443"/>
+        <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
-        <translation>L'inventaire %1 n'a pas de version de schéma.</translation>
+        <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
-        <translation>L'inventaire %1 a été écrit par une version plus récente de Verdaline Admin (schéma %2 ; celle-ci lit jusqu'au %3).</translation>
+        <translation>L&apos;inventaire %1 a été écrit par une version plus récente de Verdaline Admin (schéma %2&#xa0;; celle-ci lit jusqu&apos;au %3).</translation>
     </message>
     <message>
-        <location line="+22" />
-        <location line="+9" />
+        <location line="+22"/>
+        <location line="+9"/>
         <source>The inventory %1 cannot be brought up to date: %2</source>
-        <translation>Impossible de mettre à jour l'inventaire %1 : %2</translation>
+        <translation>Impossible de mettre à jour l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>The inventory is not open.</source>
-        <translation>L'inventaire n'est pas ouvert.</translation>
+        <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
-        <translation>L'inventaire %1 est occupé : un autre programme y écrit.</translation>
+        <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+10" />
-        <location line="+55" />
-        <location line="+47" />
-        <location line="+30" />
-        <location line="+37" />
-        <location line="+48" />
-        <location line="+107" />
-        <location line="+115" />
-        <location line="+20" />
-        <location line="+17" />
+        <location line="+1"/>
+        <location line="+10"/>
+        <location line="+55"/>
+        <location line="+47"/>
+        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+48"/>
+        <location line="+107"/>
+        <location line="+115"/>
+        <location line="+20"/>
+        <location line="+17"/>
         <source>The inventory %1 cannot be written: %2</source>
-        <translation>Impossible d'écrire dans l'inventaire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-461" />
+        <location line="-461"/>
         <source>%1 cannot be set aside: %2 exists.</source>
-        <translation>Impossible de mettre %1 de côté : %2 existe déjà.</translation>
+        <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 cannot be set aside as %2.</source>
         <translation>Impossible de mettre %1 de côté sous le nom %2.</translation>
     </message>
     <message>
-        <location line="+63" />
+        <location line="+63"/>
         <source>The site cannot be renamed: %1</source>
-        <translation>Impossible de renommer le site : %1</translation>
+        <translation>Impossible de renommer le site&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+20" />
+        <location line="+4"/>
+        <location line="+20"/>
         <source>The site was changed or removed meanwhile; look again.</source>
-        <translation>Le site a été modifié ou supprimé entre-temps ; consultez-le à nouveau.</translation>
+        <translation>Le site a été modifié ou supprimé entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+337" />
-        <location line="+20" />
+        <location line="+337"/>
+        <location line="+20"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
-        <translation>Le contrôleur a été modifié ou oublié entre-temps ; consultez-le à nouveau.</translation>
+        <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+67" />
+        <location line="+67"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 not seen since %2</source>
         <translation>%1 sans réponse depuis %2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 never seen</source>
-        <translation>%1 n'a jamais répondu</translation>
+        <translation>%1 n&apos;a jamais répondu</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 more not seen</source>
         <translation>%1 autres sans réponse</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>No known controller answered; %1 was used last.</source>
-        <translation>Aucun contrôleur connu n'a répondu ; %1 a été utilisé en dernier.</translation>
+        <translation>Aucun contrôleur connu n&apos;a répondu&#xa0;; %1 a été utilisé en dernier.</translation>
     </message>
 </context>
 <context>
     <name>IrrigationCommands</name>
     <message>
-        <location filename="../src/testing/irrigationcommands.cpp" line="+98" />
+        <location filename="../src/testing/irrigationcommands.cpp" line="+98"/>
         <source>An Unexpected Timeout Occurred.  Check controller. Error= </source>
         <translation>Un délai a été dépassé de façon inattendue.  Vérifiez le contrôleur. Erreur= </translation>
     </message>
     <message>
-        <location filename="../src/testing/irrigationcommands.h" line="+68" />
+        <location filename="../src/testing/irrigationcommands.h" line="+68"/>
         <source>Verdaline Test</source>
         <translation>Test Verdaline</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Total Relay Minutes/Seconds Must Be Greater than Zero</source>
         <translation>Le total des minutes/secondes du relais doit être supérieur à zéro</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Relay On-Time is limited to a Maximum of 30 Minutes in this Program.</source>
-        <translation>Dans ce programme, la durée d'activation d'un relais est limitée à 30 minutes au maximum.</translation>
+        <translation>Dans ce programme, la durée d&apos;activation d&apos;un relais est limitée à 30 minutes au maximum.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Asking the irrigation status</source>
-        <translation>Demande de l'état de l'arrosage</translation>
+        <translation>Demande de l&apos;état de l&apos;arrosage</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Stopping the irrigation</source>
-        <translation>Arrêt de l'arrosage</translation>
+        <translation>Arrêt de l&apos;arrosage</translation>
     </message>
 </context>
 <context>
     <name>LoginMessages</name>
     <message>
-        <location filename="../src/device/loginmessages.h" line="+13" />
+        <location filename="../src/device/loginmessages.h" line="+13"/>
         <source>No Response from Selected Device.  Check Device. Re-broadcast</source>
-        <translation>Aucune réponse de l'appareil sélectionné.  Vérifiez l'appareil. Relancez la diffusion.</translation>
+        <translation>Aucune réponse de l&apos;appareil sélectionné.  Vérifiez l&apos;appareil. Relancez la diffusion.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The default password is: </source>
-        <translation>Le mot de passe par défaut est : </translation>
+        <translation>Le mot de passe par défaut est&#xa0;: </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Logging in</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Could Not Connect to the Selected Device. Error= </source>
-        <translation>Impossible de se connecter à l'appareil sélectionné. Erreur= </translation>
+        <translation>Impossible de se connecter à l&apos;appareil sélectionné. Erreur= </translation>
     </message>
 </context>
 <context>
     <name>PasswordMessages</name>
     <message>
-        <location filename="../src/config/passwordmessages.h" line="+13" />
+        <location filename="../src/config/passwordmessages.h" line="+13"/>
         <source>Change Password</source>
         <translation>Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Obrin Password Update</source>
         <translation>Mise à jour du mot de passe Obrin</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Password Must Contain at Least One Character.</source>
         <translation>Le mot de passe doit contenir au moins un caractère.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Only alphanumeric characters are allowed. Please Re-enter.</source>
         <translation>Seuls les lettres et les chiffres sont autorisés. Veuillez le saisir à nouveau.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Password Fields Not Equal. Please Re-enter.</source>
         <translation>Les mots de passe ne correspondent pas. Veuillez les saisir à nouveau.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Changing the password</source>
         <translation>Changement du mot de passe</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>The Device Password has been Changed.</source>
-        <translation>Le mot de passe de l'appareil a été changé.</translation>
+        <translation>Le mot de passe de l&apos;appareil a été changé.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The Device Password has been Changed, but it could not be Saved in the Settings File.</source>
-        <translation>Le mot de passe de l'appareil a été changé, mais il n'a pas pu être enregistré dans le fichier de paramètres.</translation>
+        <translation>Le mot de passe de l&apos;appareil a été changé, mais il n&apos;a pas pu être enregistré dans le fichier de paramètres.</translation>
     </message>
 </context>
 <context>
     <name>RelayIndicator</name>
     <message>
-        <location filename="../src/testing/uirelayindicator.cpp" line="+12" />
+        <location filename="../src/testing/uirelayindicator.cpp" line="+12"/>
         <source>on</source>
         <translation>activé</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>off</source>
         <translation>désactivé</translation>
     </message>
@@ -1050,56 +1051,56 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface 
 <context>
     <name>RemoteMessages</name>
     <message>
-        <location filename="../src/remote/remotemessages.h" line="+13" />
+        <location filename="../src/remote/remotemessages.h" line="+13"/>
         <source>Remote Device List</source>
         <translation>Liste des appareils distants</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Add or Edit Remote Device</source>
         <translation>Ajouter ou modifier un appareil distant</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Remote devices can be managed by entering the IP address and port number of the remote device. This function is provided mainly for testing router port configuration. <byte value="xd" />
-<byte value="xd" />
+        <location line="+5"/>
+        <source>Remote devices can be managed by entering the IP address and port number of the remote device. This function is provided mainly for testing router port configuration. <byte value="xd"/>
+<byte value="xd"/>
 A remote device is a device that exists on a different network than the Admin program and so cannot be automatically discovered by name. The remote device can be added below; entries are required in all fields.</source>
-        <translation>Les appareils distants se gèrent en saisissant l'adresse IP et le numéro de port de l'appareil distant. Cette fonction sert surtout à tester la configuration des ports du routeur. <byte value="xd" />
-<byte value="xd" />
-Un appareil distant est un appareil qui se trouve sur un autre réseau que le programme Admin et qui ne peut donc pas être détecté automatiquement par son nom. L'appareil distant peut être ajouté ci-dessous ; tous les champs sont obligatoires.</translation>
+        <translation>Les appareils distants se gèrent en saisissant l&apos;adresse IP et le numéro de port de l&apos;appareil distant. Cette fonction sert surtout à tester la configuration des ports du routeur. <byte value="xd"/>
+<byte value="xd"/>
+Un appareil distant est un appareil qui se trouve sur un autre réseau que le programme Admin et qui ne peut donc pas être détecté automatiquement par son nom. L&apos;appareil distant peut être ajouté ci-dessous&#xa0;; tous les champs sont obligatoires.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Please enter a value in each field.  IP address and Port must be numerical.</source>
-        <translation>Veuillez saisir une valeur dans chaque champ.  L'adresse IP et le port doivent être numériques.</translation>
+        <translation>Veuillez saisir une valeur dans chaque champ.  L&apos;adresse IP et le port doivent être numériques.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Please select a device.</source>
         <translation>Veuillez sélectionner un appareil.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No Records were saved.  Possible file error.</source>
-        <translation>Aucun enregistrement n'a été sauvegardé.  Erreur de fichier possible.</translation>
+        <translation>Aucun enregistrement n&apos;a été sauvegardé.  Erreur de fichier possible.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Remove device named: </source>
-        <translation>Retirer l'appareil nommé : </translation>
+        <translation>Retirer l&apos;appareil nommé&#xa0;: </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Add Remote Device</source>
         <translation>Ajouter un appareil distant</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Edit Remote Device</source>
         <translation>Modifier un appareil distant</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Remote Device Admin</source>
         <translation>Administration des appareils distants</translation>
     </message>
@@ -1107,32 +1108,32 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>ResultFields</name>
     <message>
-        <location filename="../src/testing/resultfields.cpp" line="+51" />
+        <location filename="../src/testing/resultfields.cpp" line="+51"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Yes (WT)</source>
         <translation>Oui (WT)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Yes (BZ)</source>
         <translation>Oui (BZ)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Complete</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Rain</source>
         <translation>Pluie</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Short</source>
         <translation>Court-circuit</translation>
     </message>
@@ -1140,97 +1141,97 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>ServiceMessages</name>
     <message>
-        <location filename="../src/service/servicemessages.h" line="+14" />
+        <location filename="../src/service/servicemessages.h" line="+14"/>
         <source>Scheduling Host Connection</source>
         <translation>Connexion au serveur de programmation</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Scheduling Host Test</source>
         <translation>Test du serveur de programmation</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Please Update Device Before Testing Service Access</source>
-        <translation>Veuillez mettre à jour l'appareil avant de tester l'accès au service</translation>
+        <translation>Veuillez mettre à jour l&apos;appareil avant de tester l&apos;accès au service</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Please Enter a Valid Scheduling Host Name before Testing Service Access</source>
-        <translation>Veuillez saisir un nom de serveur de programmation valide avant de tester l'accès au service</translation>
+        <translation>Veuillez saisir un nom de serveur de programmation valide avant de tester l&apos;accès au service</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No IP Address Found for Service Host.  Check DNS Server IP or Scheduling Host Name. </source>
-        <translation>Aucune adresse IP trouvée pour le serveur de programmation.  Vérifiez l'IP du serveur DNS ou le nom du serveur de programmation. </translation>
+        <translation>Aucune adresse IP trouvée pour le serveur de programmation.  Vérifiez l&apos;IP du serveur DNS ou le nom du serveur de programmation. </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Click this button to confirm access to your Service Host from this network.  (Requests resource: </source>
-        <translation>Cliquez sur ce bouton pour confirmer l'accès à votre serveur de programmation depuis ce réseau.  (Ressource demandée : </translation>
+        <translation>Cliquez sur ce bouton pour confirmer l&apos;accès à votre serveur de programmation depuis ce réseau.  (Ressource demandée&#xa0;: </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Click this button to confirm that the Service Account Number and Device Name that you entered into the device is currently valid on the Service Host.  Please run Test 1, above, first.</source>
-        <translation>Cliquez sur ce bouton pour confirmer que le numéro de compte du service et le nom de l'appareil saisis dans l'appareil sont actuellement valides sur le serveur de programmation.  Exécutez d'abord le test 1 ci-dessus.</translation>
+        <translation>Cliquez sur ce bouton pour confirmer que le numéro de compte du service et le nom de l&apos;appareil saisis dans l&apos;appareil sont actuellement valides sur le serveur de programmation.  Exécutez d&apos;abord le test 1 ci-dessus.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Testing the scheduling host</source>
         <translation>Test du serveur de programmation</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Checking the account</source>
         <translation>Vérification du compte</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Invalid Device Name. Can't Check.</source>
-        <translation>Nom d'appareil non valide. Vérification impossible.</translation>
+        <location line="+5"/>
+        <source>Invalid Device Name. Can&apos;t Check.</source>
+        <translation>Nom d&apos;appareil non valide. Vérification impossible.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>Invalid Account Number. Can't Check.</source>
+        <location line="+4"/>
+        <source>Invalid Account Number. Can&apos;t Check.</source>
         <translation>Numéro de compte non valide. Vérification impossible.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Not Tested</source>
         <translation>Non testé</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Please Wait...</source>
         <translation>Veuillez patienter...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Contacting Host...</source>
         <translation>Contact du serveur...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No Connection</source>
         <translation>Pas de connexion</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Passed. OK</source>
         <translation>Réussi. OK</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No Access</source>
-        <translation>Pas d'accès</translation>
+        <translation>Pas d&apos;accès</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Account/Device Confirmed</source>
         <translation>Compte/appareil confirmés</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Account/Device Not Found</source>
         <translation>Compte/appareil introuvables</translation>
     </message>
@@ -1238,7 +1239,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/settings/settingsfile.cpp" line="+75" />
+        <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>Impossible de lire </translation>
     </message>
@@ -1246,137 +1247,137 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>SystemTestMessages</name>
     <message>
-        <location filename="../src/testing/systemtestmessages.h" line="+14" />
+        <location filename="../src/testing/systemtestmessages.h" line="+14"/>
         <source>SystemTest</source>
         <translation>Test du système</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>This procedure will test for complete cycle operation.  Valves should be connected, water should be off (shut off manually at valve). Set Operating Mode to LOCAL.  This test is not normally required.</source>
-        <translation>Cette procédure teste le fonctionnement de cycles complets.  Les vannes doivent être raccordées et l'eau coupée (fermée à la main à la vanne). Réglez le mode de fonctionnement sur LOCAL.  Ce test n'est normalement pas nécessaire.</translation>
+        <translation>Cette procédure teste le fonctionnement de cycles complets.  Les vannes doivent être raccordées et l&apos;eau coupée (fermée à la main à la vanne). Réglez le mode de fonctionnement sur LOCAL.  Ce test n&apos;est normalement pas nécessaire.</translation>
     </message>
     <message>
-        <location line="+14" />
-        <source>Can't Proceed.  Please enter the number of zones to test (1 to 8)</source>
+        <location line="+14"/>
+        <source>Can&apos;t Proceed.  Please enter the number of zones to test (1 to 8)</source>
         <translation>Impossible de continuer.  Veuillez saisir le nombre de zones à tester (de 1 à 8)</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>Can't Proceed.  Please enter a cycle count (1 to 80)</source>
+        <location line="+5"/>
+        <source>Can&apos;t Proceed.  Please enter a cycle count (1 to 80)</source>
         <translation>Impossible de continuer.  Veuillez saisir un nombre de cycles (de 1 à 80)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Waiting...</source>
         <translation>Attente...</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Starting irrigation cycle %1</source>
-        <translation>Démarrage du cycle d'arrosage %1</translation>
+        <translation>Démarrage du cycle d&apos;arrosage %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Not Started</source>
         <translation>Non démarré</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Controller is not Ready for a command</source>
-        <translation>Le contrôleur n'est pas prêt à recevoir une commande</translation>
+        <translation>Le contrôleur n&apos;est pas prêt à recevoir une commande</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Error sending status command. Stopped</source>
-        <translation>Erreur à l'envoi de la commande d'état. Arrêté</translation>
+        <translation>Erreur à l&apos;envoi de la commande d&apos;état. Arrêté</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Test Complete</source>
         <translation>Test terminé</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Test stopped by User. </source>
-        <translation>Test arrêté par l'utilisateur. </translation>
+        <translation>Test arrêté par l&apos;utilisateur. </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Currently Running cyle </source>
         <translation>Cycle en cours </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> out of </source>
         <translation> sur </translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source> ... </source>
         <translation> ... </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Command sent:  </source>
-        <translation>Commande envoyée :  </translation>
+        <translation>Commande envoyée&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>WARNING Irrigate Command Not Sent, Result:  </source>
-        <translation>ATTENTION : commande d'arrosage non envoyée, résultat :  </translation>
+        <translation>ATTENTION&#xa0;: commande d&apos;arrosage non envoyée, résultat&#xa0;:  </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Error= </source>
         <translation>Erreur= </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Retrying..</source>
         <translation>Nouvel essai..</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Initial Status Command not accepted..</source>
-        <translation>Commande d'état initiale refusée..</translation>
+        <translation>Commande d&apos;état initiale refusée..</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Status Command not accepted..</source>
-        <translation>Commande d'état refusée..</translation>
+        <translation>Commande d&apos;état refusée..</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Cycle not yet finished, Operating Status: </source>
-        <translation>Cycle pas encore terminé, état de fonctionnement : </translation>
+        <translation>Cycle pas encore terminé, état de fonctionnement&#xa0;: </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Command Result: </source>
-        <translation>Résultat de la commande : </translation>
+        <translation>Résultat de la commande&#xa0;: </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>NC - WARNING - Possible reset detected</source>
         <translation>NC - ATTENTION - Redémarrage possible détecté</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Error sending status commands.  Test was stopped </source>
-        <translation>Erreur à l'envoi des commandes d'état.  Le test a été arrêté </translation>
+        <translation>Erreur à l&apos;envoi des commandes d&apos;état.  Le test a été arrêté </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Test Complete.  ++ ALERT ++ Number of Resets encountered: </source>
-        <translation>Test terminé.  ++ ALERTE ++ Nombre de redémarrages constatés : </translation>
+        <translation>Test terminé.  ++ ALERTE ++ Nombre de redémarrages constatés&#xa0;: </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Test Complete.  No Resets.  All cycles finished. </source>
         <translation>Test terminé.  Aucun redémarrage.  Tous les cycles sont terminés. </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Cancel Button Clicked. Test Stopped.</source>
         <translation>Clic sur Annuler. Test arrêté.</translation>
     </message>
@@ -1384,82 +1385,82 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>WaitPanel</name>
     <message>
-        <location filename="../src/device/uiwaitfeedback.cpp" line="+27" />
+        <location filename="../src/device/uiwaitfeedback.cpp" line="+27"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Waiting for %1</source>
-        <translation>Attente : %1</translation>
+        <translation>Attente&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>%1…</source>
         <translation>%1…</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Stops waiting for %1</source>
-        <translation>Arrête l'attente : %1</translation>
+        <translation>Arrête l&apos;attente&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>frmBackupAll</name>
     <message>
-        <location filename="../src/config/frmBackupAll.ui" line="+14" />
+        <location filename="../src/config/frmBackupAll.ui" line="+14"/>
         <source>Back Up All Controllers</source>
         <translation>Sauvegarder tous les contrôleurs</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Saving into:</source>
-        <translation>Enregistrement dans :</translation>
+        <translation>Enregistrement dans&#xa0;:</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Controllers done</source>
         <translation>Contrôleurs traités</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Done:</source>
-        <translation>Traités :</translation>
+        <translation>Traités&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Done</source>
         <translation>Traités</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+17" />
-        <location line="+17" />
+        <location line="+3"/>
+        <location line="+17"/>
+        <location line="+17"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-27" />
+        <location line="-27"/>
         <source>Failed:</source>
-        <translation>En échec :</translation>
+        <translation>En échec&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Failed</source>
         <translation>En échec</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Total:</source>
-        <translation>Total :</translation>
+        <translation>Total&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1467,32 +1468,32 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>frmChangePW</name>
     <message>
-        <location filename="../src/config/frmChangePW.ui" line="+26" />
+        <location filename="../src/config/frmChangePW.ui" line="+26"/>
         <source>Change Password</source>
         <translation>Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Enter New Password:</source>
-        <translation>Nouveau mot de passe :</translation>
+        <translation>Nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>Re-enter New Password:</source>
-        <translation>Confirmation :</translation>
+        <translation>Confirmation&#xa0;:</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>Maximum of 8 Alphanumeric Characters</source>
         <translation>8 lettres ou chiffres au maximum</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1500,89 +1501,89 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>frmDirectRelayTest</name>
     <message>
-        <location filename="../src/testing/frmDirectRelayTest.ui" line="+8" />
+        <location filename="../src/testing/frmDirectRelayTest.ui" line="+8"/>
         <source>Direct Relay Test</source>
         <translation>Test direct des relais</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A green dot signifies that the relay is ON (closed). </source>
         <translation>Un point vert signifie que le relais est activé (fermé). </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Current Relay Status</source>
         <translation>État actuel des relais</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>2</source>
         <translation>2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>3</source>
         <translation>3</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>6</source>
         <translation>6</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>7</source>
         <translation>7</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>8</source>
         <translation>8</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Update Relays</source>
         <translation>Mettre à jour</translation>
     </message>
     <message>
-        <location line="+3" />
-        <location line="+2" />
+        <location line="+3"/>
+        <location line="+2"/>
         <source>ON</source>
         <translation>ON</translation>
     </message>
     <message>
-        <location line="-1" />
-        <location line="+2" />
+        <location line="-1"/>
+        <location line="+2"/>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>For use with custom control applications</source>
         <translation>Pour les applications de commande sur mesure</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Text1</source>
         <translation>Text1</translation>
     </message>
@@ -1590,88 +1591,88 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>frmFindByAddress</name>
     <message>
-        <location filename="../src/discovery/frmFindByAddress.ui" line="+20" />
-        <location filename="../src/discovery/frmFindByAddress.cpp" line="+25" />
+        <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
+        <location filename="../src/discovery/frmFindByAddress.cpp" line="+25"/>
         <source>Find by Address</source>
         <translation>Rechercher par adresse</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>&amp;Addresses, ranges or networks:</source>
-        <translation>&amp;Adresses, plages ou réseaux :</translation>
+        <translation>&amp;Adresses, plages ou réseaux&#xa0;:</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Find</source>
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>For example: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 or 192.168.2.0/24. Each address is asked once, no more than 2,000 a second.</source>
-        <translation>Par exemple : 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 ou 192.168.2.0/24. Chaque adresse est interrogée une fois, pas plus de 2 000 par seconde.</translation>
+        <translation>Par exemple&#xa0;: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 ou 192.168.2.0/24. Chaque adresse est interrogée une fois, pas plus de 2&#xa0;000 par seconde.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Addresses asked</source>
         <translation>Adresses interrogées</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>&amp;Controllers that answered:</source>
-        <translation>&amp;Contrôleurs qui ont répondu :</translation>
+        <translation>&amp;Contrôleurs qui ont répondu&#xa0;:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Controllers that answered</source>
         <translation>Contrôleurs qui ont répondu</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Add to Remote List</source>
         <translation>Ajouter à la liste distante</translation>
     </message>
     <message>
-        <location filename="../src/discovery/frmFindByAddress.cpp" line="+4" />
+        <location filename="../src/discovery/frmFindByAddress.cpp" line="+4"/>
         <source>Asking %1 addresses...</source>
         <translation>Interrogation de %1 adresses...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>All addresses asked; waiting for answers...</source>
-        <translation>Toutes les adresses ont été interrogées ; attente des réponses...</translation>
+        <translation>Toutes les adresses ont été interrogées&#xa0;; attente des réponses...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 of %2 addresses answered.</source>
         <translation>%1 adresses sur %2 ont répondu.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Stopped after %1 of %2 addresses; %3 answered.</source>
-        <translation>Arrêté après %1 adresses sur %2 ; %3 ont répondu.</translation>
+        <translation>Arrêté après %1 adresses sur %2&#xa0;; %3 ont répondu.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>%1 (in the remote list already)</source>
         <translation>%1 (déjà dans la liste distante)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>UDP port %1 is in use by another program, so no controller's answer can be received. Close that program, then quit Verdaline Admin and start it again.</source>
+        <location line="+4"/>
+        <source>UDP port %1 is in use by another program, so no controller&apos;s answer can be received. Close that program, then quit Verdaline Admin and start it again.</source>
         <translation>Le port UDP %1 est utilisé par un autre programme, aucune réponse de contrôleur ne peut donc être reçue. Fermez ce programme, puis quittez Verdaline Admin et relancez-le.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Check the controllers to add to the remote list, or click Cancel.</source>
         <translation>Cochez les contrôleurs à ajouter à la liste distante, ou cliquez sur Annuler.</translation>
     </message>
@@ -1679,32 +1680,32 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>frmLogin</name>
     <message>
-        <location filename="../src/device/frmLogin.ui" line="+9" />
+        <location filename="../src/device/frmLogin.ui" line="+9"/>
         <source>Login</source>
         <translation>Connexion</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Please Enter the Device Password</source>
-        <translation>Veuillez saisir le mot de passe de l'appareil</translation>
+        <translation>Veuillez saisir le mot de passe de l&apos;appareil</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>If the password has been lost or forgotten, perform a hardware reset to restore the default configuration and password</source>
         <translation>Si le mot de passe a été perdu ou oublié, effectuez une réinitialisation matérielle pour rétablir la configuration et le mot de passe par défaut</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1712,350 +1713,350 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>frmNameRelays</name>
     <message>
-        <location filename="../src/testing/frmNameRelays.ui" line="+14" />
+        <location filename="../src/testing/frmNameRelays.ui" line="+14"/>
         <source>Name Relays</source>
         <translation>Nommer les relais</translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Enter Relay Names Below:</source>
-        <translation>Saisissez les noms des relais :</translation>
+        <translation>Saisissez les noms des relais&#xa0;:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R1:</source>
-        <translation>R1 :</translation>
+        <translation>R1&#xa0;:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R2:</source>
-        <translation>R2 :</translation>
+        <translation>R2&#xa0;:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R3:</source>
-        <translation>R3 :</translation>
+        <translation>R3&#xa0;:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R4:</source>
-        <translation>R4 :</translation>
+        <translation>R4&#xa0;:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R5:</source>
-        <translation>R5 :</translation>
+        <translation>R5&#xa0;:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R6:</source>
-        <translation>R6 :</translation>
+        <translation>R6&#xa0;:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R7:</source>
-        <translation>R7 :</translation>
+        <translation>R7&#xa0;:</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>R8:</source>
-        <translation>R8 :</translation>
+        <translation>R8&#xa0;:</translation>
     </message>
     <message>
-        <location line="+40" />
+        <location line="+40"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/testing/controllertestmessages.h" line="+90" />
+        <location filename="../src/testing/controllertestmessages.h" line="+90"/>
         <source>Relay 1 is located next to the network connector on the Verdaline enclosure.  Tip: Name the Relays after the area being irrigated.  If a relay is not being used, enter NC for the name.</source>
-        <translation>Le relais 1 se trouve à côté du connecteur réseau du boîtier Verdaline.  Conseil : donnez à chaque relais le nom de la zone arrosée.  Si un relais n'est pas utilisé, saisissez NC comme nom.</translation>
+        <translation>Le relais 1 se trouve à côté du connecteur réseau du boîtier Verdaline.  Conseil&#xa0;: donnez à chaque relais le nom de la zone arrosée.  Si un relais n&apos;est pas utilisé, saisissez NC comme nom.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The comma character (,) is not Allowed within a Relay Name.  Please Remove Commas and try Again.</source>
-        <translation>La virgule (,) n'est pas autorisée dans un nom de relais.  Retirez les virgules et réessayez.</translation>
+        <translation>La virgule (,) n&apos;est pas autorisée dans un nom de relais.  Retirez les virgules et réessayez.</translation>
     </message>
 </context>
 <context>
     <name>frmOBlink</name>
     <message>
-        <location filename="../src/app/frmOBlink.ui" line="+8" />
+        <location filename="../src/app/frmOBlink.ui" line="+8"/>
         <source>Verdaline Admin</source>
         <translation>Verdaline Admin</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Verdaline  Administration</source>
         <translation>Verdaline  Administration</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Devices Found:</source>
-        <translation>Appareils trouvés :</translation>
+        <translation>Appareils trouvés&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Devices Found</source>
         <translation>Appareils trouvés</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Configure</source>
         <translation>Configurer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cycle Test</source>
         <translation>Test de cycle</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Direct Relay Test</source>
         <translation>Test des relais</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Remote</source>
         <translation>Distant</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit Remote</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Local</source>
         <translation>Local</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Local Port:</source>
-        <translation>Port local :</translation>
+        <translation>Port local&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location line="+2" />
+        <location line="+1"/>
+        <location line="+2"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-1" />
+        <location line="-1"/>
         <source>Remote Port:</source>
-        <translation>Port distant :</translation>
+        <translation>Port distant&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Disco Cmd:</source>
-        <translation>Cmd détection :</translation>
+        <translation>Cmd détection&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Discover </source>
         <translation>Rechercher </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Sending Discovery Packets... Please Wait...</source>
         <translation>Envoi des paquets de détection... Veuillez patienter...</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Détection</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Verdaline Admin for Verdaline 8 irrigation controllers</source>
-        <translation>Verdaline Admin pour les contrôleurs d'arrosage Verdaline 8</translation>
+        <translation>Verdaline Admin pour les contrôleurs d&apos;arrosage Verdaline 8</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>System Test</source>
         <translation>Test du système</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Link via Browser</source>
         <translation>Lien par navigateur</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindowmessages.h" line="+17" />
+        <location filename="../src/app/mainwindowmessages.h" line="+17"/>
         <source>Obrin Linker</source>
         <translation>Obrin Linker</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Obrin Device Discovery</source>
         <translation>Détection des appareils Obrin</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Verdaline Admin is Already Running on your Computer</source>
-        <translation>Verdaline Admin est déjà en cours d'exécution sur votre ordinateur</translation>
+        <translation>Verdaline Admin est déjà en cours d&apos;exécution sur votre ordinateur</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Please Select a Server from the List</source>
         <translation>Veuillez sélectionner un serveur dans la liste</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Please Select a Device from the List</source>
         <translation>Veuillez sélectionner un appareil dans la liste</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Use care in configuring a remote device.  Misconfiguration could cause loss of communication.</source>
         <translation>Configurez un appareil distant avec prudence.  Une erreur de configuration peut faire perdre la communication.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>A Configuration Window is Open and Must be Closed before Proceeding.</source>
         <translation>Une fenêtre de configuration est ouverte et doit être fermée avant de continuer.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>A Cycle Test Window is Already Open.</source>
         <translation>Une fenêtre de test de cycle est déjà ouverte.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>A System Test Window is Already Open.</source>
         <translation>Une fenêtre de test du système est déjà ouverte.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>A Direct Relay Test Window is Already Open.</source>
         <translation>Une fenêtre de test direct des relais est déjà ouverte.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Could Not Open Browser Link to Search Server</source>
-        <translation>Impossible d'ouvrir le lien du navigateur vers le serveur de recherche</translation>
+        <translation>Impossible d&apos;ouvrir le lien du navigateur vers le serveur de recherche</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No Devices Found</source>
         <translation>Aucun appareil trouvé</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Select a Device from the List then Click Configure or Test</source>
         <translation>Sélectionnez un appareil dans la liste, puis cliquez sur Configurer ou sur un test</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No Obrin Devices are Currently Responding.</source>
         <translation>Aucun appareil Obrin ne répond actuellement.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>1 Second</source>
         <translation>1 seconde</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Local Port Conflict Found. (Port: </source>
-        <translation>Conflit de port local détecté. (Port : </translation>
+        <translation>Conflit de port local détecté. (Port&#xa0;: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Click the Setup to enter a different Port.</source>
         <translation>Cliquez sur Configuration pour indiquer un autre port.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>UDP port %1 on this computer is already in use by another program, often a second copy of Verdaline Admin started by another user, or another tool that talks to the controllers. Until it is free, controllers on this network are not discovered; the remote controllers in the list can still be used.
 
 Close that program, then quit Verdaline Admin and start it again.</source>
-        <translation>Le port UDP %1 de cet ordinateur est déjà utilisé par un autre programme, souvent une deuxième copie de Verdaline Admin lancée par un autre utilisateur, ou un autre outil qui communique avec les contrôleurs. Tant qu'il n'est pas libre, les contrôleurs de ce réseau ne sont pas détectés ; les contrôleurs distants de la liste restent utilisables.
+        <translation>Le port UDP %1 de cet ordinateur est déjà utilisé par un autre programme, souvent une deuxième copie de Verdaline Admin lancée par un autre utilisateur, ou un autre outil qui communique avec les contrôleurs. Tant qu&apos;il n&apos;est pas libre, les contrôleurs de ce réseau ne sont pas détectés&#xa0;; les contrôleurs distants de la liste restent utilisables.
 
 Fermez ce programme, puis quittez Verdaline Admin et relancez-le.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Check that:
 • this computer is on the same network as the controllers (controllers behind a router are added with Edit Remote);
 • the firewall lets UDP port %1 in;
 • the controllers are powered and connected to the network.
 
 Then click Discover to look again.</source>
-        <translation>Vérifiez que :
-• cet ordinateur est sur le même réseau que les contrôleurs (les contrôleurs derrière un routeur s'ajoutent avec le bouton Modifier du cadre Distant) ;
-• le pare-feu laisse entrer le port UDP %1 ;
+        <translation>Vérifiez que&#xa0;:
+• cet ordinateur est sur le même réseau que les contrôleurs (les contrôleurs derrière un routeur s&apos;ajoutent avec le bouton Modifier du cadre Distant)&#xa0;;
+• le pare-feu laisse entrer le port UDP %1&#xa0;;
 • les contrôleurs sont sous tension et connectés au réseau.
 
 Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Copy Address</source>
-        <translation>Copier l'adresse</translation>
+        <translation>Copier l&apos;adresse</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Export List…</source>
         <translation>Exporter la liste…</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Back Up All…</source>
         <translation>Tout sauvegarder…</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Export List</source>
         <translation>Exporter la liste</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Verdaline controllers.csv</source>
         <translation>Contrôleurs Verdaline.csv</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
-        <translation>La liste n'a pas pu être enregistrée dans %1 : %2</translation>
+        <translation>La liste n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Language (from the next start)</source>
         <translation>Langue (au prochain démarrage)</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>System</source>
         <translation>Système</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Verdaline Admin speaks the language chosen from its next start on.</source>
         <translation>Verdaline Admin utilisera la langue choisie à partir du prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>The language could not be kept: the settings file cannot be written.</source>
-        <translation>La langue n'a pas pu être conservée : le fichier de paramètres ne peut pas être écrit.</translation>
+        <translation>La langue n&apos;a pas pu être conservée&#xa0;: le fichier de paramètres ne peut pas être écrit.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>  Rev. </source>
         <translation>  Rév. </translation>
     </message>
@@ -2063,47 +2064,47 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
 <context>
     <name>frmRemoteDev</name>
     <message>
-        <location filename="../src/remote/frmRemoteDev.ui" line="+26" />
+        <location filename="../src/remote/frmRemoteDev.ui" line="+26"/>
         <source>Remote Device List</source>
         <translation>Liste des appareils distants</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>This is an Advanced Function</source>
         <translation>Ceci est une fonction avancée</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Instructions</source>
         <translation>Instructions</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Remote Devices</source>
         <translation>Appareils distants</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Add</source>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Edit</source>
         <translation>Modifier</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Remove</source>
         <translation>Retirer</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Find by Address…</source>
         <translation>Rechercher par adresse…</translation>
     </message>
@@ -2111,70 +2112,70 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
 <context>
     <name>frmRemoteDeviceDialog</name>
     <message>
-        <location filename="../src/remote/frmRemoteDeviceDialog.ui" line="+26" />
+        <location filename="../src/remote/frmRemoteDeviceDialog.ui" line="+26"/>
         <source>Add or Edit Remote Device</source>
         <translation>Ajouter ou modifier un appareil distant</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Enter Remote Device Parameters </source>
-        <translation>Paramètres de l'appareil distant </translation>
+        <translation>Paramètres de l&apos;appareil distant </translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Add Device</source>
         <translation>Ajouter un appareil</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+16" />
-        <location line="+16" />
-        <location line="+16" />
+        <location line="+12"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>:</source>
         <translation>:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>80</source>
         <translation>80</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Remote</source>
         <translation>Remote</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>Remote IP Address</source>
         <translation>Adresse IP distante</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Type</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -2182,180 +2183,180 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
 <context>
     <name>frmServiceTest</name>
     <message>
-        <location filename="../src/service/frmServiceTest.ui" line="+26" />
+        <location filename="../src/service/frmServiceTest.ui" line="+26"/>
         <source>Scheduling Host Connection</source>
         <translation>Connexion au serveur de programmation</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Service Host:</source>
-        <translation>Serveur :</translation>
+        <translation>Serveur&#xa0;:</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>sched.example.net</source>
         <translation>sched.example.net</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Device Name:</source>
-        <translation>Nom de l'appareil :</translation>
+        <translation>Nom de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
-        <location line="+13" />
-        <location line="+31" />
+        <location line="+13"/>
+        <location line="+31"/>
         <source>??</source>
         <translation>??</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-13"/>
         <source>Account Number:</source>
-        <translation>Numéro de compte :</translation>
+        <translation>Numéro de compte&#xa0;:</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Test 1.  Access  </source>
         <translation>Test 1.  Accès  </translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+69" />
+        <location line="+12"/>
+        <location line="+69"/>
         <source>Test Description</source>
         <translation>Description du test</translation>
     </message>
     <message>
-        <location line="-50" />
+        <location line="-50"/>
         <source>Test Service Access</source>
-        <translation>Tester l'accès au service</translation>
+        <translation>Tester l&apos;accès au service</translation>
     </message>
     <message>
-        <location line="+16" />
-        <location line="+69" />
+        <location line="+16"/>
+        <location line="+69"/>
         <source>Not Tested</source>
         <translation>Non testé</translation>
     </message>
     <message>
-        <location line="-47" />
+        <location line="-47"/>
         <source>Test 2.  Account &amp;&amp; Name  </source>
         <translation>Test 2.  Compte &amp;&amp; nom  </translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+31"/>
         <source>Test Account &amp;&amp; Name</source>
         <translation>Tester compte &amp;&amp; nom</translation>
     </message>
     <message>
-        <location line="+38" />
+        <location line="+38"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>test results appear here.
 </source>
-        <translation>les résultats du test s'affichent ici.
+        <translation>les résultats du test s&apos;affichent ici.
 </translation>
     </message>
 </context>
 <context>
     <name>frmSystemTest</name>
     <message>
-        <location filename="../src/testing/frmSystemTest.ui" line="+14" />
+        <location filename="../src/testing/frmSystemTest.ui" line="+14"/>
         <source>SystemTest</source>
         <translation>Test du système</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>System Test</source>
         <translation>Test du système</translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>Sends test cycles to the controller</source>
         <translation>Envoie des cycles de test au contrôleur</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Shut off water before testing.</source>
-        <translation>Coupez l'eau avant le test.</translation>
+        <translation>Coupez l&apos;eau avant le test.</translation>
     </message>
     <message>
-        <location line="+25" />
+        <location line="+25"/>
         <source>Controller Name:</source>
-        <translation>Nom du contrôleur :</translation>
+        <translation>Nom du contrôleur&#xa0;:</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>No Name</source>
         <translation>Sans nom</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Number of Zones:</source>
-        <translation>Nombre de zones :</translation>
+        <translation>Nombre de zones&#xa0;:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>4</source>
         <translation>4</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Number of Test Cycles:</source>
-        <translation>Nombre de cycles de test :</translation>
+        <translation>Nombre de cycles de test&#xa0;:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>80</source>
         <translation>80</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Zone Minimum Minutes:</source>
-        <translation>Minutes minimum par zone :</translation>
+        <translation>Minutes minimum par zone&#xa0;:</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>5</source>
         <translation>5</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>Begin</source>
         <translation>Commencer</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Test Status:</source>
-        <translation>État du test :</translation>
+        <translation>État du test&#xa0;:</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Not Started</source>
         <translation>Non démarré</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Test Log</source>
         <translation>Journal du test</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Waiting...</source>
         <translation>Attente...</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>http text</source>
         <translation>http text</translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>Finished</source>
         <translation>Terminé</translation>
     </message>
@@ -2363,238 +2364,238 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
 <context>
     <name>frmVD8Config</name>
     <message>
-        <location filename="../src/config/frmVD8Config.ui" line="+14" />
+        <location filename="../src/config/frmVD8Config.ui" line="+14"/>
         <source>Verdaline Configuration</source>
         <translation>Configuration Verdaline</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>  Primary Configuration</source>
         <translation>  Configuration principale</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Device Name:</source>
-        <translation>Nom de l'appareil :</translation>
+        <translation>Nom de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>mydevicename</source>
         <translation>mydevicename</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>(14 characters Max)</source>
         <translation>(14 caractères max.)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Operating Mode:</source>
-        <translation>Mode de fonctionnement :</translation>
+        <translation>Mode de fonctionnement&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Local  (No Remote Scheduling Service)</source>
         <translation>Local  (pas de service de programmation distant)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Poll Mode  (Device Polls Scheduling Service)</source>
-        <translation>Interrogation  (l'appareil interroge le service de programmation)</translation>
+        <translation>Interrogation  (l&apos;appareil interroge le service de programmation)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Direct Mode  (Scheduling Server Initiates Event)</source>
-        <translation>Direct  (le serveur de programmation déclenche l'événement)</translation>
+        <translation>Direct  (le serveur de programmation déclenche l&apos;événement)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Scheduling Host:</source>
-        <translation>Serveur de programmation :</translation>
+        <translation>Serveur de programmation&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>sched.example.net</source>
         <translation>sched.example.net</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Account:</source>
-        <translation>Compte :</translation>
+        <translation>Compte&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>8888888888</source>
         <translation>8888888888</translation>
     </message>
     <message>
-        <location line="+68" />
+        <location line="+68"/>
         <source>Update Device </source>
-        <translation>Mettre à jour l'appareil </translation>
+        <translation>Mettre à jour l&apos;appareil </translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Change Password</source>
         <translation>Changer le mot de passe</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Print Configuration</source>
         <translation>Imprimer la configuration</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Test Host Access</source>
-        <translation>Tester l'accès au serveur</translation>
+        <translation>Tester l&apos;accès au serveur</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Save to File…</source>
         <translation>Enregistrer dans un fichier…</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Load from File…</source>
         <translation>Charger depuis un fichier…</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+60" />
+        <location line="+60"/>
         <source>  Secondary Configuration</source>
         <translation>  Configuration secondaire</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>DHCP Status :</source>
-        <translation>État DHCP :</translation>
+        <translation>État DHCP&#xa0;:</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>DHCP Status</source>
         <translation>État DHCP</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>( check indicates Active)</source>
         <translation>( coché = actif)</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>HTTP Port:</source>
-        <translation>Port HTTP :</translation>
+        <translation>Port HTTP&#xa0;:</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>8888</source>
         <translation>8888</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>(Must be less than 16000)</source>
         <translation>(Doit être inférieur à 16000)</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Following Fields are Relevent only when DHCP NOTactive)</source>
         <translation>Les champs suivants ne servent que si DHCP est INACTIF)</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Static IP Address:</source>
-        <translation>Adresse IP statique :</translation>
+        <translation>Adresse IP statique&#xa0;:</translation>
     </message>
     <message>
-        <location line="+24" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+67" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+67" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+67" />
-        <location line="+28" />
-        <location line="+28" />
-        <location line="+28" />
+        <location line="+24"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+67"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+67"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+67"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
         <source>255</source>
         <translation>255</translation>
     </message>
     <message>
-        <location line="-410" />
+        <location line="-410"/>
         <source>Static Network Mask:</source>
-        <translation>Masque de réseau statique :</translation>
+        <translation>Masque de réseau statique&#xa0;:</translation>
     </message>
     <message>
-        <location line="+151" />
+        <location line="+151"/>
         <source>Gateway Address:</source>
-        <translation>Passerelle :</translation>
+        <translation>Passerelle&#xa0;:</translation>
     </message>
     <message>
-        <location line="+151" />
+        <location line="+151"/>
         <source>DNS Address:</source>
-        <translation>Adresse DNS :</translation>
+        <translation>Adresse DNS&#xa0;:</translation>
     </message>
     <message>
-        <location line="+205" />
+        <location line="+205"/>
         <source>  Information</source>
         <translation>  Informations</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Current IP Address:</source>
-        <translation>Adresse IP actuelle :</translation>
+        <translation>Adresse IP actuelle&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>IP Address</source>
         <translation>Adresse IP</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Discovery Port:</source>
-        <translation>Port de détection :</translation>
+        <translation>Port de détection&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>0000</source>
         <translation>0000</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>MAC Address:</source>
-        <translation>Adresse MAC :</translation>
+        <translation>Adresse MAC&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>00:00:00:00:00:00</source>
         <translation>00:00:00:00:00:00</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Stack Version:</source>
-        <translation>Version de la pile :</translation>
+        <translation>Version de la pile&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location line="+14" />
+        <location line="+7"/>
+        <location line="+14"/>
         <source>Rev. 0</source>
         <translation>Rév. 0</translation>
     </message>
     <message>
-        <location line="-7" />
+        <location line="-7"/>
         <source>Application Version:</source>
-        <translation>Version de l'application :</translation>
+        <translation>Version de l&apos;application&#xa0;:</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Updating...</source>
         <translation>Mise à jour...</translation>
     </message>
@@ -2602,273 +2603,273 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
 <context>
     <name>frmVD8TestSetup</name>
     <message>
-        <location filename="../src/testing/frmVD8TestSetup.ui" line="+14" />
+        <location filename="../src/testing/frmVD8TestSetup.ui" line="+14"/>
         <source>VD8 Device Test</source>
-        <translation>Test de l'appareil VD8</translation>
+        <translation>Test de l&apos;appareil VD8</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source> Device ID:</source>
-        <translation> ID de l'appareil :</translation>
+        <translation> ID de l&apos;appareil&#xa0;:</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Unit Name</source>
-        <translation>Nom de l'unité</translation>
+        <translation>Nom de l&apos;unité</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Minutes</source>
         <translation>Minutes</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Seconds</source>
         <translation>Secondes</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Relay Name</source>
         <translation>Nom du relais</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location filename="../src/testing/controllertestmessages.h" line="-85" />
+        <location line="+12"/>
+        <location filename="../src/testing/controllertestmessages.h" line="-85"/>
         <source>Minutes On</source>
         <translation>Minutes activé</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Relay 1:</source>
-        <translation>Relais 1 :</translation>
+        <translation>Relais 1&#xa0;:</translation>
     </message>
     <message>
-        <location line="+16" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+46" />
-        <location line="+245" />
-        <location line="+102" />
-        <location line="+11" />
+        <location line="+16"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+245"/>
+        <location line="+102"/>
+        <location line="+11"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-650" />
+        <location line="-650"/>
         <source>Relay 2:</source>
-        <translation>Relais 2 :</translation>
+        <translation>Relais 2&#xa0;:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 3:</source>
-        <translation>Relais 3 :</translation>
+        <translation>Relais 3&#xa0;:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 4:</source>
-        <translation>Relais 4 :</translation>
+        <translation>Relais 4&#xa0;:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 5:</source>
-        <translation>Relais 5 :</translation>
+        <translation>Relais 5&#xa0;:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 6:</source>
-        <translation>Relais 6 :</translation>
+        <translation>Relais 6&#xa0;:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 7:</source>
-        <translation>Relais 7 :</translation>
+        <translation>Relais 7&#xa0;:</translation>
     </message>
     <message>
-        <location line="+46" />
+        <location line="+46"/>
         <source>Relay 8:</source>
-        <translation>Relais 8 :</translation>
+        <translation>Relais 8&#xa0;:</translation>
     </message>
     <message>
-        <location line="+61" />
+        <location line="+61"/>
         <source>Controller Test</source>
         <translation>Test du contrôleur</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>Get Status</source>
-        <translation>Lire l'état</translation>
+        <translation>Lire l&apos;état</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>(Irrigate)</source>
         <translation>(Arroser)</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>(Stop Irrigate)</source>
-        <translation>(Arrêter l'arrosage)</translation>
+        <translation>(Arrêter l&apos;arrosage)</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Updating</source>
         <translation>Mise à jour</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Last Issued Command:</source>
-        <translation>Dernière commande envoyée :</translation>
+        <translation>Dernière commande envoyée&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location filename="../src/testing/controllertestmessages.h" line="+8" />
+        <location line="+7"/>
+        <location filename="../src/testing/controllertestmessages.h" line="+8"/>
         <source>None sent</source>
         <translation>Aucune envoyée</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Command Status:</source>
-        <translation>État de la commande :</translation>
+        <translation>État de la commande&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location line="+46" />
+        <location line="+7"/>
+        <location line="+46"/>
         <source>--</source>
         <translation>--</translation>
     </message>
     <message>
-        <location line="-30" />
+        <location line="-30"/>
         <source>Irrigate Command Active?</source>
-        <translation>Commande d'arrosage active ?</translation>
+        <translation>Commande d&apos;arrosage active&#xa0;?</translation>
     </message>
     <message>
-        <location line="+7" />
-        <location filename="../src/testing/controllertestmessages.h" line="+4" />
+        <location line="+7"/>
+        <location filename="../src/testing/controllertestmessages.h" line="+4"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Irrigate Command Result:</source>
-        <translation>Résultat de la commande d'arrosage :</translation>
+        <translation>Résultat de la commande d&apos;arrosage&#xa0;:</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>Current Relay:</source>
-        <translation>Relais actuel :</translation>
+        <translation>Relais actuel&#xa0;:</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source> 10 Second Automatic Status Update:</source>
-        <translation> Mise à jour automatique de l'état toutes les 10 secondes :</translation>
+        <translation> Mise à jour automatique de l&apos;état toutes les 10 secondes&#xa0;:</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>  Elapsed Time:  Mins:                           Secs:</source>
-        <translation>  Temps écoulé :  Min :                           Sec :</translation>
+        <translation>  Temps écoulé&#xa0;:  Min&#xa0;:                           Sec&#xa0;:</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>Name Relays</source>
         <translation>Nommer les relais</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Save Time Values</source>
         <translation>Enregistrer les durées</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>To Test Relays, Enter a value Greater than 0 in the Minutes/Seconds On column then click Start</source>
         <translation>Pour tester les relais, saisissez une valeur supérieure à 0 dans la colonne Minutes/Secondes activé, puis cliquez sur Démarrer</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Text1</source>
         <translation>Text1</translation>
     </message>
     <message>
-        <location filename="../src/testing/controllertestmessages.h" line="-8" />
+        <location filename="../src/testing/controllertestmessages.h" line="-8"/>
         <source>Seconds On</source>
         <translation>Secondes activé</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Irrigate</source>
         <translation>Arroser</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Running...</source>
         <translation>En cours...</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Reset by User</source>
-        <translation>Réinitialisé par l'utilisateur</translation>
+        <translation>Réinitialisé par l&apos;utilisateur</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Problem Occured.  Relay Names Not Saved</source>
-        <translation>Un problème est survenu.  Les noms des relais n'ont pas été enregistrés</translation>
+        <translation>Un problème est survenu.  Les noms des relais n&apos;ont pas été enregistrés</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Time Values Have Been Saved</source>
         <translation>Les durées ont été enregistrées</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Problem Occured.  Values Not Saved</source>
-        <translation>Un problème est survenu.  Les valeurs n'ont pas été enregistrées</translation>
+        <translation>Un problème est survenu.  Les valeurs n&apos;ont pas été enregistrées</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>  Elapsed Time:  Mins:</source>
-        <translation>  Temps écoulé :  Min :</translation>
+        <translation>  Temps écoulé&#xa0;:  Min&#xa0;:</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Relay %1:</source>
-        <translation>Relais %1 :</translation>
+        <translation>Relais %1&#xa0;:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Starting the irrigation</source>
-        <translation>Démarrage de l'arrosage</translation>
+        <translation>Démarrage de l&apos;arrosage</translation>
     </message>
 </context>
 </TS>
