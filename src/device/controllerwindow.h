@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/controllerclient.h"
 #include "device/deviceprotocol.h"
 #include "device/uiwindowsequence.h"
 #include "platform/httpfetch.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QPlainTextEdit;
@@ -22,24 +24,18 @@ struct LoginTexts
     std::function<QString(const HttpFetch::Result &)> transportFailure;
     // The wait panel's step for the login request.
     QString step;
-    // The fetch is cancelled after a login that got no answer.
-    bool cancelOnNoResponse = false;
 };
 
 // How a window's login ended.
 struct LoginReply
 {
     bool cancelled = false; // Cancel in the login window: nothing was sent
-    DeviceProtocol::LoginOutcome outcome = DeviceProtocol::LoginOutcome::NoResponse;
-    HttpFetch::Result result; // the reply itself is in the window's reply box
+    ControllerClient::Login login; // the request's outcome, its body and records
 
-    bool accepted() const { return !cancelled && outcome == DeviceProtocol::LoginOutcome::Accepted; }
+    bool accepted() const { return !cancelled && login.accepted(); }
     // The controller answered (before the password is checked).
-    bool answered() const
-    {
-        return !cancelled && outcome != DeviceProtocol::LoginOutcome::TransportFailure
-            && outcome != DeviceProtocol::LoginOutcome::NoResponse;
-    }
+    bool answered() const { return !cancelled && login.answered(); }
+    const DeviceRecordSet &records() const { return login.reply.records; }
 };
 
 // A window that talks to one controller: the configuration window, the
@@ -79,6 +75,9 @@ public:
 
     // The window's own fetch instance (Inet1).
     HttpFetch &inet() { return m_sequence->fetch(); }
+    // The conversation with the session's controller, on the window's fetch
+    // instance and through request().
+    ControllerClient &client() { return *m_client; }
     // The hidden reply box.
     virtual QPlainTextEdit &replyBox() = 0;
     WindowSequence &sequence() { return *m_sequence; }
@@ -87,9 +86,8 @@ public:
     // The close path is under way.
     bool isClosing() const { return m_closing; }
 
-    // The one request path: empties the reply box, awaits url, moves the body
-    // (empty on failure) into the reply box and gives the result without it:
-    // the caller reads the reply from the box, the one place the window holds
+    // The one request path: empties the reply box, awaits url, copies the
+    // body (empty on failure) into the reply box and gives the result with
     // it. step says in a few words what the request is for ("Sending the
     // update"); a request that takes longer than a second shows it in the
     // wait panel with the controller's name and address, and offers Cancel,
@@ -152,6 +150,7 @@ private:
 
     const QString &m_defaultPassword;
     WindowSequence *m_sequence;
+    std::unique_ptr<ControllerClient> m_client;
     bool m_closing = false;
     bool m_closeAfterSequence = false;
 };

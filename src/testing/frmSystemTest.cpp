@@ -91,11 +91,6 @@ QPlainTextEdit &frmSystemTest::replyBox()
     return *ui->txthttp;
 }
 
-QString frmSystemTest::replyText() const
-{
-    return ui->txthttp->toPlainText();
-}
-
 void frmSystemTest::open()
 {
     run([this] { return logInAndShow(); });
