@@ -145,7 +145,20 @@ QCoro::Task<> ControllerWindow::closing(bool)
 
 QCoro::Task<> ControllerWindow::closePath(bool interrupted)
 {
+    co_await pendingStop();
     co_await closing(interrupted);
+}
+
+void ControllerWindow::runStop(WindowSequence::Sequence sequence)
+{
+    m_pendingStop = std::move(sequence);
+    m_sequence->runNext([this] { return pendingStop(); });
+}
+
+QCoro::Task<> ControllerWindow::pendingStop()
+{
+    if (WindowSequence::Sequence stop = std::exchange(m_pendingStop, {}))
+        co_await stop();
 }
 
 void ControllerWindow::sequenceEnded()

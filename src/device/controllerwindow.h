@@ -50,7 +50,8 @@ struct LoginReply
 //
 // Closing the window (close box, close(), the program ending) stops the
 // running sequence at the request in flight, then runs the window's own
-// close path, closing(); the window hides and emits closed() once that is
+// close path: a stop asked for with runStop() that has not gone out yet,
+// then closing(); the window hides and emits closed() once that is
 // done. A second close while the close path runs ends it at once.
 //
 // The window reports back with signals instead of calling the main window:
@@ -123,6 +124,11 @@ protected:
     // Runs sequence as the window's running sequence (see WindowSequence).
     bool run(WindowSequence::Sequence sequence) { return m_sequence->run(std::move(sequence)); }
     void runNext(WindowSequence::Sequence sequence) { m_sequence->runNext(std::move(sequence)); }
+    // A stop control's sequence (the controller test's reset, the system
+    // test's reset): it starts once the running sequence has ended, or at
+    // once. A close that comes first does not drop it: the close path sends
+    // it before anything else, so a stop that was asked for always goes out.
+    void runStop(WindowSequence::Sequence sequence);
     // Runs a command that sends nothing (its message boxes) as a sequence,
     // so that timer ticks and other commands wait for it.
     bool runAction(std::function<void()> action);
@@ -147,10 +153,13 @@ protected:
 private:
     void sequenceEnded();
     QCoro::Task<> closePath(bool interrupted);
+    // Runs the stop asked for, if it has not run yet.
+    QCoro::Task<> pendingStop();
 
     const QString &m_defaultPassword;
     WindowSequence *m_sequence;
     std::unique_ptr<ControllerClient> m_client;
+    WindowSequence::Sequence m_pendingStop;
     bool m_closing = false;
     bool m_closeAfterSequence = false;
 };

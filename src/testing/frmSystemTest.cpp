@@ -122,7 +122,7 @@ void frmSystemTest::cmdCancel_Click()
     // has ended, or at once when the test waits between two tries.
     m_test->cancel();
     sequence().endPause();
-    runNext([this] { return m_test->resetCmdSystemTest(); });
+    runStop([this] { return m_test->resetCmdSystemTest(); });
 }
 
 void frmSystemTest::cmdfinished_Click()

@@ -142,8 +142,9 @@ void frmVD8TestSetup::cmdAct_Click(Command command)
         run([this] { return startAction(); });
         break;
     case Command::Stop:
-        // The reset goes out once a request in flight has ended.
-        runNext([this] { return resetCmd(); });
+        // The reset goes out once a request in flight has ended, or, when
+        // the window closes first, as it closes.
+        runStop([this] { return resetCmd(); });
         break;
     case Command::GetStatus:
         run([this] { return statusCmd(); });

@@ -148,6 +148,8 @@ private slots:
     void openLogsIn_data();
     void openLogsIn();
     void stopDuringSlowTick_resetFollowsStatus();
+    void stopThenClose_resetStillSent_data();
+    void stopThenClose_resetStillSent();
     void closedDuringSlowRequest_data();
     void closedDuringSlowRequest();
     void destroyedDuringSlowRequest();
@@ -773,6 +775,41 @@ void tst_TestWindow::stopDuringSlowTick_resetFollowsStatus()
     QVERIFY(f.test.prompt.shown.isEmpty());
     QVERIFY(w.isVisible());
     w.close();
+}
+
+void tst_TestWindow::stopThenClose_resetStillSent_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cmdAct_3";
+    QTest::newRow("close box") << "close box";
+}
+
+// Stop, then the window closed before the request in flight has ended: the
+// request is abandoned, but the reset Stop asked for still goes out as the
+// window closes, so the controller does not go on irrigating.
+void tst_TestWindow::stopThenClose_resetStillSent()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    frmVD8TestSetup &w = f.open();
+    f.startCycle();
+    f.test.http->responder = [](const QString &) { return FakeHttpFetch::body(accepted); };
+    f.test.http->hangs = [](const QString &url) { return url.endsWith(QLatin1String("&xs")); };
+    w.Timer1_Timer();
+    QCOMPARE(f.test.http->held.size(), 1);
+
+    click(w, "cmdAct_1");
+    if (how == QLatin1String("close box"))
+        w.close();
+    else
+        click(w, how);
+    QVERIFY(waitIdle(w));
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.closed, 1);
+    QVERIFY(f.test.http->held.isEmpty());
+    QCOMPARE(f.test.http->urls, QStringList({ base + "&xs", base + "&xr" }));
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(!w.timer()->isActive());
 }
 
 void tst_TestWindow::closedDuringSlowRequest_data()
