@@ -356,7 +356,8 @@ void frmOBlink::cmdAction_Click(Command command)
     const auto kept = keptData.metaType() == QMetaType::fromType<Discovery::DeviceEntry>()
         ? std::optional<Discovery::DeviceEntry>(keptData.value<Discovery::DeviceEntry>())
         : std::nullopt;
-    if (command == Command::Configure && row.contains(QLatin1String("[Remote]")))
+    // The caution follows where the row came from, not what its text says.
+    if (command == Command::Configure && kept && kept->origin == Discovery::DeviceEntry::Remote)
         m_platform.prompt->message(Text::remoteCaution(), Prompt::Information, Text::title());
 
     if (!parseDeviceParams(row, kept ? &*kept : nullptr))
