@@ -57,7 +57,7 @@ namespace {
                     store, site, InventoryStore::Sighting { r.name, r.type, r.address, r.port, r.found }, file,
                     file.saved.isValid() ? file.saved : QDateTime::currentDateTimeUtc())) {
                 writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n')
-                    + tr("verdaline: the backups are not recorded in the inventory.\n"));
+                    + Texts::tr("verdaline: the backups are not recorded in the inventory.\n"));
                 return;
             }
         }

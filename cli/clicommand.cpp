@@ -171,7 +171,7 @@ bool openInventory(InventoryStore &store)
         return true;
     QString message = QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n');
     if (result == InventoryStore::OpenResult::Corrupt)
-        message += tr("verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside "
+        message += Texts::tr("verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside "
                       "under a dated name and start a new inventory.\n");
     writeError(message);
     return false;
@@ -180,7 +180,7 @@ bool openInventory(InventoryStore &store)
 void addSiteOption(QCommandLineParser &parser)
 {
     parser.addOption(QCommandLineOption(QStringLiteral("site"),
-        tr("Record the controllers heard in the site NAME of the inventory (a controller that already belongs "
+        Texts::tr("Record the controllers heard in the site NAME of the inventory (a controller that already belongs "
            "to another site stays there). Default: the site whose known controllers answered most, else the "
            "one used last."),
         QStringLiteral("NAME")));
@@ -190,13 +190,13 @@ void recordListing(const QCommandLineParser &parser, const DeviceRows &rows, QSt
 {
     InventoryStore store(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
     if (!openInventory(store)) {
-        writeError(tr("verdaline: the controllers are not recorded in the inventory.\n"));
+        writeError(Texts::tr("verdaline: the controllers are not recorded in the inventory.\n"));
         return;
     }
     const QString chosen = parser.value(QStringLiteral("site"));
     if (!InventoryRecorder::recordListing(store, rows, chosen, QDateTime::currentDateTimeUtc(), site))
         writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n')
-            + tr("verdaline: the controllers are not recorded in the inventory.\n"));
+            + Texts::tr("verdaline: the controllers are not recorded in the inventory.\n"));
 }
 
 } // namespace Cli

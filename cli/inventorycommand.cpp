@@ -11,25 +11,20 @@ namespace Cli {
 
 namespace {
 
-    QString tr(const char *text)
-    {
-        return QCoreApplication::translate("Cli", text);
-    }
-
     int runInventory(const QStringList &arguments)
     {
         QCommandLineParser parser;
-        parser.setApplicationDescription(tr(
+        parser.setApplicationDescription(Texts::tr(
             "Prints the inventory: every controller Verdaline Admin and this command have heard from or\n"
             "talked to, by site, with where and how it was last found, when it was first and last seen,\n"
             "its versions, its last backup and its notes. Nothing is sent.\n\n"
             "Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read."));
         addHelpOption(parser);
-        const QCommandLineOption site(QStringLiteral("site"), tr("Only the controllers of the site NAME."),
+        const QCommandLineOption site(QStringLiteral("site"), Texts::tr("Only the controllers of the site NAME."),
             QStringLiteral("NAME"));
         parser.addOption(site);
         const QCommandLineOption format(QStringLiteral("format"),
-            tr("Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,"
+            Texts::tr("Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,"
                "port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json "
                "(an array of objects with those keys, null where a value is unknown)."),
             QStringLiteral("FORMAT"), QStringLiteral("text"));
@@ -39,14 +34,14 @@ namespace {
         if (const int status = parseArguments(parser, arguments); status != GoOn)
             return status;
         if (!parser.positionalArguments().isEmpty())
-            return usageError(tr("unexpected argument \"%1\".").arg(parser.positionalArguments().first()),
+            return usageError(Texts::tr("unexpected argument \"%1\".").arg(parser.positionalArguments().first()),
                 helpText(parser, command));
         const QString shape = parser.value(format);
         if (shape != QLatin1String("text") && shape != QLatin1String("csv") && shape != QLatin1String("json"))
             return usageError(
-                tr("--format takes text, csv or json, not \"%1\".").arg(shape), helpText(parser, command));
+                Texts::tr("--format takes text, csv or json, not \"%1\".").arg(shape), helpText(parser, command));
         if (parser.isSet(site) && parser.value(site).isEmpty())
-            return usageError(tr("--site takes the name of a site."), helpText(parser, command));
+            return usageError(Texts::tr("--site takes the name of a site."), helpText(parser, command));
 
         QList<InventoryStore::Controller> controllers;
         const QString path = dataFolder() + QLatin1Char('/') + InventoryStore::fileName();
@@ -74,7 +69,7 @@ namespace {
 
 Command inventoryCommand()
 {
-    return { QStringLiteral("inventory"), tr("Print the controllers Verdaline Admin remembers, by site."),
+    return { QStringLiteral("inventory"), Texts::tr("Print the controllers Verdaline Admin remembers, by site."),
         runInventory };
 }
 
