@@ -140,6 +140,7 @@ private slots:
     void formOpenTest();
     void systemTest_ownCheck();
     void configure_remoteCautionAndParse();
+    void configure_localNamedRemote_noCaution();
     void cycleTest_remoteRow_noCaution();
     void configure_rowWithoutName();
     void doubleClick_isConfigure();
@@ -590,6 +591,21 @@ void tst_MainWindow::configure_remoteCautionAndParse()
     QCOMPARE(f.state.session.devicePort, 8080);
     QCOMPARE(f.state.session.deviceName, QStringLiteral("Cabin"));
     QCOMPARE(f.state.session.deviceType, QStringLiteral("VD8"));
+    f.w->close();
+}
+
+// The caution follows where the row came from: a local controller whose
+// name reads like a remote row gets none.
+void tst_MainWindow::configure_localNamedRemote_noCaution()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{QByteArray("obrin t=VD8 n=Shed[Remote] p=80 a=x"), QStringLiteral("192.168.1.21")}});
+    f.select(0);
+    QVERIFY(rows(*f.w).value(0).contains(QLatin1String("[Remote]")));
+    command(*f.w, 2);
+    QVERIFY2(f.tp.prompt.shown.isEmpty(), qPrintable(f.tp.prompt.texts().join(u'|')));
+    QCOMPARE(f.state.session.deviceName, QStringLiteral("Shed[Remote]"));
     f.w->close();
 }
 
