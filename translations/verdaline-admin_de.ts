@@ -1925,7 +1925,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="-1"/>
         <source>Remote Port:</source>
-        <translation>Entfernter Port:</translation>
+        <translation>Fern-Port:</translation>
     </message>
     <message>
         <location line="+2"/>
