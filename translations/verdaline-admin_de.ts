@@ -1244,7 +1244,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+7"/>
         <source>Click this button to confirm that the Service Account Number and Device Name that you entered into the device is currently valid on the Service Host.  Please run Test 1, above, first.</source>
-        <translation>Klicken Sie auf diese Schaltfläche, um zu bestätigen, dass die Kontonummer und der Gerätename, die Sie im Gerät eingegeben haben, auf dem Planungsserver gültig sind.  Führen Sie bitte zuerst Test 1 oben aus.</translation>
+        <translation>Klicken Sie hier, um zu bestätigen, dass Kontonummer und Gerätename im Gerät auf dem Planungsserver gültig sind.  Führen Sie zuerst Test 1 aus.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1546,7 +1546,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+12"/>
         <source>Enter New Password:</source>
-        <translation>Neues Passwort eingeben:</translation>
+        <translation>Neues Passwort:</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1925,7 +1925,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="-1"/>
         <source>Remote Port:</source>
-        <translation>Entfernter Port:</translation>
+        <translation>Fern-Port:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2190,7 +2190,7 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+12"/>
         <source>Enter Remote Device Parameters </source>
-        <translation>Parameter des entfernten Geräts eingeben </translation>
+        <translation>Angaben zum entfernten Gerät </translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2223,7 +2223,7 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+32"/>
         <source>Remote IP Address</source>
-        <translation>IP-Adresse des entfernten Geräts</translation>
+        <translation>Entfernte IP-Adresse</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2870,7 +2870,7 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+9"/>
         <source>To Test Relays, Enter a value Greater than 0 in the Minutes/Seconds On column then click Start</source>
-        <translation>Geben Sie zum Testen der Relais in der Spalte Minuten/Sekunden ein einen Wert größer als 0 ein, und klicken Sie dann auf Start</translation>
+        <translation>Relais testen: einen Wert über 0 bei Minuten/Sekunden ein eingeben, dann auf Start klicken</translation>
     </message>
     <message>
         <location line="+10"/>
