@@ -1692,7 +1692,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+8"/>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe&#xa0;:</translation>
+        <translation>&amp;Mot de passe</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -2736,7 +2736,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+18"/>
         <source>Last Issued Command:</source>
-        <translation>Dernière commande envoyée&#xa0;:</translation>
+        <translation>Dernière commande&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2758,7 +2758,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="-30"/>
         <source>Irrigate Command Active?</source>
-        <translation>Commande d&apos;arrosage active&#xa0;?</translation>
+        <translation>Arrosage actif&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2769,7 +2769,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+16"/>
         <source>Irrigate Command Result:</source>
-        <translation>Résultat de la commande d&apos;arrosage&#xa0;:</translation>
+        <translation>Résultat de l&apos;arrosage&#xa0;:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2779,7 +2779,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+36"/>
         <source> 10 Second Automatic Status Update:</source>
-        <translation> Mise à jour automatique de l&apos;état toutes les 10 secondes&#xa0;:</translation>
+        <translation> Mise à jour de l&apos;état toutes les 10 s&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>
