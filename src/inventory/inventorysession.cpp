@@ -4,17 +4,6 @@
 #include "inventory/inventoryrecorder.h"
 #include "platform/services.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("InventorySession", text);
-}
-
-} // namespace
-
 InventorySession::InventorySession(const QString &path, Clock &clock)
     : m_store(path)
     , m_clock(clock)

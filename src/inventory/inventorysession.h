@@ -2,6 +2,7 @@
 
 #include "inventory/inventorystore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSet>
 #include <QString>
@@ -19,6 +20,8 @@ class DeviceRows;
 // an inventory: it records nothing and discovery goes on as before.
 class InventorySession
 {
+    Q_DECLARE_TR_FUNCTIONS(InventorySession)
+
 public:
     // The clock must outlive the session.
     InventorySession(const QString &path, Clock &clock);

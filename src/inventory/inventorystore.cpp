@@ -13,11 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("InventoryStore", text);
-}
-
 // SQLite's result codes, as the driver reports them.
 constexpr int sqliteBusy = 5;
 constexpr int sqliteLocked = 6;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -36,6 +37,8 @@
 // Times are UTC, stored as ISO 8601 text with seconds ("2026-11-02T10:00:00Z").
 class InventoryStore
 {
+    Q_DECLARE_TR_FUNCTIONS(InventoryStore)
+
 public:
     static QString fileName() { return QStringLiteral("inventory.sqlite"); }
     static constexpr int currentSchemaVersion = 3;
