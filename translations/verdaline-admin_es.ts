@@ -2395,17 +2395,17 @@ Después haga clic en Buscar para volver a buscar.</translation>
     <message>
         <location line="+7"/>
         <source>Local  (No Remote Scheduling Service)</source>
-        <translation>Local  (sin servicio de programación remoto)</translation>
+        <translation>Local  (sin programación remota)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Poll Mode  (Device Polls Scheduling Service)</source>
-        <translation>Consulta  (el dispositivo consulta el servicio de programación)</translation>
+        <translation>Consulta  (el dispositivo consulta al servidor)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Direct Mode  (Scheduling Server Initiates Event)</source>
-        <translation>Directo  (el servidor de programación inicia el evento)</translation>
+        <translation>Directo  (el servidor inicia el evento)</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -2396,17 +2396,17 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+7"/>
         <source>Local  (No Remote Scheduling Service)</source>
-        <translation>Local  (pas de service de programmation distant)</translation>
+        <translation>Local  (sans programmation distante)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Poll Mode  (Device Polls Scheduling Service)</source>
-        <translation>Interrogation  (l&apos;appareil interroge le service de programmation)</translation>
+        <translation>Interrogation  (l&apos;appareil interroge le serveur)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Direct Mode  (Scheduling Server Initiates Event)</source>
-        <translation>Direct  (le serveur de programmation déclenche l&apos;événement)</translation>
+        <translation>Direct  (le serveur déclenche l&apos;événement)</translation>
     </message>
     <message>
         <location line="+7"/>
