@@ -1,7 +1,11 @@
 #include "clicommand.h"
 
 #include "config/configbackup.h"
+#include "config/configurationfile.h"
 #include "discovery/devicerows.h"
+#include "discovery/listexport.h"
+#include "inventory/inventoryrecorder.h"
+#include "inventory/inventorystore.h"
 #include "platform/qthttpfetch.h"
 #include "platform/qtservices.h"
 #include "settings/programsettings.h"
@@ -9,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QLocale>
@@ -30,6 +35,34 @@ namespace {
                 outcome.saved ? outcome.fileName : outcome.reason);
     }
 
+    // Each controller saved goes into the inventory's backup history, from
+    // the file just written. A failure is told; the backup stands.
+    void recordBackups(const ConfigBackup &backup, const DeviceRows &rows, const QString &folder, const QString &site)
+    {
+        InventoryStore store(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
+        if (site.isEmpty() || !openInventory(store))
+            return;
+        const QList<ConfigBackup::Outcome> outcomes = backup.outcomes();
+        for (int i = 0; i < outcomes.size() && i < rows.count(); ++i) {
+            if (!outcomes.at(i).saved)
+                continue;
+            ConfigurationFile file;
+            QString message;
+            if (!ConfigurationFile::read(QDir(folder).filePath(outcomes.at(i).fileName), &file, &message)) {
+                writeError(QStringLiteral("verdaline: ") + message + QLatin1Char('\n'));
+                continue;
+            }
+            const ListExport::Record r = ListExport::recordOf(rows.at(i).device);
+            if (!InventoryRecorder::recordBackup(
+                    store, site, InventoryStore::Sighting { r.name, r.type, r.address, r.port, r.found }, file,
+                    file.saved.isValid() ? file.saved : QDateTime::currentDateTimeUtc())) {
+                writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n')
+                    + Texts::tr("verdaline: the backups are not recorded in the inventory.\n"));
+                return;
+            }
+        }
+    }
+
     int runBackup(const QStringList &arguments)
     {
         QCommandLineParser parser;
@@ -43,6 +76,7 @@ namespace {
             "2 when UDP port 8088 is taken or the folder cannot be written."));
         addHelpOption(parser);
         addListingOptions(parser);
+        addSiteOption(parser);
         const QCommandLineOption jobs(QStringLiteral("jobs"),
             Texts::tr("Read at most N controllers at once (1 to 32, default 8)."), QStringLiteral("N"),
             QString::number(ConfigBackup::defaultJobs));
@@ -81,6 +115,8 @@ namespace {
         const int status = listControllers(options, &rows);
         if (status != Ran)
             return status;
+        QString site;
+        recordListing(parser, rows, &site);
 
         const QString dataDir = dataFolder();
         SavedDeviceTable saved;
@@ -96,6 +132,7 @@ namespace {
         if (!backup.isFinished())
             loop.exec();
 
+        recordBackups(backup, rows, folder, site);
         writeError(backup.resultText() + QLatin1Char('\n'));
         if (!backup.summaryError().isEmpty()) {
             writeError(QStringLiteral("verdaline: ") + backup.summaryError() + QLatin1Char('\n'));

@@ -2,6 +2,8 @@
 
 #include "discovery/addressranges.h"
 #include "discovery/devicediscovery.h"
+#include "inventory/inventoryrecorder.h"
+#include "inventory/inventorystore.h"
 #include "platform/qtdatagramsocket.h"
 #include "platform/qtservices.h"
 #include "state/remotedevice.h"
@@ -9,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QLocale>
 #include <QStandardPaths>
@@ -159,6 +162,41 @@ int listControllers(const ControllerListing::Options &options, DeviceRows *rows)
         loop.exec();
     *rows = discovery.rows();
     return Ran;
+}
+
+bool openInventory(InventoryStore &store)
+{
+    const InventoryStore::OpenResult result = store.open();
+    if (result == InventoryStore::OpenResult::Opened)
+        return true;
+    QString message = QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n');
+    if (result == InventoryStore::OpenResult::Corrupt)
+        message += Texts::tr("verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside "
+                      "under a dated name and start a new inventory.\n");
+    writeError(message);
+    return false;
+}
+
+void addSiteOption(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption(QStringLiteral("site"),
+        Texts::tr("Record the controllers heard in the site NAME of the inventory (a controller that already belongs "
+           "to another site stays there). Default: the site whose known controllers answered most, else the "
+           "one used last."),
+        QStringLiteral("NAME")));
+}
+
+void recordListing(const QCommandLineParser &parser, const DeviceRows &rows, QString *site)
+{
+    InventoryStore store(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
+    if (!openInventory(store)) {
+        writeError(Texts::tr("verdaline: the controllers are not recorded in the inventory.\n"));
+        return;
+    }
+    const QString chosen = parser.value(QStringLiteral("site"));
+    if (!InventoryRecorder::recordListing(store, rows, chosen, QDateTime::currentDateTimeUtc(), site))
+        writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n')
+            + Texts::tr("verdaline: the controllers are not recorded in the inventory.\n"));
 }
 
 } // namespace Cli

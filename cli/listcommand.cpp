@@ -20,6 +20,7 @@ namespace {
             "and how it was found: broadcast, probe or remote."));
         addHelpOption(parser);
         addListingOptions(parser);
+        addSiteOption(parser);
         const QCommandLineOption format(QStringLiteral("format"),
             Texts::tr("Print as text (aligned columns, the default), csv (RFC 4180, header "
                       "name,type,address,port,found) or json (an array of objects with those keys)."),
@@ -46,6 +47,7 @@ namespace {
         const int status = listControllers(options, &rows);
         if (status != Ran)
             return status;
+        recordListing(parser, rows, nullptr);
         const QList<ListExport::Record> records = ListExport::recordsOf(rows);
         if (shape == QLatin1String("csv"))
             writeOut(ListExport::csv(records));

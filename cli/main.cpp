@@ -10,10 +10,11 @@ namespace Cli {
 
 Command listCommand();
 Command backupCommand();
+Command inventoryCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { listCommand(), backupCommand() };
+    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand() };
     return table;
 }
 

@@ -40,7 +40,14 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/backupcommand.cpp" line="+36"/>
+        <location filename="../cli/backupcommand.cpp" line="+60"/>
+        <source>verdaline: the backups are not recorded in the inventory.
+</source>
+        <translation>verdaline: Die Sicherungen werden nicht im Bestand vermerkt.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Backs up the configuration of every controller into FOLDER: the controllers are listed as
 &quot;verdaline list&quot; lists them, then each is read with the password saved for it in Verdaline
 Admin, else the default password of Verdaline Admin&apos;s settings. One file per controller,
@@ -59,7 +66,7 @@ Exit-Status: 0, wenn jedes Steuergerät gesichert wurde, 3, wenn eines scheitert
 Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrieben werden kann.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Read at most N controllers at once (1 to 32, default 8).</source>
         <translation>Höchstens N Steuergeräte gleichzeitig lesen (1 bis 32, Standard 8).</translation>
     </message>
@@ -75,7 +82,8 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../cli/listcommand.cpp" line="+34"/>
+        <location filename="../cli/inventorycommand.cpp" line="+37"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
     </message>
@@ -85,12 +93,12 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
         <translation>--jobs nimmt eine Zahl von 1 bis 32, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Back up the configuration of every controller listed into a folder.</source>
         <translation>Die Konfiguration jedes aufgelisteten Steuergeräts in einen Ordner sichern.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+25"/>
+        <location filename="../cli/clicommand.cpp" line="+28"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Die Anfrage auch an jede Adresse von RANGES senden (Unicast; für Steuergeräte hinter einem Router): Adressen, Bereiche wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40, Netze wie 192.168.2.0/24 (/16 bis /32), getrennt durch Leerzeichen oder Kommas; höchstens 65.536 Adressen insgesamt. Darf mehrmals angegeben werden.</translation>
     </message>
@@ -122,7 +130,27 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-18"/>
+        <location line="+20"/>
+        <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
+</source>
+        <translation>verdaline: Die Datei bleibt, wie sie ist. Das Fenster von Verdaline Admin bietet an, sie unter einem Namen mit Datum beiseitezulegen und einen neuen Bestand zu beginnen.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
+        <translation>Die gehörten Steuergeräte im Standort NAME des Bestands vermerken (ein Steuergerät, das schon zu einem anderen Standort gehört, bleibt dort). Standard: der Standort, dessen bekannte Steuergeräte am meisten geantwortet haben, sonst der zuletzt benutzte.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+6"/>
+        <source>verdaline: the controllers are not recorded in the inventory.
+</source>
+        <translation>verdaline: Die Steuergeräte werden nicht im Bestand vermerkt.
+</translation>
+    </message>
+    <message>
+        <location filename="../cli/listcommand.cpp" line="-19"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -133,22 +161,58 @@ Verdaline Admin, dann jedes Steuergerät, das auf die Suchanfrage antwortet (UDP
 Fundweise ausgegeben: broadcast, probe oder remote.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header name,type,address,port,found) or json (an array of objects with those keys).</source>
         <translation>Ausgabe als Text (ausgerichtete Spalten, der Standard), csv (RFC 4180, Kopfzeile name,type,address,port,found) oder json (ein Array von Objekten mit diesen Schlüsseln).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../cli/inventorycommand.cpp" line="-20"/>
+        <source>Prints the inventory: every controller Verdaline Admin and this command have heard from or
+talked to, by site, with where and how it was last found, when it was first and last seen,
+its versions, its last backup and its notes. Nothing is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation>Gibt den Bestand aus: jedes Steuergerät, von dem Verdaline Admin und dieser Befehl gehört oder mit
+dem sie gesprochen haben, nach Standort, mit wo und wie es zuletzt gefunden wurde, wann es zuerst
+und zuletzt gesehen wurde, seinen Versionen, seiner letzten Sicherung und seinen Notizen. Nichts
+wird gesendet.
+
+Exit-Status: 0, wenn er ausgegeben wurde, 1 bei einem Aufruffehler, 5, wenn der Bestand nicht
+gelesen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only the controllers of the site NAME.</source>
+        <translation>Nur die Steuergeräte des Standorts NAME.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation>Ausgabe als Text (ausgerichtete Spalten, der Standard), csv (RFC 4180, Kopfzeile site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../cli/listcommand.cpp" line="+14"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format nimmt text, csv oder json, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>--site takes the name of a site.</source>
+        <translation>--site nimmt den Namen eines Standorts.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Print the controllers Verdaline Admin remembers, by site.</source>
+        <translation>Die Steuergeräte ausgeben, die Verdaline Admin kennt, nach Standort.</translation>
+    </message>
+    <message>
+        <location filename="../cli/listcommand.cpp" line="+27"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+26"/>
+        <location filename="../cli/main.cpp" line="+27"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -458,7 +522,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+72"/>
+        <location filename="../src/config/configprintout.cpp" line="+73"/>
         <source>(L) Local Mode</source>
         <translation>(L) Lokaler Betrieb</translation>
     </message>
@@ -483,7 +547,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
         <translation>Nicht aktiv</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Date:  </source>
         <translation>Datum:  </translation>
     </message>
@@ -795,7 +859,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>HttpFetch</name>
     <message>
-        <location filename="../src/platform/httpfetch.h" line="+67"/>
+        <location filename="../src/platform/httpoutcome.h" line="+40"/>
         <source>The request timed out</source>
         <translation>Zeitüberschreitung der Anfrage</translation>
     </message>
@@ -821,9 +885,132 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
 </context>
 <context>
+    <name>InventoryRecorder</name>
+    <message>
+        <location filename="../src/inventory/inventoryrecorder.cpp" line="+27"/>
+        <source>My Site</source>
+        <translation>Mein Standort</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStore</name>
+    <message>
+        <location filename="../src/inventory/inventorystore.cpp" line="+148"/>
+        <source>The inventory %1 cannot be opened: %2</source>
+        <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The inventory %1 is damaged or is not an inventory: %2</source>
+        <translation>Der Bestand %1 ist beschädigt oder kein Bestand: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+446"/>
+        <source>The inventory %1 cannot be read: %2</source>
+        <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-443"/>
+        <location line="+4"/>
+        <source>The inventory %1 has no schema version.</source>
+        <translation>Der Bestand %1 hat keine Schemaversion.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
+        <translation>Der Bestand %1 wurde von einer neueren Version von Verdaline Admin geschrieben (Schema %2; diese liest bis %3).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+9"/>
+        <source>The inventory %1 cannot be brought up to date: %2</source>
+        <translation>Der Bestand %1 kann nicht auf den neuesten Stand gebracht werden: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The inventory is not open.</source>
+        <translation>Der Bestand ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The inventory %1 is busy: another program is writing to it.</source>
+        <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <location line="+55"/>
+        <location line="+47"/>
+        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+48"/>
+        <location line="+107"/>
+        <location line="+115"/>
+        <location line="+20"/>
+        <location line="+17"/>
+        <source>The inventory %1 cannot be written: %2</source>
+        <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="-461"/>
+        <source>%1 cannot be set aside: %2 exists.</source>
+        <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be set aside as %2.</source>
+        <translation>%1 kann nicht als %2 beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The site cannot be renamed: %1</source>
+        <translation>Der Standort kann nicht umbenannt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+20"/>
+        <source>The site was changed or removed meanwhile; look again.</source>
+        <translation>Der Standort wurde inzwischen geändert oder entfernt; sehen Sie erneut nach.</translation>
+    </message>
+    <message>
+        <location line="+337"/>
+        <location line="+20"/>
+        <source>The controller was changed or forgotten meanwhile; look again.</source>
+        <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>%1 of %2 known controllers of %3 answered</source>
+        <translation>%1 von %2 bekannten Steuergeräten von %3 haben geantwortet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 not seen since %2</source>
+        <translation>%1 seit %2 nicht gesehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 never seen</source>
+        <translation>%1 nie gesehen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 more not seen</source>
+        <translation>%1 weitere nicht gesehen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No known controller answered; %1 was used last.</source>
+        <translation>Kein bekanntes Steuergerät hat geantwortet; %1 wurde zuletzt benutzt.</translation>
+    </message>
+</context>
+<context>
     <name>IrrigationCommands</name>
     <message>
-        <location filename="../src/testing/irrigationcommands.cpp" line="+100"/>
+        <location filename="../src/testing/irrigationcommands.cpp" line="+98"/>
         <source>An Unexpected Timeout Occurred.  Check controller. Error= </source>
         <translation>Unerwartete Zeitüberschreitung.  Prüfen Sie das Steuergerät. Fehler= </translation>
     </message>
@@ -1057,7 +1244,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+7"/>
         <source>Click this button to confirm that the Service Account Number and Device Name that you entered into the device is currently valid on the Service Host.  Please run Test 1, above, first.</source>
-        <translation>Klicken Sie auf diese Schaltfläche, um zu bestätigen, dass die Kontonummer und der Gerätename, die Sie im Gerät eingegeben haben, auf dem Planungsserver gültig sind.  Führen Sie bitte zuerst Test 1 oben aus.</translation>
+        <translation>Klicken Sie hier, um zu bestätigen, dass Kontonummer und Gerätename im Gerät auf dem Planungsserver gültig sind.  Führen Sie zuerst Test 1 aus.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1359,7 +1546,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+12"/>
         <source>Enter New Password:</source>
-        <translation>Neues Passwort eingeben:</translation>
+        <translation>Neues Passwort:</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1738,7 +1925,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="-1"/>
         <source>Remote Port:</source>
-        <translation>Entfernter Port:</translation>
+        <translation>Fern-Port:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1970,17 +2157,17 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+20"/>
         <source>Add</source>
-        <translation>Hinzufügen</translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Remove</source>
-        <translation>Entfernen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2003,7 +2190,7 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+12"/>
         <source>Enter Remote Device Parameters </source>
-        <translation>Parameter des entfernten Geräts eingeben </translation>
+        <translation>Angaben zum entfernten Gerät </translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2036,7 +2223,7 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+32"/>
         <source>Remote IP Address</source>
-        <translation>IP-Adresse des entfernten Geräts</translation>
+        <translation>Entfernte IP-Adresse</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2683,7 +2870,7 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+9"/>
         <source>To Test Relays, Enter a value Greater than 0 in the Minutes/Seconds On column then click Start</source>
-        <translation>Geben Sie zum Testen der Relais in der Spalte Minuten/Sekunden ein einen Wert größer als 0 ein, und klicken Sie dann auf Start</translation>
+        <translation>Relais testen: einen Wert über 0 bei Minuten/Sekunden ein eingeben, dann auf Start klicken</translation>
     </message>
     <message>
         <location line="+10"/>

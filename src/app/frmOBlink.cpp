@@ -11,6 +11,7 @@
 #include "discovery/discovery.h"
 #include "discovery/frmFindByAddress.h"
 #include "discovery/listexport.h"
+#include "inventory/inventorysession.h"
 #include "platform/datagramsocket.h"
 #include "platform/filechooser.h"
 #include "platform/modalrunner.h"
@@ -162,6 +163,7 @@ bool frmOBlink::Form_Load()
     }
     if (m_platform.instance)
         m_platform.instance->listenForShow([this] { bringForward(); });
+    tellInventoryFault();
 
     // Centred on the screen, a little above the middle.
     UiWindowFit::place(*this, m_platform.screen->availableArea(), 500 / 15);
@@ -212,6 +214,48 @@ void frmOBlink::showDiscoveryResult()
 {
     ui->lbldisco->hide();
     ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices() : Text::selectAndAct());
+    recordDiscovery();
+}
+
+void frmOBlink::setInventory(InventorySession *inventory)
+{
+    m_inventory = inventory;
+}
+
+void frmOBlink::recordDiscovery()
+{
+    if (!m_inventory || !m_inventory->isAvailable())
+        return;
+    showSiteLine(m_inventory->discoveryEnded(m_discovery->rows()) ? m_inventory->siteLine()
+                                                                  : m_inventory->store().errorText());
+}
+
+void frmOBlink::showSiteLine(const QString &line)
+{
+    // Shown as text, never as markup: site names are the user's and the
+    // controllers'. The whole line is in the tip when it does not fit.
+    ui->lblSite->setToolTip(line);
+    ui->lblSite->setAccessibleName(line);
+    ui->lblSite->setText(ui->lblSite->fontMetrics().elidedText(line, Qt::ElideRight, ui->lblSite->width()));
+}
+
+void frmOBlink::tellInventoryFault()
+{
+    if (!m_inventory || m_inventory->openResult() == InventoryStore::OpenResult::Opened)
+        return;
+    const QString reason = Text::inventoryDamaged(m_inventory->store().errorText());
+    if (m_inventory->openResult() != InventoryStore::OpenResult::Corrupt) {
+        m_platform.prompt->message(reason, Prompt::Exclamation, Text::title());
+        return;
+    }
+    if (m_platform.prompt->show(reason, Prompt::Question, Prompt::YesNo, Text::title(),
+            Text::inventorySetAsideQuestion())
+        != Prompt::AnswerYes)
+        return;
+    if (const std::optional<QString> aside = m_inventory->setAside())
+        showSiteLine(Text::inventorySetAside(QDir::toNativeSeparators(*aside)));
+    else
+        m_platform.prompt->message(m_inventory->store().errorText(), Prompt::Exclamation, Text::title());
 }
 
 void frmOBlink::bringForward()
@@ -274,6 +318,8 @@ void frmOBlink::cmdbc_Click()
     appendRemoteRows();
     m_discovery->broadcast();
     ui->lbldisco->hide();
+    if (m_inventory)
+        QTimer::singleShot(discoverRecordMs, this, &frmOBlink::recordDiscovery);
 }
 
 bool frmOBlink::parseDeviceParams(const QString &row, const Discovery::DeviceEntry *kept)
@@ -356,7 +402,8 @@ void frmOBlink::cmdAction_Click(Command command)
     const auto kept = keptData.metaType() == QMetaType::fromType<Discovery::DeviceEntry>()
         ? std::optional<Discovery::DeviceEntry>(keptData.value<Discovery::DeviceEntry>())
         : std::nullopt;
-    if (command == Command::Configure && row.contains(QLatin1String("[Remote]")))
+    // The caution follows where the row came from, not what its text says.
+    if (command == Command::Configure && kept && kept->origin == Discovery::DeviceEntry::Remote)
         m_platform.prompt->message(Text::remoteCaution(), Prompt::Information, Text::title());
 
     if (!parseDeviceParams(row, kept ? &*kept : nullptr))

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmOBlink.h"
+#include "inventory/inventorysession.h"
 #include "common/languages.h"
 #include "platform/qtplatform.h"
 #include "platform/uidesktop.h"
@@ -37,7 +38,12 @@ int main(int argc, char *argv[])
     const QString language = readLanguage(qt.platform.paths->dataDir());
     Languages::apply(language.isEmpty() ? Languages::forLocale(QLocale::system()) : language);
     modbrowserlink state;
+    // Without a usable inventory the program works as before; it only
+    // remembers nothing. Made before the window, which uses it to the end.
+    InventorySession inventory(qt.platform.paths->filePath(InventoryStore::fileName()), *qt.platform.clock);
+    inventory.open();
     frmOBlink main(state, qt.platform);
+    main.setInventory(&inventory);
     if (!main.Form_Load())
         return 0;
     // Told to end from outside (SIGTERM, SIGINT, SIGHUP): close the main

@@ -164,4 +164,21 @@ inline QString revision()
     return QCoreApplication::translate("frmOBlink", "  Rev. ");
 }
 
+// The inventory at start-up: told once; the program goes on without it.
+inline QString inventoryDamaged(const QString &reason)
+{
+    return reason + QLatin1Char('\n') + QCoreApplication::translate("frmOBlink",
+        "Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, "
+        "but nothing is remembered.");
+}
+inline QString inventorySetAsideQuestion()
+{
+    return QCoreApplication::translate("frmOBlink",
+        "Set the damaged file aside under a dated name and start a new, empty inventory?");
+}
+inline QString inventorySetAside(const QString &name)
+{
+    return QCoreApplication::translate("frmOBlink", "The damaged inventory was set aside as %1.").arg(name);
+}
+
 } // namespace MainWindowMessages

@@ -161,6 +161,10 @@ InventoryStore::OpenResult InventoryStore::open(int upToVersion)
         return refuse(OpenResult::Unusable,
             tr("The inventory %1 cannot be read: %2").arg(m_path, query.lastError().databaseText()));
     run(query, QStringLiteral("PRAGMA foreign_keys = ON"));
+    // With the WAL journal this keeps the file whole through a crash; only
+    // the last write may be lost on a power cut, and a commit does not wait
+    // for the disk.
+    run(query, QStringLiteral("PRAGMA synchronous = NORMAL"));
 
     if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'meta'"))
         || !query.next())
