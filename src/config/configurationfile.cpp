@@ -1,5 +1,6 @@
 #include "config/configurationfile.h"
 
+#include "common/dottedquad.h"
 #include "config/configmessages.h"
 #include "config/configrules.h"
 #include "state/devicesession.h"
@@ -9,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 const QString ConfigurationFile::format = QStringLiteral("verdaline-configuration");
@@ -40,20 +40,14 @@ QString dottedText(const ConfigSnapshot::Octets &octets)
     return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
 }
 
-// Four decimal numbers from 0 to 255 joined by dots, nothing else.
+// A dotted quad (common/dottedquad.h), nothing else.
 bool parseDotted(const QString &text, ConfigSnapshot::Octets *octets)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    const std::optional<quint32> address = DottedQuad::read(text);
+    if (!address)
         return false;
-    for (int i = 0; i < 4; ++i) {
-        const int value = match.captured(i + 1).toInt();
-        if (value > 255)
-            return false;
-        (*octets)[std::size_t(i)] = qint16(value);
-    }
+    for (int i = 0; i < 4; ++i)
+        (*octets)[std::size_t(i)] = qint16((*address >> (24 - 8 * i)) & 0xFFu);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "discovery/devicediscovery.h"
 
+#include "common/dottedquad.h"
 #include "platform/datagramsocket.h"
 
-#include <QHostAddress>
 #include <QTimer>
 
 #include <algorithm>
@@ -159,9 +159,8 @@ bool DeviceDiscovery::probing() const
 
 bool DeviceDiscovery::probes(const QString &address) const
 {
-    bool ok = false;
-    const quint32 value = QHostAddress(address).toIPv4Address(&ok);
-    return ok && probePosition(value) >= 0;
+    const std::optional<quint32> value = DottedQuad::read(address);
+    return value && probePosition(*value) >= 0;
 }
 
 int DeviceDiscovery::probePosition(quint32 address) const
@@ -197,7 +196,7 @@ void DeviceDiscovery::sendProbes()
                 break;
             }
         }
-        m_socket->send(Discovery::request(), QHostAddress(m_probeAddresses.at(m_probeSent)).toString(), port);
+        m_socket->send(Discovery::request(), DottedQuad::text(m_probeAddresses.at(m_probeSent)), port);
         slot = m_probeClock.nsecsElapsed();
         ++m_probeSent;
     }
@@ -217,9 +216,9 @@ void DeviceDiscovery::datagram(const QByteArray &payload, const QString &sourceA
     if (!reply)
         return;
     if (!m_probeIndex.empty()) {
-        bool ok = false;
-        const int position = probePosition(QHostAddress(sourceAddress).toIPv4Address(&ok));
-        reply->entry.probed = ok && position >= 0 && position < m_probeSent;
+        const std::optional<quint32> source = DottedQuad::read(sourceAddress);
+        const int position = source ? probePosition(*source) : -1;
+        reply->entry.probed = position >= 0 && position < m_probeSent;
     }
     emit replyReceived(*reply);
     // Whole-text comparison, case-sensitive, against every row; a burst of
