@@ -28,6 +28,7 @@
 #include "testing/frmSystemTest.h"
 #include "testing/frmVD8TestSetup.h"
 #include "version.h"
+#include "common/datafile.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -38,7 +39,6 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace Text = MainWindowMessages;
@@ -487,10 +487,10 @@ void frmOBlink::exportListAs()
 
 bool frmOBlink::exportList(const QString &path)
 {
-    QSaveFile file(path);
     const QByteArray csv = ListExport::csv(ListExport::recordsOf(m_discovery->rows()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        m_platform.prompt->message(Text::exportFailed(QDir::toNativeSeparators(path), file.errorString()),
+    QString reason;
+    if (!DataFile::writeWhole(path, csv, &reason)) {
+        m_platform.prompt->message(Text::exportFailed(QDir::toNativeSeparators(path), reason),
             Prompt::Exclamation, Text::title());
         return false;
     }

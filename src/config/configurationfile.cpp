@@ -1,5 +1,6 @@
 #include "config/configurationfile.h"
 
+#include "common/datafile.h"
 #include "common/dottedquad.h"
 #include "config/configmessages.h"
 #include "config/configrules.h"
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
 
 const QString ConfigurationFile::format = QStringLiteral("verdaline-configuration");
 
@@ -312,14 +312,9 @@ bool ConfigurationFile::read(const QString &path, ConfigurationFile *file, QStri
 
 bool ConfigurationFile::write(const QString &path, QString *message) const
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *message = ConfigMessages::fileNotWritten(path, out.errorString());
-        return false;
-    }
-    const QByteArray text = toJson();
-    if (out.write(text) != text.size() || !out.commit()) {
-        *message = ConfigMessages::fileNotWritten(path, out.errorString());
+    QString reason;
+    if (!DataFile::writeWhole(path, toJson(), &reason)) {
+        *message = ConfigMessages::fileNotWritten(path, reason);
         return false;
     }
     return true;
