@@ -1,6 +1,7 @@
 // verdaline: Verdaline Admin from a terminal. No display, no widgets: it
 // links the core only. Lab only when it sends: it broadcasts.
 #include "clicommand.h"
+#include "common/programidentity.h"
 
 #include <QCoreApplication>
 
@@ -49,8 +50,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     // The window program's names: the same per-user data folder.
-    QCoreApplication::setApplicationName(QStringLiteral("Verdaline Admin"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Verdaline"));
+    ProgramIdentity::apply();
 
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     // The program's own options stand before the command; --help wins.
@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
         return Cli::Ran;
     }
     if (has("-v", "--version")) {
-        Cli::writeOut(Cli::versionText().toUtf8());
+        Cli::writeOut(ProgramIdentity::versionLine().toUtf8());
         return Cli::Ran;
     }
     if (!own.isEmpty())

@@ -27,8 +27,8 @@
 #include "testing/frmDirectRelayTest.h"
 #include "testing/frmSystemTest.h"
 #include "testing/frmVD8TestSetup.h"
-#include "version.h"
 #include "common/datafile.h"
+#include "common/programidentity.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -169,8 +169,7 @@ bool frmOBlink::Form_Load()
     const QString dataDir = m_platform.paths->dataDir();
 
     // The version line ends with the program's version.
-    ui->lblVersion->setText(
-        ui->lblVersion->text() + Text::revision() + QLatin1String(VERDALINE_VERSION_STRING));
+    ui->lblVersion->setText(ui->lblVersion->text() + Text::revision() + ProgramIdentity::version());
 
     // An empty list; the program's settings, the per-controller settings and
     // the remote controllers are read.

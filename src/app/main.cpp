@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/frmOBlink.h"
+#include "common/programidentity.h"
 #include "state/modbrowserlink.h"
 #include "platform/qtplatform.h"
 #include "platform/uidesktop.h"
@@ -22,8 +23,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Verdaline Admin"));
-    QApplication::setOrganizationName(QStringLiteral("Verdaline"));
+    ProgramIdentity::apply();
     Desktop::applyIdentity(app);
     Desktop::loadQtTranslations(app);
     // The main window ends the program when it closes; controller windows
