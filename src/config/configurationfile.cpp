@@ -21,18 +21,18 @@ QString tr(const char *text)
     return QCoreApplication::translate("ConfigurationFile", text);
 }
 
-// The names of the operating modes by option index.
+// The names of the operating modes, in the order of OperatingMode.
 const std::array<QString, 3> modeNames { QStringLiteral("local"), QStringLiteral("poll"),
     QStringLiteral("direct") };
 
-// The option index of the snapshot's mode: a letter as read, or the
-// character code an update leaves there.
-int modeIndex(const QString &mode)
+// The snapshot's mode: a letter as read, or the character code an update
+// leaves there.
+std::optional<OperatingMode> modeOf(const QString &mode)
 {
-    const int index = ConfigRules::modeIndexFromLetter(mode);
-    if (index >= 0)
-        return index;
-    return ConfigRules::modeIndexFromCode(mode);
+    const std::optional<OperatingMode> letter = ConfigRules::modeFromLetter(mode);
+    if (letter)
+        return letter;
+    return ConfigRules::modeFromCode(mode);
 }
 
 QString dottedText(const ConfigSnapshot::Octets &octets)
@@ -116,18 +116,18 @@ public:
         return octets;
     }
 
-    // -1 for null (no mode set).
-    int mode(const char *name)
+    // Nothing for null (no mode set).
+    std::optional<OperatingMode> mode(const char *name)
     {
         const QJsonValue value = m_object.value(QLatin1String(name));
         if (value.isNull())
-            return -1;
+            return std::nullopt;
         for (std::size_t i = 0; i < modeNames.size(); ++i) {
             if (value.isString() && value.toString() == modeNames[i])
-                return int(i);
+                return OperatingMode(i);
         }
         fail(name, tr("\"local\", \"poll\" or \"direct\""));
-        return -1;
+        return std::nullopt;
     }
 
     const QString &failure() const { return m_failure; }
@@ -180,11 +180,11 @@ QByteArray ConfigurationFile::toJson() const
         { QStringLiteral("port"), controller.port },
         { QStringLiteral("mac"), c.macText },
     };
-    const int mode = modeIndex(c.mode);
+    const std::optional<OperatingMode> mode = modeOf(c.mode);
     QJsonObject configurationObject {
         { QStringLiteral("deviceName"), c.name },
         { QStringLiteral("operatingMode"),
-            mode >= 0 ? QJsonValue(modeNames[std::size_t(mode)]) : QJsonValue(QJsonValue::Null) },
+            mode ? QJsonValue(modeNames[std::size_t(*mode)]) : QJsonValue(QJsonValue::Null) },
         { QStringLiteral("schedulingHost"), c.host },
         { QStringLiteral("account"), c.account },
         { QStringLiteral("dhcp"), ConfigRules::dhcpActive(c.dhcpFlags) },
@@ -264,7 +264,8 @@ bool ConfigurationFile::parse(const QByteArray &text, ConfigurationFile *file, Q
 
     Reader values(top.value(QStringLiteral("configuration")).toObject(), QStringLiteral("configuration"));
     c.name = values.text("deviceName");
-    c.mode = ConfigRules::modeLetter(values.mode("operatingMode"));
+    const std::optional<OperatingMode> mode = values.mode("operatingMode");
+    c.mode = mode ? ConfigRules::modeLetter(*mode) : QString();
     c.host = values.text("schedulingHost");
     c.account = values.text("account");
     c.dhcpFlags = values.boolean("dhcp") ? 1 : 0;
