@@ -47,34 +47,34 @@ void DeviceDiscovery::closeSocket()
 
 void DeviceDiscovery::startSequence()
 {
-    m_tick = 5;
+    m_step = Step::FirstRequest;
     m_timer->setInterval(400);
     m_timer->start();
 }
 
 void DeviceDiscovery::tick()
 {
-    switch (m_tick) {
-    case 5:
+    switch (m_step) {
+    case Step::FirstRequest:
         m_timer->setInterval(900);
-        m_tick = 0;
+        m_step = Step::SecondRequest;
         broadcast();
         break;
-    case 0:
+    case Step::SecondRequest:
         m_timer->setInterval(500);
         broadcast();
-        m_tick = 1;
+        m_step = Step::EndListening;
         emit secondRequestSent();
         break;
-    case 1:
+    case Step::EndListening:
         closeSocket();
         m_timer->setInterval(50);
-        m_tick = 2;
+        m_step = Step::Verdict;
         emit listeningEnded();
         break;
-    case 2: {
+    case Step::Verdict: {
         m_timer->stop();
-        m_tick = 0;
+        m_step = Step::Idle;
         traceDiscovery("verdict", m_rows.count());
         const bool nothing = m_rows.isEmpty();
         emit verdict(nothing);
@@ -82,7 +82,7 @@ void DeviceDiscovery::tick()
             closeSocket();
         break;
     }
-    default:
+    case Step::Idle:
         break;
     }
 }
