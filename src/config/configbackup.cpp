@@ -111,7 +111,7 @@ QList<ConfigBackup::Controller> ConfigBackup::controllersOf(const DeviceRows &ro
 {
     QList<Controller> controllers;
     for (const ListExport::Record &record : ListExport::recordsOf(rows))
-        controllers << Controller { record.name, record.type, record.address, record.port };
+        controllers << Controller(record);
     return controllers;
 }
 

@@ -164,7 +164,8 @@ ConfigurationFile ConfigurationFile::fromRead(
     const DeviceSession &session, const ConfigSnapshot &config, const QDateTime &saved)
 {
     ConfigurationFile file;
-    file.controller = { session.deviceName, session.deviceType, session.deviceIp, session.devicePort };
+    file.controller
+        = { session.deviceName, session.deviceType, session.deviceIp, session.devicePort, config.macText };
     file.saved = saved.toUTC();
     file.configuration = config;
     return file;
@@ -257,6 +258,7 @@ bool ConfigurationFile::parse(const QByteArray &text, ConfigurationFile *file, Q
     read.controller.port = controller.port("port");
     ConfigSnapshot &c = read.configuration;
     c.macText = controller.text("mac");
+    read.controller.mac = c.macText;
     if (!controller.failure().isEmpty()) {
         *reason = controller.failure();
         return false;
