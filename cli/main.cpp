@@ -3,6 +3,7 @@
 #include "clicommand.h"
 #include "common/programidentity.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace Cli {
@@ -52,31 +53,47 @@ int main(int argc, char *argv[])
     // The window program's names: the same per-user data folder.
     ProgramIdentity::apply();
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    // The program's own options stand before the command; --help wins.
-    qsizetype commandAt = 0;
-    while (commandAt < arguments.size() && arguments.at(commandAt).startsWith(QLatin1Char('-')))
-        ++commandAt;
-    const QStringList own = arguments.mid(0, commandAt);
-    const auto has = [&own](const char *shortName, const char *longName) {
-        return own.contains(QLatin1String(shortName)) || own.contains(QLatin1String(longName));
-    };
-    if (has("-h", "--help")) {
+    // The program's own options stand before the command; the command and
+    // everything after it go to the command as they are. --help wins.
+    const QStringList arguments = QCoreApplication::arguments();
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption version(QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const bool parsed = parser.parse(arguments);
+    const QStringList positional = parser.positionalArguments();
+    const qsizetype commandAt = arguments.size() - positional.size();
+    if (parser.isSet(help)) {
         Cli::writeOut(programHelp().toUtf8());
         return Cli::Ran;
     }
-    if (has("-v", "--version")) {
+    if (parser.isSet(version)) {
         Cli::writeOut(ProgramIdentity::versionLine().toUtf8());
         return Cli::Ran;
     }
-    if (!own.isEmpty())
-        return Cli::usageError(tr("unknown option \"%1\".").arg(own.first()), programHelp());
-    if (commandAt >= arguments.size())
+    if (!parsed) {
+        // Named as given: the first argument before the command that is none
+        // of the program's own options.
+        const QStringList own { QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-v"),
+            QStringLiteral("--version"), QStringLiteral("--") };
+        QString given = parser.unknownOptionNames().value(0);
+        for (qsizetype i = 1; i < commandAt; ++i) {
+            if (!own.contains(arguments.at(i))) {
+                given = arguments.at(i);
+                break;
+            }
+        }
+        return Cli::usageError(tr("unknown option \"%1\".").arg(given), programHelp());
+    }
+    if (positional.isEmpty())
         return Cli::usageError(tr("no command given."), programHelp());
-    const QString name = arguments.at(commandAt);
+    const QString name = positional.first();
     for (const Cli::Command &c : Cli::commands()) {
         if (c.name == name)
-            return c.run(arguments.mid(commandAt));
+            return c.run(positional);
     }
     return Cli::usageError(tr("unknown command \"%1\".").arg(name), programHelp());
 }
