@@ -1,7 +1,11 @@
 #include "clicommand.h"
 
 #include "config/configbackup.h"
+#include "config/configurationfile.h"
 #include "discovery/devicerows.h"
+#include "discovery/listexport.h"
+#include "inventory/inventoryrecorder.h"
+#include "inventory/inventorystore.h"
 #include "platform/qthttpfetch.h"
 #include "platform/qtservices.h"
 #include "settings/programsettings.h"
@@ -9,6 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QLocale>
@@ -16,11 +21,6 @@
 namespace Cli {
 
 namespace {
-
-    QString tr(const char *text)
-    {
-        return QCoreApplication::translate("Cli", text);
-    }
 
     // "saved   Garden (198.18.1.2): Garden 198.18.1.2.json" or
     // "failed  Shed (198.18.1.3): Password Not Accepted."
@@ -35,10 +35,38 @@ namespace {
                 outcome.saved ? outcome.fileName : outcome.reason);
     }
 
+    // Each controller saved goes into the inventory's backup history, from
+    // the file just written. A failure is told; the backup stands.
+    void recordBackups(const ConfigBackup &backup, const DeviceRows &rows, const QString &folder, const QString &site)
+    {
+        InventoryStore store(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
+        if (site.isEmpty() || !openInventory(store))
+            return;
+        const QList<ConfigBackup::Outcome> outcomes = backup.outcomes();
+        for (int i = 0; i < outcomes.size() && i < rows.count(); ++i) {
+            if (!outcomes.at(i).saved)
+                continue;
+            ConfigurationFile file;
+            QString message;
+            if (!ConfigurationFile::read(QDir(folder).filePath(outcomes.at(i).fileName), &file, &message)) {
+                writeError(QStringLiteral("verdaline: ") + message + QLatin1Char('\n'));
+                continue;
+            }
+            const ListExport::Record r = ListExport::recordOf(rows.at(i).device);
+            if (!InventoryRecorder::recordBackup(
+                    store, site, InventoryStore::Sighting { r.name, r.type, r.address, r.port, r.found }, file,
+                    file.saved.isValid() ? file.saved : QDateTime::currentDateTimeUtc())) {
+                writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n')
+                    + Texts::tr("verdaline: the backups are not recorded in the inventory.\n"));
+                return;
+            }
+        }
+    }
+
     int runBackup(const QStringList &arguments)
     {
         QCommandLineParser parser;
-        parser.setApplicationDescription(tr(
+        parser.setApplicationDescription(Texts::tr(
             "Backs up the configuration of every controller into FOLDER: the controllers are listed as\n"
             "\"verdaline list\" lists them, then each is read with the password saved for it in Verdaline\n"
             "Admin, else the default password of Verdaline Admin's settings. One file per controller,\n"
@@ -48,26 +76,29 @@ namespace {
             "2 when UDP port 8088 is taken or the folder cannot be written."));
         addHelpOption(parser);
         addListingOptions(parser);
+        addSiteOption(parser);
         const QCommandLineOption jobs(QStringLiteral("jobs"),
-            tr("Read at most N controllers at once (1 to 32, default 8)."), QStringLiteral("N"),
+            Texts::tr("Read at most N controllers at once (1 to 32, default 8)."), QStringLiteral("N"),
             QString::number(ConfigBackup::defaultJobs));
         parser.addOption(jobs);
-        parser.addPositionalArgument(QStringLiteral("FOLDER"), tr("The folder the files are written into; "
-                                                                  "it is created when needed."));
+        parser.addPositionalArgument(QStringLiteral("FOLDER"),
+            Texts::tr("The folder the files are written into; "
+                      "it is created when needed."));
 
         const QString command = arguments.value(0);
         if (const int status = parseArguments(parser, arguments); status != GoOn)
             return status;
         const QStringList positional = parser.positionalArguments();
         if (positional.isEmpty())
-            return usageError(tr("no FOLDER given."), helpText(parser, command));
+            return usageError(Texts::tr("no FOLDER given."), helpText(parser, command));
         if (positional.size() > 1)
             return usageError(
-                tr("unexpected argument \"%1\".").arg(positional.at(1)), helpText(parser, command));
+                Texts::tr("unexpected argument \"%1\".").arg(positional.at(1)), helpText(parser, command));
         bool ok = false;
         const int jobCount = QLocale::c().toInt(parser.value(jobs), &ok);
         if (!ok || jobCount < 1 || jobCount > ConfigBackup::maxJobs)
-            return usageError(tr("--jobs takes a number from 1 to 32, not \"%1\".").arg(parser.value(jobs)),
+            return usageError(
+                Texts::tr("--jobs takes a number from 1 to 32, not \"%1\".").arg(parser.value(jobs)),
                 helpText(parser, command));
         ControllerListing::Options options;
         QString message;
@@ -84,6 +115,8 @@ namespace {
         const int status = listControllers(options, &rows);
         if (status != Ran)
             return status;
+        QString site;
+        recordListing(parser, rows, &site);
 
         const QString dataDir = dataFolder();
         SavedDeviceTable saved;
@@ -99,6 +132,7 @@ namespace {
         if (!backup.isFinished())
             loop.exec();
 
+        recordBackups(backup, rows, folder, site);
         writeError(backup.resultText() + QLatin1Char('\n'));
         if (!backup.summaryError().isEmpty()) {
             writeError(QStringLiteral("verdaline: ") + backup.summaryError() + QLatin1Char('\n'));
@@ -112,7 +146,7 @@ namespace {
 Command backupCommand()
 {
     return { QStringLiteral("backup"),
-        tr("Back up the configuration of every controller listed into a folder."), runBackup };
+        Texts::tr("Back up the configuration of every controller listed into a folder."), runBackup };
 }
 
 } // namespace Cli

@@ -2,12 +2,15 @@
 
 #include "discovery/addressranges.h"
 #include "discovery/devicediscovery.h"
+#include "inventory/inventoryrecorder.h"
+#include "inventory/inventorystore.h"
 #include "platform/qtdatagramsocket.h"
 #include "platform/qtservices.h"
 #include "state/remotedevice.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QLocale>
 #include <QStandardPaths>
@@ -18,32 +21,29 @@ namespace Cli {
 
 namespace {
 
-    QString tr(const char *text)
-    {
-        return QCoreApplication::translate("Cli", text);
-    }
-
     QCommandLineOption probeOption()
     {
         return QCommandLineOption(QStringLiteral("probe"),
-            tr("Also send the request to each address of RANGES (unicast; for controllers behind a router): "
-               "addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as "
-               "192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. "
-               "May be given more than once."),
+            Texts::tr(
+                "Also send the request to each address of RANGES (unicast; for controllers behind a router): "
+                "addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as "
+                "192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in "
+                "all. "
+                "May be given more than once."),
             QStringLiteral("RANGES"));
     }
 
     QCommandLineOption noBroadcastOption()
     {
         return QCommandLineOption(QStringLiteral("no-broadcast"),
-            tr("Send no broadcast: only the addresses given with --probe are asked."));
+            Texts::tr("Send no broadcast: only the addresses given with --probe are asked."));
     }
 
     QCommandLineOption waitOption()
     {
         return QCommandLineOption(QStringLiteral("wait"),
-            tr("Take answers for SECONDS (0.1 to 60, default 2) after the last request of a probe, or "
-               "after the start."),
+            Texts::tr("Take answers for SECONDS (0.1 to 60, default 2) after the last request of a probe, or "
+                      "after the start."),
             QStringLiteral("SECONDS"), QStringLiteral("2"));
     }
 
@@ -65,10 +65,12 @@ void writeError(const QString &text)
 QString helpText(const QCommandLineParser &parser, const QString &command)
 {
     QString text = parser.helpText();
-    // Qt names only the program in the usage line.
-    const qsizetype options = text.indexOf(QLatin1String(" [options]"));
-    if (text.startsWith(QLatin1String("Usage: ")) && options > 0)
-        text.replace(0, options, QStringLiteral("Usage: verdaline ") + command);
+    // Qt's usage line (in the language in force) names the program by the
+    // path it was started with; it names the command too.
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype at = text.left(text.indexOf(QLatin1Char('\n'))).indexOf(started);
+    if (!started.isEmpty() && at >= 0)
+        text.replace(at, started.size(), QStringLiteral("verdaline ") + command);
     return text;
 }
 
@@ -81,7 +83,7 @@ int usageError(const QString &message, const QString &help)
 void addHelpOption(QCommandLineParser &parser)
 {
     parser.addOption(QCommandLineOption(
-        { QStringLiteral("h"), QStringLiteral("help") }, tr("Show this help and end.")));
+        { QStringLiteral("h"), QStringLiteral("help") }, Texts::tr("Show this help and end.")));
 }
 
 int parseArguments(QCommandLineParser &parser, const QStringList &arguments)
@@ -120,7 +122,7 @@ bool readListingOptions(
     bool ok = false;
     const double seconds = QLocale::c().toDouble(wait, &ok);
     if (!ok || !(seconds >= 0.1 && seconds <= 60)) {
-        *message = tr("--wait takes a number of seconds from 0.1 to 60, not \"%1\".").arg(wait);
+        *message = Texts::tr("--wait takes a number of seconds from 0.1 to 60, not \"%1\".").arg(wait);
         return false;
     }
     options->waitMs = int(seconds * 1000 + 0.5);
@@ -142,9 +144,10 @@ int listControllers(const ControllerListing::Options &options, DeviceRows *rows)
     DeviceDiscovery discovery(std::make_unique<QtDatagramSocket>());
     ControllerListing listing(discovery, options);
     if (!listing.start(remotes)) {
-        writeError(tr("verdaline: UDP port %1 is taken, so no controller's answer can be received. A running "
+        writeError(
+            Texts::tr("verdaline: UDP port %1 is taken, so no controller's answer can be received. A running "
                       "Verdaline Admin window holds it: quit Verdaline Admin, then try again.\n")
-                       .arg(discovery.localPort()));
+                .arg(discovery.localPort()));
         return PortTaken;
     }
     QEventLoop loop;
@@ -153,6 +156,41 @@ int listControllers(const ControllerListing::Options &options, DeviceRows *rows)
         loop.exec();
     *rows = discovery.rows();
     return Ran;
+}
+
+bool openInventory(InventoryStore &store)
+{
+    const InventoryStore::OpenResult result = store.open();
+    if (result == InventoryStore::OpenResult::Opened)
+        return true;
+    QString message = QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n');
+    if (result == InventoryStore::OpenResult::Corrupt)
+        message += Texts::tr("verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside "
+                      "under a dated name and start a new inventory.\n");
+    writeError(message);
+    return false;
+}
+
+void addSiteOption(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption(QStringLiteral("site"),
+        Texts::tr("Record the controllers heard in the site NAME of the inventory (a controller that already belongs "
+           "to another site stays there). Default: the site whose known controllers answered most, else the "
+           "one used last."),
+        QStringLiteral("NAME")));
+}
+
+void recordListing(const QCommandLineParser &parser, const DeviceRows &rows, QString *site)
+{
+    InventoryStore store(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
+    if (!openInventory(store)) {
+        writeError(Texts::tr("verdaline: the controllers are not recorded in the inventory.\n"));
+        return;
+    }
+    const QString chosen = parser.value(QStringLiteral("site"));
+    if (!InventoryRecorder::recordListing(store, rows, chosen, QDateTime::currentDateTimeUtc(), site))
+        writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n')
+            + Texts::tr("verdaline: the controllers are not recorded in the inventory.\n"));
 }
 
 } // namespace Cli

@@ -2,12 +2,14 @@
 
 #include "discovery/controllerlisting.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 class DeviceRows;
+class InventoryStore;
 class QCommandLineParser;
 
 // The subcommands of verdaline. Each is one entry of the table that
@@ -15,11 +17,18 @@ class QCommandLineParser;
 // for it and the function that runs it. A new subcommand is a new entry.
 namespace Cli {
 
+// The command line's texts: Texts::tr() translates in the context "Cli".
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
 enum ExitCode {
     Ran = 0, // it ran, whatever it found
     UsageError = 1, // the message and the help went to stderr
     PortTaken = 2, // UDP 8088 is taken (nothing was sent), or the folder cannot be written
     SomeFailed = 3, // backup: a controller could not be saved (see summary.csv)
+    InventoryUnreadable = 5, // inventory: the inventory file cannot be read
 };
 
 struct Command
@@ -64,5 +73,17 @@ QString dataFolder();
 // the program's data folder first. Gives Ran with the rows in rows, or
 // PortTaken after telling so on stderr. rows must stay alive until then.
 int listControllers(const ControllerListing::Options &options, DeviceRows *rows);
+
+// Opens the window program's inventory. False, after telling why on stderr,
+// when it cannot be used; a damaged file is left as it is (the window offers
+// to set it aside).
+bool openInventory(InventoryStore &store);
+
+// --site NAME of the commands that record what they hear.
+void addSiteOption(QCommandLineParser &parser);
+// Records the rows into the inventory, in the --site given, else in the site
+// the window would pick. A failure is told on stderr and changes nothing
+// else: the command goes on. rows are those listControllers() gave.
+void recordListing(const QCommandLineParser &parser, const DeviceRows &rows, QString *site);
 
 } // namespace Cli

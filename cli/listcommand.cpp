@@ -10,24 +10,20 @@ namespace Cli {
 
 namespace {
 
-    QString tr(const char *text)
-    {
-        return QCoreApplication::translate("Cli", text);
-    }
-
     int runList(const QStringList &arguments)
     {
         QCommandLineParser parser;
-        parser.setApplicationDescription(tr(
+        parser.setApplicationDescription(Texts::tr(
             "Lists the controllers: the remote controllers of Verdaline Admin's remote device list first,\n"
             "then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),\n"
             "in the order the answers arrive. Each is printed with its name, type, address, HTTP port\n"
             "and how it was found: broadcast, probe or remote."));
         addHelpOption(parser);
         addListingOptions(parser);
+        addSiteOption(parser);
         const QCommandLineOption format(QStringLiteral("format"),
-            tr("Print as text (aligned columns, the default), csv (RFC 4180, header "
-               "name,type,address,port,found) or json (an array of objects with those keys)."),
+            Texts::tr("Print as text (aligned columns, the default), csv (RFC 4180, header "
+                      "name,type,address,port,found) or json (an array of objects with those keys)."),
             QStringLiteral("FORMAT"), QStringLiteral("text"));
         parser.addOption(format);
 
@@ -35,12 +31,13 @@ namespace {
         if (const int status = parseArguments(parser, arguments); status != GoOn)
             return status;
         if (!parser.positionalArguments().isEmpty())
-            return usageError(tr("unexpected argument \"%1\".").arg(parser.positionalArguments().first()),
+            return usageError(
+                Texts::tr("unexpected argument \"%1\".").arg(parser.positionalArguments().first()),
                 helpText(parser, command));
         const QString shape = parser.value(format);
         if (shape != QLatin1String("text") && shape != QLatin1String("csv") && shape != QLatin1String("json"))
-            return usageError(
-                tr("--format takes text, csv or json, not \"%1\".").arg(shape), helpText(parser, command));
+            return usageError(Texts::tr("--format takes text, csv or json, not \"%1\".").arg(shape),
+                helpText(parser, command));
         ControllerListing::Options options;
         QString message;
         if (!readListingOptions(parser, &options, &message))
@@ -50,6 +47,7 @@ namespace {
         const int status = listControllers(options, &rows);
         if (status != Ran)
             return status;
+        recordListing(parser, rows, nullptr);
         const QList<ListExport::Record> records = ListExport::recordsOf(rows);
         if (shape == QLatin1String("csv"))
             writeOut(ListExport::csv(records));
@@ -64,8 +62,8 @@ namespace {
 
 Command listCommand()
 {
-    return { QStringLiteral("list"), tr("List the controllers that answer, and the remote controllers."),
-        runList };
+    return { QStringLiteral("list"),
+        Texts::tr("List the controllers that answer, and the remote controllers."), runList };
 }
 
 } // namespace Cli

@@ -3,6 +3,8 @@
 #include "clicommand.h"
 #include "common/programidentity.h"
 
+#include "common/languages.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -10,10 +12,11 @@ namespace Cli {
 
 Command listCommand();
 Command backupCommand();
+Command inventoryCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { listCommand(), backupCommand() };
+    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand() };
     return table;
 }
 
@@ -21,27 +24,24 @@ const QList<Command> &commands()
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Cli", text);
-}
-
 QString programHelp()
 {
-    QString text
-        = tr("Usage: verdaline COMMAND [options]\n"
-             "Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local\n"
-             "network and at the addresses given, without a window.\n\n"
-             "Commands:\n");
+    QString text = Cli::Texts::tr(
+        "Usage: verdaline COMMAND [options]\n"
+        "Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local\n"
+        "network and at the addresses given, without a window.\n\n"
+        "Commands:\n");
     qsizetype width = 0;
     for (const Cli::Command &c : Cli::commands())
         width = std::max(width, c.name.size());
     for (const Cli::Command &c : Cli::commands())
         text += QStringLiteral("  ") + c.name.leftJustified(width + 2) + c.summary + QLatin1Char('\n');
-    text += tr("\nOptions:\n"
-               "  -h, --help     Show this help and end.\n"
-               "  -v, --version  Show the program's version and end.\n\n"
-               "\"verdaline COMMAND --help\" shows the options of a command.\n");
+    text += Cli::Texts::tr(
+        "\nOptions:\n"
+        "  -h, --help     Show this help and end.\n"
+        "  -v, --version  Show the program's version and end.\n"
+        "  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale's).\n\n"
+        "\"verdaline COMMAND --help\" shows the options of a command.\n");
     return text;
 }
 
@@ -55,17 +55,31 @@ int main(int argc, char *argv[])
 
     // The program's own options stand before the command; the command and
     // everything after it go to the command as they are. --help wins.
+    // --lang takes its code as the next argument or after "=".
     const QStringList arguments = QCoreApplication::arguments();
     QCommandLineParser parser;
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption version(QStringList { QStringLiteral("v"), QStringLiteral("version") });
-    parser.addOption(help);
-    parser.addOption(version);
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
+    parser.addOptions({ help, version, lang });
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const bool parsed = parser.parse(arguments);
     const QStringList positional = parser.positionalArguments();
     const qsizetype commandAt = arguments.size() - positional.size();
+    // "--lang" with nothing after it names no language.
+    const bool languageGiven
+        = parser.isSet(lang) || (positional.isEmpty() && arguments.last() == QLatin1String("--lang"));
+    const QString language = parser.value(lang);
+    // Everything the program writes from here on is in its language: the
+    // one asked for, else the locale's.
+    const bool languageKnown = Languages::known(language);
+    Languages::apply(languageKnown ? language : Languages::forLocale(QLocale::system()));
+    if (languageGiven && !languageKnown) {
+        return Cli::usageError(Cli::Texts::tr("unknown language \"%1\": --lang takes one of %2.")
+                                   .arg(language, Languages::codes().join(QStringLiteral(", "))),
+            programHelp());
+    }
     if (parser.isSet(help)) {
         Cli::writeOut(programHelp().toUtf8());
         return Cli::Ran;
@@ -81,19 +95,24 @@ int main(int argc, char *argv[])
             QStringLiteral("--version"), QStringLiteral("--") };
         QString given = parser.unknownOptionNames().value(0);
         for (qsizetype i = 1; i < commandAt; ++i) {
-            if (!own.contains(arguments.at(i))) {
-                given = arguments.at(i);
+            const QString &option = arguments.at(i);
+            if (option == QLatin1String("--lang")) {
+                ++i;
+                continue;
+            }
+            if (!own.contains(option) && !option.startsWith(QLatin1String("--lang="))) {
+                given = option;
                 break;
             }
         }
-        return Cli::usageError(tr("unknown option \"%1\".").arg(given), programHelp());
+        return Cli::usageError(Cli::Texts::tr("unknown option \"%1\".").arg(given), programHelp());
     }
     if (positional.isEmpty())
-        return Cli::usageError(tr("no command given."), programHelp());
+        return Cli::usageError(Cli::Texts::tr("no command given."), programHelp());
     const QString name = positional.first();
     for (const Cli::Command &c : Cli::commands()) {
         if (c.name == name)
             return c.run(positional);
     }
-    return Cli::usageError(tr("unknown command \"%1\".").arg(name), programHelp());
+    return Cli::usageError(Cli::Texts::tr("unknown command \"%1\".").arg(name), programHelp());
 }

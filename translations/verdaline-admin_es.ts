@@ -12,12 +12,12 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+60"/>
+        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
         <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
         <translation>No se puede leer &quot;%1&quot;: indique una dirección como 192.168.2.7, un rango como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, o una red como 192.168.2.0/24.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Cannot read &quot;%1&quot;: a network&apos;s prefix runs from /16 to /32.</source>
         <translation>No se puede leer &quot;%1&quot;: el prefijo de una red va de /16 a /32.</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Indique una o más direcciones, rangos o redes, por ejemplo 192.168.2.0/24.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Cannot probe &quot;%1&quot;: that makes more than 65,536 addresses in all.</source>
         <translation>No se puede sondear &quot;%1&quot;: suma más de 65.536 direcciones en total.</translation>
     </message>
@@ -40,7 +40,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/backupcommand.cpp" line="+41"/>
+        <location filename="../cli/backupcommand.cpp" line="+36"/>
         <source>Backs up the configuration of every controller into FOLDER: the controllers are listed as
 &quot;verdaline list&quot; lists them, then each is read with the password saved for it in Verdaline
 Admin, else the default password of Verdaline Admin&apos;s settings. One file per controller,
@@ -64,7 +64,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>Leer como máximo N controladores a la vez (de 1 a 32; 8 por omisión).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The folder the files are written into; it is created when needed.</source>
         <translation>La carpeta en la que se escriben los archivos; se crea si hace falta.</translation>
     </message>
@@ -75,12 +75,12 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../cli/listcommand.cpp" line="+38"/>
+        <location filename="../cli/listcommand.cpp" line="+34"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs admite un número de 1 a 32, no &quot;%1&quot;.</translation>
     </message>
@@ -90,12 +90,12 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>Hacer una copia de seguridad de la configuración de cada controlador listado en una carpeta.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+30"/>
+        <location filename="../cli/clicommand.cpp" line="+25"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Enviar también la solicitud a cada dirección de RANGES (unicast; para controladores detrás de un router): direcciones, rangos como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, redes como 192.168.2.0/24 (de /16 a /32), separados por espacios o comas; como máximo 65.536 direcciones en total. Puede indicarse más de una vez.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Send no broadcast: only the addresses given with --probe are asked.</source>
         <translation>No enviar difusión: solo se consultan las direcciones indicadas con --probe.</translation>
     </message>
@@ -105,7 +105,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>Aceptar respuestas durante SECONDS (de 0.1 a 60; 2 por omisión) después de la última solicitud de un sondeo, o después del inicio.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Show this help and end.</source>
         <translation>Mostrar esta ayuda y terminar.</translation>
     </message>
@@ -115,14 +115,14 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>--wait admite un número de segundos de 0.1 a 60, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>verdaline: UDP port %1 is taken, so no controller&apos;s answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
 </source>
         <translation>verdaline: el puerto UDP %1 está ocupado, así que no se puede recibir la respuesta de ningún controlador. Lo ocupa una ventana de Verdaline Admin abierta: cierre Verdaline Admin y vuelva a intentarlo.
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-17"/>
+        <location filename="../cli/listcommand.cpp" line="-18"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -135,7 +135,7 @@ el nombre, el tipo, la dirección, el puerto HTTP y cómo se encontró: broadcas
     <message>
         <location line="+8"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header name,type,address,port,found) or json (an array of objects with those keys).</source>
-        <translation>Mostrar como texto (columnas alineadas, por omisión), csv (RFC 4180, cabecera name,type,address,port,found) o json (una matriz de objetos con esas claves).</translation>
+        <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera name,type,address,port,found) o json (una matriz de objetos con esas claves).</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -143,9 +143,63 @@ el nombre, el tipo, la dirección, el puerto HTTP y cómo se encontró: broadcas
         <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+26"/>
+        <source>Usage: verdaline COMMAND [options]
+Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
+network and at the addresses given, without a window.
+
+Commands:
+</source>
+        <translation>Uso: verdaline COMANDO [opciones]
+Verdaline Admin desde un terminal: busca controladores de riego Verdaline 8 en la red local
+y en las direcciones indicadas, sin ventana.
+
+Comandos:
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the program&apos;s version and end.
+  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
+
+&quot;verdaline COMMAND --help&quot; shows the options of a command.
+</source>
+        <translation>
+Opciones:
+  -h, --help     Mostrar esta ayuda y terminar.
+  -v, --version  Mostrar la versión del programa y terminar.
+  --lang CODE    Usar el idioma CODE: en, es, de o fr (si no, el de la configuración regional).
+
+&quot;verdaline COMANDO --help&quot; muestra las opciones de un comando.
+</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
+        <translation>idioma desconocido &quot;%1&quot;: --lang admite uno de %2.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>unknown option &quot;%1&quot;.</source>
+        <translation>opción desconocida &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no command given.</source>
+        <translation>no se indicó ningún comando.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>unknown command &quot;%1&quot;.</source>
+        <translation>comando desconocido &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -540,17 +594,9 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
 </context>
 <context>
-    <name>ConfigSnapshot</name>
-    <message>
-        <location filename="../src/config/configurationfile.cpp" line="+121"/>
-        <source>an address such as 192.168.1.20</source>
-        <translation>una dirección como 192.168.1.20</translation>
-    </message>
-</context>
-<context>
     <name>ConfigurationFile</name>
     <message>
-        <location line="-29"/>
+        <location filename="../src/config/configurationfile.cpp" line="+87"/>
         <source>text</source>
         <translation>texto</translation>
     </message>
@@ -565,7 +611,12 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
         <translation>un número de puerto</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+12"/>
+        <source>an address such as 192.168.1.20</source>
+        <translation>una dirección como 192.168.1.20</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>&quot;local&quot;, &quot;poll&quot; o &quot;direct&quot;</translation>
     </message>
@@ -658,13 +709,14 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     <message>
         <location filename="../src/testing/directrelaymessages.h" line="+13"/>
         <source>To update Verdaline relays: click the radio buttons to select the desired state and then click the Update button.  The indicators will reflect actual relay state when the update command has completed.  A green indicator signifies that the corresponding relay is ON (active/closed).</source>
-        <translation>Para actualizar los relés Verdaline: haga clic en los botones de opción para elegir el estado deseado y después en el botón Actualizar.  Los indicadores mostrarán el estado real de los relés cuando termine la orden de actualización.  Un indicador verde significa que el relé correspondiente está activado (activo/cerrado).</translation>
+        <translation>Para actualizar los relés Verdaline: elija el estado deseado con los botones de opción y haga clic en Actualizar.  Los indicadores mostrarán el estado real de los relés al terminar la actualización.  Un indicador verde significa que el relé correspondiente está activado (activo/cerrado).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.<byte value="xd"/>
 Direct relay mode is intended for custom control applications.  See API for interface.</source>
-        <translation>ADVERTENCIA: ACTIVE COMO MÁXIMO 4 relés en controladores con número de serie inferior a 600.</translation>
+        <translation>ADVERTENCIA: ACTIVE COMO MÁXIMO 4 relés si el número de serie es inferior a 600.<byte value="xd"/>
+El modo de relé directo es para aplicaciones de control propias.  Consulte la interfaz en la API.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -743,7 +795,7 @@ Direct relay mode is intended for custom control applications.  See API for inte
 <context>
     <name>HttpFetch</name>
     <message>
-        <location filename="../src/platform/httpfetch.h" line="+67"/>
+        <location filename="../src/platform/httpoutcome.h" line="+40"/>
         <source>The request timed out</source>
         <translation>Se agotó el tiempo de espera de la solicitud</translation>
     </message>
@@ -769,9 +821,124 @@ Direct relay mode is intended for custom control applications.  See API for inte
     </message>
 </context>
 <context>
+    <name>InventoryStore</name>
+    <message>
+        <location filename="../src/inventory/inventorystore.cpp" line="+148"/>
+        <source>The inventory %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el inventario %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The inventory %1 is damaged or is not an inventory: %2</source>
+        <translation>El inventario %1 está dañado o no es un inventario: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+446"/>
+        <source>The inventory %1 cannot be read: %2</source>
+        <translation>No se puede leer el inventario %1: %2</translation>
+    </message>
+    <message>
+        <location line="-443"/>
+        <location line="+4"/>
+        <source>The inventory %1 has no schema version.</source>
+        <translation>El inventario %1 no tiene versión de esquema.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
+        <translation>El inventario %1 lo escribió una versión posterior de Verdaline Admin (esquema %2; esta lee hasta el %3).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+9"/>
+        <source>The inventory %1 cannot be brought up to date: %2</source>
+        <translation>No se puede poner al día el inventario %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The inventory is not open.</source>
+        <translation>El inventario no está abierto.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The inventory %1 is busy: another program is writing to it.</source>
+        <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <location line="+55"/>
+        <location line="+47"/>
+        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+48"/>
+        <location line="+107"/>
+        <location line="+115"/>
+        <location line="+20"/>
+        <location line="+17"/>
+        <source>The inventory %1 cannot be written: %2</source>
+        <translation>No se puede escribir en el inventario %1: %2</translation>
+    </message>
+    <message>
+        <location line="-461"/>
+        <source>%1 cannot be set aside: %2 exists.</source>
+        <translation>No se puede apartar %1: %2 ya existe.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be set aside as %2.</source>
+        <translation>No se puede apartar %1 como %2.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The site cannot be renamed: %1</source>
+        <translation>No se puede cambiar el nombre del sitio: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+20"/>
+        <source>The site was changed or removed meanwhile; look again.</source>
+        <translation>Entretanto el sitio se modificó o se eliminó; vuelva a consultarlo.</translation>
+    </message>
+    <message>
+        <location line="+337"/>
+        <location line="+20"/>
+        <source>The controller was changed or forgotten meanwhile; look again.</source>
+        <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>%1 of %2 known controllers of %3 answered</source>
+        <translation>respondieron %1 de los %2 controladores conocidos de %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 not seen since %2</source>
+        <translation>%1 sin respuesta desde %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 never seen</source>
+        <translation>%1 nunca respondió</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 more not seen</source>
+        <translation>%1 más sin respuesta</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No known controller answered; %1 was used last.</source>
+        <translation>Ningún controlador conocido respondió; %1 fue el último usado.</translation>
+    </message>
+</context>
+<context>
     <name>IrrigationCommands</name>
     <message>
-        <location filename="../src/testing/irrigationcommands.cpp" line="+100"/>
+        <location filename="../src/testing/irrigationcommands.cpp" line="+98"/>
         <source>An Unexpected Timeout Occurred.  Check controller. Error= </source>
         <translation>Se agotó el tiempo de espera de forma inesperada.  Compruebe el controlador. Error= </translation>
     </message>
@@ -897,7 +1064,9 @@ Direct relay mode is intended for custom control applications.  See API for inte
         <source>Remote devices can be managed by entering the IP address and port number of the remote device. This function is provided mainly for testing router port configuration. <byte value="xd"/>
 <byte value="xd"/>
 A remote device is a device that exists on a different network than the Admin program and so cannot be automatically discovered by name. The remote device can be added below; entries are required in all fields.</source>
-        <translation>Los dispositivos remotos se gestionan introduciendo la dirección IP y el número de puerto del dispositivo remoto. Esta función sirve sobre todo para probar la configuración de puertos del router. </translation>
+        <translation>Los dispositivos remotos se gestionan introduciendo la dirección IP y el número de puerto del dispositivo remoto. Esta función sirve sobre todo para probar la configuración de puertos del router. <byte value="xd"/>
+<byte value="xd"/>
+Un dispositivo remoto es un dispositivo que está en una red distinta de la del programa Admin y que por eso no se puede detectar automáticamente por su nombre. El dispositivo remoto se puede añadir abajo; todos los campos son obligatorios.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1003,7 +1172,7 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+7"/>
         <source>Click this button to confirm that the Service Account Number and Device Name that you entered into the device is currently valid on the Service Host.  Please run Test 1, above, first.</source>
-        <translation>Haga clic en este botón para confirmar que el número de cuenta del servicio y el nombre del dispositivo que introdujo en el dispositivo son válidos actualmente en el servidor de programación.  Ejecute antes la prueba 1, más arriba.</translation>
+        <translation>Haga clic en este botón para confirmar que el número de cuenta del servicio y el nombre del dispositivo introducidos en él son válidos ahora en el servidor de programación.  Ejecute antes la prueba 1, más arriba.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1866,7 +2035,27 @@ Después haga clic en Buscar para volver a buscar.</translation>
         <translation>No se pudo guardar la lista en %1: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>Language (from the next start)</source>
+        <translation>Idioma (desde el próximo inicio)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Verdaline Admin speaks the language chosen from its next start on.</source>
+        <translation>Verdaline Admin usará el idioma elegido a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The language could not be kept: the settings file cannot be written.</source>
+        <translation>No se pudo guardar el idioma: no se puede escribir el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>  Rev. </source>
         <translation>  Rev. </translation>
     </message>

@@ -12,12 +12,12 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+60"/>
+        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
         <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: indiquez une adresse comme 192.168.2.7, une plage comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, ou un réseau comme 192.168.2.0/24.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Cannot read &quot;%1&quot;: a network&apos;s prefix runs from /16 to /32.</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: le préfixe d&apos;un réseau va de /16 à /32.</translation>
     </message>
@@ -32,7 +32,7 @@
         <translation>Indiquez une ou plusieurs adresses, plages ou réseaux, par exemple 192.168.2.0/24.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Cannot probe &quot;%1&quot;: that makes more than 65,536 addresses in all.</source>
         <translation>Impossible de sonder «&#xa0;%1&#xa0;»&#xa0;: cela fait plus de 65&#xa0;536 adresses au total.</translation>
     </message>
@@ -40,7 +40,7 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/backupcommand.cpp" line="+41"/>
+        <location filename="../cli/backupcommand.cpp" line="+36"/>
         <source>Backs up the configuration of every controller into FOLDER: the controllers are listed as
 &quot;verdaline list&quot; lists them, then each is read with the password saved for it in Verdaline
 Admin, else the default password of Verdaline Admin&apos;s settings. One file per controller,
@@ -65,7 +65,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>Lire au plus N contrôleurs à la fois (de 1 à 32, 8 par défaut).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The folder the files are written into; it is created when needed.</source>
         <translation>Le dossier dans lequel les fichiers sont écrits&#xa0;; il est créé si nécessaire.</translation>
     </message>
@@ -76,12 +76,12 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../cli/listcommand.cpp" line="+38"/>
+        <location filename="../cli/listcommand.cpp" line="+34"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs attend un nombre de 1 à 32, et non «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -91,12 +91,12 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+30"/>
+        <location filename="../cli/clicommand.cpp" line="+25"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Envoyer aussi la requête à chaque adresse de RANGES (unicast&#xa0;; pour les contrôleurs derrière un routeur)&#xa0;: adresses, plages comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, réseaux comme 192.168.2.0/24 (de /16 à /32), séparés par des espaces ou des virgules&#xa0;; au plus 65&#xa0;536 adresses au total. Peut être indiqué plusieurs fois.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Send no broadcast: only the addresses given with --probe are asked.</source>
         <translation>N&apos;envoyer aucune diffusion&#xa0;: seules les adresses indiquées avec --probe sont interrogées.</translation>
     </message>
@@ -106,7 +106,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>Accepter les réponses pendant SECONDS (de 0.1 à 60, 2 par défaut) après la dernière requête d&apos;un sondage, ou après le démarrage.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>Show this help and end.</source>
         <translation>Afficher cette aide et terminer.</translation>
     </message>
@@ -116,14 +116,14 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>--wait attend un nombre de secondes de 0.1 à 60, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>verdaline: UDP port %1 is taken, so no controller&apos;s answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
 </source>
         <translation>verdaline&#xa0;: le port UDP %1 est pris, aucune réponse de contrôleur ne peut donc être reçue. Une fenêtre de Verdaline Admin ouverte l&apos;occupe&#xa0;: quittez Verdaline Admin, puis réessayez.
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-17"/>
+        <location filename="../cli/listcommand.cpp" line="-18"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -136,7 +136,7 @@ son type, son adresse, son port HTTP et la façon dont il a été trouvé&#xa0;:
     <message>
         <location line="+8"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header name,type,address,port,found) or json (an array of objects with those keys).</source>
-        <translation>Afficher en texte (colonnes alignées, par défaut), csv (RFC 4180, en-tête name,type,address,port,found) ou json (un tableau d&apos;objets avec ces clés).</translation>
+        <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête name,type,address,port,found) ou json (un tableau d&apos;objets avec ces clés).</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -144,9 +144,63 @@ son type, son adresse, son port HTTP et la façon dont il a été trouvé&#xa0;:
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+26"/>
+        <source>Usage: verdaline COMMAND [options]
+Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
+network and at the addresses given, without a window.
+
+Commands:
+</source>
+        <translation>Utilisation&#xa0;: verdaline COMMANDE [options]
+Verdaline Admin depuis un terminal&#xa0;: recherche les contrôleurs d&apos;arrosage Verdaline 8 sur le réseau
+local et aux adresses indiquées, sans fenêtre.
+
+Commandes&#xa0;:
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the program&apos;s version and end.
+  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
+
+&quot;verdaline COMMAND --help&quot; shows the options of a command.
+</source>
+        <translation>
+Options&#xa0;:
+  -h, --help     Afficher cette aide et terminer.
+  -v, --version  Afficher la version du programme et terminer.
+  --lang CODE    Utiliser la langue CODE&#xa0;: en, es, de ou fr (sinon celle des paramètres régionaux).
+
+«&#xa0;verdaline COMMANDE --help&#xa0;» affiche les options d&apos;une commande.
+</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
+        <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>unknown option &quot;%1&quot;.</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no command given.</source>
+        <translation>aucune commande indiquée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>unknown command &quot;%1&quot;.</source>
+        <translation>commande inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -541,17 +595,9 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
 </context>
 <context>
-    <name>ConfigSnapshot</name>
-    <message>
-        <location filename="../src/config/configurationfile.cpp" line="+121"/>
-        <source>an address such as 192.168.1.20</source>
-        <translation>une adresse comme 192.168.1.20</translation>
-    </message>
-</context>
-<context>
     <name>ConfigurationFile</name>
     <message>
-        <location line="-29"/>
+        <location filename="../src/config/configurationfile.cpp" line="+87"/>
         <source>text</source>
         <translation>du texte</translation>
     </message>
@@ -566,7 +612,12 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
         <translation>un numéro de port</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+12"/>
+        <source>an address such as 192.168.1.20</source>
+        <translation>une adresse comme 192.168.1.20</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>«&#xa0;local&#xa0;», «&#xa0;poll&#xa0;» ou «&#xa0;direct&#xa0;»</translation>
     </message>
@@ -665,7 +716,8 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
         <location line="+9"/>
         <source>WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.<byte value="xd"/>
 Direct relay mode is intended for custom control applications.  See API for interface.</source>
-        <translation>ATTENTION&#xa0;: ACTIVEZ AU PLUS 4 relais sur les contrôleurs dont le numéro de série est inférieur à 600.</translation>
+        <translation>ATTENTION&#xa0;: ACTIVEZ AU PLUS 4 relais si le numéro de série est inférieur à 600.<byte value="xd"/>
+Le mode relais direct sert aux applications de commande sur mesure.  Interface&#xa0;: voir l&apos;API.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -744,7 +796,7 @@ Direct relay mode is intended for custom control applications.  See API for inte
 <context>
     <name>HttpFetch</name>
     <message>
-        <location filename="../src/platform/httpfetch.h" line="+67"/>
+        <location filename="../src/platform/httpoutcome.h" line="+40"/>
         <source>The request timed out</source>
         <translation>Le délai de la requête est dépassé</translation>
     </message>
@@ -770,9 +822,124 @@ Direct relay mode is intended for custom control applications.  See API for inte
     </message>
 </context>
 <context>
+    <name>InventoryStore</name>
+    <message>
+        <location filename="../src/inventory/inventorystore.cpp" line="+148"/>
+        <source>The inventory %1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The inventory %1 is damaged or is not an inventory: %2</source>
+        <translation>L&apos;inventaire %1 est endommagé ou n&apos;est pas un inventaire&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+446"/>
+        <source>The inventory %1 cannot be read: %2</source>
+        <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="-443"/>
+        <location line="+4"/>
+        <source>The inventory %1 has no schema version.</source>
+        <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
+        <translation>L&apos;inventaire %1 a été écrit par une version plus récente de Verdaline Admin (schéma %2&#xa0;; celle-ci lit jusqu&apos;au %3).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+9"/>
+        <source>The inventory %1 cannot be brought up to date: %2</source>
+        <translation>Impossible de mettre à jour l&apos;inventaire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The inventory is not open.</source>
+        <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The inventory %1 is busy: another program is writing to it.</source>
+        <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <location line="+55"/>
+        <location line="+47"/>
+        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+48"/>
+        <location line="+107"/>
+        <location line="+115"/>
+        <location line="+20"/>
+        <location line="+17"/>
+        <source>The inventory %1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="-461"/>
+        <source>%1 cannot be set aside: %2 exists.</source>
+        <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be set aside as %2.</source>
+        <translation>Impossible de mettre %1 de côté sous le nom %2.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The site cannot be renamed: %1</source>
+        <translation>Impossible de renommer le site&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+20"/>
+        <source>The site was changed or removed meanwhile; look again.</source>
+        <translation>Le site a été modifié ou supprimé entre-temps&#xa0;; consultez-le à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+337"/>
+        <location line="+20"/>
+        <source>The controller was changed or forgotten meanwhile; look again.</source>
+        <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>%1 of %2 known controllers of %3 answered</source>
+        <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 not seen since %2</source>
+        <translation>%1 sans réponse depuis %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 never seen</source>
+        <translation>%1 n&apos;a jamais répondu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 more not seen</source>
+        <translation>%1 autres sans réponse</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No known controller answered; %1 was used last.</source>
+        <translation>Aucun contrôleur connu n&apos;a répondu&#xa0;; %1 a été utilisé en dernier.</translation>
+    </message>
+</context>
+<context>
     <name>IrrigationCommands</name>
     <message>
-        <location filename="../src/testing/irrigationcommands.cpp" line="+100"/>
+        <location filename="../src/testing/irrigationcommands.cpp" line="+98"/>
         <source>An Unexpected Timeout Occurred.  Check controller. Error= </source>
         <translation>Un délai a été dépassé de façon inattendue.  Vérifiez le contrôleur. Erreur= </translation>
     </message>
@@ -898,7 +1065,9 @@ Direct relay mode is intended for custom control applications.  See API for inte
         <source>Remote devices can be managed by entering the IP address and port number of the remote device. This function is provided mainly for testing router port configuration. <byte value="xd"/>
 <byte value="xd"/>
 A remote device is a device that exists on a different network than the Admin program and so cannot be automatically discovered by name. The remote device can be added below; entries are required in all fields.</source>
-        <translation>Les appareils distants se gèrent en saisissant l&apos;adresse IP et le numéro de port de l&apos;appareil distant. Cette fonction sert surtout à tester la configuration des ports du routeur. </translation>
+        <translation>Les appareils distants se gèrent en saisissant l&apos;adresse IP et le numéro de port de l&apos;appareil distant. Cette fonction sert surtout à tester la configuration des ports du routeur. <byte value="xd"/>
+<byte value="xd"/>
+Un appareil distant est un appareil qui se trouve sur un autre réseau que le programme Admin et qui ne peut donc pas être détecté automatiquement par son nom. L&apos;appareil distant peut être ajouté ci-dessous&#xa0;; tous les champs sont obligatoires.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1523,7 +1692,7 @@ A remote device is a device that exists on a different network than the Admin pr
     <message>
         <location line="+8"/>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe&#xa0;:</translation>
+        <translation>&amp;Mot de passe</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1867,7 +2036,27 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
         <translation>La liste n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
+        <source>Language (from the next start)</source>
+        <translation>Langue (au prochain démarrage)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Verdaline Admin speaks the language chosen from its next start on.</source>
+        <translation>Verdaline Admin utilisera la langue choisie à partir du prochain démarrage.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The language could not be kept: the settings file cannot be written.</source>
+        <translation>La langue n&apos;a pas pu être conservée&#xa0;: le fichier de paramètres ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>  Rev. </source>
         <translation>  Rév. </translation>
     </message>
@@ -2547,7 +2736,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+18"/>
         <source>Last Issued Command:</source>
-        <translation>Dernière commande envoyée&#xa0;:</translation>
+        <translation>Dernière commande&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2569,7 +2758,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="-30"/>
         <source>Irrigate Command Active?</source>
-        <translation>Commande d&apos;arrosage active&#xa0;?</translation>
+        <translation>Arrosage actif&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2580,7 +2769,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+16"/>
         <source>Irrigate Command Result:</source>
-        <translation>Résultat de la commande d&apos;arrosage&#xa0;:</translation>
+        <translation>Résultat de l&apos;arrosage&#xa0;:</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2590,7 +2779,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+36"/>
         <source> 10 Second Automatic Status Update:</source>
-        <translation> Mise à jour automatique de l&apos;état toutes les 10 secondes&#xa0;:</translation>
+        <translation> Mise à jour de l&apos;état toutes les 10 s&#xa0;:</translation>
     </message>
     <message>
         <location line="+13"/>

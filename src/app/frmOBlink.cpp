@@ -3,7 +3,7 @@
 #include "ui_frmOBlink.h"
 
 #include "app/mainwindowmessages.h"
-#include "state/modbrowserlink.h"
+#include "common/languages.h"
 #include "config/frmBackupAll.h"
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
@@ -11,6 +11,7 @@
 #include "discovery/discovery.h"
 #include "discovery/frmFindByAddress.h"
 #include "discovery/listexport.h"
+#include "inventory/inventorysession.h"
 #include "platform/datagramsocket.h"
 #include "platform/filechooser.h"
 #include "platform/modalrunner.h"
@@ -24,12 +25,14 @@
 #include "remote/frmRemoteDev.h"
 #include "settings/programsettings.h"
 #include "settings/settingsfile.h"
+#include "state/modbrowserlink.h"
 #include "testing/frmDirectRelayTest.h"
 #include "testing/frmSystemTest.h"
 #include "testing/frmVD8TestSetup.h"
 #include "common/datafile.h"
 #include "common/programidentity.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -160,6 +163,7 @@ bool frmOBlink::Form_Load()
     }
     if (m_platform.instance)
         m_platform.instance->listenForShow([this] { bringForward(); });
+    tellInventoryFault();
 
     // Centred on the screen, a little above the middle.
     UiWindowFit::place(*this, m_platform.screen->availableArea(), 500 / 15);
@@ -209,6 +213,48 @@ void frmOBlink::showDiscoveryResult()
 {
     ui->lbldisco->hide();
     ui->lblmode->setText(ui->lstdevices->count() == 0 ? Text::noDevices() : Text::selectAndAct());
+    recordDiscovery();
+}
+
+void frmOBlink::setInventory(InventorySession *inventory)
+{
+    m_inventory = inventory;
+}
+
+void frmOBlink::recordDiscovery()
+{
+    if (!m_inventory || !m_inventory->isAvailable())
+        return;
+    showSiteLine(m_inventory->discoveryEnded(m_discovery->rows()) ? m_inventory->siteLine()
+                                                                  : m_inventory->store().errorText());
+}
+
+void frmOBlink::showSiteLine(const QString &line)
+{
+    // Shown as text, never as markup: site names are the user's and the
+    // controllers'. The whole line is in the tip when it does not fit.
+    ui->lblSite->setToolTip(line);
+    ui->lblSite->setAccessibleName(line);
+    ui->lblSite->setText(ui->lblSite->fontMetrics().elidedText(line, Qt::ElideRight, ui->lblSite->width()));
+}
+
+void frmOBlink::tellInventoryFault()
+{
+    if (!m_inventory || m_inventory->openResult() == InventoryStore::OpenResult::Opened)
+        return;
+    const QString reason = Text::inventoryDamaged(m_inventory->store().errorText());
+    if (m_inventory->openResult() != InventoryStore::OpenResult::Corrupt) {
+        m_platform.prompt->message(reason, Prompt::Exclamation, Text::title());
+        return;
+    }
+    if (m_platform.prompt->show(reason, Prompt::Question, Prompt::YesNo, Text::title(),
+            Text::inventorySetAsideQuestion())
+        != Prompt::AnswerYes)
+        return;
+    if (const std::optional<QString> aside = m_inventory->setAside())
+        showSiteLine(Text::inventorySetAside(QDir::toNativeSeparators(*aside)));
+    else
+        m_platform.prompt->message(m_inventory->store().errorText(), Prompt::Exclamation, Text::title());
 }
 
 void frmOBlink::bringForward()
@@ -271,6 +317,8 @@ void frmOBlink::cmdbc_Click()
     appendRemoteRows();
     m_discovery->broadcast();
     ui->lbldisco->hide();
+    if (m_inventory)
+        QTimer::singleShot(discoverRecordMs, this, &frmOBlink::recordDiscovery);
 }
 
 bool frmOBlink::parseDeviceParams(const QString &row, const Discovery::DeviceEntry *kept)
@@ -353,7 +401,8 @@ void frmOBlink::cmdAction_Click(Command command)
     const auto kept = keptData.metaType() == QMetaType::fromType<Discovery::DeviceEntry>()
         ? std::optional<Discovery::DeviceEntry>(keptData.value<Discovery::DeviceEntry>())
         : std::nullopt;
-    if (command == Command::Configure && row.contains(QLatin1String("[Remote]")))
+    // The caution follows where the row came from, not what its text says.
+    if (command == Command::Configure && kept && kept->origin == Discovery::DeviceEntry::Remote)
         m_platform.prompt->message(Text::remoteCaution(), Prompt::Information, Text::title());
 
     if (!parseDeviceParams(row, kept ? &*kept : nullptr))
@@ -450,7 +499,40 @@ void frmOBlink::showDeviceMenu(const QPoint &at)
         action->setObjectName(entry.objectName);
         action->setEnabled((rowSelected || !entry.needsRow) && (ui->lstdevices->count() > 0 || !entry.needsList));
     }
+    m_deviceMenu->addSeparator();
+    addLanguageMenu(*m_deviceMenu);
     m_deviceMenu->popup(ui->lstdevices->viewport()->mapToGlobal(at));
+}
+
+void frmOBlink::addLanguageMenu(QMenu &menu)
+{
+    QMenu *languages = menu.addMenu(Text::language());
+    languages->setObjectName(QStringLiteral("mnuLanguage"));
+    languages->menuAction()->setObjectName(QStringLiteral("actLanguage"));
+    auto *group = new QActionGroup(languages);
+    const QString kept = readLanguage(m_platform.paths->dataDir());
+    const QStringList codes = QStringList { QString() } + Languages::codes();
+    for (const QString &code : codes) {
+        QAction *action
+            = languages->addAction(code.isEmpty() ? Text::systemLanguage() : Languages::nativeName(code),
+                this, [this, code] { chooseLanguage(code); });
+        action->setObjectName(
+            QStringLiteral("actLanguage_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setCheckable(true);
+        action->setChecked(code == kept);
+        group->addAction(action);
+    }
+}
+
+// The windows keep their texts until the program starts again; the message
+// says so.
+void frmOBlink::chooseLanguage(const QString &code)
+{
+    if (!saveLanguage(m_platform.paths->dataDir(), code)) {
+        m_platform.prompt->message(Text::languageNotSaved(), Prompt::Exclamation, Text::title());
+        return;
+    }
+    m_platform.prompt->message(Text::languageAtNextStart(), Prompt::Information, Text::title());
 }
 
 // Every listed controller, remote ones included, backed up into a folder the

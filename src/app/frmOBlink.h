@@ -16,6 +16,7 @@ class QPoint;
 class QTimer;
 class ControllerWindow;
 class DeviceDiscovery;
+class InventorySession;
 struct Platform;
 struct modbrowserlink;
 
@@ -41,6 +42,12 @@ public:
     // Both objects must outlive the window.
     frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent = nullptr);
     ~frmOBlink() override;
+
+    // The inventory that records what this window hears, and whose site the
+    // window shows; none by default. It must outlive the window.
+    void setInventory(InventorySession *inventory);
+    // The time a Discover's answers are taken for before they are recorded.
+    static constexpr int discoverRecordMs = 2000;
 
     // Start-up. False when another instance is running: the message has been
     // shown and the program is to end without showing this window.
@@ -127,6 +134,10 @@ private:
     QList<MenuEntry> deviceMenuEntries();
     // Shows the menu at a point of the list's viewport.
     void showDeviceMenu(const QPoint &at);
+    // The Language submenu: System and each language the program speaks,
+    // the one kept in the settings checked.
+    void addLanguageMenu(QMenu &menu);
+    void chooseLanguage(const QString &code);
     void copyAddress();
     void exportListAs();
     void backUpAllListed();
@@ -134,6 +145,12 @@ private:
     // Discovery has ended: the badge goes and the status line gives the verdict.
     void showDiscoveryResult();
     void showVerdict(bool nothingListed);
+    // The rows go into the inventory; the site line says where, or why not.
+    void recordDiscovery();
+    void showSiteLine(const QString &line);
+    // An inventory that could not be opened is told once; a damaged one is
+    // set aside only when the user agrees.
+    void tellInventoryFault();
     void rediscover();
     bool systemTestCheck();
     void appendRemoteRows();
@@ -151,6 +168,7 @@ private:
     // Quit was asked for; it waits for controller windows still closing.
     bool m_quitting = false;
     QMenu *m_deviceMenu = nullptr;
+    InventorySession *m_inventory = nullptr;
     // The controller windows, by command. Kept in command order, which is
     // also the order of the System Test command's own check.
     std::map<Command, WindowEntry> m_windows;

@@ -1,10 +1,13 @@
 #include "app/commandline.h"
 #include "app/frmOBlink.h"
+#include "inventory/inventorysession.h"
+#include "common/languages.h"
 #include "common/programidentity.h"
-#include "state/modbrowserlink.h"
 #include "platform/qtplatform.h"
 #include "platform/uidesktop.h"
 #include "platform/uiprogramend.h"
+#include "settings/programsettings.h"
+#include "state/modbrowserlink.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -25,14 +28,22 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     ProgramIdentity::apply();
     Desktop::applyIdentity(app);
-    Desktop::loadQtTranslations(app);
     // The main window ends the program when it closes; controller windows
     // come and go while it is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
     QtPlatform qt;
+    // The language chosen in the settings, else the system's; every window
+    // made from here on speaks it.
+    const QString language = readLanguage(qt.platform.paths->dataDir());
+    Languages::apply(language.isEmpty() ? Languages::forLocale(QLocale::system()) : language);
     modbrowserlink state;
+    // Without a usable inventory the program works as before; it only
+    // remembers nothing. Made before the window, which uses it to the end.
+    InventorySession inventory(qt.platform.paths->filePath(InventoryStore::fileName()), *qt.platform.clock);
+    inventory.open();
     frmOBlink main(state, qt.platform);
+    main.setInventory(&inventory);
     if (!main.Form_Load())
         return 0;
     // Told to end from outside (SIGTERM, SIGINT, SIGHUP): close the main

@@ -136,10 +136,49 @@ inline QString exportFailed(const QString &path, const QString &reason)
     return QCoreApplication::translate("frmOBlink", "The list could not be saved to %1: %2").arg(path, reason);
 }
 
+// The language choice in the device list's context menu. Languages are
+// named in their own tongue (Languages::nativeName); only "System" is
+// translated.
+inline QString language()
+{
+    return QCoreApplication::translate("frmOBlink", "Language (from the next start)");
+}
+inline QString systemLanguage()
+{
+    return QCoreApplication::translate("frmOBlink", "System");
+}
+inline QString languageAtNextStart()
+{
+    return QCoreApplication::translate(
+        "frmOBlink", "Verdaline Admin speaks the language chosen from its next start on.");
+}
+inline QString languageNotSaved()
+{
+    return QCoreApplication::translate(
+        "frmOBlink", "The language could not be kept: the settings file cannot be written.");
+}
+
 // Stands between the version line's caption and the program's version.
 inline QString revision()
 {
     return QCoreApplication::translate("frmOBlink", "  Rev. ");
+}
+
+// The inventory at start-up: told once; the program goes on without it.
+inline QString inventoryDamaged(const QString &reason)
+{
+    return reason + QLatin1Char('\n') + QCoreApplication::translate("frmOBlink",
+        "Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, "
+        "but nothing is remembered.");
+}
+inline QString inventorySetAsideQuestion()
+{
+    return QCoreApplication::translate("frmOBlink",
+        "Set the damaged file aside under a dated name and start a new, empty inventory?");
+}
+inline QString inventorySetAside(const QString &name)
+{
+    return QCoreApplication::translate("frmOBlink", "The damaged inventory was set aside as %1.").arg(name);
 }
 
 } // namespace MainWindowMessages

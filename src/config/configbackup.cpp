@@ -4,8 +4,7 @@
 #include "config/configmessages.h"
 #include "config/configrules.h"
 #include "config/configurationfile.h"
-#include "device/deviceprotocol.h"
-#include "device/devicerecordset.h"
+#include "device/controllerclient.h"
 #include "state/devicesession.h"
 #include "discovery/listexport.h"
 #include "platform/services.h"
@@ -203,17 +202,15 @@ QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, HttpFetch 
     session.deviceName = controller.name;
     session.deviceType = controller.type;
     session.password = passwordFor(state.saved, session, state.defaultPassword);
-    DeviceProtocol::buildBaseUrl(session);
-
-    const HttpFetch::Result login = co_await fetch.fetch(DeviceProtocol::loginUrl(session));
+    ControllerClient client(fetch, session);
+    const ControllerClient::ConfigurationRead read = co_await client.readConfiguration();
     if (state.cancelled) {
         outcome.reason = ConfigMessages::backupCancelled();
         co_return outcome;
     }
-    const DeviceRecordSet records(login.body);
-    switch (DeviceProtocol::classifyLogin(login, records)) {
+    switch (read.login.outcome) {
     case DeviceProtocol::LoginOutcome::TransportFailure:
-        outcome.reason = ConfigMessages::unexpectedError(login.error);
+        outcome.reason = ConfigMessages::unexpectedError(read.login.reply.result.error);
         co_return outcome;
     case DeviceProtocol::LoginOutcome::NoResponse:
         outcome.reason = ConfigMessages::noResponse();
@@ -222,8 +219,7 @@ QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, HttpFetch 
         outcome.reason = ConfigMessages::passwordRefused();
         break;
     case DeviceProtocol::LoginOutcome::Accepted: {
-        const ConfigurationFile file = ConfigurationFile::fromRead(
-            session, ConfigRules::readConfiguration(records), state.clock->now());
+        const ConfigurationFile file = ConfigurationFile::fromRead(session, read.configuration, state.clock->now());
         const QString name = uniqueName(state.usedNames, file.addressedFileName());
         QString message;
         if (file.write(QDir(state.folder).filePath(name), &message)) {
@@ -237,8 +233,7 @@ QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, HttpFetch 
     }
     // The controller answered: its configuration session ends as the
     // window's Cancel ends it. A failure here changes nothing.
-    co_await fetch.fetch(session.baseUrl + QStringLiteral("?m=o"));
-    fetch.cancel();
+    co_await client.logOut();
     co_return outcome;
 }
 

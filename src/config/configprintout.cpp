@@ -1,5 +1,6 @@
 #include "config/configprintout.h"
 
+#include "common/languages.h"
 #include "common/textrules.h"
 #include "state/configsnapshot.h"
 #include "state/devicesession.h"
@@ -88,8 +89,11 @@ Page page(const DeviceSession &session, const ConfigSnapshot &config, const QStr
     const QString &applicationVersion, const QDateTime &now)
 {
     Page p;
-    p.date = line(
-        QT_TRANSLATE_NOOP("ConfigPrintout", "Date:  "), now.date().toString(QStringLiteral("MM-dd-yyyy")));
+    // In English month-day-year; in another language that language's form.
+    const QString date = Languages::current() == QLatin1String("en")
+        ? now.date().toString(QStringLiteral("MM-dd-yyyy"))
+        : Languages::shownDate(now.date());
+    p.date = line(QT_TRANSLATE_NOOP("ConfigPrintout", "Date:  "), date);
     p.time = line(
         QT_TRANSLATE_NOOP("ConfigPrintout", "Time:  "), now.time().toString(QStringLiteral("HH:mm:ss")));
     p.identity = {

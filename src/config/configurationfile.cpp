@@ -16,11 +16,6 @@ const QString ConfigurationFile::format = QStringLiteral("verdaline-configuratio
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ConfigurationFile", text);
-}
-
 // The names of the operating modes, in the order of OperatingMode.
 const std::array<QString, 3> modeNames { QStringLiteral("local"), QStringLiteral("poll"),
     QStringLiteral("direct") };
@@ -107,7 +102,8 @@ public:
         return qint32(number);
     }
 
-    ConfigSnapshot::Octets address(const char *name)
+    using Octets = ConfigSnapshot::Octets;
+    Octets address(const char *name)
     {
         ConfigSnapshot::Octets octets {};
         const QJsonValue value = m_object.value(QLatin1String(name));

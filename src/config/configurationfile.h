@@ -4,6 +4,7 @@
 #include "state/controllerrecord.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -32,6 +33,8 @@ struct DeviceSession;
 // The object is a plain value; nothing here touches a window or the network.
 class ConfigurationFile
 {
+    Q_DECLARE_TR_FUNCTIONS(ConfigurationFile)
+
 public:
     static const QString format; // "verdaline-configuration"
     static constexpr int version = 1;

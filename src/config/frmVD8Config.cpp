@@ -39,8 +39,7 @@ namespace {
 // Time-outs of the window's requests, in seconds.
 const int createdTimeout = 30;
 const int requestTimeout = 12;
-const int restartTimeout = 8;
-const int idleTimeout = 60;
+const int idleTimeout = ControllerClient::idleTimeout;
 
 // The discovery port that controllers answer on.
 const QString discoveryPortText = QStringLiteral("8089");
@@ -152,7 +151,7 @@ QCoro::Task<> frmVD8Config::loadConfiguration()
         co_return;
     {
         BusyCursor busy;
-        fillFromReply(replyRecords());
+        fillFromReply(login.records());
     }
     showOpened();
     // Each opening starts at the device name, the first box of the form.
@@ -255,12 +254,10 @@ QCoro::Task<> frmVD8Config::closeConfigSession()
 {
     if (m_link.session.changesSent)
         co_return;
-    const HttpFetch::Result result
-        = co_await request(m_link.session.baseUrl + QStringLiteral("?m=o"), ConfigMessages::loggingOutStep());
-    inet().cancel();
+    const ControllerClient::Reply reply = co_await client().logOut(ConfigMessages::loggingOutStep());
     // A controller that did not answer is not asked a second time when the
     // window closes.
-    if (!result.ok)
+    if (!reply.ok())
         m_link.session.configRead = false;
 }
 
@@ -312,19 +309,9 @@ void frmVD8Config::printConfiguration()
         CommonDialog1 = m_platform.newPrintSetup();
     CommonDialog1->setDocumentName(ConfigPrintout::documentName(m_link.session.deviceName));
     ConfigPrintout::print(*CommonDialog1, *m_platform.prompt, [this] {
-        return ConfigPrintout::page(m_link.session, m_config, ui->lblsversion->text(), ui->lblaversion->text(),
+        return ConfigPrintout::page(m_link.session, m_config, m_config.stackVersion, m_config.applicationVersion,
                                     m_platform.clock->now());
     });
-}
-
-QCoro::Task<bool> frmVD8Config::updateRequest(QString url, QString step, int *error)
-{
-    const HttpFetch::Result result = co_await request(url, step);
-    if (DeviceProtocol::isTransportFailure(result)) {
-        *error = result.error;
-        co_return false;
-    }
-    co_return true;
 }
 
 void frmVD8Config::setUpdateCommandsEnabled(bool enabled)
@@ -366,29 +353,14 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
     setUpdateCommandsEnabled(false);
     ui->lblustat->setText(ConfigMessages::updating());
     ui->lblustat->show();
-    session.changesSent = false;
-
-    int error = 0;
-    if (!co_await updateRequest(DeviceProtocol::loginUrl(session), LoginMessages::loggingIn(), &error)) {
-        failUpdate(error);
-        co_return;
-    }
-    if (!DeviceProtocol::loginAccepted(replyRecords())) {
-        endUpdate();
-        m_platform.prompt->message(ConfigMessages::passwordRefusedAtUpdate(), Prompt::Exclamation);
-        co_return;
-    }
 
     const ConfigRules::ConfigForm form = readForm();
-    const QList<ConfigRules::UpdateStep> steps = ConfigRules::planUpdate(form, m_config, session.deviceName);
-    for (const ConfigRules::UpdateStep &step : steps) {
-        const bool rename = step.kind == ConfigRules::UpdateStep::Name;
+    ControllerClient::UpdateHooks hooks;
+    hooks.stepSent = [this, &form, saveFailure](const ConfigRules::UpdateStep &step) {
+        DeviceSession &session = m_link.session;
         // The saved entry is found by the name the controller had.
-        const int savedEntry = rename ? findSettingsIndex(m_link.settings, session) : 0;
-        if (!co_await updateRequest(session.baseUrl + step.query, ConfigMessages::sendingStep(), &error)) {
-            failUpdate(error);
-            co_return;
-        }
+        const int savedEntry
+            = step.kind == ConfigRules::UpdateStep::Name ? findSettingsIndex(m_link.settings, session) : 0;
         ConfigRules::applyUpdateStep(step, form, m_config, session);
         if (savedEntry > 0) {
             m_link.settings.at(savedEntry).name = session.deviceName;
@@ -396,25 +368,21 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
             if (m_platform.paths && !saveSettings(m_platform.paths->dataDir(), m_link.settings, &reason))
                 *saveFailure = ConfigMessages::settingsNotSaved(m_platform.paths->filePath(settingsFileName), reason);
         }
-        if (step.restart)
-            session.changesSent = true;
-    }
-
-    if (session.changesSent) {
-        ui->lblustat->setText(ConfigMessages::resetting());
-        inet().setTimeout(restartTimeout);
-        if (!co_await updateRequest(
-                session.baseUrl + QStringLiteral("?m=r"), ConfigMessages::restartingStep(), &error)) {
-            failUpdate(error);
-            co_return;
-        }
-        inet().cancel();
-        // Waits for the controller to come back.
-        if (!co_await updateRequest(session.baseUrl, ConfigMessages::waitingRestartStep(), &error)) {
-            failUpdate(error);
-            co_return;
-        }
-        inet().setTimeout(idleTimeout);
+    };
+    hooks.restarting = [this] { ui->lblustat->setText(ConfigMessages::resetting()); };
+    const ControllerClient::UpdateResult update = co_await client().applyUpdate(
+        ConfigRules::planUpdate(form, m_config, session.deviceName), hooks, LoginMessages::loggingIn(),
+        ConfigMessages::sendingStep(), ConfigMessages::restartingStep(), ConfigMessages::waitingRestartStep());
+    switch (update.outcome) {
+    case ControllerClient::UpdateResult::Failed:
+        failUpdate(update.error);
+        co_return;
+    case ControllerClient::UpdateResult::Refused:
+        endUpdate();
+        m_platform.prompt->message(ConfigMessages::passwordRefusedAtUpdate(), Prompt::Exclamation);
+        co_return;
+    case ControllerClient::UpdateResult::Done:
+        break;
     }
 
     m_platform.prompt->message(
@@ -455,16 +423,12 @@ QCoro::Task<> frmVD8Config::changePassword()
 QCoro::Task<bool> frmVD8Config::sendPasswordChange()
 {
     DeviceSession &session = m_link.session;
-    DeviceProtocol::buildBaseUrl(session);
-    const HttpFetch::Result result = co_await request(
-        session.baseUrl + PasswordChange::changeQuery(session.password, session.newPassword),
-        PasswordMessages::changingStep());
-    inet().cancel();
+    const ControllerClient::Reply reply = co_await client().changePassword(PasswordMessages::changingStep());
     Prompt &prompt = *m_platform.prompt;
-    switch (PasswordChange::outcome(result.ok, replyRecords())) {
+    switch (PasswordChange::outcome(reply.ok(), reply.records)) {
     case PasswordChange::Outcome::Failed:
         prompt.message(
-            PasswordMessages::unexpectedError(result.error), Prompt::Exclamation, PasswordMessages::title());
+            PasswordMessages::unexpectedError(reply.result.error), Prompt::Exclamation, PasswordMessages::title());
         co_return false;
     case PasswordChange::Outcome::Refused:
         prompt.message(PasswordMessages::refused(), Prompt::Exclamation, PasswordMessages::title());

@@ -70,9 +70,6 @@ private:
     QCoro::Task<> updateAndClose();
     QCoro::Task<> updateDevice();
     QCoro::Task<> performUpdate(QString *saveFailure);
-    // Fetches url into txtwp. False on a transport failure other than a
-    // time-out (a time-out leaves txtwp empty and counts as sent).
-    QCoro::Task<bool> updateRequest(QString url, QString step, int *error);
     // The buttons of the commands that an update turns off while it runs.
     void setUpdateCommandsEnabled(bool enabled);
     void endUpdate();

@@ -19,6 +19,8 @@ ControllerWindow::ControllerWindow(
     , m_session(session)
     , m_defaultPassword(defaultPassword)
     , m_sequence(new WindowSequence(*this, platform.newFetch()))
+    , m_client(std::make_unique<ControllerClient>(m_sequence->fetch(), session,
+          [this](QString url, QString step) { return request(std::move(url), std::move(step)); }))
 {
     Accessible::setRole("ControllerWindow", QAccessible::Window);
     connect(m_sequence, &WindowSequence::ended, this, &ControllerWindow::sequenceEnded);
@@ -51,8 +53,7 @@ QCoro::Task<HttpFetch::Result> ControllerWindow::request(QString url, QString st
     box.clear();
     const QString subject = controllerLabel(m_session);
     HttpFetch::Result result = co_await m_sequence->request(url, subject, step);
-    // The box holds the reply from here on; the result gives it up.
-    box.setPlainText(std::exchange(result.body, QString()));
+    box.setPlainText(result.body);
     co_return result;
 }
 
@@ -76,17 +77,13 @@ QCoro::Task<LoginReply> ControllerWindow::logIn(LoginTexts texts)
         closeAfterSequence();
         co_return login;
     }
-    DeviceProtocol::buildBaseUrl(m_session);
-    login.result = co_await request(DeviceProtocol::loginUrl(m_session), texts.step);
-    login.outcome = DeviceProtocol::classifyLogin(login.result, replyRecords());
-    switch (login.outcome) {
+    login.login = co_await m_client->logIn(texts.step);
+    switch (login.login.outcome) {
     case DeviceProtocol::LoginOutcome::TransportFailure:
-        m_platform.prompt->message(texts.transportFailure(login.result), Prompt::Exclamation);
+        m_platform.prompt->message(texts.transportFailure(login.login.reply.result), Prompt::Exclamation);
         break;
     case DeviceProtocol::LoginOutcome::NoResponse:
         m_platform.prompt->message(texts.noResponse, Prompt::Exclamation);
-        if (texts.cancelOnNoResponse)
-            inet().cancel();
         break;
     case DeviceProtocol::LoginOutcome::Refused:
         m_platform.prompt->message(texts.refused, Prompt::Exclamation);
@@ -148,7 +145,20 @@ QCoro::Task<> ControllerWindow::closing(bool)
 
 QCoro::Task<> ControllerWindow::closePath(bool interrupted)
 {
+    co_await pendingStop();
     co_await closing(interrupted);
+}
+
+void ControllerWindow::runStop(WindowSequence::Sequence sequence)
+{
+    m_pendingStop = std::move(sequence);
+    m_sequence->runNext([this] { return pendingStop(); });
+}
+
+QCoro::Task<> ControllerWindow::pendingStop()
+{
+    if (WindowSequence::Sequence stop = std::exchange(m_pendingStop, {}))
+        co_await stop();
 }
 
 void ControllerWindow::sequenceEnded()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/controllerclient.h"
 #include "device/deviceprotocol.h"
 #include "device/uiwindowsequence.h"
 #include "platform/httpfetch.h"
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QPlainTextEdit;
@@ -22,24 +24,18 @@ struct LoginTexts
     std::function<QString(const HttpFetch::Result &)> transportFailure;
     // The wait panel's step for the login request.
     QString step;
-    // The fetch is cancelled after a login that got no answer.
-    bool cancelOnNoResponse = false;
 };
 
 // How a window's login ended.
 struct LoginReply
 {
     bool cancelled = false; // Cancel in the login window: nothing was sent
-    DeviceProtocol::LoginOutcome outcome = DeviceProtocol::LoginOutcome::NoResponse;
-    HttpFetch::Result result; // the reply itself is in the window's reply box
+    ControllerClient::Login login; // the request's outcome, its body and records
 
-    bool accepted() const { return !cancelled && outcome == DeviceProtocol::LoginOutcome::Accepted; }
+    bool accepted() const { return !cancelled && login.accepted(); }
     // The controller answered (before the password is checked).
-    bool answered() const
-    {
-        return !cancelled && outcome != DeviceProtocol::LoginOutcome::TransportFailure
-            && outcome != DeviceProtocol::LoginOutcome::NoResponse;
-    }
+    bool answered() const { return !cancelled && login.answered(); }
+    const DeviceRecordSet &records() const { return login.reply.records; }
 };
 
 // A window that talks to one controller: the configuration window, the
@@ -54,7 +50,8 @@ struct LoginReply
 //
 // Closing the window (close box, close(), the program ending) stops the
 // running sequence at the request in flight, then runs the window's own
-// close path, closing(); the window hides and emits closed() once that is
+// close path: a stop asked for with runStop() that has not gone out yet,
+// then closing(); the window hides and emits closed() once that is
 // done. A second close while the close path runs ends it at once.
 //
 // The window reports back with signals instead of calling the main window:
@@ -79,6 +76,9 @@ public:
 
     // The window's own fetch instance (Inet1).
     HttpFetch &inet() { return m_sequence->fetch(); }
+    // The conversation with the session's controller, on the window's fetch
+    // instance and through request().
+    ControllerClient &client() { return *m_client; }
     // The hidden reply box.
     virtual QPlainTextEdit &replyBox() = 0;
     WindowSequence &sequence() { return *m_sequence; }
@@ -87,9 +87,8 @@ public:
     // The close path is under way.
     bool isClosing() const { return m_closing; }
 
-    // The one request path: empties the reply box, awaits url, moves the body
-    // (empty on failure) into the reply box and gives the result without it:
-    // the caller reads the reply from the box, the one place the window holds
+    // The one request path: empties the reply box, awaits url, copies the
+    // body (empty on failure) into the reply box and gives the result with
     // it. step says in a few words what the request is for ("Sending the
     // update"); a request that takes longer than a second shows it in the
     // wait panel with the controller's name and address, and offers Cancel,
@@ -125,6 +124,11 @@ protected:
     // Runs sequence as the window's running sequence (see WindowSequence).
     bool run(WindowSequence::Sequence sequence) { return m_sequence->run(std::move(sequence)); }
     void runNext(WindowSequence::Sequence sequence) { m_sequence->runNext(std::move(sequence)); }
+    // A stop control's sequence (the controller test's reset, the system
+    // test's reset): it starts once the running sequence has ended, or at
+    // once. A close that comes first does not drop it: the close path sends
+    // it before anything else, so a stop that was asked for always goes out.
+    void runStop(WindowSequence::Sequence sequence);
     // Runs a command that sends nothing (its message boxes) as a sequence,
     // so that timer ticks and other commands wait for it.
     bool runAction(std::function<void()> action);
@@ -149,9 +153,13 @@ protected:
 private:
     void sequenceEnded();
     QCoro::Task<> closePath(bool interrupted);
+    // Runs the stop asked for, if it has not run yet.
+    QCoro::Task<> pendingStop();
 
     const QString &m_defaultPassword;
     WindowSequence *m_sequence;
+    std::unique_ptr<ControllerClient> m_client;
+    WindowSequence::Sequence m_pendingStop;
     bool m_closing = false;
     bool m_closeAfterSequence = false;
 };

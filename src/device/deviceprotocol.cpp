@@ -38,15 +38,36 @@ QString buildBaseUrl(DeviceSession &session)
     return session.baseUrl;
 }
 
-QString loginQuery(const QString &password)
+QString credentials(const QString &password, EmptyPassword empty)
 {
     return QStringLiteral("?lu=") + loginUser + QStringLiteral("&lp=")
-        + (password.isEmpty() ? QStringLiteral(" ") : queryValue(password));
+        + (password.isEmpty() && empty == EmptyPassword::Blank ? QStringLiteral(" ") : queryValue(password));
+}
+
+QString loginQuery(const QString &password)
+{
+    return credentials(password, EmptyPassword::Blank);
 }
 
 QString loginUrl(const DeviceSession &session)
 {
     return session.baseUrl + loginQuery(session.password);
+}
+
+QString logoutUrl(const DeviceSession &session)
+{
+    return session.baseUrl + QStringLiteral("?m=o");
+}
+
+QString restartUrl(const DeviceSession &session)
+{
+    return session.baseUrl + QStringLiteral("?m=r");
+}
+
+QString commandUrl(const DeviceSession &session, const QString &resource)
+{
+    return resourceUrl(session.deviceIp, session.devicePort, resource)
+        + credentials(session.password, EmptyPassword::Empty);
 }
 
 QString recordValue(const QString &reply, const QString &key)

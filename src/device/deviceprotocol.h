@@ -32,12 +32,29 @@ QString resourceUrl(const QString &deviceIp, qint32 devicePort, const QString &r
 // controller and gives it.
 QString buildBaseUrl(DeviceSession &session);
 
-// "?lu=admin&lp=" + password (through queryValue); an empty password is sent
-// as one blank, as the controllers expect on the configuration resource.
+// How an empty password stands in the credentials.
+enum class EmptyPassword {
+    Blank, // one blank: the configuration resource expects it
+    Empty, // nothing: the command resources expect it
+};
+
+// "?lu=admin&lp=" + password (through queryValue): the credentials that
+// every request which logs in starts its query with.
+QString credentials(const QString &password, EmptyPassword empty);
+
+// credentials() on the configuration resource: an empty password is sent
+// as one blank.
 QString loginQuery(const QString &password);
 
 // baseUrl + loginQuery(password).
 QString loginUrl(const DeviceSession &session);
+// baseUrl + "?m=o": ends the controller's configuration session.
+QString logoutUrl(const DeviceSession &session);
+// baseUrl + "?m=r": restarts the controller.
+QString restartUrl(const DeviceSession &session);
+// "http://" + address + ":" + port + "/" + resource + credentials(password,
+// EmptyPassword::Empty): the start of every command request.
+QString commandUrl(const DeviceSession &session, const QString &resource);
 
 // The value of one record of a reply ("key:value<br>") read on its own, by
 // the rules of DeviceRecordSet: the key (two characters and the colon) is
@@ -65,8 +82,7 @@ enum class LoginOutcome {
     Accepted,
 };
 
-// The outcome of a login from the fetch result and the reply's records (as
-// read back from the window's reply box).
+// The outcome of a login from the fetch result and the reply's records.
 LoginOutcome classifyLogin(const HttpOutcome::Result &result, const DeviceRecordSet &reply);
 
 } // namespace DeviceProtocol

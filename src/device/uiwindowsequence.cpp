@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSequence, "verdaline.sequence")
 
@@ -44,13 +45,19 @@ WindowSequence::~WindowSequence()
 {
     m_state->alive = false;
     m_state->owner = nullptr;
-    m_state->pause = nullptr;
+    m_next = {};
     m_panelDelay.stop();
     delete m_panel;
     if (m_running)
         m_window.unsetCursor();
-    // The fetch goes with this; a caller suspended in it is never resumed.
+    // A sequence suspended in a pause or a request unwinds now, while every
+    // part of this and of the window is still in place: the pause ends here,
+    // and the fetch completes its request as cancelled as it goes.
+    if (Wake *pause = std::exchange(m_state->pause, nullptr))
+        pause->fireNow();
     m_fetch.reset();
+    // The sequence has ended; its frames go with its task.
+    m_task.reset();
 }
 
 bool WindowSequence::run(Sequence sequence)
@@ -58,8 +65,10 @@ bool WindowSequence::run(Sequence sequence)
     if (m_running)
         return false;
     begin();
-    // The task runs on by itself; the runner ends the sequence.
-    runner(m_state, std::move(sequence));
+    // The runner ends the sequence; its task is kept until the next one
+    // starts or this goes. (The task of the runner that called finish() may
+    // be replaced here: its frame then goes once it has returned.)
+    m_task = runner(m_state, std::move(sequence));
     return true;
 }
 
@@ -154,7 +163,9 @@ QCoro::Task<HttpFetch::Result> WindowSequence::request(QString url, QString subj
     m_panelDelay.start(panelDelayMs);
     m_window.setCursor(Qt::BusyCursor);
     HttpFetch::Result result = co_await m_fetch->fetch(url);
-    // Resumed only while this object (and so its window) lives.
+    // Resumed by the destructor: nothing of this is touched any more.
+    if (!state->alive)
+        throw Stopped {};
     m_panelDelay.stop();
     m_window.unsetCursor();
     hidePanel();
@@ -179,6 +190,8 @@ QCoro::Task<> WindowSequence::pause(int ms)
     state->pause = &wake;
     timer.start(ms);
     co_await wake.wait();
+    if (!state->alive)
+        throw Stopped {};
     state->pause = nullptr;
     if (state->isStopped(generation))
         throw Stopped {};

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 class WaitPanel;
@@ -35,9 +36,11 @@ class WaitPanel;
 // Sequences therefore keep no object in their frames whose destructor
 // touches the window.
 //
-// Lifetime: destroying the WindowSequence (with its window) stops the
-// sequence for good; a frame suspended at that moment is never resumed, so
-// no code of it runs on a destroyed window.
+// Lifetime: the WindowSequence keeps the task of the sequence it runs.
+// Destroying it (with its window) stops the sequence for good: a sequence
+// suspended in a request or a pause unwinds there and then (Stopped), before
+// any part of the window has gone and without running any more of its code,
+// and its frames are freed with the task.
 class WindowSequence : public QObject
 {
     Q_OBJECT
@@ -116,6 +119,8 @@ private:
     QWidget &m_window;
     std::unique_ptr<HttpFetch> m_fetch;
     std::shared_ptr<State> m_state;
+    // The running sequence, or the last one (done).
+    std::optional<QCoro::Task<>> m_task;
     QList<Control> m_controls;
     Sequence m_next;
     bool m_running = false;

@@ -12,10 +12,11 @@ namespace AddressRanges {
 
 namespace {
 
-    QString tr(const char *text)
+    // The messages' translation context.
+    struct Texts
     {
-        return QCoreApplication::translate("AddressRanges", text);
-    }
+        Q_DECLARE_TR_FUNCTIONS(AddressRanges)
+    };
 
     // A whole number of 1 to 3 digits.
     std::optional<int> readSmallNumber(QStringView text)
@@ -33,8 +34,9 @@ namespace {
 
     QString unreadable(const QString &part)
     {
-        return tr("Cannot read \"%1\": give an address such as 192.168.2.7, a range such as 192.168.2.10-20 "
-                  "or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.")
+        return Texts::tr(
+            "Cannot read \"%1\": give an address such as 192.168.2.7, a range such as 192.168.2.10-20 "
+            "or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.")
             .arg(part);
     }
 
@@ -61,7 +63,8 @@ namespace {
                 return false;
             }
             if (*prefix < 16 || *prefix > 32) {
-                *message = tr("Cannot read \"%1\": a network's prefix runs from /16 to /32.").arg(part);
+                *message
+                    = Texts::tr("Cannot read \"%1\": a network's prefix runs from /16 to /32.").arg(part);
                 return false;
             }
             const quint32 mask = *prefix == 32 ? 0xFFFFFFFFu : ~(0xFFFFFFFFu >> *prefix);
@@ -92,7 +95,7 @@ namespace {
                 return false;
             }
             if (*last < *first) {
-                *message = tr("Cannot read \"%1\": the range ends before it starts.").arg(part);
+                *message = Texts::tr("Cannot read \"%1\": the range ends before it starts.").arg(part);
                 return false;
             }
             span->first = *first;
@@ -117,7 +120,7 @@ bool parse(const QString &text, QVector<quint32> *addresses, QString *message)
     static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
     const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
     if (parts.isEmpty()) {
-        *message = tr("Give one or more addresses, ranges or networks, for example 192.168.2.0/24.");
+        *message = Texts::tr("Give one or more addresses, ranges or networks, for example 192.168.2.0/24.");
         return false;
     }
 
@@ -129,7 +132,8 @@ bool parse(const QString &text, QVector<quint32> *addresses, QString *message)
             return false;
         total += span.last - span.first + 1;
         if (total > quint64(maxAddresses)) {
-            *message = tr("Cannot probe \"%1\": that makes more than 65,536 addresses in all.").arg(part);
+            *message
+                = Texts::tr("Cannot probe \"%1\": that makes more than 65,536 addresses in all.").arg(part);
             return false;
         }
         spans.append(span);

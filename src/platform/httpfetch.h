@@ -13,8 +13,12 @@
 // fetch() gives a task that completes when the whole body is in, the
 // time-out has passed, or cancel() was called. Nothing waits in a nested
 // event loop: the caller's coroutine is suspended and the program goes on.
-// The instance must outlive the task; destroying it abandons the transfer
-// and completes the task as cancelled.
+// Destroying the instance while a fetch is under way abandons the transfer
+// and completes the task as cancelled (35765): the waiting caller is resumed
+// inside the destructor, before any part of the instance has gone, and its
+// frames can unwind and be freed. A caller that may see its instance go
+// therefore checks, before anything else, whether what it works on is still
+// there when the task completes (WindowSequence does).
 //
 // A reply with any HTTP status is a success: an error page (404 and the like)
 // comes back with its body unchanged, because callers look for words such as

@@ -93,13 +93,16 @@ QtHttpFetch::QtHttpFetch(int timeoutSeconds)
 
 QtHttpFetch::~QtHttpFetch()
 {
-    // The caller of a fetch under way is not resumed: the manager, which owns
-    // the reply and is the context of the resumption, goes with this.
-    m_finished = nullptr;
+    // The caller of a fetch under way gets the cancellation now, while every
+    // part of this is still in place.
     if (m_reply) {
         QObject::disconnect(m_reply, nullptr, nullptr, nullptr);
+        if (m_busy && !m_reply->isFinished())
+            m_cancelled = true;
         m_reply->abort();
     }
+    if (Wake *finished = std::exchange(m_finished, nullptr))
+        finished->fireNow();
 }
 
 void QtHttpFetch::setTimeout(int seconds)

@@ -16,9 +16,8 @@ class Wake;
 // reply has finished; the time-out is a timer that abandons the transfer. No
 // proxy is used: controllers sit on the local network.
 //
-// The task resumes its caller from the event loop, and only while this
-// instance lives: a caller whose fetch instance was destroyed mid-request is
-// never resumed.
+// The task resumes its caller from the event loop; destroying the instance
+// mid-request resumes it at once with 35765, inside the destructor.
 class QtHttpFetch : public HttpFetch
 {
 public:

@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace Desktop {
 
@@ -22,17 +19,6 @@ void applyIdentity(QApplication &app)
     if (QFile::exists(builtIn))
         fallback = QIcon(builtIn);
     app.setWindowIcon(QIcon::fromTheme(appId(), fallback));
-}
-
-void loadQtTranslations(QApplication &app)
-{
-    // Owned by the application object, which removes it when it goes.
-    auto *qt = new QTranslator(&app);
-    if (qt->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    else
-        delete qt;
 }
 
 } // namespace Desktop

@@ -14,8 +14,4 @@ QString appId();
 // there is one, else the built-in 48 px picture.
 void applyIdentity(QApplication &app);
 
-// Installs Qt's own translations (standard buttons, dialogs) for the user's
-// language; nothing happens when none are installed for it.
-void loadQtTranslations(QApplication &app);
-
 } // namespace Desktop

@@ -1,12 +1,13 @@
 #include "platform/uiprinting.h"
 
+#include "platform/uiservices.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QStandardPaths>
 #include <cmath>
 
 QtPageSurface::QtPageSurface(QPrinter &printer)
@@ -141,10 +142,7 @@ QString QtPrintSetup::printToFilePath(const QString &documentName)
     }
     if (name.isEmpty())
         name = QStringLiteral("print");
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+    return QDir(UiFileChooser::userDocumentsFolder()).filePath(name + QStringLiteral(".pdf"));
 }
 
 void QtPrintSetup::takeCopies()

@@ -57,9 +57,9 @@ public:
 
     // The file that "print to file" offers for a document of this name: the
     // name, with every character that would lead out of the folder or cannot
-    // stand in a file name made "_", and ".pdf", in the user's documents
-    // folder (the home folder where there is none). Never the program's
-    // current folder.
+    // stand in a file name made "_", and ".pdf", in the folder the file
+    // dialogs start in (UiFileChooser::userDocumentsFolder()). Never the
+    // program's current folder.
     static QString printToFilePath(const QString &documentName);
 
 protected:

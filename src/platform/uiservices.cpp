@@ -66,6 +66,11 @@ QRect UiScreen::availableArea() const
 
 QString UiFileChooser::documentsFolder() const
 {
+    return userDocumentsFolder();
+}
+
+QString UiFileChooser::userDocumentsFolder()
+{
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QDir(documents).exists())
         return documents;

@@ -34,6 +34,10 @@ public:
 class UiFileChooser : public FileChooser
 {
 public:
+    // The system's documents folder when it exists, else the home folder:
+    // the dialogs and printing to a file start there.
+    static QString userDocumentsFolder();
+
     QString documentsFolder() const override;
     QString saveFile(const QString &caption, const QString &suggestedPath, const QString &filter) override;
     QString openFile(const QString &caption, const QString &folder, const QString &filter) override;

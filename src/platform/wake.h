@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <coroutine>
+#include <utility>
 
 // A one-shot event that one coroutine awaits: `co_await wake.wait();`
 // suspends until fire() (or goes on at once when it has fired already).
@@ -28,8 +29,19 @@ public:
         if (m_fired)
             return;
         m_fired = true;
-        if (const std::coroutine_handle<> waiting = std::exchange(m_waiting, {}))
-            QTimer::singleShot(0, context, [waiting] { waiting.resume(); });
+        // The waiting frame, and this with it, lives until it is resumed.
+        if (m_waiting)
+            QTimer::singleShot(0, context, [this] { resumeWaiting(); });
+    }
+
+    // Resumes the waiting coroutine here and now, inside the caller, also
+    // when fire() has posted its resumption and the event loop has not run
+    // it yet. Only for the owner of context, as it goes away and lets its
+    // waiting callers unwind first: the posted resumption goes with context.
+    void fireNow()
+    {
+        m_fired = true;
+        resumeWaiting();
     }
 
     struct Waiter
@@ -42,6 +54,12 @@ public:
     Waiter wait() { return Waiter { this }; }
 
 private:
+    void resumeWaiting()
+    {
+        if (const std::coroutine_handle<> waiting = std::exchange(m_waiting, {}))
+            waiting.resume();
+    }
+
     bool m_fired = false;
     std::coroutine_handle<> m_waiting;
 };

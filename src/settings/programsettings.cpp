@@ -1,5 +1,6 @@
 #include "settings/programsettings.h"
 
+#include "common/languages.h"
 #include "state/modbrowserlink.h"
 
 #include <QDir>
@@ -29,6 +30,24 @@ void saveProbeRanges(const QString &dir, const QString &ranges)
     QSettings settings(QDir(dir).filePath(programSettingsFileName), QSettings::IniFormat);
     settings.setValue(QStringLiteral("probeRanges"), ranges);
     settings.sync();
+}
+
+QString readLanguage(const QString &dir)
+{
+    const QSettings settings(QDir(dir).filePath(programSettingsFileName), QSettings::IniFormat);
+    const QString code = settings.value(QStringLiteral("language")).toString();
+    return Languages::known(code) ? code : QString();
+}
+
+bool saveLanguage(const QString &dir, const QString &code)
+{
+    QSettings settings(QDir(dir).filePath(programSettingsFileName), QSettings::IniFormat);
+    if (code.isEmpty())
+        settings.remove(QStringLiteral("language"));
+    else
+        settings.setValue(QStringLiteral("language"), code);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 void loadProgramSettings(const QString &dir, modbrowserlink &link)

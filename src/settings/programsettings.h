@@ -11,6 +11,9 @@ struct modbrowserlink;
 //                     file or the key is absent (only read, never written)
 //   probeRanges       the address ranges of the last Find by Address,
 //                     offered the next time; written by each Find
+//   language          the language chosen in the main window: "en", "es",
+//                     "de" or "fr"; absent (or anything else) follows the
+//                     system's language. Read at start-up.
 //
 // A settings file that cannot be written is left as it was: the ranges are
 // then simply not offered next time.
@@ -24,6 +27,12 @@ QString readDefaultPassword(const QString &dir);
 // The ranges of the last Find by Address; empty when none were kept.
 QString readProbeRanges(const QString &dir);
 void saveProbeRanges(const QString &dir, const QString &ranges);
+
+// The language chosen: a known code, or empty for the system's language.
+QString readLanguage(const QString &dir);
+// Keeps code (empty: the system's language); false when the file cannot be
+// written.
+bool saveLanguage(const QString &dir, const QString &code);
 
 // Reads the settings in dir into the shared state (defaultPassword).
 void loadProgramSettings(const QString &dir, modbrowserlink &link);

@@ -65,9 +65,7 @@ bool isRelayString(const QString &text)
 
 QString requestUrl(const DeviceSession &session, const QString &relayString)
 {
-    return DeviceProtocol::resourceUrl(session.deviceIp, session.devicePort, resource)
-        + QStringLiteral("?lu=") + DeviceProtocol::loginUser + QStringLiteral("&lp=")
-        + DeviceProtocol::queryValue(session.password) + QStringLiteral("&xd=") + relayString;
+    return DeviceProtocol::commandUrl(session, resource) + QStringLiteral("&xd=") + relayString;
 }
 
 bool lacksDirectMode(const QString &reply)

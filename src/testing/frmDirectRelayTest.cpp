@@ -166,41 +166,38 @@ void frmDirectRelayTest::statusUpdate(const QString &pageStr)
     }
 }
 
-QCoro::Task<bool> frmDirectRelayTest::send(QString url, int timeoutSeconds, QString step)
+QCoro::Task<std::optional<QString>> frmDirectRelayTest::send(QString relayString, int timeoutSeconds, QString step)
 {
     inet().setTimeout(timeoutSeconds);
-    const HttpFetch::Result result = co_await request(url, step);
-    if (!result.ok) {
+    const ControllerClient::Reply reply = co_await client().direct(relayString, step);
+    if (!reply.ok()) {
         m_platform.prompt->message(
-            IrrigationCommands::requestFailureMessage(result.error), Prompt::Exclamation);
-        inet().cancel();
-        co_return false;
+            IrrigationCommands::requestFailureMessage(reply.result.error), Prompt::Exclamation);
+        co_return std::optional<QString>();
     }
-    co_return true;
+    co_return std::optional<QString>(reply.body());
 }
 
 QCoro::Task<bool> frmDirectRelayTest::updateRelays(int relay)
 {
     m_directRelayString = DirectRelay::switchString(onSelected());
-    const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
-    ui->txthttp->setPlainText(url);
     const QString step = relay >= 0 ? Text::switchingRelayStep(relay + 1) : Text::switchingStep();
-    if (!co_await send(url, DirectRelay::updateTimeout, step))
+    const std::optional<QString> page = co_await send(m_directRelayString, DirectRelay::updateTimeout, step);
+    if (!page)
         co_return false;
-    statusUpdate(replyText().toLower());
+    statusUpdate(page->toLower());
     inet().setTimeout(DirectRelay::afterUpdateTimeout);
-    inet().cancel();
     co_return true;
 }
 
 QCoro::Task<bool> frmDirectRelayTest::getRelayStatus()
 {
     m_directRelayString = DirectRelay::statusString();
-    const QString url = DirectRelay::requestUrl(m_link.session, m_directRelayString);
-    if (!co_await send(url, DirectRelay::statusTimeout, Text::statusStep()))
+    const std::optional<QString> page
+        = co_await send(m_directRelayString, DirectRelay::statusTimeout, Text::statusStep());
+    if (!page)
         co_return false;
-    statusUpdate(replyText().toLower());
-    inet().cancel();
+    statusUpdate(page->toLower());
     co_return true;
 }
 
@@ -244,24 +241,19 @@ QCoro::Task<> frmDirectRelayTest::logInAndProbe()
     texts.refused = LoginMessages::passwordRefused();
     texts.transportFailure = [](const HttpFetch::Result &r) { return Text::unexpectedError(r.error); };
     texts.step = LoginMessages::loggingIn();
-    texts.cancelOnNoResponse = true;
     const LoginReply login = co_await logIn(texts);
     if (!login.accepted())
         co_return;
 
     // The support probe reads the states without changing them. A probe
     // that times out leaves the display as loaded.
-    const HttpFetch::Result result = co_await request(
-        DirectRelay::requestUrl(m_session, DirectRelay::statusString()), Text::statusStep());
-    if (DeviceProtocol::isTransportFailure(result)) {
-        inet().cancel();
-        m_platform.prompt->message(Text::unexpectedError(result.error), Prompt::Exclamation);
+    const ControllerClient::Reply probe = co_await client().direct(DirectRelay::statusString(), Text::statusStep());
+    if (probe.transportFailure()) {
+        m_platform.prompt->message(Text::unexpectedError(probe.result.error), Prompt::Exclamation);
         closeAfterSequence();
         co_return;
     }
-    if (!result.ok)
-        inet().cancel();
-    const QString page = replyText().toLower();
+    const QString page = probe.body().toLower();
     const bool supported = !DirectRelay::lacksDirectMode(page);
     if (!supported) {
         show();

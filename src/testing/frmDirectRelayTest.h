@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class frmDirectRelayTest;
@@ -81,9 +82,9 @@ protected:
 
 private:
     QCoro::Task<> logInAndProbe();
-    // Sends url with this time-out through the window's request path; shows
-    // the failure message and gives false when the request failed.
-    QCoro::Task<bool> send(QString url, int timeoutSeconds, QString step);
+    // Sends the relay string with this time-out; gives the reply's body, or
+    // shows the failure message and gives nothing when the request failed.
+    QCoro::Task<std::optional<QString>> send(QString relayString, int timeoutSeconds, QString step);
     QCoro::Task<> switchRelays(int relay);
     QCoro::Task<> readStatus();
     void showRelay(int relay, bool on);

@@ -91,11 +91,6 @@ QPlainTextEdit &frmSystemTest::replyBox()
     return *ui->txthttp;
 }
 
-QString frmSystemTest::replyText() const
-{
-    return ui->txthttp->toPlainText();
-}
-
 void frmSystemTest::open()
 {
     run([this] { return logInAndShow(); });
@@ -127,7 +122,7 @@ void frmSystemTest::cmdCancel_Click()
     // has ended, or at once when the test waits between two tries.
     m_test->cancel();
     sequence().endPause();
-    runNext([this] { return m_test->resetCmdSystemTest(); });
+    runStop([this] { return m_test->resetCmdSystemTest(); });
 }
 
 void frmSystemTest::cmdfinished_Click()

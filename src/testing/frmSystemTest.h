@@ -55,7 +55,6 @@ private:
 
     // SystemTestHost
     QCoro::Task<HttpFetch::Result> request(QString url, QString step) override;
-    QString replyText() const override;
     void appendLog(const QString &text, bool moveCaret) override;
     void clearLog() override;
     void setStatus(const QString &text) override;

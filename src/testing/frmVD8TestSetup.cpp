@@ -142,8 +142,9 @@ void frmVD8TestSetup::cmdAct_Click(Command command)
         run([this] { return startAction(); });
         break;
     case Command::Stop:
-        // The reset goes out once a request in flight has ended.
-        runNext([this] { return resetCmd(); });
+        // The reset goes out once a request in flight has ended, or, when
+        // the window closes first, as it closes.
+        runStop([this] { return resetCmd(); });
         break;
     case Command::GetStatus:
         run([this] { return statusCmd(); });
@@ -167,25 +168,24 @@ void frmVD8TestSetup::Timer1_Timer()
     run([this] { return statusCmd(); });
 }
 
-QCoro::Task<bool> frmVD8TestSetup::command(QString url, QString step, ResultFields &fields)
+bool frmVD8TestSetup::commandReply(const ControllerClient::Reply &reply, ResultFields &fields)
 {
-    const HttpFetch::Result result = co_await request(url, step);
-    if (!result.ok) {
+    if (!reply.ok()) {
         ui->lblupdate->hide();
         m_platform.prompt->message(
-            IrrigationCommands::requestFailureMessage(result.error), Prompt::Exclamation);
-        co_return false;
+            IrrigationCommands::requestFailureMessage(reply.result.error), Prompt::Exclamation);
+        return false;
     }
-    fields = ResultFields::decode(replyText());
-    co_return true;
+    fields = ResultFields::decode(reply.body());
+    return true;
 }
 
 QCoro::Task<> frmVD8TestSetup::statusCmd()
 {
     ui->lblupdate->show();
     ResultFields fields;
-    if (!co_await command(
-            IrrigationCommands::statusUrl(m_link.session), IrrigationCommands::statusStep(), fields))
+    const ControllerClient::Reply reply = co_await client().status(IrrigationCommands::statusStep());
+    if (!commandReply(reply, fields))
         co_return;
 
     ui->lbllastcmd->setText(Text::status());
@@ -239,9 +239,8 @@ QCoro::Task<> frmVD8TestSetup::startAction()
 QCoro::Task<> frmVD8TestSetup::irrigateCmd()
 {
     ResultFields fields;
-    const bool replied
-        = co_await command(IrrigationCommands::irrigateUrl(m_link.session, m_relays.relayTimeString),
-            Text::irrigateStep(), fields);
+    const ControllerClient::Reply reply = co_await client().irrigate(m_relays.relayTimeString, Text::irrigateStep());
+    const bool replied = commandReply(reply, fields);
     if (replied) {
         OutsideText::setText(*ui->lblcmdstatus, fields.commandStatusText());
         ui->lblcurRelay->setText(Text::one);
@@ -260,14 +259,13 @@ QCoro::Task<> frmVD8TestSetup::irrigateCmd()
             Timer1->start();
         }
     }
-    inet().cancel();
 }
 
 QCoro::Task<> frmVD8TestSetup::resetCmd()
 {
     ResultFields fields;
-    if (!co_await command(
-            IrrigationCommands::resetUrl(m_link.session), IrrigationCommands::resetStep(), fields))
+    const ControllerClient::Reply reply = co_await client().reset(IrrigationCommands::resetStep());
+    if (!commandReply(reply, fields))
         co_return;
     OutsideText::setText(*ui->lblcmdstatus, fields.commandStatusText());
     if (!fields.accepted())
@@ -352,9 +350,7 @@ void frmVD8TestSetup::open()
 
 QCoro::Task<> frmVD8TestSetup::logInAndShow()
 {
-    LoginTexts texts = testWindowLoginTexts();
-    texts.cancelOnNoResponse = true;
-    const LoginReply login = co_await logIn(texts);
+    const LoginReply login = co_await logIn(testWindowLoginTexts());
     if (!login.accepted())
         co_return;
     showOpened();

@@ -73,9 +73,9 @@ protected:
 
 private:
     QCoro::Task<> logInAndShow();
-    // Sends one command and decodes the reply. False after a transport
-    // failure, whose message has been shown.
-    QCoro::Task<bool> command(QString url, QString step, ResultFields &fields);
+    // Decodes the reply of a command. False after a failed request, whose
+    // message has been shown.
+    bool commandReply(const ControllerClient::Reply &reply, ResultFields &fields);
     QCoro::Task<> startAction();
     void nameRelays();
     void saveTimeValues();

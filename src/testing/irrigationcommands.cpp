@@ -16,9 +16,7 @@ namespace {
 
     QString commandUrl(const DeviceSession &session, const QString &suffix)
     {
-        return DeviceProtocol::resourceUrl(session.deviceIp, session.devicePort, resultResource)
-            + QStringLiteral("?lu=") + DeviceProtocol::loginUser + QStringLiteral("&lp=")
-            + DeviceProtocol::queryValue(session.password) + suffix;
+        return DeviceProtocol::commandUrl(session, resultResource) + suffix;
     }
 
 } // namespace

@@ -98,10 +98,9 @@ QCoro::Task<SystemTest::StatusReply> SystemTest::sendStatus()
 {
     StatusReply reply;
     const HttpFetch::Result result = co_await m_host.request(statusUrl(), IrrigationCommands::statusStep());
-    const QString text = m_host.replyText();
     reply.answered = result.ok;
     reply.error = result.error;
-    reply.fields = ResultFields::decode(text);
+    reply.fields = ResultFields::decode(result.body);
     co_return reply;
 }
 
@@ -173,10 +172,10 @@ QCoro::Task<> SystemTest::irrigateCmdSystemTest()
     }
 
     const QString command = m_cycleCommands.at(m_currentCycle - 1);
-    co_await m_host.request(irrigateUrl(command), Msg::irrigateStep(m_currentCycle));
+    const HttpFetch::Result result = co_await m_host.request(irrigateUrl(command), Msg::irrigateStep(m_currentCycle));
     if (m_stopped)
         co_return;
-    const ResultFields fields = ResultFields::decode(m_host.replyText());
+    const ResultFields fields = ResultFields::decode(result.body);
     m_host.setStatus(Msg::running(m_currentCycle, m_cycleCount));
     if (fields.accepted()) {
         m_host.appendLog(Msg::commandSent(command), true);

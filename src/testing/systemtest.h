@@ -21,14 +21,11 @@ class SystemTestHost
 public:
     virtual ~SystemTestHost() = default;
 
-    // One GET through the window's fetch instance, awaited; the body goes
-    // into the hidden reply box before the task completes. step says what
-    // the request is for, for a wait that lasts. Once the window has stopped
+    // One GET through the window's fetch instance, awaited; the result holds
+    // the body. step says what the request is for, for a wait that lasts. Once the window has stopped
     // the test's sequence (it closed) the task throws and unwinds the test's
     // frames; the test object itself is left as it was.
     virtual QCoro::Task<HttpFetch::Result> request(QString url, QString step) = 0;
-    // The hidden reply box: replies are decoded from here.
-    virtual QString replyText() const = 0;
 
     // Appends to the log; moveCaret puts the caret at the end of the text so
     // that the newest entry is visible.

@@ -3,6 +3,7 @@
 #include "device/controllerwindow.h"
 #include "discovery/devicediscovery.h"
 #include "fakes.h"
+#include "inventory/inventorysession.h"
 #include "probes.h"
 
 #include <QAction>
@@ -139,6 +140,7 @@ private slots:
     void formOpenTest();
     void systemTest_ownCheck();
     void configure_remoteCautionAndParse();
+    void configure_localNamedRemote_noCaution();
     void cycleTest_remoteRow_noCaution();
     void configure_rowWithoutName();
     void doubleClick_isConfigure();
@@ -158,6 +160,9 @@ private slots:
     void exportList_writesCsv();
     void exportList_failureTold();
     void backUpAll_readsEveryRow();
+    void inventory_startUpRecordsInThePickedSite();
+    void inventory_damaged_setAsideOnlyWhenAgreed_data();
+    void inventory_damaged_setAsideOnlyWhenAgreed();
 
 private:
     struct Fixture
@@ -589,6 +594,21 @@ void tst_MainWindow::configure_remoteCautionAndParse()
     f.w->close();
 }
 
+// The caution follows where the row came from: a local controller whose
+// name reads like a remote row gets none.
+void tst_MainWindow::configure_localNamedRemote_noCaution()
+{
+    Fixture f;
+    f.start();
+    f.runSequence({{QByteArray("obrin t=VD8 n=Shed[Remote] p=80 a=x"), QStringLiteral("192.168.1.21")}});
+    f.select(0);
+    QVERIFY(rows(*f.w).value(0).contains(QLatin1String("[Remote]")));
+    command(*f.w, 2);
+    QVERIFY2(f.tp.prompt.shown.isEmpty(), qPrintable(f.tp.prompt.texts().join(u'|')));
+    QCOMPARE(f.state.session.deviceName, QStringLiteral("Shed[Remote]"));
+    f.w->close();
+}
+
 void tst_MainWindow::cycleTest_remoteRow_noCaution()
 {
     Fixture f;
@@ -915,7 +935,8 @@ void tst_MainWindow::contextMenu_opens()
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(entries(menu),
         (QStringList{"Configure", "Cycle Test", "Direct Relay Test", "-", "Copy Address", QString::fromUtf8("Export List\u2026"),
-                     QString::fromUtf8("Back Up All\u2026"), "-", "Edit Remote", "Discover"}));
+                     QString::fromUtf8("Back Up All\u2026"), "-", "Edit Remote", "Discover", "-",
+                     "Language (from the next start)"}));
     QCOMPARE(f.w->deviceList()->currentRow(), 1);
     QVERIFY(f.w->deviceList()->currentItem()->isSelected());
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -1050,6 +1071,97 @@ void tst_MainWindow::exportList_failureTold()
     QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
     QVERIFY(!QFile::exists(path));
+    f.w->close();
+}
+
+void tst_MainWindow::inventory_startUpRecordsInThePickedSite()
+{
+    Fixture f;
+    const QString path = f.tp.paths.dir.filePath(InventoryStore::fileName());
+    {
+        InventoryStore seed(path);
+        QCOMPARE(seed.open(), InventoryStore::OpenResult::Opened);
+        const QDateTime before = f.tp.clock.time.addDays(-40);
+        QVERIFY(seed.recordSightings("Depot", { { "Pump", "VD8", "192.168.1.40", 80, "broadcast" } }, before));
+        QVERIFY(seed.recordSightings("Greenfield <b>Farm</b>",
+            { { "Garden", "VD8", "192.168.1.20", 80, "broadcast" }, { "Well", "VD8", "192.168.1.22", 80, "broadcast" } },
+            before));
+        QVERIFY(seed.setLastUsedSite("Depot"));
+    }
+    InventorySession inventory(path, f.tp.clock);
+    QCOMPARE(inventory.open(), InventoryStore::OpenResult::Opened);
+    f.w = std::make_unique<frmOBlink>(f.state, f.tp.platform);
+    f.w->setInventory(&inventory);
+    QVERIFY(f.w->Form_Load());
+    f.w->timer()->stop();
+    f.runSequence({ { garden, QStringLiteral("192.168.1.20") }, { shed, QStringLiteral("192.168.1.21") } });
+
+    auto *line = child<QLabel>(*f.w, "lblSite");
+    const QString expected = QStringLiteral("Site: Greenfield <b>Farm</b> \u2014 1 of 2 known controllers of "
+                                            "Greenfield <b>Farm</b> answered; Well not seen since 2026-11-02");
+    QCOMPARE(line->toolTip(), expected);
+    QCOMPARE(line->textFormat(), Qt::PlainText);
+    QVERIFY(line->isVisible());
+    QStringList recorded;
+    for (const InventoryStore::Controller &c : inventory.store().controllers())
+        recorded << c.site + QLatin1Char(':') + c.name + QLatin1Char(':') + c.found;
+    QCOMPARE(recorded,
+        (QStringList { "Depot:Pump:broadcast", "Greenfield <b>Farm</b>:Garden:broadcast",
+            "Greenfield <b>Farm</b>:Shed:broadcast", "Greenfield <b>Farm</b>:Well:broadcast" }));
+    QVERIFY(f.tp.prompt.shown.isEmpty());
+    f.w->close();
+}
+
+void tst_MainWindow::inventory_damaged_setAsideOnlyWhenAgreed_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("agreed") << int(Prompt::AnswerYes);
+    QTest::newRow("refused") << int(Prompt::AnswerNo);
+}
+
+void tst_MainWindow::inventory_damaged_setAsideOnlyWhenAgreed()
+{
+    QFETCH(int, answer);
+
+    Fixture f;
+    const QString path = f.tp.paths.dir.filePath(InventoryStore::fileName());
+    const QByteArray junk = QByteArray("junk\n").repeated(1000);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(junk);
+    }
+    InventorySession inventory(path, f.tp.clock);
+    QCOMPARE(inventory.open(), InventoryStore::OpenResult::Corrupt);
+    f.tp.prompt.answers = { Prompt::Answer(answer) };
+    f.w = std::make_unique<frmOBlink>(f.state, f.tp.platform);
+    f.w->setInventory(&inventory);
+    QVERIFY(f.w->Form_Load());
+    f.w->timer()->stop();
+    QCOMPARE(f.tp.prompt.shown.size(), 1);
+    QVERIFY(f.tp.prompt.shown[0].text.contains(path));
+    QVERIFY(f.tp.prompt.shown[0].text.contains(QLatin1String("Verdaline Admin goes on without the inventory")));
+    QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Question);
+    QCOMPARE(f.tp.prompt.shown[0].buttons, Prompt::YesNo);
+    QCOMPARE(f.tp.prompt.shown[0].informative,
+        QStringLiteral("Set the damaged file aside under a dated name and start a new, empty inventory?"));
+
+    // Discovery is not affected either way, and nothing more is asked.
+    f.runSequence({ { garden, QStringLiteral("192.168.1.20") } });
+    QCOMPARE(rows(*f.w), QStringList { gardenRow });
+    QCOMPARE(f.tp.prompt.shown.size(), 1);
+    const QString aside = path + QStringLiteral(".20261212-100000.bad");
+    QFile left(answer == Prompt::AnswerYes ? aside : path);
+    QVERIFY(left.open(QIODevice::ReadOnly));
+    QCOMPARE(left.readAll(), junk);
+    if (answer == Prompt::AnswerYes) {
+        QCOMPARE(inventory.store().controllers().size(), 1);
+        QCOMPARE(child<QLabel>(*f.w, "lblSite")->toolTip(), QStringLiteral("Site: My Site"));
+    } else {
+        QVERIFY(!QFile::exists(aside));
+        QVERIFY(!inventory.isAvailable());
+        QCOMPARE(child<QLabel>(*f.w, "lblSite")->text(), QString());
+    }
     f.w->close();
 }
 

@@ -42,6 +42,10 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // English, whatever the machine's locale.
+        for (const char *name : { "LANGUAGE", "LC_MESSAGES", "LANG" })
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         QProcess program;
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(m_home.path());
@@ -95,6 +99,7 @@ private slots:
     void backup_savesEachAndTellsFailures();
     void backup_exitStatus_data();
     void backup_exitStatus();
+    void inventory_recordsListingAndBackups();
 };
 
 void tst_VerdalineLab::list_data()
@@ -414,6 +419,51 @@ void tst_VerdalineLab::backup_exitStatus()
     QCOMPARE(sim.httpTargets("Garden").isEmpty(), exitCode != 0);
     if (exitCode != 0)
         QCOMPARE(sim.udpCount(), 0);
+}
+
+// The fields of the inventory's CSV that do not depend on the time, one line per controller:
+// site,name,address,port,mac,found,seen (whether lastSeen is set),backedUp.
+QStringList inventoryLines(const User &user)
+{
+    const Run run = user.run({ "inventory", "--format", "csv" });
+    if (run.exitCode != 0)
+        return { run.err };
+    QStringList out;
+    const QStringList lines = run.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (const QString &line : lines.mid(1)) {
+        const QStringList f = line.split(QLatin1Char(','));
+        out << QStringList { f.value(0), f.value(1), f.value(3), f.value(4), f.value(5), f.value(6),
+                   f.value(8).isEmpty() ? "unseen" : "seen", f.value(11).isEmpty() ? "-" : "backed up" }
+                   .join(QLatin1Char(','));
+    }
+    return out;
+}
+
+void tst_VerdalineLab::inventory_recordsListingAndBackups()
+{
+    LabSim sim;
+    QVERIFY2(sim.start(labConfig()), qPrintable(sim.error()));
+    User user;
+    user.writeRemotes(cabinLine);
+
+    Run run = user.run({ "list", "--probe", Lab::routedNetwork, "--wait", "0.5", "--site", "Greenfield Farm" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(inventoryLines(user),
+        (QStringList { "Greenfield Farm,Barn,198.18.2.5,8080,,probe,seen,-",
+            "Greenfield Farm,Cabin,198.18.0.14,8081,,remote,unseen,-",
+            "Greenfield Farm,Garden,198.18.0.11,80,,broadcast,seen,-",
+            "Greenfield Farm,Orchard,198.18.0.12,8080,,broadcast,seen,-" }));
+
+    // With no site given, the backup goes where the controllers that answer are known.
+    QTemporaryDir out;
+    run = user.run({ "backup", out.path(), "--no-broadcast", "--probe", Lab::routedDevice(5), "--wait", "0.5" });
+    QCOMPARE(run.exitCode, 3); // Cabin is not there
+    const QStringList after = inventoryLines(user);
+    QCOMPARE(after.size(), 4);
+    QVERIFY2(after.first().startsWith(QLatin1String("Greenfield Farm,Barn,198.18.2.5,8080,")), qPrintable(after.first()));
+    QVERIFY2(after.first().endsWith(QLatin1String(",probe,seen,backed up")), qPrintable(after.first()));
+    QVERIFY2(!after.first().contains(QLatin1String(",,probe")), qPrintable(after.first())); // the MAC was learned
 }
 
 QTEST_GUILESS_MAIN(tst_VerdalineLab)

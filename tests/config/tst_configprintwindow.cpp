@@ -13,6 +13,7 @@ private slots:
     void cleanup();
     void printsLoadedConfiguration();
     void cancelledDialogPrintsNothing();
+    void versionCutOnScreen_printedWhole();
 };
 
 void tst_ConfigPrintWindow::cleanup()
@@ -93,6 +94,30 @@ void tst_ConfigPrintWindow::cancelledDialogPrintsNothing()
     QVERIFY(f.test.print->log.steps.isEmpty());
     QVERIFY(f.test.prompt.shown.isEmpty());
     QVERIFY(w.isVisible());
+    w.close();
+    QVERIFY(waitIdle(w));
+}
+
+// A version longer than its label has room for: the label shows it cut,
+// the page carries all of it, as the controller gave it.
+void tst_ConfigPrintWindow::versionCutOnScreen_printedWhole()
+{
+    const QString version = QStringLiteral("Rev. 3.1 build 2026-11-30 release candidate 4 (field test)");
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    f.test.http->answers << FakeHttpFetch::body(
+        configReply().replace(QStringLiteral("sv:Rev. 3.1<br>"), QStringLiteral("sv:%1<br>").arg(version)));
+    frmVD8Config &w = f.window();
+    QVERIFY(openWindow(w));
+    QVERIFY(text(w, "lblsversion") != version);
+
+    click(w, "cmdAction_1");
+    QStringList texts;
+    for (const QString &step : std::as_const(f.test.print->log.steps)) {
+        if (step.startsWith(QLatin1String("text ")))
+            texts << step.section(QLatin1Char(' '), 2);
+    }
+    QVERIFY2(texts.contains(QStringLiteral("Network Stack Version:  ") + version), qPrintable(texts.join(u'|')));
     w.close();
     QVERIFY(waitIdle(w));
 }

@@ -3,6 +3,7 @@
 #include "state/devicesession.h"
 #include "fakes.h"
 #include "platform/uiprinting.h"
+#include "platform/uiservices.h"
 #include "probes.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QtTest>
 
 namespace {
@@ -34,11 +34,48 @@ public:
     bool cancel = false;
 };
 
-QString documentsFolder()
+// A home folder of the test's own while it lives, with or without a
+// documents folder; no settings file renames the user's folders.
+class ScopedHome
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QDir::homePath() : documents;
-}
+public:
+    explicit ScopedHome(bool withDocuments)
+        : m_home(qgetenv("HOME"))
+        , m_config(qgetenv("XDG_CONFIG_HOME"))
+        , m_hadHome(qEnvironmentVariableIsSet("HOME"))
+        , m_hadConfig(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", QFile::encodeName(m_dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral(".config"))));
+        if (withDocuments)
+            QDir(m_dir.path()).mkdir(QStringLiteral("Documents"));
+    }
+    ~ScopedHome()
+    {
+        restore("HOME", m_hadHome, m_home);
+        restore("XDG_CONFIG_HOME", m_hadConfig, m_config);
+    }
+    ScopedHome(const ScopedHome &) = delete;
+    ScopedHome &operator=(const ScopedHome &) = delete;
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    static void restore(const char *name, bool wasSet, const QByteArray &value)
+    {
+        if (wasSet)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+
+    QTemporaryDir m_dir;
+    QByteArray m_home;
+    QByteArray m_config;
+    bool m_hadHome;
+    bool m_hadConfig;
+};
 
 QString run(const QString &program, const QStringList &args)
 {
@@ -251,22 +288,29 @@ void tst_PrintPdf::dialogCancelled_printsNothing()
 }
 
 // The desktop's own dialog: "print to file" offers the document, named after
-// the controller, in the documents folder, whatever folder the program is in;
-// a file chosen before is offered again.
+// the controller, in the folder the file dialogs start in (the documents
+// folder, else home), whatever folder the program is in; a file chosen
+// before is offered again. The offered path is relative to the home folder.
 void tst_PrintPdf::printToFile_offeredFile_data()
 {
+    QTest::addColumn<bool>("documentsFolder");
     QTest::addColumn<QString>("chosenBefore");
     QTest::addColumn<QString>("offered");
 
-    QTest::newRow("first printout") << QString() << documentsFolder() + "/Garden configuration.pdf";
+    QTest::newRow("first printout") << true << QString() << "Documents/Garden configuration.pdf";
+    QTest::newRow("first printout, an account without a documents folder")
+        << false << QString() << "Garden configuration.pdf";
     const QString earlier = QDir::tempPath() + QStringLiteral("/earlier.pdf");
-    QTest::newRow("file chosen before") << earlier << earlier;
+    QTest::newRow("file chosen before") << true << earlier << earlier;
 }
 
 void tst_PrintPdf::printToFile_offeredFile()
 {
+    QFETCH(bool, documentsFolder);
     QFETCH(QString, chosenBefore);
     QFETCH(QString, offered);
+    const ScopedHome home(documentsFolder);
+    QVERIFY(home.isValid());
 
     UiPrintSetup setup;
     setup.setDocumentName(ConfigPrintout::documentName(QStringLiteral("Garden")));
@@ -283,30 +327,39 @@ void tst_PrintPdf::printToFile_offeredFile()
         }
     });
     QVERIFY(!setup.showPrinter());
-    QCOMPARE(shown, offered);
+    QCOMPARE(shown, QDir(home.path()).filePath(offered));
     QCOMPARE(setup.printer().docName(), QStringLiteral("Garden configuration"));
 }
 
+// The file, relative to the home folder: in the documents folder where the
+// account has one, else in the home folder itself, as the file dialogs.
 void tst_PrintPdf::printToFilePath_data()
 {
+    QTest::addColumn<bool>("documentsFolder");
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("file");
 
-    QTest::newRow("controller's name") << "Garden configuration"
-                                       << "Garden configuration.pdf";
-    QTest::newRow("folders in the name") << "../a/b\\c configuration"
-                                         << ".._a_b_c configuration.pdf";
-    QTest::newRow("line break") << "two\nlines"
-                                << "two_lines.pdf";
-    QTest::newRow("no name") << ""
-                             << "print.pdf";
+    QTest::newRow("controller's name") << true << "Garden configuration"
+                                       << "Documents/Garden configuration.pdf";
+    QTest::newRow("folders in the name") << true << "../a/b\\c configuration"
+                                         << "Documents/.._a_b_c configuration.pdf";
+    QTest::newRow("line break") << true << "two\nlines"
+                                << "Documents/two_lines.pdf";
+    QTest::newRow("no name") << true << ""
+                             << "Documents/print.pdf";
+    QTest::newRow("an account without a documents folder") << false << "Garden configuration"
+                                                           << "Garden configuration.pdf";
 }
 
 void tst_PrintPdf::printToFilePath()
 {
+    QFETCH(bool, documentsFolder);
     QFETCH(QString, document);
     QFETCH(QString, file);
-    QCOMPARE(QtPrintSetup::printToFilePath(document), documentsFolder() + QLatin1Char('/') + file);
+    const ScopedHome home(documentsFolder);
+    QVERIFY(home.isValid());
+    QCOMPARE(QtPrintSetup::printToFilePath(document), QDir(home.path()).filePath(file));
+    QCOMPARE(QFileInfo(QtPrintSetup::printToFilePath(document)).path(), UiFileChooser::userDocumentsFolder());
 }
 
 void tst_PrintPdf::missingFont_fallsBackToSans()

@@ -1,3 +1,4 @@
+#include "common/languages.h"
 #include "platform/uiwindowfit.h"
 #include "probes.h"
 #include "windowset.h"
@@ -6,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,10 +19,22 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QtTest>
+#include <algorithm>
 
 // Runs with large text (font DPI 144 without scaling, set by the build's
-// test entry); windowSizes also runs at the default font.
+// test entry); windowSizes also runs at the default font. The build's entries
+// pin the fonts to DejaVu; with other fonts only what does not depend on
+// them is asserted.
 namespace {
+
+// Only DejaVu is installed: the fonts the window sizes were measured with.
+bool pinnedFonts()
+{
+    const QStringList families = QFontDatabase::families();
+    return !families.isEmpty()
+        && std::all_of(families.begin(), families.end(),
+            [](const QString &family) { return family.startsWith(QLatin1String("DejaVu ")); });
+}
 
 // The windows that take their screen from the platform; the others (small
 // dialogs without one) use the screen they are on.
@@ -152,11 +166,14 @@ class tst_WindowFit : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void everyWindowOpens_data();
     void everyWindowOpens();
-    void largeTextFits_data();
-    void largeTextFits();
+    void textNotCut_data();
+    void textNotCut();
+    void controlsApart_data();
+    void controlsApart();
     void windowSizes_data();
     void windowSizes();
     void largerThanScreenScrolls_data();
@@ -164,6 +181,17 @@ private slots:
     void centredOnAvailableArea_data();
     void centredOnAvailableArea();
 };
+
+// VERDALINE_TEST_LANGUAGE (set by the build's test entry) walks the windows
+// in that language.
+void tst_WindowFit::initTestCase()
+{
+    const QString language = qEnvironmentVariable("VERDALINE_TEST_LANGUAGE");
+    if (!language.isEmpty()) {
+        QVERIFY2(Languages::known(language), qPrintable(language));
+        Languages::apply(language);
+    }
+}
 
 void tst_WindowFit::cleanup()
 {
@@ -200,22 +228,40 @@ void tst_WindowFit::everyWindowOpens()
         QVERIFY(list->count() > 0);
 }
 
-void tst_WindowFit::largeTextFits_data()
+void tst_WindowFit::textNotCut_data()
 {
     addWindowRows();
 }
 
-// With text half as large again as designed, no caption is cut and no
-// control covers another.
-void tst_WindowFit::largeTextFits()
+// With text half as large again as designed (and at the default font), no
+// caption is cut.
+void tst_WindowFit::textNotCut()
 {
     QFETCH(QString, name);
     WindowSet set;
     QWidget *w = set.open(name);
     QVERIFY(w);
-    QCOMPARE(UiWindowFit::textScale(*w), 1.5);
+    if (w->logicalDpiY() == 144)
+        QCOMPARE(UiWindowFit::textScale(*w), 1.5);
     const QStringList cut = clipped(*w);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+}
+
+void tst_WindowFit::controlsApart_data()
+{
+    addWindowRows();
+}
+
+// With text half as large again as designed (and at the default font), no
+// control covers another.
+void tst_WindowFit::controlsApart()
+{
+    QFETCH(QString, name);
+    WindowSet set;
+    QWidget *w = set.open(name);
+    QVERIFY(w);
+    if (w->logicalDpiY() == 144)
+        QCOMPARE(UiWindowFit::textScale(*w), 1.5);
     const QStringList covered = overlaps(*w);
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("\n"))));
 }
@@ -240,7 +286,9 @@ void tst_WindowFit::windowSizes_data()
 
 // At the default font every window keeps its given size; with larger text
 // a window placed by coordinates grows by the text's ratio, one with
-// layouts at least to its given size.
+// layouts at least to its given size. A window with layouts takes the room
+// its texts need, so its exact size holds only for the fonts it was measured
+// with; with other fonts it is only at least its given size.
 void tst_WindowFit::windowSizes()
 {
     QFETCH(QString, name);
@@ -251,7 +299,7 @@ void tst_WindowFit::windowSizes()
     QVERIFY(w);
     const double scale = UiWindowFit::textScale(*w);
     const QSize grown(qRound(designed.width() * scale), qRound(designed.height() * scale));
-    if (scale == 1.0 || !laidOut)
+    if (!laidOut || (scale == 1.0 && pinnedFonts()))
         QCOMPARE(w->size(), grown);
     else
         QVERIFY2(w->width() >= designed.width() && w->height() >= designed.height(),

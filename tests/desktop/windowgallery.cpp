@@ -5,6 +5,9 @@
 //   windowgallery OUTDIR PREFIX [long]
 // With "long", every text from outside the program (the controller's name,
 // its configuration values, relay names, ...) is 10,000 characters long.
+// VERDALINE_LANGUAGE=CODE shows the windows in that language;
+// VERDALINE_GALLERY_WINDOWS=main,config takes only the windows named.
+#include "common/languages.h"
 #include "config/configrules.h"
 #include "config/configurationfile.h"
 #include "config/frmVD8Config.h"
@@ -65,8 +68,13 @@ int main(int argc, char *argv[])
         ? QStringLiteral("Long value ") + QString(9989, QLatin1Char('W'))
         : QString();
     QDir().mkpath(outDir);
+    if (const QString language = qEnvironmentVariable("VERDALINE_LANGUAGE"); !language.isEmpty())
+        Languages::apply(language);
+    const QStringList only = qEnvironmentVariable("VERDALINE_GALLERY_WINDOWS").split(QLatin1Char(','), Qt::SkipEmptyParts);
 
     for (const QString &name : WindowSet::names()) {
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         WindowSet set(outside);
         set.test.screen.area = QGuiApplication::primaryScreen()->availableGeometry();
         QWidget *window = set.open(name);

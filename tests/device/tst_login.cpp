@@ -61,13 +61,10 @@ private:
     LoginTexts m_texts;
 };
 
-// The test windows' login texts; the controller test and the direct relay
-// test also cancel the fetch after a login that got no answer.
-LoginTexts loginTexts(bool cancelOnNoResponse)
+// The test windows' login texts.
+LoginTexts loginTexts()
 {
-    LoginTexts texts = testWindowLoginTexts();
-    texts.cancelOnNoResponse = cancelOnNoResponse;
-    return texts;
+    return testWindowLoginTexts();
 }
 
 // A login window script: optionally types a password, then clicks a button.
@@ -135,7 +132,7 @@ void tst_Login::cancelSendsNothing()
     selectController(link);
     link.session.password = QStringLiteral("left over");
     link.session.changesSent = true;
-    TestTarget target(link, test.platform, loginTexts(true));
+    TestTarget target(link, test.platform, loginTexts());
     test.modal.scripts << clickLogin("cmdCancel");
 
     QVERIFY(!openWindow(target));
@@ -158,7 +155,7 @@ void tst_Login::emptyPasswordIsOneBlank()
     TestPlatform test;
     modbrowserlink link;
     selectController(link);
-    TestTarget target(link, test.platform, loginTexts(false));
+    TestTarget target(link, test.platform, loginTexts());
     const QString empty;
     test.modal.scripts << clickLogin("cmdOK", &empty);
     test.http->answers << FakeHttpFetch::body(QStringLiteral("ur:admin<br>"));
@@ -173,52 +170,43 @@ void tst_Login::emptyPasswordIsOneBlank()
 
 void tst_Login::reply_data()
 {
-    QTest::addColumn<bool>("cancelOnNoResponse");
     QTest::addColumn<HttpFetch::Result>("answer");
     QTest::addColumn<bool>("opened");
     QTest::addColumn<bool>("answered");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("cancels");
 
-    const bool controller = true; // the controller test's login
-    const bool system = false; // the system test's
     const QString noResponse = LoginMessages::noResponse();
     const QString refused = LoginMessages::passwordRefused();
     const auto accepted = FakeHttpFetch::body(QStringLiteral("un:Garden<br>ur: admin <br>"));
 
-    QTest::newRow("controller test: accepted") << controller << accepted << true << true << "" << 0;
-    QTest::newRow("system test: accepted") << system << accepted << true << true << "" << 0;
-    QTest::newRow("controller test: wrong password")
-        << controller << FakeHttpFetch::body(QStringLiteral("ur:<br>")) << false << true << refused << 0;
-    QTest::newRow("system test: other case refused")
-        << system << FakeHttpFetch::body(QStringLiteral("ur:Admin<br>")) << false << true << refused << 0;
-    QTest::newRow("controller test: blanks only")
-        << controller << FakeHttpFetch::body(QStringLiteral("    ")) << false << false << noResponse << 1;
-    QTest::newRow("system test: blanks only")
-        << system << FakeHttpFetch::body(QStringLiteral("  ")) << false << false << noResponse << 0;
-    QTest::newRow("controller test: time-out")
-        << controller << FakeHttpFetch::failure(HttpFetch::TimeoutError) << false << false << noResponse << 1;
-    QTest::newRow("system test: html error page")
-        << system << FakeHttpFetch::body(QStringLiteral("<html><h1>404 Not Found</h1></html>")) << false
-        << true << refused << 0;
-    QTest::newRow("controller test: connection refused")
-        << controller << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError) << false << false
-        << LoginMessages::transportFailure(35762, QStringLiteral("scripted failure 35762")) << 0;
+    QTest::newRow("accepted") << accepted << true << true << "";
+    QTest::newRow("wrong password")
+        << FakeHttpFetch::body(QStringLiteral("ur:<br>")) << false << true << refused;
+    QTest::newRow("other case refused")
+        << FakeHttpFetch::body(QStringLiteral("ur:Admin<br>")) << false << true << refused;
+    QTest::newRow("blanks only")
+        << FakeHttpFetch::body(QStringLiteral("    ")) << false << false << noResponse;
+    QTest::newRow("time-out")
+        << FakeHttpFetch::failure(HttpFetch::TimeoutError) << false << false << noResponse;
+    QTest::newRow("html error page")
+        << FakeHttpFetch::body(QStringLiteral("<html><h1>404 Not Found</h1></html>")) << false
+        << true << refused;
+    QTest::newRow("connection refused")
+        << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError) << false << false
+        << LoginMessages::transportFailure(35762, QStringLiteral("scripted failure 35762"));
 }
 
 void tst_Login::reply()
 {
-    QFETCH(bool, cancelOnNoResponse);
     QFETCH(HttpFetch::Result, answer);
     QFETCH(bool, opened);
     QFETCH(bool, answered);
     QFETCH(QString, message);
-    QFETCH(int, cancels);
 
     TestPlatform test;
     modbrowserlink link;
     selectController(link);
-    TestTarget target(link, test.platform, loginTexts(cancelOnNoResponse));
+    TestTarget target(link, test.platform, loginTexts());
     const QString password = QStringLiteral("Secret ");
     test.modal.scripts << clickLogin("cmdOK", &password);
     test.http->answers << answer;
@@ -227,13 +215,12 @@ void tst_Login::reply()
     QCOMPARE(test.http->urls,
         QStringList { QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=Secret ") });
     QCOMPARE(link.session.password, password);
-    QCOMPARE(target.replyText(), answer.body);
+    QCOMPARE(target.login.login.reply.body(), answer.body);
     QCOMPARE(target.login.accepted(), opened);
     QCOMPARE(target.login.answered(), answered);
     QCOMPARE(target.isVisible(), opened);
     QCOMPARE(target.opens, opened ? 1 : 0);
     QCOMPARE(target.closes, opened ? 0 : 1);
-    QCOMPARE(test.http->cancels, cancels);
     if (message.isEmpty()) {
         QVERIFY(test.prompt.shown.isEmpty());
     } else {
@@ -256,7 +243,7 @@ void tst_Login::slowLogin_panelCancelIsNoResponse()
     TestPlatform test;
     modbrowserlink link;
     selectController(link);
-    TestTarget target(link, test.platform, loginTexts(false));
+    TestTarget target(link, test.platform, loginTexts());
     test.modal.scripts << clickLogin("cmdOK");
     test.http->answers << FakeHttpFetch::body(QStringLiteral("ur:admin<br>"));
     test.http->hangs = [](const QString &) { return true; };

@@ -104,10 +104,12 @@ private:
 };
 
 // Awaits one fetch and notes that the caller was resumed.
-QCoro::Task<> fetchAndNote(HttpFetch &fetch, QString url, bool *resumed)
+// Notes the result and whether the instance was still whole when the
+// caller was resumed.
+QCoro::Task<> fetchAndKeep(HttpFetch &fetch, QString url, HttpFetch::Result *result, int *timeoutSeen)
 {
-    co_await fetch.fetch(url);
-    *resumed = true;
+    *result = co_await fetch.fetch(url);
+    *timeoutSeen = fetch.timeout();
 }
 
 } // namespace
@@ -126,7 +128,7 @@ private slots:
     void timeout();
     void cancelDuringFetch();
     void instancesRunSideBySide();
-    void destroyedMidRequest_resumesNobody();
+    void destroyedMidRequest_givesCancelledAtOnce();
     void messagesShowNoPassword_data();
     void messagesShowNoPassword();
 };
@@ -313,28 +315,36 @@ void tst_HttpFetch::instancesRunSideBySide()
 }
 
 // The window that owned an instance has gone mid-request: the transfer is
-// abandoned and the caller is never resumed, not even once the answer could
-// have come.
-void tst_HttpFetch::destroyedMidRequest_resumesNobody()
+// abandoned and the waiting caller gets the cancellation inside the
+// destructor, while the instance is still whole, so that its frames unwind
+// and are freed. The answer that could have come later reaches nobody.
+void tst_HttpFetch::destroyedMidRequest_givesCancelledAtOnce()
 {
     HeldServer server;
     auto fetch = std::make_unique<QtHttpFetch>(30);
-    bool resumed = false;
-    QCoro::Task<> caller = fetchAndNote(*fetch, server.url(QStringLiteral("/gone.cgi")), &resumed);
+    HttpFetch::Result result;
+    result.ok = true;
+    int timeoutSeen = 0;
+    QCoro::Task<> caller = fetchAndKeep(*fetch, server.url(QStringLiteral("/gone.cgi")), &result, &timeoutSeen);
     QTRY_COMPARE(server.held.size(), 1);
+    QVERIFY(!caller.isReady());
 
     fetch.reset();
+    QVERIFY(caller.isReady());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, int(HttpFetch::CancelledError));
+    QVERIFY(result.body.isEmpty());
+    QCOMPARE(timeoutSeen, 30);
     QTRY_COMPARE(server.connected(), 0);
-    server.release();
+
     // A whole request of another instance runs through the event loop.
+    server.release();
     QtHttpFetch other(30);
     QCoro::Task<HttpFetch::Result> next = other.fetch(server.url(QStringLiteral("/next.cgi")));
     QTRY_COMPARE(server.held.size(), 1);
     server.release();
     QCOMPARE(QCoro::waitFor(next).body, QStringLiteral("/next.cgi"));
-
-    QVERIFY(!resumed);
-    QVERIFY(!caller.isReady());
+    QCOMPARE(result.error, int(HttpFetch::CancelledError));
 }
 
 // The query of a request carries the password; the transport's words go

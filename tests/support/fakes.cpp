@@ -21,7 +21,13 @@ FakeHttpFetch::FakeHttpFetch(std::shared_ptr<Shared> shared)
 
 FakeHttpFetch::~FakeHttpFetch()
 {
+    // As the real adapter: a held fetch completes as cancelled, now.
     m_shared->held.removeAll(this);
+    m_limit->stop();
+    if (Wake *held = std::exchange(m_wake, nullptr)) {
+        m_cancelled = true;
+        held->fireNow();
+    }
 }
 
 HttpFetch::Result FakeHttpFetch::answer(const QString &url)
@@ -41,7 +47,7 @@ void FakeHttpFetch::wake()
     m_limit->stop();
     m_shared->held.removeAll(this);
     if (m_wake)
-        std::exchange(m_wake, nullptr)->fire(m_context.get());
+        m_wake->fire(m_context.get());
 }
 
 QCoro::Task<HttpFetch::Result> FakeHttpFetch::fetch(QString url)
@@ -62,7 +68,9 @@ QCoro::Task<HttpFetch::Result> FakeHttpFetch::fetch(QString url)
     if (m_shared->whileHanging)
         QTimer::singleShot(0, m_context.get(), m_shared->whileHanging);
     co_await held.wait();
-    // Resumed through m_context: this instance is alive.
+    // Resumed through m_context, or by the destructor: this instance is
+    // still whole.
+    m_wake = nullptr;
     m_inFetch = false;
     if (m_releasedAsScripted)
         co_return answer(url);

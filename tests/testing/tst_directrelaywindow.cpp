@@ -475,8 +475,9 @@ void tst_DirectRelayWindow::failure()
     QCOMPARE(f.tp.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
     QVERIFY(!f.window->sequence().panel());
     f.tp.http->hangs = nullptr;
-    // The window's own cancel after a failure, and the panel's.
-    QCOMPARE(f.tp.http->cancels, cancels + (cancelled ? 2 : 1));
+    // Only the panel's Cancel abandons a request: a request that has
+    // failed is not cancelled again.
+    QCOMPARE(f.tp.http->cancels, cancels + (cancelled ? 1 : 0));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     // The indicators keep their states; the clicked option stays selected.
     QCOMPARE(f.indicators(), QStringLiteral("01000000"));

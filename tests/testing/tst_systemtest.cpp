@@ -32,7 +32,8 @@ QString ended(const QString &rz, const QString &ri = QStringLiteral("7"))
 // countdown timer, its own fetch instance, and pauses that advance the fixed
 // clock and can run a "user action" while they wait. Like the window, it
 // resumes the test only from the event loop and only while the window lives
-// (window): a test whose window has gone is never resumed.
+// (window): a test whose window has gone goes no further than the request
+// or pause it waited in.
 class Host : public SystemTestHost
 {
 public:
@@ -57,7 +58,7 @@ public:
         reply = r.body;
         co_return r;
     }
-    QString replyText() const override { return reply; }
+    QString replyText() const { return reply; }
     void appendLog(const QString &text, bool moveCaret) override
     {
         log += text;
@@ -178,12 +179,15 @@ struct Rig
         else
             run(test->resetCmdSystemTest());
     }
-    // The window is destroyed: the test, the fetch instance and everything
-    // that would resume the test go with it.
+    // The window is destroyed: as the window's sequence does, the request in
+    // flight unwinds the test's frames (its fetch instance goes first and
+    // completes it as cancelled), then the test and everything that would
+    // resume it go.
     void destroy()
     {
-        test.reset();
+        host.stopped = true;
         host.fetch.reset();
+        test.reset();
         window.reset();
     }
 

@@ -46,6 +46,7 @@ private slots:
     void twoCycles_noResets();
     void restartMidCycle_reportedAsReset();
     void cancelDuringSlowStatus_sendsResetOnly();
+    void cancelThenFinished_resetStillSent();
 
 private:
     std::unique_ptr<LabSim> m_sim;
@@ -175,6 +176,38 @@ void tst_SystemTestLab::cancelDuringSlowStatus_sendsResetOnly()
             base + QStringLiteral("&xr") }));
     QVERIFY(f.test.prompt.shown.isEmpty());
     w.close();
+}
+
+// Cancel, then Finished at once, while a slow controller keeps the status
+// request out: the close does not drop the reset Cancel asked for; it goes
+// out as the window closes, and nothing else does.
+void tst_SystemTestLab::cancelThenFinished_resetStillSent()
+{
+    REQUIRE_LAB();
+    m_sim = std::make_unique<LabSim>();
+    QVERIFY2(m_sim->start(simConfig(1, 1500)), qPrintable(m_sim->error()));
+
+    LabWindow f;
+    frmSystemTest &w = *f.window;
+    QVERIFY(openWindow(w, 30000));
+    control<QLineEdit>(w, "txtZones")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "txtCycles")->setText(QStringLiteral("1"));
+    control<QLineEdit>(w, "txtminOn")->setText(QStringLiteral("0"));
+    click(w, "cmdRun");
+    const QString base = QStringLiteral("/result.cgi?lu=admin&lp=qz");
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->httpTargets().size(), 2, 10000);
+    QVERIFY(w.inet().busy());
+    click(w, "cmdCancel");
+    click(w, "cmdfinished");
+
+    QVERIFY(waitIdle(w, 30000));
+    QVERIFY(!w.isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->httpTargets(),
+        (QStringList { QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz"), base + QStringLiteral("&xs"),
+            base + QStringLiteral("&xr") }),
+        5000);
+    QVERIFY(w.logText().endsWith(SystemTestMessages::cancelled()));
+    QVERIFY(f.test.prompt.shown.isEmpty());
 }
 
 QTEST_MAIN(tst_SystemTestLab)

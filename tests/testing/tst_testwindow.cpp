@@ -148,6 +148,8 @@ private slots:
     void openLogsIn_data();
     void openLogsIn();
     void stopDuringSlowTick_resetFollowsStatus();
+    void stopThenClose_resetStillSent_data();
+    void stopThenClose_resetStillSent();
     void closedDuringSlowRequest_data();
     void closedDuringSlowRequest();
     void destroyedDuringSlowRequest();
@@ -223,7 +225,6 @@ void tst_TestWindow::commands_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("cancels");
 
     const QString status = base + "&xs";
     const QString reset = base + "&xr";
@@ -232,48 +233,47 @@ void tst_TestWindow::commands_data()
     QTest::newRow("status, running WT")
         << true << "cmdAct_2"
         << "cs: OK<br>os: WT<br>rz: OK<br>ri: 0<br>" << status
-        << "Status | OK | Yes (WT) | Running... | 1 | update line | elapsed line | - | timer" << 0;
+        << "Status | OK | Yes (WT) | Running... | 1 | update line | elapsed line | - | timer";
     QTest::newRow("status, running BZ relay 4")
         << true << "cmdAct_2"
         << "cs: OK<br>os: BZ<br>rz: OK<br>ri: 3<br>" << status
-        << "Status | OK | Yes (BZ) | Running... | 4 | update line | elapsed line | - | timer" << 0;
+        << "Status | OK | Yes (BZ) | Running... | 4 | update line | elapsed line | - | timer";
     QTest::newRow("status, cycle over: rain")
         << true << "cmdAct_2"
         << "cs: OK<br>os: RD<br>rz: RN<br>ri: 8<br>" << status
-        << "Status | OK | No | Rain | 1 | - | elapsed line | - | -" << 0;
+        << "Status | OK | No | Rain | 1 | - | elapsed line | - | -";
     QTest::newRow("status, cycle over: NC") << true << "cmdAct_2"
                                             << "cs: OK<br>os: RD<br>rz: NC<br>" << status
-                                            << "Status | OK | No | NC | 1 | - | elapsed line | - | -" << 0;
+                                            << "Status | OK | No | NC | 1 | - | elapsed line | - | -";
     QTest::newRow("status, error page ends the cycle")
         << true << "cmdAct_2"
-        << "<html>404 Not Found</html>" << status << "Status | ? | Yes | ? | 1 | - | elapsed line | - | -"
-        << 0;
+        << "<html>404 Not Found</html>" << status << "Status | ? | Yes | ? | 1 | - | elapsed line | - | -";
     QTest::newRow("status, idle, complete") << false << "cmdAct_2"
                                             << "cs: OK<br>os: RD<br>rz: OK<br>" << status
-                                            << "Status | OK | No | Complete | 0 | - | - | start | -" << 0;
+                                            << "Status | OK | No | Complete | 0 | - | - | start | -";
     QTest::newRow("status, idle, refused")
         << false << "cmdAct_2"
-        << "cs: PW<br>" << status << "Status | PW | No | ? | 0 | - | - | start | -" << 0;
+        << "cs: PW<br>" << status << "Status | PW | No | ? | 0 | - | - | start | -";
     QTest::newRow("irrigate accepted")
         << false << "cmdAct_0"
         << "cs: OK<br>" << irrigate
-        << "Irrigate | OK | Yes | Running... | 1 | update line | elapsed line | - | timer" << 1;
+        << "Irrigate | OK | Yes | Running... | 1 | update line | elapsed line | - | timer";
     QTest::newRow("irrigate refused")
         << false << "cmdAct_0"
-        << "cs: BZ<br>" << irrigate << "None sent | BZ | No | -- | 1 | - | - | start | -" << 1;
+        << "cs: BZ<br>" << irrigate << "None sent | BZ | No | -- | 1 | - | - | start | -";
     QTest::newRow("irrigate, empty reply")
         << false << "cmdAct_0"
-        << "" << irrigate << "None sent | ? | No | -- | 1 | - | - | start | -" << 1;
+        << "" << irrigate << "None sent | ? | No | -- | 1 | - | - | start | -";
     QTest::newRow("reset accepted") << true << "cmdAct_1"
                                     << "cs: OK<br>" << reset
-                                    << "Reset | OK | No | Reset by User | 0 | - | - | start | -" << 0;
+                                    << "Reset | OK | No | Reset by User | 0 | - | - | start | -";
     QTest::newRow("reset refused")
         << true << "cmdAct_1"
         << "cs: PW<br>" << reset
-        << "Irrigate | PW | Yes | Running... | 1 | update line | elapsed line | - | timer" << 0;
+        << "Irrigate | PW | Yes | Running... | 1 | update line | elapsed line | - | timer";
     QTest::newRow("reset while idle")
         << false << "cmdAct_1"
-        << "cs: OK<br>" << reset << "Reset | OK | No | Reset by User | 0 | - | - | start | -" << 0;
+        << "cs: OK<br>" << reset << "Reset | OK | No | Reset by User | 0 | - | - | start | -";
 }
 
 void tst_TestWindow::commands()
@@ -281,7 +281,6 @@ void tst_TestWindow::commands()
     QFETCH(bool, running);
     QFETCH(QString, button);
     QFETCH(QString, reply);
-    QFETCH(int, cancels);
     QFETCH(QString, url);
 
     Fixture f;
@@ -289,13 +288,10 @@ void tst_TestWindow::commands()
     setEntries(w, { "5" });
     if (running)
         f.startCycle();
-    const int cancelsBefore = f.test.http->cancels;
-
     f.answer({ reply });
     click(w, button);
     QCOMPARE(f.test.http->urls, QStringList { url });
     QTEST(describe(shown(w)), "after");
-    QCOMPARE(f.test.http->cancels - cancelsBefore, cancels);
     QCOMPARE(f.test.http->timeouts.last(), 30);
     QCOMPARE(f.test.prompt.shown.size(), 0);
     QVERIFY(!control<QLabel>(w, "lblupdate")->isVisible());
@@ -779,6 +775,41 @@ void tst_TestWindow::stopDuringSlowTick_resetFollowsStatus()
     QVERIFY(f.test.prompt.shown.isEmpty());
     QVERIFY(w.isVisible());
     w.close();
+}
+
+void tst_TestWindow::stopThenClose_resetStillSent_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cmdAct_3";
+    QTest::newRow("close box") << "close box";
+}
+
+// Stop, then the window closed before the request in flight has ended: the
+// request is abandoned, but the reset Stop asked for still goes out as the
+// window closes, so the controller does not go on irrigating.
+void tst_TestWindow::stopThenClose_resetStillSent()
+{
+    QFETCH(QString, how);
+    Fixture f;
+    frmVD8TestSetup &w = f.open();
+    f.startCycle();
+    f.test.http->responder = [](const QString &) { return FakeHttpFetch::body(accepted); };
+    f.test.http->hangs = [](const QString &url) { return url.endsWith(QLatin1String("&xs")); };
+    w.Timer1_Timer();
+    QCOMPARE(f.test.http->held.size(), 1);
+
+    click(w, "cmdAct_1");
+    if (how == QLatin1String("close box"))
+        w.close();
+    else
+        click(w, how);
+    QVERIFY(waitIdle(w));
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.closed, 1);
+    QVERIFY(f.test.http->held.isEmpty());
+    QCOMPARE(f.test.http->urls, QStringList({ base + "&xs", base + "&xr" }));
+    QVERIFY(f.test.prompt.shown.isEmpty());
+    QVERIFY(!w.timer()->isActive());
 }
 
 void tst_TestWindow::closedDuringSlowRequest_data()

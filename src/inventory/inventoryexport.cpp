@@ -1,0 +1,113 @@
+#include "inventory/inventoryexport.h"
+
+#include "discovery/listexport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace InventoryExport {
+
+namespace {
+
+    QString timeText(const QDateTime &time)
+    {
+        return time.isValid() ? InventoryStore::timeText(time) : QString();
+    }
+
+    // The values in the keys' order; an empty text is unknown (but notes).
+    QStringList valuesOf(const InventoryStore::Controller &c)
+    {
+        return { c.site, c.name, c.type, c.address, c.port > 0 ? QString::number(c.port) : QString(), c.mac,
+            c.found, timeText(c.firstSeen), timeText(c.lastSeen), c.stackVersion, c.applicationVersion,
+            timeText(c.lastBackup), c.notes };
+    }
+
+    constexpr int portKey = 4;
+    constexpr int notesKey = 12;
+
+    QString printable(const QString &value)
+    {
+        QString out = value;
+        for (QChar &c : out) {
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+                c = QLatin1Char(' ');
+        }
+        return out;
+    }
+
+} // namespace
+
+const QStringList &keys()
+{
+    static const QStringList names { QStringLiteral("site"), QStringLiteral("name"), QStringLiteral("type"),
+        QStringLiteral("address"), QStringLiteral("port"), QStringLiteral("mac"), QStringLiteral("found"),
+        QStringLiteral("firstSeen"), QStringLiteral("lastSeen"), QStringLiteral("stackVersion"),
+        QStringLiteral("applicationVersion"), QStringLiteral("lastBackup"), QStringLiteral("notes") };
+    return names;
+}
+
+QByteArray csv(const QList<InventoryStore::Controller> &controllers)
+{
+    QString out = keys().join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    for (const InventoryStore::Controller &c : controllers) {
+        QStringList fields;
+        for (const QString &value : valuesOf(c))
+            fields << ListExport::csvField(value);
+        out += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return out.toUtf8();
+}
+
+QByteArray json(const QList<InventoryStore::Controller> &controllers)
+{
+    if (controllers.isEmpty())
+        return "[]\n";
+    QByteArray out = "[\n";
+    for (qsizetype i = 0; i < controllers.size(); ++i) {
+        const QStringList values = valuesOf(controllers.at(i));
+        QByteArray object = "  {";
+        for (int k = 0; k < keys().size(); ++k) {
+            QByteArray value;
+            if (values.at(k).isEmpty() && k != notesKey)
+                value = "null";
+            else if (k == portKey)
+                value = values.at(k).toLatin1();
+            else {
+                const QByteArray array
+                    = QJsonDocument(QJsonArray { values.at(k) }).toJson(QJsonDocument::Compact);
+                value = array.mid(1, array.size() - 2);
+            }
+            object += (k > 0 ? ", \"" : "\"") + keys().at(k).toLatin1() + "\": " + value;
+        }
+        out += object + '}' + (i + 1 < controllers.size() ? ",\n" : "\n");
+    }
+    return out + "]\n";
+}
+
+QByteArray text(const QList<InventoryStore::Controller> &controllers)
+{
+    const int columns = int(keys().size());
+    QList<QStringList> lines { keys() };
+    for (const InventoryStore::Controller &c : controllers) {
+        QStringList line;
+        for (const QString &value : valuesOf(c))
+            line << (value.isEmpty() ? QStringLiteral("-") : printable(value));
+        lines << line;
+    }
+    QList<qsizetype> widths(columns, 0);
+    for (const QStringList &line : std::as_const(lines)) {
+        for (int k = 0; k < columns; ++k)
+            widths[k] = std::max(widths[k], line.at(k).size());
+    }
+    QString out;
+    for (const QStringList &line : std::as_const(lines)) {
+        QString row;
+        for (int k = 0; k < columns; ++k)
+            row += k + 1 < columns ? line.at(k).leftJustified(widths[k] + 2) : line.at(k);
+        out += row + QLatin1Char('\n');
+    }
+    return out.toUtf8();
+}
+
+} // namespace InventoryExport

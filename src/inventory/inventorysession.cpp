@@ -1,0 +1,114 @@
+#include "inventory/inventorysession.h"
+
+#include "discovery/devicerows.h"
+#include "inventory/inventoryrecorder.h"
+#include "platform/services.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("InventorySession", text);
+}
+
+} // namespace
+
+InventorySession::InventorySession(const QString &path, Clock &clock)
+    : m_store(path)
+    , m_clock(clock)
+{
+}
+
+InventoryStore::OpenResult InventorySession::open()
+{
+    m_openResult = m_store.open();
+    if (m_openResult == InventoryStore::OpenResult::Opened)
+        m_site = m_store.lastUsedSite();
+    return m_openResult;
+}
+
+std::optional<QString> InventorySession::setAside()
+{
+    const std::optional<QString> aside = m_store.setAside(m_clock.now());
+    if (aside)
+        m_openResult = InventoryStore::OpenResult::Opened;
+    return aside;
+}
+
+QString InventorySession::siteLine() const
+{
+    if (m_site.isEmpty())
+        return QString();
+    const QString line = tr("Site: %1").arg(m_site);
+    return m_reason.isEmpty() ? line : line + QStringLiteral(" \u2014 ") + m_reason;
+}
+
+bool InventorySession::discoveryEnded(const DeviceRows &rows)
+{
+    if (!isAvailable())
+        return true;
+    QList<InventoryStore::Sighting> heard, listed;
+    InventoryRecorder::sightingsOf(rows, &heard, &listed);
+    if (!m_picked || m_site.isEmpty()) {
+        const InventoryStore::SitePick pick = InventoryRecorder::siteFor(m_store, heard);
+        m_site = pick.site;
+        m_reason = pick.reason;
+        m_picked = true;
+    }
+    QList<qint64> ids;
+    const QDateTime now = m_clock.now();
+    if (!m_store.recordSightings(m_site, heard, now, &ids) || !m_store.recordListed(m_site, listed, now))
+        return false;
+    for (const qint64 id : std::as_const(ids))
+        m_answered.insert(id);
+    m_store.setLastUsedSite(m_site);
+    return true;
+}
+
+bool InventorySession::switchSite(const QString &name)
+{
+    if (!isAvailable() || name.trimmed().isEmpty())
+        return false;
+    if (m_store.ensureSite(name) == 0 || !m_store.setLastUsedSite(name))
+        return false;
+    m_site = name;
+    m_reason.clear();
+    m_picked = true;
+    return true;
+}
+
+namespace InventoryStatus {
+
+Kind kindOf(const QDateTime &lastSeen, bool answering)
+{
+    if (answering)
+        return Kind::Answering;
+    return lastSeen.isValid() ? Kind::Silent : Kind::Never;
+}
+
+QString text(const QDateTime &lastSeen, bool answering, const QDateTime &now)
+{
+    switch (kindOf(lastSeen, answering)) {
+    case Kind::Answering:
+        return QCoreApplication::translate("InventoryStatus", "Answering");
+    case Kind::Never:
+        return QCoreApplication::translate("InventoryStatus", "Never seen");
+    case Kind::Silent:
+        break;
+    }
+    const QDateTime seen = lastSeen.toLocalTime();
+    const qint64 days = seen.date().daysTo(now.toLocalTime().date());
+    if (days <= 0)
+        return QCoreApplication::translate("InventoryStatus", "Not seen since %1")
+            .arg(seen.toString(QStringLiteral("HH:mm")));
+    if (days == 1)
+        return QCoreApplication::translate("InventoryStatus", "Not seen for 1 day");
+    if (days <= 7)
+        return QCoreApplication::translate("InventoryStatus", "Not seen for %1 days").arg(days);
+    return QCoreApplication::translate("InventoryStatus", "Not seen since %1")
+        .arg(seen.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+} // namespace InventoryStatus

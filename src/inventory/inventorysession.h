@@ -1,0 +1,72 @@
+#pragma once
+
+#include "inventory/inventorystore.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+
+class Clock;
+class DeviceRows;
+
+// The inventory as the window program uses it for one run: the store, the
+// current site and which controllers answered during this run.
+//
+// The first discovery of the run picks the site (the one whose known
+// controllers answered most, else the last used one, else a first site) and
+// says why; every discovery is then recorded in the current site, in one
+// transaction. A store that could not be opened leaves the session without
+// an inventory: it records nothing and discovery goes on as before.
+class InventorySession
+{
+public:
+    // The clock must outlive the session.
+    InventorySession(const QString &path, Clock &clock);
+
+    // Opens the store; the reason of a failure is in store().errorText().
+    InventoryStore::OpenResult open();
+    InventoryStore::OpenResult openResult() const { return m_openResult; }
+    bool isAvailable() const { return m_store.isOpen(); }
+    // Only when the user agreed: moves a damaged file aside under a dated
+    // name and starts a new inventory. Gives the name it was moved to.
+    std::optional<QString> setAside();
+    InventoryStore &store() { return m_store; }
+
+    QString site() const { return m_site; }
+    // Why the site was picked at start-up; empty once the user chose one.
+    QString pickReason() const { return m_reason; }
+    // The main window's site line: "Site: Greenfield Farm" and, after the
+    // start-up pick, why.
+    QString siteLine() const;
+
+    // A discovery has ended with these rows. False when the write failed:
+    // store().errorText() says why, and nothing of it was stored.
+    bool discoveryEnded(const DeviceRows &rows);
+    // The user's choice: an existing site or a new one. It becomes the last
+    // used site.
+    bool switchSite(const QString &name);
+
+    // Whether the controller answered during this run.
+    bool answered(qint64 controllerId) const { return m_answered.contains(controllerId); }
+
+private:
+    InventoryStore m_store;
+    Clock &m_clock;
+    QString m_site;
+    InventoryStore::OpenResult m_openResult = InventoryStore::OpenResult::Unusable;
+    QString m_reason;
+    bool m_picked = false; // at the first discovery, or by the user
+    QSet<qint64> m_answered;
+};
+
+// A controller's status as the inventory shows it, in words: "Answering",
+// "Not seen since 14:05" (today), "Not seen for 3 days" (up to a week),
+// "Not seen since 2026-11-02", "Never seen".
+namespace InventoryStatus {
+
+enum class Kind { Answering, Silent, Never };
+
+Kind kindOf(const QDateTime &lastSeen, bool answering);
+QString text(const QDateTime &lastSeen, bool answering, const QDateTime &now);
+
+} // namespace InventoryStatus

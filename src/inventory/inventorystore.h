@@ -1,0 +1,216 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The inventory: every controller the program has heard from or talked to,
+// grouped in sites, with its history of address and name changes and its
+// last backups. One SQLite file, "inventory.sqlite", in the program's data
+// folder. This class holds all of its SQL; every value reaches the database
+// as a bound parameter. Callers get plain records.
+//
+// The file's schema carries a version (the meta table's "schema_version");
+// open() brings an older file up to currentSchemaVersion through the numbered
+// migrations, each in a transaction of its own. The file uses a WAL journal
+// and a busy time-out, so the window program and the command line may use it
+// at once: a writer waits for the other's write to end, and a write that
+// still finds the file busy fails like any other failed write.
+//
+// Every write is one transaction: all of it is stored or, on any failure
+// (busy, full disk, read-only folder), none of it, and the method gives false
+// with the reason in errorText(). Earlier data is never touched by a failed
+// write.
+//
+// A controller is known by its MAC address once a configuration read or a
+// backup gave it; before that by name, type, address and port. When the MAC
+// is learned the two records become one. A change of name, address or port
+// of a controller known by its MAC is kept in its history. A controller
+// heard for the first time goes into the given site; one already known stays
+// in its own site.
+//
+// Times are UTC, stored as ISO 8601 text with seconds ("2026-11-02T10:00:00Z").
+class InventoryStore
+{
+public:
+    static QString fileName() { return QStringLiteral("inventory.sqlite"); }
+    static constexpr int currentSchemaVersion = 3;
+    // The backups kept per controller, newest first.
+    static constexpr int backupsKept = 20;
+    static constexpr int defaultBusyTimeoutMs = 5000;
+
+    enum class OpenResult {
+        Opened,
+        // Not a database, or a damaged one: setAside() may start a new file.
+        Corrupt,
+        // The file or its folder cannot be read or written.
+        Unusable,
+        // Written by a later version of this program: left as it is.
+        Newer,
+    };
+
+    // How a controller was last found.
+    static QString foundBroadcast() { return QStringLiteral("broadcast"); }
+    static QString foundProbe() { return QStringLiteral("probe"); }
+    static QString foundRemote() { return QStringLiteral("remote"); }
+
+    // A controller as it was heard or listed.
+    struct Sighting
+    {
+        QString name;
+        QString type;
+        QString address;
+        int port = 0;
+        QString found; // broadcast, probe or remote
+    };
+
+    struct Controller
+    {
+        qint64 id = 0;
+        QString site;
+        QString name;
+        QString type;
+        QString address;
+        int port = 0;
+        QString mac; // empty until known
+        QString found;
+        QDateTime firstSeen;
+        QDateTime lastSeen; // null: listed, never heard
+        QString stackVersion; // empty until a configuration read
+        QString applicationVersion;
+        QDateTime lastBackup; // null: never backed up
+        QString notes;
+        int version = 1; // of the notes and site: an edit must give it
+    };
+
+    struct Site
+    {
+        qint64 id = 0;
+        QString name;
+        QString notes;
+        QString probeRanges; // as the user wrote them
+        int version = 1;
+    };
+
+    struct Change
+    {
+        QString what; // name, address or port
+        QString from;
+        QString to;
+        QDateTime when;
+    };
+
+    struct Backup
+    {
+        qint64 id = 0;
+        QDateTime taken; // first taken
+        QDateTime noted; // last found equal to this one
+        QByteArray document;
+    };
+
+    // The site the program starts in, and the sentence that says why.
+    struct SitePick
+    {
+        QString site; // empty when there is no site yet
+        QString reason;
+    };
+
+    // Nothing is opened until open().
+    explicit InventoryStore(const QString &path);
+    ~InventoryStore();
+    InventoryStore(const InventoryStore &) = delete;
+    InventoryStore &operator=(const InventoryStore &) = delete;
+
+    // Opens the file, creating it when missing, and migrates it to
+    // upToVersion (tests build older files this way). A failure leaves the
+    // file untouched and the store closed, with the reason in errorText().
+    OpenResult open(int upToVersion = currentSchemaVersion);
+    bool isOpen() const { return m_open; }
+    void close();
+    QString path() const { return m_path; }
+    QString errorText() const { return m_error; }
+    int schemaVersion() const { return m_version; }
+    void setBusyTimeout(int ms) { m_busyTimeoutMs = ms; }
+
+    // Moves a corrupt file (with its journal files) aside as
+    // "inventory.sqlite.<yyyyMMdd-hhmmss>.bad" and opens a new one. Gives the
+    // name it was moved to, or nothing (errorText() says why).
+    std::optional<QString> setAside(const QDateTime &now);
+
+    // Sites. A site's name is unique, compared as written.
+    QList<Site> sites();
+    // The site's id, creating the site when needed; 0 on failure.
+    qint64 ensureSite(const QString &name);
+    bool renameSite(qint64 id, const QString &name, int version);
+    bool setSiteDetails(qint64 id, const QString &notes, const QString &probeRanges, int version);
+    QString lastUsedSite();
+    bool setLastUsedSite(const QString &name);
+
+    // Records one discovery (or one listing) in one transaction: every
+    // sighting's controller is found or added (to site), its last seen set to
+    // when and its way of being found noted. Remote entries that did not
+    // answer are listed with recordListed().
+    // ids, when given, gets each sighting's controller in order.
+    bool recordSightings(const QString &site, const QList<Sighting> &sightings, const QDateTime &when,
+        QList<qint64> *ids = nullptr);
+    // Remote entries: added to site when not known yet, with no last seen.
+    bool recordListed(const QString &site, const QList<Sighting> &entries, const QDateTime &when);
+    // A configuration read of the controller listed as `as`: its MAC and
+    // versions. Merges the records when the MAC is new to a known controller.
+    // Gives the controller's id, or 0 on failure.
+    qint64 recordConfiguration(const QString &site, const Sighting &as, const QString &mac,
+        const QString &stackVersion, const QString &applicationVersion, const QDateTime &when);
+    // A backup: the configuration read, then the document kept in the
+    // history unless its content equals the previous one's (whose time is
+    // then noted). content is what makes two backups equal: the document
+    // without the time it was saved at. Keeps the newest backupsKept.
+    qint64 recordBackup(const QString &site, const Sighting &as, const QString &mac, const QString &stackVersion,
+        const QString &applicationVersion, const QByteArray &document, const QByteArray &content,
+        const QDateTime &when);
+
+    // Every controller, or the site's; by site, then name, then address.
+    QList<Controller> controllers(const QString &site = QString());
+    std::optional<Controller> controller(qint64 id);
+    QList<Change> changes(qint64 controllerId);
+    // Newest first.
+    QList<Backup> backups(qint64 controllerId);
+
+    // Edits. False when the controller is gone or was edited since version
+    // was read (errorText() says so), or on failure.
+    bool setNotes(qint64 controllerId, const QString &notes, int version);
+    bool moveToSite(qint64 controllerId, const QString &site, int version);
+    bool forget(qint64 controllerId);
+
+    // The site whose known controllers answered most (answered: the ids of
+    // the controllers heard this time), else the last used one, and why.
+    SitePick pickSite(const QList<qint64> &answered);
+    // The ids of the known controllers the sightings stand for.
+    QList<qint64> idsOf(const QList<Sighting> &sightings);
+
+    static QString timeText(const QDateTime &time);
+    static QDateTime timeOf(const QString &text);
+
+private:
+    bool fail(const QString &what);
+    bool begin();
+    bool commit();
+    void rollback();
+    qint64 siteIdOf(const QString &name);
+    qint64 recordSighting(qint64 siteId, const Sighting &sighting, const QDateTime &when, bool heard);
+    qint64 findByIdentity(const Sighting &sighting, bool withoutMacOnly);
+    qint64 learn(qint64 siteId, const Sighting &as, const QString &mac, const QString &stackVersion,
+        const QString &applicationVersion, const QDateTime &when);
+    bool migrateTo(int version);
+
+    QString m_path;
+    QString m_connection;
+    QSqlDatabase m_db;
+    QString m_error;
+    bool m_open = false;
+    int m_version = 0;
+    int m_busyTimeoutMs = defaultBusyTimeoutMs;
+};

@@ -1,0 +1,156 @@
+#include "discovery/devicerows.h"
+#include "fakes.h"
+#include "inventory/inventorysession.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A device list: the replies of the named controllers, then the remote entries.
+DeviceRows rowsOf(const QStringList &answering, const QList<RemoteDevice> &remotes = {})
+{
+    DeviceRows rows;
+    for (const RemoteDevice &r : remotes)
+        rows.appendRemote(r);
+    for (const QString &entry : answering) {
+        // "Name@address"
+        const QStringList parts = entry.split(QLatin1Char('@'));
+        const std::optional<Discovery::LocalReply> reply
+            = Discovery::readReply("obrin t=VD8 n=" + parts.at(0).toLatin1() + " p=80 a=", parts.at(1));
+        if (reply)
+            rows.appendReply(*reply);
+    }
+    return rows;
+}
+
+QStringList sitesOf(InventoryStore &store)
+{
+    QStringList out;
+    for (const InventoryStore::Controller &c : store.controllers())
+        out << c.site + QLatin1Char(':') + c.name;
+    return out;
+}
+
+} // namespace
+
+class tst_InventorySession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void status_data();
+    void status();
+    void startUp_picksThenRecordsInTheSite();
+    void switchSite_newControllersGoThereKnownOnesStay();
+    void noInventory_discoveryGoesOn();
+};
+
+void tst_InventorySession::status_data()
+{
+    QTest::addColumn<QString>("lastSeen");
+    QTest::addColumn<bool>("answering");
+    QTest::addColumn<QString>("expected");
+
+    // Now is 2026-12-12 10:00 local time.
+    QTest::newRow("answered this run") << "2026-12-12T09:59:00" << true << "Answering";
+    QTest::newRow("earlier today") << "2026-12-12T08:30:00" << false << "Not seen since 08:30";
+    QTest::newRow("yesterday") << "2026-12-11T23:00:00" << false << "Not seen for 1 day";
+    QTest::newRow("three days ago") << "2026-12-09T10:00:00" << false << "Not seen for 3 days";
+    QTest::newRow("a week ago") << "2026-12-05T10:00:00" << false << "Not seen for 7 days";
+    QTest::newRow("longer ago") << "2026-11-02T10:00:00" << false << "Not seen since 2026-11-02";
+    QTest::newRow("listed, never heard") << "" << false << "Never seen";
+}
+
+void tst_InventorySession::status()
+{
+    QFETCH(QString, lastSeen);
+    QFETCH(bool, answering);
+    QFETCH(QString, expected);
+
+    const QDateTime seen = lastSeen.isEmpty() ? QDateTime() : QDateTime::fromString(lastSeen, Qt::ISODate);
+    QCOMPARE(InventoryStatus::text(seen, answering, FixedClock().time), expected);
+}
+
+void tst_InventorySession::startUp_picksThenRecordsInTheSite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(InventoryStore::fileName());
+    FixedClock clock;
+    {
+        InventoryStore seed(path);
+        QCOMPARE(seed.open(), InventoryStore::OpenResult::Opened);
+        const QDateTime before = clock.time.addDays(-40);
+        QVERIFY(seed.recordSightings("Greenfield Farm",
+            { { "North", "VD8", "198.18.0.11", 80, "broadcast" }, { "Pump", "VD8", "198.18.0.13", 80, "broadcast" } },
+            before));
+        QVERIFY(seed.recordSightings("Depot", { { "Gate", "VD8", "198.18.1.11", 80, "broadcast" } }, before));
+        QVERIFY(seed.setLastUsedSite("Depot"));
+    }
+    InventorySession session(path, clock);
+    QCOMPARE(session.open(), InventoryStore::OpenResult::Opened);
+    QCOMPARE(session.site(), QStringLiteral("Depot")); // until the first discovery ends
+
+    QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11", "Shed@198.18.0.20" })));
+    QCOMPARE(session.site(), QStringLiteral("Greenfield Farm"));
+    QCOMPARE(session.siteLine(),
+        QStringLiteral("Site: Greenfield Farm \u2014 1 of 2 known controllers of Greenfield Farm answered; "
+                       "Pump not seen since 2026-11-02"));
+    // A later discovery stays in the site, even when Depot's controller answers it.
+    QVERIFY(session.discoveryEnded(rowsOf({ "Gate@198.18.1.11", "Barn@198.18.0.30" })));
+    QCOMPARE(session.site(), QStringLiteral("Greenfield Farm"));
+    QCOMPARE(sitesOf(session.store()),
+        (QStringList { "Depot:Gate", "Greenfield Farm:Barn", "Greenfield Farm:North", "Greenfield Farm:Pump",
+            "Greenfield Farm:Shed" }));
+    QCOMPARE(session.store().lastUsedSite(), QStringLiteral("Greenfield Farm"));
+    for (const InventoryStore::Controller &c : session.store().controllers())
+        QCOMPARE(session.answered(c.id), c.name != QLatin1String("Pump"));
+}
+
+void tst_InventorySession::switchSite_newControllersGoThereKnownOnesStay()
+{
+    QTemporaryDir dir;
+    FixedClock clock;
+    InventorySession session(dir.filePath(InventoryStore::fileName()), clock);
+    QCOMPARE(session.open(), InventoryStore::OpenResult::Opened);
+    const RemoteDevice cabin { "10", "0", "0", "5", "8081", "Cabin", "VD8" };
+    QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11" }, { cabin })));
+    QCOMPARE(session.site(), QStringLiteral("My Site"));
+
+    QVERIFY(session.switchSite(QStringLiteral("Depot")));
+    QCOMPARE(session.siteLine(), QStringLiteral("Site: Depot"));
+    QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11", "Gate@198.18.1.11" }, { cabin })));
+    QCOMPARE(session.site(), QStringLiteral("Depot"));
+    QCOMPARE(sitesOf(session.store()), (QStringList { "Depot:Gate", "My Site:Cabin", "My Site:North" }));
+    QCOMPARE(session.store().lastUsedSite(), QStringLiteral("Depot"));
+    QVERIFY(!session.switchSite(QStringLiteral("  ")));
+}
+
+void tst_InventorySession::noInventory_discoveryGoesOn()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(InventoryStore::fileName());
+    {
+        QFile junk(path);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray("junk\n").repeated(1000));
+    }
+    FixedClock clock;
+    InventorySession session(path, clock);
+    QCOMPARE(session.open(), InventoryStore::OpenResult::Corrupt);
+    QVERIFY(!session.isAvailable());
+    QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11" })));
+    QCOMPARE(session.siteLine(), QString());
+    QVERIFY(!session.switchSite(QStringLiteral("Depot")));
+
+    // The user agreed: the file goes aside, a new inventory starts.
+    const std::optional<QString> aside = session.setAside();
+    QVERIFY2(aside.has_value(), qPrintable(session.store().errorText()));
+    QCOMPARE(*aside, path + QStringLiteral(".20261212-100000.bad"));
+    QVERIFY(session.isAvailable());
+    QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11" })));
+    QCOMPARE(sitesOf(session.store()), QStringList { "My Site:North" });
+}
+
+QTEST_GUILESS_MAIN(tst_InventorySession)
+#include "tst_inventorysession.moc"

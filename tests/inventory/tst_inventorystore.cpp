@@ -1,0 +1,634 @@
+#include "inventory/inventorystore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+using Sighting = InventoryStore::Sighting;
+
+namespace {
+
+QDateTime at(const QString &text)
+{
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+Sighting sighting(const QString &fields)
+{
+    // name|type|address|port|found
+    const QStringList f = fields.split(QLatin1Char('|'));
+    return Sighting { f.value(0), f.value(1), f.value(2), f.value(3).toInt(), f.value(4) };
+}
+
+// One line per controller: site|name|type|address|port|mac|found|first|last|stack|application
+QStringList dump(InventoryStore &store)
+{
+    QStringList out;
+    for (const InventoryStore::Controller &c : store.controllers()) {
+        out << QStringList { c.site, c.name, c.type, c.address, QString::number(c.port), c.mac, c.found,
+                   InventoryStore::timeText(c.firstSeen),
+                   c.lastSeen.isValid() ? InventoryStore::timeText(c.lastSeen) : QStringLiteral("-"),
+                   c.stackVersion, c.applicationVersion }
+                   .join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+// Runs the steps of a table row on the store:
+//   heard SITE TIME name|type|address|port|found
+//   listed SITE TIME name|type|address|port|found
+//   read SITE TIME MAC name|type|address|port|found
+bool play(InventoryStore &store, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        QStringList w = step.split(QLatin1Char(' '));
+        for (QString &word : w)
+            word.replace(QLatin1String("%20"), QLatin1String(" "));
+        const QString verb = w.value(0);
+        if (verb == QLatin1String("heard") || verb == QLatin1String("listed")) {
+            const QList<Sighting> one { sighting(w.value(3)) };
+            const bool ok = verb == QLatin1String("heard") ? store.recordSightings(w.value(1), one, at(w.value(2)))
+                                                           : store.recordListed(w.value(1), one, at(w.value(2)));
+            if (!ok)
+                return false;
+        } else if (verb == QLatin1String("read")) {
+            if (store.recordConfiguration(w.value(1), sighting(w.value(4)), w.value(3), QStringLiteral("2.1"),
+                    QStringLiteral("8.40"), at(w.value(2)))
+                == 0)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The helper process: this test program started again with one of these
+// first arguments, so that a second process holds the file.
+//   --hold-lock PATH [MS]: takes the write lock, writes a site, says "held",
+//     and commits after MS milliseconds, or when a line arrives on stdin.
+//   --record PATH: records one sighting; exit 0 when stored, 3 when the write
+//     failed, 4 when the file could not be opened; the reason on stdout.
+int helperMain(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString mode = QString::fromLocal8Bit(argv[1]);
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    QTextStream out(stdout);
+    if (mode == QLatin1String("--hold-lock")) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return 4;
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))
+            || !query.exec(QStringLiteral("INSERT INTO sites (name) VALUES ('Held')")))
+            return 3;
+        out << "held" << Qt::endl;
+        if (argc > 3) {
+            QThread::msleep(QByteArray(argv[3]).toULong());
+        } else {
+            QTextStream in(stdin);
+            in.readLine();
+        }
+        return query.exec(QStringLiteral("COMMIT")) ? 0 : 3;
+    }
+    InventoryStore store(path);
+    if (store.open() != InventoryStore::OpenResult::Opened) {
+        out << store.errorText() << Qt::endl;
+        return 4;
+    }
+    if (!store.recordSightings(QStringLiteral("Greenfield Farm"),
+            { sighting(QStringLiteral("Helper|VD8|198.18.0.40|80|broadcast")) }, at(QStringLiteral("2026-11-03T08:00:00Z")))) {
+        out << store.errorText() << Qt::endl;
+        return 3;
+    }
+    return 0;
+}
+
+} // namespace
+
+class tst_InventoryStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void record_data();
+    void record();
+    void history_keepsChangesOfKnownMac();
+    void sites_editsMustMatchTheirVersion();
+    void pickSite_data();
+    void pickSite();
+    void backups_data();
+    void backups();
+    void forget_takesHistoryAlong();
+    void textStaysText();
+    void migrations_data();
+    void migrations();
+    void newerSchema_leftAlone();
+    void corrupt_data();
+    void corrupt();
+    void readOnlyFolder_data();
+    void readOnlyFolder();
+    void writeLock_waitedForThenWritten();
+    void writeLock_heldTooLong_failsWholeAndTells();
+
+private:
+    QString path() const { return m_dir->filePath(InventoryStore::fileName()); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_InventoryStore::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_InventoryStore::record_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString garden = QStringLiteral("Garden|VD8|198.18.0.11|80|broadcast");
+    QTest::newRow("a controller heard twice is one record whose last seen moves")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden, "heard Farm 2026-11-02T10:00:00Z " + garden }
+        << QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-02T10:00:00Z||" };
+    QTest::newRow("a probe after a broadcast is noted as the way it was found")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "heard Farm 2026-11-02T10:00:00Z Garden|VD8|198.18.0.11|80|probe" }
+        << QStringList { "Farm|Garden|VD8|198.18.0.11|80||probe|2026-11-01T10:00:00Z|2026-11-02T10:00:00Z||" };
+    QTest::newRow("a configuration read gives the record its MAC and versions")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "read Farm 2026-11-01T10:05:00Z 00:04:A3:01:02:FF " + garden }
+        << QStringList {
+               "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:01:02:FF|broadcast|2026-11-01T10:00:00Z|2026-11-01T10:05:00Z|2.1|8.40"
+           };
+    QTest::newRow("a known MAC at a new address merges the two records")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "read Farm 2026-11-01T10:05:00Z 00:04:A3:01:02:FF " + garden,
+               "heard Farm 2026-11-05T09:00:00Z Garden|VD8|198.18.0.12|80|broadcast",
+               "read Farm 2026-11-05T09:01:00Z 00:04:A3:01:02:FF Garden|VD8|198.18.0.12|80|broadcast" }
+        << QStringList {
+               "Farm|Garden|VD8|198.18.0.12|80|00:04:A3:01:02:FF|broadcast|2026-11-01T10:00:00Z|2026-11-05T09:01:00Z|2.1|8.40"
+           };
+    QTest::newRow("a controller known in one site stays there when heard in another")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden, "heard Depot 2026-11-02T10:00:00Z " + garden }
+        << QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-02T10:00:00Z||" };
+    QTest::newRow("the same name at two addresses is two controllers until a MAC joins them")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "heard Farm 2026-11-01T10:00:00Z Garden|VD8|198.18.0.12|80|broadcast" }
+        << QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z||",
+               "Farm|Garden|VD8|198.18.0.12|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z||" };
+    QTest::newRow("a remote entry is listed with no last seen until it answers")
+        << QStringList { "listed Farm 2026-11-01T10:00:00Z Cabin|VD8|10.0.0.5|8080|remote" }
+        << QStringList { "Farm|Cabin|VD8|10.0.0.5|8080||remote|2026-11-01T10:00:00Z|-||" };
+    QTest::newRow("a remote entry that is read is seen")
+        << QStringList { "listed Farm 2026-11-01T10:00:00Z Cabin|VD8|10.0.0.5|8080|remote",
+               "listed Farm 2026-11-02T10:00:00Z Cabin|VD8|10.0.0.5|8080|remote",
+               "read Farm 2026-11-02T10:01:00Z 00:04:A3:0A:0B:0C Cabin|VD8|10.0.0.5|8080|remote" }
+        << QStringList {
+               "Farm|Cabin|VD8|10.0.0.5|8080|00:04:A3:0A:0B:0C|remote|2026-11-01T10:00:00Z|2026-11-02T10:01:00Z|2.1|8.40"
+           };
+    QTest::newRow("a read of a controller never heard adds it")
+        << QStringList { "read Farm 2026-11-01T10:00:00Z 00:04:A3:01:02:FF " + garden }
+        << QStringList {
+               "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:01:02:FF|broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z|2.1|8.40"
+           };
+}
+
+void tst_InventoryStore::record()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QVERIFY2(play(store, steps), qPrintable(store.errorText()));
+    QCOMPARE(dump(store), expected);
+
+    // It is all in the file, not only in this connection.
+    store.close();
+    InventoryStore again(path());
+    QCOMPARE(again.open(), InventoryStore::OpenResult::Opened);
+    QCOMPARE(dump(again), expected);
+}
+
+void tst_InventoryStore::history_keepsChangesOfKnownMac()
+{
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QVERIFY(play(store,
+        { "read Farm 2026-11-01T10:00:00Z 00:04:A3:01:02:FF Garden|VD8|198.18.0.11|80|broadcast",
+            "read Farm 2026-11-02T10:00:00Z 00:04:A3:01:02:FF Garden|VD8|198.18.0.11|80|broadcast",
+            "read Farm 2026-11-03T10:00:00Z 00:04:A3:01:02:FF Orchard|VD8|198.18.0.20|8080|broadcast",
+            "read Farm 2026-11-04T10:00:00Z 00:04:A3:01:02:FF Orchard|VD8|198.18.0.21|8080|broadcast" }));
+    const QList<InventoryStore::Controller> all = store.controllers();
+    QCOMPARE(all.size(), 1);
+    QStringList seen;
+    for (const InventoryStore::Change &c : store.changes(all.first().id))
+        seen << QStringList { c.what, c.from, c.to, InventoryStore::timeText(c.when) }.join(QLatin1Char('|'));
+    QCOMPARE(seen,
+        QStringList({ "name|Garden|Orchard|2026-11-03T10:00:00Z", "address|198.18.0.11|198.18.0.20|2026-11-03T10:00:00Z",
+            "port|80|8080|2026-11-03T10:00:00Z", "address|198.18.0.20|198.18.0.21|2026-11-04T10:00:00Z" }));
+}
+
+void tst_InventoryStore::sites_editsMustMatchTheirVersion()
+{
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    const qint64 farm = store.ensureSite(QStringLiteral("Greenfield Farm"));
+    QVERIFY(farm != 0);
+    QCOMPARE(store.ensureSite(QStringLiteral("Greenfield Farm")), farm);
+    QVERIFY(store.ensureSite(QStringLiteral("Depot")) != farm);
+
+    QVERIFY(store.setSiteDetails(farm, QStringLiteral("Gate code 4711"), QStringLiteral("198.18.0.0/24"), 1));
+    // A second edit made from the same reading is refused: it would undo the first.
+    QVERIFY(!store.setSiteDetails(farm, QStringLiteral("stale"), QString(), 1));
+    QVERIFY(!store.errorText().isEmpty());
+    QVERIFY(store.renameSite(farm, QStringLiteral("Greenfield"), 2));
+
+    QList<QStringList> seen;
+    for (const InventoryStore::Site &s : store.sites())
+        seen << QStringList { s.name, s.notes, s.probeRanges, QString::number(s.version) };
+    QCOMPARE(seen,
+        (QList<QStringList> { { "Depot", "", "", "1" }, { "Greenfield", "Gate code 4711", "198.18.0.0/24", "3" } }));
+
+    QCOMPARE(store.lastUsedSite(), QString());
+    QVERIFY(store.setLastUsedSite(QStringLiteral("Depot")));
+    QVERIFY(store.setLastUsedSite(QStringLiteral("Greenfield")));
+    QCOMPARE(store.lastUsedSite(), QStringLiteral("Greenfield"));
+
+    // Notes and moves of a controller follow the same rule.
+    QVERIFY(play(store, { "heard Depot 2026-11-01T10:00:00Z Pump|VD8|198.18.0.30|80|broadcast" }));
+    const InventoryStore::Controller pump = store.controllers().first();
+    QVERIFY(store.setNotes(pump.id, QStringLiteral("Behind the shed"), pump.version));
+    QVERIFY(!store.moveToSite(pump.id, QStringLiteral("Greenfield"), pump.version));
+    QVERIFY(store.moveToSite(pump.id, QStringLiteral("Greenfield"), pump.version + 1));
+    QCOMPARE(store.controller(pump.id)->site, QStringLiteral("Greenfield"));
+    QCOMPARE(store.controller(pump.id)->notes, QStringLiteral("Behind the shed"));
+}
+
+void tst_InventoryStore::pickSite_data()
+{
+    QTest::addColumn<QString>("lastUsed");
+    QTest::addColumn<QStringList>("answering"); // names of the controllers that answer now
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("reason");
+
+    // Greenfield Farm: North, South, Pump House (last heard 2026-11-02);
+    // Depot: Gate, Yard.
+    QTest::newRow("the site whose controllers answered most wins over the last used")
+        << "Depot" << QStringList { "North", "South", "Gate" } << "Greenfield Farm"
+        << "2 of 3 known controllers of Greenfield Farm answered; Pump House not seen since 2026-11-02";
+    QTest::newRow("every known controller answered")
+        << "" << QStringList { "Gate", "Yard" } << "Depot" << "2 of 2 known controllers of Depot answered";
+    QTest::newRow("a tie goes to the last used site")
+        << "Depot" << QStringList { "North", "Gate" } << "Depot"
+        << "1 of 2 known controllers of Depot answered; Yard not seen since 2026-11-02";
+    QTest::newRow("nothing answered: the last used site")
+        << "Depot" << QStringList {} << "Depot" << "No known controller answered; Depot was used last.";
+    QTest::newRow("nothing answered and no site used before") << "" << QStringList {} << "" << "";
+}
+
+void tst_InventoryStore::pickSite()
+{
+    QFETCH(QString, lastUsed);
+    QFETCH(QStringList, answering);
+    QFETCH(QString, site);
+    QFETCH(QString, reason);
+
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    const QString first = QStringLiteral("2026-11-01T10:00:00Z"), second = QStringLiteral("2026-11-02T10:00:00Z");
+    QVERIFY(play(store,
+        { "heard Greenfield%20Farm " + first + " North|VD8|198.18.0.11|80|broadcast",
+            "heard Greenfield%20Farm " + first + " South|VD8|198.18.0.12|80|broadcast",
+            "heard Greenfield%20Farm " + second + " Pump%20House|VD8|198.18.0.13|80|broadcast",
+            "heard Depot " + first + " Gate|VD8|198.18.1.11|80|broadcast",
+            "heard Depot " + second + " Yard|VD8|198.18.1.12|80|broadcast" }));
+    if (!lastUsed.isEmpty())
+        QVERIFY(store.setLastUsedSite(lastUsed));
+    QList<qint64> answered;
+    for (const InventoryStore::Controller &c : store.controllers()) {
+        if (answering.contains(c.name))
+            answered << c.id;
+    }
+    const InventoryStore::SitePick pick = store.pickSite(answered);
+    QCOMPARE(pick.site, site);
+    QCOMPARE(pick.reason, reason);
+}
+
+void tst_InventoryStore::backups_data()
+{
+    QTest::addColumn<QByteArrayList>("contents"); // one backup a day, in this order
+    QTest::addColumn<QByteArrayList>("kept"); // newest first
+    QTest::addColumn<QString>("newestNoted");
+
+    QTest::newRow("a backup equal to the previous one is noted, not stored")
+        << QByteArrayList { "A", "A" } << QByteArrayList { "A" } << "2026-11-02T10:00:00Z";
+    QTest::newRow("a backup equal to an older one than the previous is stored")
+        << QByteArrayList { "A", "B", "A" } << QByteArrayList { "A", "B", "A" } << "2026-11-03T10:00:00Z";
+    QByteArrayList many, newest;
+    for (int i = 1; i <= 25; ++i)
+        many << "config " + QByteArray::number(i);
+    for (int i = 25; i > 5; --i)
+        newest << "config " + QByteArray::number(i);
+    QTest::newRow("the newest 20 different ones are kept") << many << newest << "2026-11-25T10:00:00Z";
+}
+
+void tst_InventoryStore::backups()
+{
+    QFETCH(QByteArrayList, contents);
+    QFETCH(QByteArrayList, kept);
+    QFETCH(QString, newestNoted);
+
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    const Sighting garden = sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|broadcast"));
+    qint64 id = 0;
+    QDateTime last;
+    for (int day = 0; day < contents.size(); ++day) {
+        last = at(QStringLiteral("2026-11-01T10:00:00Z")).addDays(day);
+        // The document carries its own time; the content does not.
+        const QByteArray document = contents.at(day) + " saved " + InventoryStore::timeText(last).toLatin1();
+        id = store.recordBackup(QStringLiteral("Farm"), garden, QStringLiteral("00:04:A3:01:02:FF"),
+            QStringLiteral("2.1"), QStringLiteral("8.40"), document, contents.at(day), last);
+        QVERIFY2(id != 0, qPrintable(store.errorText()));
+    }
+    QByteArrayList seen;
+    const QList<InventoryStore::Backup> history = store.backups(id);
+    for (const InventoryStore::Backup &b : history)
+        seen << b.document.left(b.document.indexOf(" saved "));
+    QCOMPARE(seen, kept);
+    QCOMPARE(InventoryStore::timeText(history.first().noted), newestNoted);
+    QCOMPARE(store.controller(id)->lastBackup, last);
+}
+
+void tst_InventoryStore::forget_takesHistoryAlong()
+{
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    const Sighting garden = sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|broadcast"));
+    const qint64 id = store.recordBackup(QStringLiteral("Farm"), garden, QStringLiteral("00:04:A3:01:02:FF"),
+        QString(), QString(), "doc", "doc", at(QStringLiteral("2026-11-01T10:00:00Z")));
+    QVERIFY(id != 0);
+    QVERIFY(store.forget(id));
+    QVERIFY(store.controllers().isEmpty());
+    QVERIFY(store.backups(id).isEmpty());
+    // Heard again, it is a new controller with a history of its own.
+    QVERIFY(play(store, { "heard Farm 2026-11-03T10:00:00Z Garden|VD8|198.18.0.11|80|broadcast" }));
+    QVERIFY(store.backups(store.controllers().first().id).isEmpty());
+}
+
+void tst_InventoryStore::textStaysText()
+{
+    // Names and notes with SQL and markup in them are stored as written.
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    const QString name = QStringLiteral("x'); DROP TABLE controllers; --");
+    QVERIFY(store.recordSightings(QStringLiteral("<b>Farm</b>"),
+        { Sighting { name, QStringLiteral("VD8"), QStringLiteral("198.18.0.11"), 80, QStringLiteral("broadcast") } },
+        at(QStringLiteral("2026-11-01T10:00:00Z"))));
+    const InventoryStore::Controller c = store.controllers().first();
+    QVERIFY(store.setNotes(c.id, QStringLiteral("<img src=x> \"quoted\""), c.version));
+    QCOMPARE(store.controllers().first().name, name);
+    QCOMPARE(store.controllers().first().site, QStringLiteral("<b>Farm</b>"));
+    QCOMPARE(store.controllers().first().notes, QStringLiteral("<img src=x> \"quoted\""));
+}
+
+void tst_InventoryStore::migrations_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QStringList>("rows"); // written in the older schema's own terms
+
+    QTest::newRow("from version 1")
+        << 1
+        << QStringList { "INSERT INTO sites (id, name, notes) VALUES (1, 'Farm', 'gate 4711')",
+               "INSERT INTO controllers (site_id, name, type, address, port, mac, found, first_seen, last_seen) "
+               "VALUES (1, 'Garden', 'VD8', '198.18.0.11', 80, '00:04:A3:01:02:FF', 'probe', "
+               "'2026-11-01T10:00:00Z', '2026-11-02T10:00:00Z')" };
+    QTest::newRow("from version 2")
+        << 2
+        << QStringList { "INSERT INTO sites (id, name, notes) VALUES (1, 'Farm', 'gate 4711')",
+               "INSERT INTO controllers (site_id, name, type, address, port, mac, found, first_seen, last_seen) "
+               "VALUES (1, 'Garden', 'VD8', '198.18.0.11', 80, '00:04:A3:01:02:FF', 'probe', "
+               "'2026-11-01T10:00:00Z', '2026-11-02T10:00:00Z')",
+               "INSERT INTO changes (controller_id, what, old_value, new_value, changed_at) "
+               "VALUES (1, 'address', '198.18.0.10', '198.18.0.11', '2026-11-02T10:00:00Z')" };
+}
+
+void tst_InventoryStore::migrations()
+{
+    QFETCH(int, from);
+    QFETCH(QStringList, rows);
+
+    {
+        InventoryStore old(path());
+        QCOMPARE(old.open(from), InventoryStore::OpenResult::Opened);
+        QCOMPARE(old.schemaVersion(), from);
+        old.close();
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        db.setDatabaseName(path());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString &row : rows)
+            QVERIFY2(query.exec(row), qPrintable(query.lastError().text()));
+        query = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    }
+
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QCOMPARE(store.schemaVersion(), InventoryStore::currentSchemaVersion);
+    QCOMPARE(dump(store),
+        QStringList { "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:01:02:FF|probe|2026-11-01T10:00:00Z|2026-11-02T10:00:00Z||" });
+    QCOMPARE(store.sites().first().notes, QStringLiteral("gate 4711"));
+    const qint64 id = store.controllers().first().id;
+    QCOMPARE(store.changes(id).size(), from >= 2 ? 1 : 0);
+    // What the later versions added works on the migrated file.
+    QVERIFY(store.recordBackup(QStringLiteral("Farm"), sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|probe")),
+                QStringLiteral("00:04:A3:01:02:FF"), QString(), QString(), "doc", "doc",
+                at(QStringLiteral("2026-11-03T10:00:00Z")))
+        == id);
+    QCOMPARE(store.backups(id).size(), 1);
+}
+
+void tst_InventoryStore::newerSchema_leftAlone()
+{
+    {
+        InventoryStore store(path());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(path());
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE meta SET value = '99' WHERE key = 'schema_version'")));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    }
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Newer);
+    QVERIFY(store.errorText().contains(QLatin1String("later version")));
+    QVERIFY(!store.isOpen());
+}
+
+void tst_InventoryStore::corrupt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("a text file") << QByteArray("name,address\r\nGarden,198.18.0.11\r\n").repeated(200);
+    QTest::newRow("an SQLite header over garbage")
+        << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xa5');
+}
+
+void tst_InventoryStore::corrupt()
+{
+    QFETCH(QByteArray, bytes);
+
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Corrupt);
+    QVERIFY(store.errorText().contains(path()));
+    QVERIFY(!store.isOpen());
+    QVERIFY(!store.recordSightings(QStringLiteral("Farm"),
+        { sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|broadcast")) }, at(QStringLiteral("2026-11-01T10:00:00Z"))));
+    QVERIFY(store.controllers().isEmpty());
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes); // left as it was until the user agrees
+    }
+
+    const std::optional<QString> aside = store.setAside(at(QStringLiteral("2026-12-13T19:24:03Z")));
+    QVERIFY2(aside.has_value(), qPrintable(store.errorText()));
+    QCOMPARE(*aside, path() + QStringLiteral(".20261213-192403.bad"));
+    QFile kept(*aside);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), bytes);
+    QVERIFY(store.isOpen());
+    QVERIFY(play(store, { "heard Farm 2026-12-13T19:25:00Z Garden|VD8|198.18.0.11|80|broadcast" }));
+    QCOMPARE(store.controllers().size(), 1);
+}
+
+void tst_InventoryStore::readOnlyFolder_data()
+{
+    QTest::addColumn<bool>("written"); // a file was written before the folder became read-only
+    QTest::newRow("no file yet") << false;
+    QTest::newRow("a file written before") << true;
+}
+
+void tst_InventoryStore::readOnlyFolder()
+{
+    QFETCH(bool, written);
+
+    if (written) {
+        InventoryStore store(path());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(play(store, { "heard Farm 2026-11-01T10:00:00Z Garden|VD8|198.18.0.11|80|broadcast" }));
+    }
+    // The folder and file may be read, not written. As root, permissions do
+    // not hold: the helper then drops to the unprivileged user.
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::ExeOther);
+    if (written)
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QProcess helper;
+    if (::geteuid() == 0) {
+        helper.setChildProcessModifier([] {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(9);
+        });
+    }
+    helper.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--record"), path() });
+    QVERIFY(helper.waitForFinished(20000));
+    const QString told = QString::fromUtf8(helper.readAllStandardOutput());
+    QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(helper.exitCode() == 3 || helper.exitCode() == 4, qPrintable(QString::number(helper.exitCode())));
+    QVERIFY2(told.contains(path()), qPrintable(told));
+
+    InventoryStore store(path());
+    if (!written) {
+        QVERIFY(!QFile::exists(path()));
+        return;
+    }
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QCOMPARE(dump(store),
+        QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z||" });
+}
+
+void tst_InventoryStore::writeLock_waitedForThenWritten()
+{
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QProcess holder;
+    // The holder lets go after 300 ms, while this write waits for it.
+    holder.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--hold-lock"), path(), "300" });
+    QVERIFY(holder.waitForReadyRead(20000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    QVERIFY2(store.recordSightings(QStringLiteral("Farm"),
+                 { sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|broadcast")) },
+                 at(QStringLiteral("2026-11-01T10:00:00Z"))),
+        qPrintable(store.errorText()));
+    QVERIFY(holder.waitForFinished(20000));
+    QCOMPARE(holder.exitCode(), 0);
+    QStringList names;
+    for (const InventoryStore::Site &s : store.sites())
+        names << s.name;
+    QCOMPARE(names, QStringList({ "Farm", "Held" }));
+    QCOMPARE(store.controllers().size(), 1);
+}
+
+void tst_InventoryStore::writeLock_heldTooLong_failsWholeAndTells()
+{
+    InventoryStore store(path());
+    store.setBusyTimeout(200);
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QVERIFY(play(store, { "heard Farm 2026-11-01T10:00:00Z Garden|VD8|198.18.0.11|80|broadcast" }));
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--hold-lock"), path() });
+    QVERIFY(holder.waitForReadyRead(20000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+
+    QVERIFY(!store.recordSightings(QStringLiteral("Farm"),
+        { sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|broadcast")),
+            sighting(QStringLiteral("Orchard|VD8|198.18.0.12|80|broadcast")) },
+        at(QStringLiteral("2026-11-05T10:00:00Z"))));
+    QVERIFY2(store.errorText().contains(QLatin1String("busy")), qPrintable(store.errorText()));
+    holder.write("\n");
+    QVERIFY(holder.waitForFinished(20000));
+    QCOMPARE(holder.exitCode(), 0);
+    // None of the discovery was stored, and what was there before is.
+    QCOMPARE(dump(store),
+        QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z||" });
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3
+        && (qstrcmp(argv[1], "--hold-lock") == 0 || qstrcmp(argv[1], "--record") == 0))
+        return helperMain(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_InventoryStore test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_inventorystore.moc"

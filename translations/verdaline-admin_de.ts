@@ -1,0 +1,2946 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Accessible</name>
+    <message>
+        <location filename="../src/platform/uiaccessible.cpp" line="+43"/>
+        <source>%1, part %2 of 4</source>
+        <translation>%1, Teil %2 von 4</translation>
+    </message>
+</context>
+<context>
+    <name>AddressRanges</name>
+    <message>
+        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
+        <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
+        <translation>„%1“ ist nicht lesbar: Geben Sie eine Adresse wie 192.168.2.7, einen Bereich wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40 oder ein Netz wie 192.168.2.0/24 an.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Cannot read &quot;%1&quot;: a network&apos;s prefix runs from /16 to /32.</source>
+        <translation>„%1“ ist nicht lesbar: Das Präfix eines Netzes reicht von /16 bis /32.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Cannot read &quot;%1&quot;: the range ends before it starts.</source>
+        <translation>„%1“ ist nicht lesbar: Der Bereich endet, bevor er beginnt.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Give one or more addresses, ranges or networks, for example 192.168.2.0/24.</source>
+        <translation>Geben Sie eine oder mehrere Adressen, Bereiche oder Netze an, zum Beispiel 192.168.2.0/24.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cannot probe &quot;%1&quot;: that makes more than 65,536 addresses in all.</source>
+        <translation>„%1“ kann nicht abgefragt werden: Das ergibt insgesamt mehr als 65.536 Adressen.</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <location filename="../cli/backupcommand.cpp" line="+60"/>
+        <source>verdaline: the backups are not recorded in the inventory.
+</source>
+        <translation>verdaline: Die Sicherungen werden nicht im Bestand vermerkt.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Backs up the configuration of every controller into FOLDER: the controllers are listed as
+&quot;verdaline list&quot; lists them, then each is read with the password saved for it in Verdaline
+Admin, else the default password of Verdaline Admin&apos;s settings. One file per controller,
+&quot;&lt;device name&gt; &lt;address&gt;.json&quot;, and summary.csv with the result of each. No password is
+written, and none is read from the command line.
+
+Exit status: 0 when every controller was saved, 3 when any failed, 1 on a usage error,
+2 when UDP port 8088 is taken or the folder cannot be written.</source>
+        <translation>Sichert die Konfiguration jedes Steuergeräts in ORDNER: die Steuergeräte werden aufgelistet, wie
+„verdaline list“ sie auflistet, dann wird jedes mit dem Passwort gelesen, das Verdaline Admin für es
+gespeichert hat, sonst mit dem Standardpasswort aus den Einstellungen von Verdaline Admin. Eine Datei
+je Steuergerät, „&lt;device name&gt; &lt;address&gt;.json“, und summary.csv mit dem Ergebnis jedes Geräts. Kein
+Passwort wird geschrieben, und keines wird von der Befehlszeile gelesen.
+
+Exit-Status: 0, wenn jedes Steuergerät gesichert wurde, 3, wenn eines scheiterte, 1 bei einem
+Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Read at most N controllers at once (1 to 32, default 8).</source>
+        <translation>Höchstens N Steuergeräte gleichzeitig lesen (1 bis 32, Standard 8).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The folder the files are written into; it is created when needed.</source>
+        <translation>Der Ordner, in den die Dateien geschrieben werden; er wird bei Bedarf angelegt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no FOLDER given.</source>
+        <translation>kein FOLDER angegeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../cli/inventorycommand.cpp" line="+37"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
+        <source>unexpected argument &quot;%1&quot;.</source>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
+        <translation>--jobs nimmt eine Zahl von 1 bis 32, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Back up the configuration of every controller listed into a folder.</source>
+        <translation>Die Konfiguration jedes aufgelisteten Steuergeräts in einen Ordner sichern.</translation>
+    </message>
+    <message>
+        <location filename="../cli/clicommand.cpp" line="+28"/>
+        <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
+        <translation>Die Anfrage auch an jede Adresse von RANGES senden (Unicast; für Steuergeräte hinter einem Router): Adressen, Bereiche wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40, Netze wie 192.168.2.0/24 (/16 bis /32), getrennt durch Leerzeichen oder Kommas; höchstens 65.536 Adressen insgesamt. Darf mehrmals angegeben werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Send no broadcast: only the addresses given with --probe are asked.</source>
+        <translation>Keinen Broadcast senden: nur die mit --probe angegebenen Adressen werden gefragt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Take answers for SECONDS (0.1 to 60, default 2) after the last request of a probe, or after the start.</source>
+        <translation>Antworten SECONDS lang annehmen (0.1 bis 60, Standard 2), nach der letzten Anfrage einer Abfrage einzelner Adressen oder nach dem Start.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>--wait takes a number of seconds from 0.1 to 60, not &quot;%1&quot;.</source>
+        <translation>--wait nimmt eine Zahl von Sekunden von 0.1 bis 60, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>verdaline: UDP port %1 is taken, so no controller&apos;s answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
+</source>
+        <translation>verdaline: UDP-Port %1 ist belegt, daher kann keine Antwort eines Steuergeräts empfangen werden. Ein laufendes Verdaline-Admin-Fenster hält ihn: Verdaline Admin beenden, dann erneut versuchen.
+</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
+</source>
+        <translation>verdaline: Die Datei bleibt, wie sie ist. Das Fenster von Verdaline Admin bietet an, sie unter einem Namen mit Datum beiseitezulegen und einen neuen Bestand zu beginnen.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
+        <translation>Die gehörten Steuergeräte im Standort NAME des Bestands vermerken (ein Steuergerät, das schon zu einem anderen Standort gehört, bleibt dort). Standard: der Standort, dessen bekannte Steuergeräte am meisten geantwortet haben, sonst der zuletzt benutzte.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+6"/>
+        <source>verdaline: the controllers are not recorded in the inventory.
+</source>
+        <translation>verdaline: Die Steuergeräte werden nicht im Bestand vermerkt.
+</translation>
+    </message>
+    <message>
+        <location filename="../cli/listcommand.cpp" line="-19"/>
+        <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
+then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
+in the order the answers arrive. Each is printed with its name, type, address, HTTP port
+and how it was found: broadcast, probe or remote.</source>
+        <translation>Listet die Steuergeräte auf: zuerst die entfernten Steuergeräte aus der Liste entfernter Geräte von
+Verdaline Admin, dann jedes Steuergerät, das auf die Suchanfrage antwortet (UDP, Port 8088 ein,
+8089 aus), in der Reihenfolge der Antworten. Jedes wird mit Name, Typ, Adresse, HTTP-Port und
+Fundweise ausgegeben: broadcast, probe oder remote.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header name,type,address,port,found) or json (an array of objects with those keys).</source>
+        <translation>Ausgabe als Text (ausgerichtete Spalten, der Standard), csv (RFC 4180, Kopfzeile name,type,address,port,found) oder json (ein Array von Objekten mit diesen Schlüsseln).</translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="-20"/>
+        <source>Prints the inventory: every controller Verdaline Admin and this command have heard from or
+talked to, by site, with where and how it was last found, when it was first and last seen,
+its versions, its last backup and its notes. Nothing is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation>Gibt den Bestand aus: jedes Steuergerät, von dem Verdaline Admin und dieser Befehl gehört oder mit
+dem sie gesprochen haben, nach Standort, mit wo und wie es zuletzt gefunden wurde, wann es zuerst
+und zuletzt gesehen wurde, seinen Versionen, seiner letzten Sicherung und seinen Notizen. Nichts
+wird gesendet.
+
+Exit-Status: 0, wenn er ausgegeben wurde, 1 bei einem Aufruffehler, 5, wenn der Bestand nicht
+gelesen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only the controllers of the site NAME.</source>
+        <translation>Nur die Steuergeräte des Standorts NAME.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation>Ausgabe als Text (ausgerichtete Spalten, der Standard), csv (RFC 4180, Kopfzeile site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../cli/listcommand.cpp" line="+14"/>
+        <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
+        <translation>--format nimmt text, csv oder json, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--site takes the name of a site.</source>
+        <translation>--site nimmt den Namen eines Standorts.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Print the controllers Verdaline Admin remembers, by site.</source>
+        <translation>Die Steuergeräte ausgeben, die Verdaline Admin kennt, nach Standort.</translation>
+    </message>
+    <message>
+        <location filename="../cli/listcommand.cpp" line="+27"/>
+        <source>List the controllers that answer, and the remote controllers.</source>
+        <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
+    </message>
+    <message>
+        <location filename="../cli/main.cpp" line="+27"/>
+        <source>Usage: verdaline COMMAND [options]
+Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
+network and at the addresses given, without a window.
+
+Commands:
+</source>
+        <translation>Aufruf: verdaline BEFEHL [Optionen]
+Verdaline Admin im Terminal: findet Verdaline-8-Bewässerungssteuergeräte im lokalen Netz
+und an den angegebenen Adressen, ohne Fenster.
+
+Befehle:
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>
+Options:
+  -h, --help     Show this help and end.
+  -v, --version  Show the program&apos;s version and end.
+  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
+
+&quot;verdaline COMMAND --help&quot; shows the options of a command.
+</source>
+        <translation>
+Optionen:
+  -h, --help     Diese Hilfe zeigen und beenden.
+  -v, --version  Die Version des Programms zeigen und beenden.
+  --lang CODE    In der Sprache CODE schreiben: en, es, de oder fr (sonst die des Locales).
+
+„verdaline BEFEHL --help“ zeigt die Optionen eines Befehls.
+</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
+        <translation>unbekannte Sprache „%1“: --lang nimmt eine von %2.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>unknown option &quot;%1&quot;.</source>
+        <translation>unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no command given.</source>
+        <translation>kein Befehl angegeben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>unknown command &quot;%1&quot;.</source>
+        <translation>unbekannter Befehl „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/commandline.cpp" line="+16"/>
+        <source>Finds Verdaline 8 irrigation controllers on the local network, reads and writes their
+configuration and tests their relays. Started without options it opens its main
+window and broadcasts a discovery request (UDP port 8088 in, 8089 out).</source>
+        <translation>Findet Verdaline-8-Bewässerungssteuergeräte im lokalen Netz, liest und schreibt ihre
+Konfiguration und testet ihre Relais. Ohne Optionen gestartet, öffnet es sein Hauptfenster
+und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show this help and end.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show the program&apos;s version and end.</source>
+        <translation>Die Version des Programms zeigen und beenden.</translation>
+    </message>
+</context>
+<context>
+    <name>CommonMessages</name>
+    <message>
+        <location filename="../src/common/commonmessages.h" line="+14"/>
+        <source>Verdaline Admin</source>
+        <translation>Verdaline Admin</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password Not Accepted.</source>
+        <translation>Passwort nicht akzeptiert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>An Unexpected Error Occurred while Updating. Error= </source>
+        <translation>Beim Aktualisieren ist ein unerwarteter Fehler aufgetreten. Fehler= </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This controller did not report a usable HTTP port. Discover again, or enter it with Edit Remote.</source>
+        <translation>Dieses Steuergerät hat keinen brauchbaren HTTP-Port gemeldet. Suchen Sie erneut, oder tragen Sie es mit „Bearbeiten“ unter „Entfernt“ ein.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigMessages</name>
+    <message>
+        <location filename="../src/config/configmessages.h" line="+13"/>
+        <source>No Response from Selected Device.  Check Device IP Address. Re-broadcast</source>
+        <translation>Keine Antwort vom gewählten Gerät.  Prüfen Sie die IP-Adresse des Geräts. Erneut suchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Password Not Accepted. Try again, or try Power-cycling the Device.</source>
+        <translation>Passwort nicht akzeptiert. Versuchen Sie es erneut, oder schalten Sie das Gerät aus und wieder ein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Device Name contains Invalid Character(s).  Use only Alphanumeric and _ - .</source>
+        <translation>Der Gerätename enthält ungültige Zeichen.  Verwenden Sie nur Buchstaben, Ziffern und _ - .</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>HTTP Port not a Valid Port Number.</source>
+        <translation>Der HTTP-Port ist keine gültige Portnummer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An IP Address Field is Invalid.  Max field value is 255.</source>
+        <translation>Ein Feld der IP-Adresse ist ungültig.  Der Höchstwert ist 255.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Network Mask Field is Invalid.  Max field value is 255.</source>
+        <translation>Ein Feld der Netzmaske ist ungültig.  Der Höchstwert ist 255.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Gateway Address Field is Invalid.  Max field value is 255.</source>
+        <translation>Ein Feld der Gateway-Adresse ist ungültig.  Der Höchstwert ist 255.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A DNS Address Field is Invalid.  Max field value is 255.</source>
+        <translation>Ein Feld der DNS-Adresse ist ungültig.  Der Höchstwert ist 255.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Update Complete.</source>
+        <translation>Aktualisierung abgeschlossen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Update Complete.  Device Has Been Reset to Assume New Configuration.</source>
+        <translation>Aktualisierung abgeschlossen.  Das Gerät wurde neu gestartet, um die neue Konfiguration zu übernehmen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The settings file </source>
+        <translation>Die Einstellungsdatei </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> could not be saved: </source>
+        <translation> konnte nicht gespeichert werden: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The configuration file &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation>Die Konfigurationsdatei „%1“ kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The configuration file &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Die Konfigurationsdatei „%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save Configuration to File</source>
+        <translation>Konfiguration in Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Load Configuration from File</source>
+        <translation>Konfiguration aus Datei laden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Configuration files (*.json);;All files (*)</source>
+        <translation>Konfigurationsdateien (*.json);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The configuration was saved to &quot;%1&quot;.</source>
+        <translation>Die Konfiguration wurde in „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This file was saved from another controller (%1, %2). Load its values anyway?</source>
+        <translation>Diese Datei wurde von einem anderen Steuergerät gespeichert (%1, %2). Ihre Werte trotzdem laden?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The file holds the values shown already. Nothing was changed.</source>
+        <translation>Die Datei enthält die bereits angezeigten Werte. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 value from the file differs from the one shown and is underlined. Review it, then click Update Device to send it.</source>
+        <translation>1 Wert aus der Datei weicht vom angezeigten ab und ist unterstrichen. Prüfen Sie ihn und klicken Sie dann auf Gerät aktualisieren, um ihn zu senden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 values from the file differ from those shown and are underlined. Review them, then click Update Device to send them.</source>
+        <translation>%1 Werte aus der Datei weichen von den angezeigten ab und sind unterstrichen. Prüfen Sie sie und klicken Sie dann auf Gerät aktualisieren, um sie zu senden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Loaded from file, not yet sent</source>
+        <translation>Aus Datei geladen, noch nicht gesendet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup was cancelled before this controller was read.</source>
+        <translation>Die Sicherung wurde abgebrochen, bevor dieses Steuergerät gelesen wurde.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it cannot be created</source>
+        <translation>er kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No backup can be written into the folder &quot;%1&quot;: %2.</source>
+        <translation>In den Ordner „%1“ kann keine Sicherung geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The summary &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Die Zusammenfassung „%1“ konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Back Up All Controllers to Folder</source>
+        <translation>Alle Steuergeräte in einen Ordner sichern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saving into: %1</source>
+        <translation>Speichern in: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancelling...</source>
+        <translation>Wird abgebrochen...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 saved, %2 failed</source>
+        <translation>%1 gesichert, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resetting...</source>
+        <translation>Neustart...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Updating...</source>
+        <translation>Aktualisierung...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reading the configuration</source>
+        <translation>Die Konfiguration wird gelesen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Logging out</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sending the update</source>
+        <translation>Die Aktualisierung wird gesendet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Restarting the controller</source>
+        <translation>Das Steuergerät wird neu gestartet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for the controller to restart</source>
+        <translation>Warten auf den Neustart des Steuergeräts</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>  (Assigned by DHCP)</source>
+        <translation>  (Von DHCP zugewiesen)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  (Static)</source>
+        <translation>  (Statisch)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPrintout</name>
+    <message>
+        <location filename="../src/config/configprintout.cpp" line="+73"/>
+        <source>(L) Local Mode</source>
+        <translation>(L) Lokaler Betrieb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(P) Polling Mode</source>
+        <translation>(P) Abfragebetrieb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(S) Service Initiated Direct Mode</source>
+        <translation>(S) Vom Dienst ausgelöster Direktbetrieb</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not Active</source>
+        <translation>Nicht aktiv</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Date:  </source>
+        <translation>Datum:  </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time:  </source>
+        <translation>Uhrzeit:  </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Device Name:  </source>
+        <translation>Gerätename:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device Type:  </source>
+        <translation>Gerätetyp:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC Address:  </source>
+        <translation>MAC-Adresse:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scheduling Service URL/Address:  </source>
+        <translation>URL/Adresse des Planungsdienstes:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scheduling Service Account Number:  </source>
+        <translation>Kontonummer beim Planungsdienst:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating Mode:  </source>
+        <translation>Betriebsart:  </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DHCP Status:  </source>
+        <translation>DHCP-Status:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current IP Address:  </source>
+        <translation>Aktuelle IP-Adresse:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default/Static IP Address:  </source>
+        <translation>Standard-/Statische IP-Adresse:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Default/Static Net Mask:  </source>
+        <translation>Standard-/Statische Netzmaske:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gateway Address:  </source>
+        <translation>Gateway-Adresse:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DNS Address:  </source>
+        <translation>DNS-Adresse:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTTP Port:  </source>
+        <translation>HTTP-Port:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device Password:  </source>
+        <translation>Gerätepasswort:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network Stack Version:  </source>
+        <translation>Version des Netzwerkstapels:  </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Application Version:  </source>
+        <translation>Anwendungsversion:  </translation>
+    </message>
+    <message>
+        <location filename="../src/config/configprintout.h" line="+55"/>
+        <source>Obrin Server Configuration</source>
+        <translation>Obrin-Server-Konfiguration</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Verdaline 8</source>
+        <translation>Verdaline 8</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printer Problem Detected. Check to Ensure Printer is Ready.</source>
+        <translation>Druckerproblem erkannt. Prüfen Sie, ob der Drucker bereit ist.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 configuration</source>
+        <translation>Konfiguration %1</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationFile</name>
+    <message>
+        <location filename="../src/config/configurationfile.cpp" line="+87"/>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>a port number</source>
+        <translation>eine Portnummer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>an address such as 192.168.1.20</source>
+        <translation>eine Adresse wie 192.168.1.20</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
+        <translation>„local“, „poll“ oder „direct“</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+106"/>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>&quot;%1&quot; is not %2</source>
+        <translation>„%1“ ist nicht %2</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file ends too early; it was cut short</source>
+        <translation>die Datei endet zu früh; sie wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not JSON (%1)</source>
+        <translation>sie ist kein JSON (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a Verdaline configuration file</source>
+        <translation>sie ist keine Verdaline-Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no valid version number</source>
+        <translation>sie hat keine gültige Versionsnummer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it was saved by a newer program (file version %1; this program reads version %2)</source>
+        <translation>sie wurde von einem neueren Programm gespeichert (Dateiversion %1; dieses Programm liest Version %2)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&quot;saved&quot; is not a date and time</source>
+        <translation>„saved“ ist kein Datum mit Uhrzeit</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <location line="+5"/>
+        <source>it is too large for a configuration file</source>
+        <translation>sie ist zu groß für eine Konfigurationsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerWindow</name>
+    <message>
+        <location filename="../src/device/controllerwindow.h" line="+101"/>
+        <source>Talking to the controller</source>
+        <translation>Verbindung mit dem Steuergerät</translation>
+    </message>
+</context>
+<context>
+    <name>DataFile</name>
+    <message>
+        <location filename="../src/common/datafile.cpp" line="+56"/>
+        <source>Cannot write the backup </source>
+        <translation>Die Sicherungskopie kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Cannot make the file private: </source>
+        <translation>Die Datei kann nicht privat gemacht werden: </translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Cannot make the backup private: </source>
+        <translation>Die Sicherungskopie kann nicht privat gemacht werden: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cannot replace the backup </source>
+        <translation>Die Sicherungskopie kann nicht ersetzt werden: </translation>
+    </message>
+</context>
+<context>
+    <name>DirectRelayMessages</name>
+    <message>
+        <location filename="../src/testing/directrelaymessages.h" line="+13"/>
+        <source>To update Verdaline relays: click the radio buttons to select the desired state and then click the Update button.  The indicators will reflect actual relay state when the update command has completed.  A green indicator signifies that the corresponding relay is ON (active/closed).</source>
+        <translation>Verdaline-Relais aktualisieren: Wählen Sie mit den Optionsfeldern den gewünschten Zustand, und klicken Sie dann auf Aktualisieren.  Die Anzeigen zeigen den tatsächlichen Relaiszustand, sobald der Befehl ausgeführt ist.  Eine grüne Anzeige bedeutet, dass das Relais EIN ist (aktiv/geschlossen).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>WARNING: ACTIVATE MAX of 4 Relays on controllers with Serial number below 600.<byte value="xd"/>
+Direct relay mode is intended for custom control applications.  See API for interface.</source>
+        <translation>WARNUNG: Bei Steuergeräten mit Seriennummer unter 600 HÖCHSTENS 4 Relais aktivieren.<byte value="xd"/>
+Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Schnittstelle siehe API.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The firmware in this controller does not support this function.</source>
+        <translation>Die Firmware dieses Steuergeräts unterstützt diese Funktion nicht.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Switching relay %1</source>
+        <translation>Relais %1 wird geschaltet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Switching the relays</source>
+        <translation>Die Relais werden geschaltet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking the relay status</source>
+        <translation>Der Relaisstatus wird abgefragt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Relay %1 ON</source>
+        <translation>Relais %1 EIN</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Relay %1 OFF</source>
+        <translation>Relais %1 AUS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Relay %1</source>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Busy with an irrigation cycle</source>
+        <translation>Mit einem Bewässerungszyklus beschäftigt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rain input: wet</source>
+        <translation>Regeneingang: nass</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rain input: dry</source>
+        <translation>Regeneingang: trocken</translation>
+    </message>
+</context>
+<context>
+    <name>Discovery</name>
+    <message>
+        <location filename="../src/discovery/discovery.cpp" line="+15"/>
+        <source>Invalid IP Address</source>
+        <translation>Ungültige IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid IP Address Found</source>
+        <translation>Ungültige IP-Adresse gefunden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid Response, No Device Name Found</source>
+        <translation>Ungültige Antwort, kein Gerätename gefunden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid Response, No Device Type Found</source>
+        <translation>Ungültige Antwort, kein Gerätetyp gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>HttpFetch</name>
+    <message>
+        <location filename="../src/platform/httpoutcome.h" line="+40"/>
+        <source>The request timed out</source>
+        <translation>Zeitüberschreitung der Anfrage</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/qthttpfetch.cpp" line="+147"/>
+        <source>Another request is under way</source>
+        <translation>Eine andere Anfrage läuft bereits</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Invalid address: </source>
+        <translation>Ungültige Adresse: </translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The reply is longer than %1 bytes</source>
+        <translation>Die Antwort ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The request was cancelled</source>
+        <translation>Die Anfrage wurde abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryRecorder</name>
+    <message>
+        <location filename="../src/inventory/inventoryrecorder.cpp" line="+27"/>
+        <source>My Site</source>
+        <translation>Mein Standort</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStore</name>
+    <message>
+        <location filename="../src/inventory/inventorystore.cpp" line="+148"/>
+        <source>The inventory %1 cannot be opened: %2</source>
+        <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The inventory %1 is damaged or is not an inventory: %2</source>
+        <translation>Der Bestand %1 ist beschädigt oder kein Bestand: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+446"/>
+        <source>The inventory %1 cannot be read: %2</source>
+        <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-443"/>
+        <location line="+4"/>
+        <source>The inventory %1 has no schema version.</source>
+        <translation>Der Bestand %1 hat keine Schemaversion.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
+        <translation>Der Bestand %1 wurde von einer neueren Version von Verdaline Admin geschrieben (Schema %2; diese liest bis %3).</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+9"/>
+        <source>The inventory %1 cannot be brought up to date: %2</source>
+        <translation>Der Bestand %1 kann nicht auf den neuesten Stand gebracht werden: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The inventory is not open.</source>
+        <translation>Der Bestand ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The inventory %1 is busy: another program is writing to it.</source>
+        <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+10"/>
+        <location line="+55"/>
+        <location line="+47"/>
+        <location line="+30"/>
+        <location line="+37"/>
+        <location line="+48"/>
+        <location line="+107"/>
+        <location line="+115"/>
+        <location line="+20"/>
+        <location line="+17"/>
+        <source>The inventory %1 cannot be written: %2</source>
+        <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="-461"/>
+        <source>%1 cannot be set aside: %2 exists.</source>
+        <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be set aside as %2.</source>
+        <translation>%1 kann nicht als %2 beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>The site cannot be renamed: %1</source>
+        <translation>Der Standort kann nicht umbenannt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+20"/>
+        <source>The site was changed or removed meanwhile; look again.</source>
+        <translation>Der Standort wurde inzwischen geändert oder entfernt; sehen Sie erneut nach.</translation>
+    </message>
+    <message>
+        <location line="+337"/>
+        <location line="+20"/>
+        <source>The controller was changed or forgotten meanwhile; look again.</source>
+        <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>%1 of %2 known controllers of %3 answered</source>
+        <translation>%1 von %2 bekannten Steuergeräten von %3 haben geantwortet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 not seen since %2</source>
+        <translation>%1 seit %2 nicht gesehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 never seen</source>
+        <translation>%1 nie gesehen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 more not seen</source>
+        <translation>%1 weitere nicht gesehen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No known controller answered; %1 was used last.</source>
+        <translation>Kein bekanntes Steuergerät hat geantwortet; %1 wurde zuletzt benutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>IrrigationCommands</name>
+    <message>
+        <location filename="../src/testing/irrigationcommands.cpp" line="+98"/>
+        <source>An Unexpected Timeout Occurred.  Check controller. Error= </source>
+        <translation>Unerwartete Zeitüberschreitung.  Prüfen Sie das Steuergerät. Fehler= </translation>
+    </message>
+    <message>
+        <location filename="../src/testing/irrigationcommands.h" line="+68"/>
+        <source>Verdaline Test</source>
+        <translation>Verdaline-Test</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Total Relay Minutes/Seconds Must Be Greater than Zero</source>
+        <translation>Die Summe der Relais-Minuten/-Sekunden muss größer als null sein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Relay On-Time is limited to a Maximum of 30 Minutes in this Program.</source>
+        <translation>Die Einschaltzeit eines Relais ist in diesem Programm auf höchstens 30 Minuten begrenzt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Asking the irrigation status</source>
+        <translation>Der Bewässerungsstatus wird abgefragt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopping the irrigation</source>
+        <translation>Die Bewässerung wird gestoppt</translation>
+    </message>
+</context>
+<context>
+    <name>LoginMessages</name>
+    <message>
+        <location filename="../src/device/loginmessages.h" line="+13"/>
+        <source>No Response from Selected Device.  Check Device. Re-broadcast</source>
+        <translation>Keine Antwort vom gewählten Gerät.  Prüfen Sie das Gerät. Erneut suchen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The default password is: </source>
+        <translation>Das Standardpasswort lautet: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Logging in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could Not Connect to the Selected Device. Error= </source>
+        <translation>Keine Verbindung zum gewählten Gerät möglich. Fehler= </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordMessages</name>
+    <message>
+        <location filename="../src/config/passwordmessages.h" line="+13"/>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Obrin Password Update</source>
+        <translation>Obrin-Passwort ändern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password Must Contain at Least One Character.</source>
+        <translation>Das Passwort muss mindestens ein Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Only alphanumeric characters are allowed. Please Re-enter.</source>
+        <translation>Nur Buchstaben und Ziffern sind erlaubt. Bitte geben Sie es erneut ein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Password Fields Not Equal. Please Re-enter.</source>
+        <translation>Die Passwortfelder stimmen nicht überein. Bitte geben Sie es erneut ein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Changing the password</source>
+        <translation>Das Passwort wird geändert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The Device Password has been Changed.</source>
+        <translation>Das Gerätepasswort wurde geändert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The Device Password has been Changed, but it could not be Saved in the Settings File.</source>
+        <translation>Das Gerätepasswort wurde geändert, konnte aber nicht in der Einstellungsdatei gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RelayIndicator</name>
+    <message>
+        <location filename="../src/testing/uirelayindicator.cpp" line="+12"/>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteMessages</name>
+    <message>
+        <location filename="../src/remote/remotemessages.h" line="+13"/>
+        <source>Remote Device List</source>
+        <translation>Liste entfernter Geräte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Add or Edit Remote Device</source>
+        <translation>Entferntes Gerät hinzufügen oder bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remote devices can be managed by entering the IP address and port number of the remote device. This function is provided mainly for testing router port configuration. <byte value="xd"/>
+<byte value="xd"/>
+A remote device is a device that exists on a different network than the Admin program and so cannot be automatically discovered by name. The remote device can be added below; entries are required in all fields.</source>
+        <translation>Entfernte Geräte werden verwaltet, indem Sie die IP-Adresse und die Portnummer des entfernten Geräts eingeben. Diese Funktion dient vor allem zum Testen der Portweiterleitung eines Routers. <byte value="xd"/>
+<byte value="xd"/>
+Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Programm, das daher nicht automatisch über seinen Namen gefunden werden kann. Das entfernte Gerät kann unten hinzugefügt werden; alle Felder müssen ausgefüllt sein.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Please enter a value in each field.  IP address and Port must be numerical.</source>
+        <translation>Bitte geben Sie in jedes Feld einen Wert ein.  IP-Adresse und Port müssen Zahlen sein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please select a device.</source>
+        <translation>Bitte wählen Sie ein Gerät aus.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No Records were saved.  Possible file error.</source>
+        <translation>Es wurden keine Einträge gespeichert.  Möglicherweise ein Dateifehler.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remove device named: </source>
+        <translation>Gerät entfernen mit dem Namen: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add Remote Device</source>
+        <translation>Entferntes Gerät hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Edit Remote Device</source>
+        <translation>Entferntes Gerät bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remote Device Admin</source>
+        <translation>Verwaltung entfernter Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFields</name>
+    <message>
+        <location filename="../src/testing/resultfields.cpp" line="+51"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yes (WT)</source>
+        <translation>Ja (WT)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yes (BZ)</source>
+        <translation>Ja (BZ)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Complete</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Short</source>
+        <translation>Kurzschluss</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
+    <message>
+        <location filename="../src/service/servicemessages.h" line="+14"/>
+        <source>Scheduling Host Connection</source>
+        <translation>Verbindung zum Planungsserver</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Scheduling Host Test</source>
+        <translation>Test des Planungsservers</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please Update Device Before Testing Service Access</source>
+        <translation>Bitte aktualisieren Sie das Gerät, bevor Sie den Dienstzugang testen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please Enter a Valid Scheduling Host Name before Testing Service Access</source>
+        <translation>Bitte geben Sie einen gültigen Namen des Planungsservers ein, bevor Sie den Dienstzugang testen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No IP Address Found for Service Host.  Check DNS Server IP or Scheduling Host Name. </source>
+        <translation>Keine IP-Adresse für den Planungsserver gefunden.  Prüfen Sie die DNS-Server-IP oder den Namen des Planungsservers. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Click this button to confirm access to your Service Host from this network.  (Requests resource: </source>
+        <translation>Klicken Sie auf diese Schaltfläche, um den Zugang zu Ihrem Planungsserver aus diesem Netz zu bestätigen.  (Fragt die Ressource an: </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Click this button to confirm that the Service Account Number and Device Name that you entered into the device is currently valid on the Service Host.  Please run Test 1, above, first.</source>
+        <translation>Klicken Sie hier, um zu bestätigen, dass Kontonummer und Gerätename im Gerät auf dem Planungsserver gültig sind.  Führen Sie zuerst Test 1 aus.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Testing the scheduling host</source>
+        <translation>Der Planungsserver wird getestet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Checking the account</source>
+        <translation>Das Konto wird geprüft</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid Device Name. Can&apos;t Check.</source>
+        <translation>Ungültiger Gerätename. Prüfung nicht möglich.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Invalid Account Number. Can&apos;t Check.</source>
+        <translation>Ungültige Kontonummer. Prüfung nicht möglich.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not Tested</source>
+        <translation>Nicht getestet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please Wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Contacting Host...</source>
+        <translation>Server wird kontaktiert...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No Connection</source>
+        <translation>Keine Verbindung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Passed. OK</source>
+        <translation>Bestanden. OK</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No Access</source>
+        <translation>Kein Zugang</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Account/Device Confirmed</source>
+        <translation>Konto/Gerät bestätigt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Account/Device Not Found</source>
+        <translation>Konto/Gerät nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <location filename="../src/settings/settingsfile.cpp" line="+75"/>
+        <source>Cannot read </source>
+        <translation>Kann nicht lesen: </translation>
+    </message>
+</context>
+<context>
+    <name>SystemTestMessages</name>
+    <message>
+        <location filename="../src/testing/systemtestmessages.h" line="+14"/>
+        <source>SystemTest</source>
+        <translation>Systemtest</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This procedure will test for complete cycle operation.  Valves should be connected, water should be off (shut off manually at valve). Set Operating Mode to LOCAL.  This test is not normally required.</source>
+        <translation>Dieses Verfahren testet den vollständigen Zyklusbetrieb.  Die Ventile sollten angeschlossen und das Wasser abgestellt sein (von Hand am Ventil).  Stellen Sie die Betriebsart auf LOKAL.  Dieser Test ist normalerweise nicht nötig.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Can&apos;t Proceed.  Please enter the number of zones to test (1 to 8)</source>
+        <translation>Weiter nicht möglich.  Bitte geben Sie die Zahl der zu testenden Zonen ein (1 bis 8)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Can&apos;t Proceed.  Please enter a cycle count (1 to 80)</source>
+        <translation>Weiter nicht möglich.  Bitte geben Sie eine Zykluszahl ein (1 bis 80)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Waiting...</source>
+        <translation>Warten...</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Starting irrigation cycle %1</source>
+        <translation>Bewässerungszyklus %1 wird gestartet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Not Started</source>
+        <translation>Nicht gestartet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Controller is not Ready for a command</source>
+        <translation>Das Steuergerät ist nicht bereit für einen Befehl</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error sending status command. Stopped</source>
+        <translation>Fehler beim Senden des Statusbefehls. Gestoppt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Test Complete</source>
+        <translation>Test abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Test stopped by User. </source>
+        <translation>Test vom Benutzer gestoppt. </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Currently Running cyle </source>
+        <translation>Aktuell läuft Zyklus </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> out of </source>
+        <translation> von </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source> ... </source>
+        <translation> ... </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Command sent:  </source>
+        <translation>Befehl gesendet:  </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>WARNING Irrigate Command Not Sent, Result:  </source>
+        <translation>WARNUNG: Bewässerungsbefehl nicht gesendet, Ergebnis:  </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Error= </source>
+        <translation>Fehler= </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Retrying..</source>
+        <translation>Neuer Versuch..</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Initial Status Command not accepted..</source>
+        <translation>Erster Statusbefehl nicht angenommen..</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Status Command not accepted..</source>
+        <translation>Statusbefehl nicht angenommen..</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cycle not yet finished, Operating Status: </source>
+        <translation>Zyklus noch nicht beendet, Betriebsstatus: </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Command Result: </source>
+        <translation>Befehlsergebnis: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>NC - WARNING - Possible reset detected</source>
+        <translation>NC - WARNUNG - Möglicher Neustart erkannt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Error sending status commands.  Test was stopped </source>
+        <translation>Fehler beim Senden der Statusbefehle.  Der Test wurde gestoppt </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Test Complete.  ++ ALERT ++ Number of Resets encountered: </source>
+        <translation>Test abgeschlossen.  ++ ALARM ++ Anzahl erkannter Neustarts: </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Test Complete.  No Resets.  All cycles finished. </source>
+        <translation>Test abgeschlossen.  Keine Neustarts.  Alle Zyklen beendet. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Cancel Button Clicked. Test Stopped.</source>
+        <translation>Abbrechen geklickt. Test gestoppt.</translation>
+    </message>
+</context>
+<context>
+    <name>WaitPanel</name>
+    <message>
+        <location filename="../src/device/uiwaitfeedback.cpp" line="+27"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Waiting for %1</source>
+        <translation>Warten auf: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1…</source>
+        <translation>%1…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stops waiting for %1</source>
+        <translation>Beendet das Warten auf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupAll</name>
+    <message>
+        <location filename="../src/config/frmBackupAll.ui" line="+14"/>
+        <source>Back Up All Controllers</source>
+        <translation>Alle Steuergeräte sichern</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Saving into:</source>
+        <translation>Speichern in:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Controllers done</source>
+        <translation>Erledigte Steuergeräte</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Done:</source>
+        <translation>Erledigt:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+17"/>
+        <location line="+17"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Failed:</source>
+        <translation>Fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmChangePW</name>
+    <message>
+        <location filename="../src/config/frmChangePW.ui" line="+26"/>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Enter New Password:</source>
+        <translation>Neues Passwort:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Re-enter New Password:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Maximum of 8 Alphanumeric Characters</source>
+        <translation>Höchstens 8 Buchstaben oder Ziffern</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmDirectRelayTest</name>
+    <message>
+        <location filename="../src/testing/frmDirectRelayTest.ui" line="+8"/>
+        <source>Direct Relay Test</source>
+        <translation>Direkter Relaistest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A green dot signifies that the relay is ON (closed). </source>
+        <translation>Ein grüner Punkt bedeutet, dass das Relais EIN ist (geschlossen). </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current Relay Status</source>
+        <translation>Aktueller Relaisstatus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update Relays</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+2"/>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <location line="+2"/>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>For use with custom control applications</source>
+        <translation>Für eigene Steuerungsanwendungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Text1</source>
+        <translation>Text1</translation>
+    </message>
+</context>
+<context>
+    <name>frmFindByAddress</name>
+    <message>
+        <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
+        <location filename="../src/discovery/frmFindByAddress.cpp" line="+25"/>
+        <source>Find by Address</source>
+        <translation>Nach Adresse suchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Addresses, ranges or networks:</source>
+        <translation>&amp;Adressen, Bereiche oder Netze:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>For example: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 or 192.168.2.0/24. Each address is asked once, no more than 2,000 a second.</source>
+        <translation>Zum Beispiel: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 oder 192.168.2.0/24. Jede Adresse wird einmal gefragt, höchstens 2000 pro Sekunde.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Addresses asked</source>
+        <translation>Gefragte Adressen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Controllers that answered:</source>
+        <translation>&amp;Steuergeräte, die geantwortet haben:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Controllers that answered</source>
+        <translation>Steuergeräte, die geantwortet haben</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Add to Remote List</source>
+        <translation>Zur Fernliste hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../src/discovery/frmFindByAddress.cpp" line="+4"/>
+        <source>Asking %1 addresses...</source>
+        <translation>%1 Adressen werden gefragt...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>All addresses asked; waiting for answers...</source>
+        <translation>Alle Adressen gefragt; warten auf Antworten...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 addresses answered.</source>
+        <translation>%1 von %2 Adressen haben geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Stopped after %1 of %2 addresses; %3 answered.</source>
+        <translation>Gestoppt nach %1 von %2 Adressen; %3 haben geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 (in the remote list already)</source>
+        <translation>%1 (bereits in der Fernliste)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>UDP port %1 is in use by another program, so no controller&apos;s answer can be received. Close that program, then quit Verdaline Admin and start it again.</source>
+        <translation>UDP-Port %1 wird von einem anderen Programm benutzt, daher kann keine Antwort eines Steuergeräts empfangen werden. Schließen Sie das Programm, beenden Sie dann Verdaline Admin, und starten Sie es neu.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Check the controllers to add to the remote list, or click Cancel.</source>
+        <translation>Kreuzen Sie die Steuergeräte an, die in die Fernliste kommen, oder klicken Sie auf Abbrechen.</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <location filename="../src/device/frmLogin.ui" line="+9"/>
+        <source>Login</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Please Enter the Device Password</source>
+        <translation>Bitte geben Sie das Gerätepasswort ein</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>If the password has been lost or forgotten, perform a hardware reset to restore the default configuration and password</source>
+        <translation>Wenn das Passwort verloren oder vergessen ist, führen Sie einen Hardware-Reset aus, um die Standardkonfiguration und das Standardpasswort wiederherzustellen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmNameRelays</name>
+    <message>
+        <location filename="../src/testing/frmNameRelays.ui" line="+14"/>
+        <source>Name Relays</source>
+        <translation>Relais benennen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Enter Relay Names Below:</source>
+        <translation>Geben Sie unten die Relaisnamen ein:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>R1:</source>
+        <translation>R1:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>R2:</source>
+        <translation>R2:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>R3:</source>
+        <translation>R3:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>R4:</source>
+        <translation>R4:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>R5:</source>
+        <translation>R5:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>R6:</source>
+        <translation>R6:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>R7:</source>
+        <translation>R7:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>R8:</source>
+        <translation>R8:</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/testing/controllertestmessages.h" line="+90"/>
+        <source>Relay 1 is located next to the network connector on the Verdaline enclosure.  Tip: Name the Relays after the area being irrigated.  If a relay is not being used, enter NC for the name.</source>
+        <translation>Relais 1 liegt neben dem Netzwerkanschluss am Verdaline-Gehäuse.  Tipp: Benennen Sie die Relais nach dem bewässerten Bereich.  Wird ein Relais nicht benutzt, geben Sie NC als Namen ein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The comma character (,) is not Allowed within a Relay Name.  Please Remove Commas and try Again.</source>
+        <translation>Das Komma (,) ist in einem Relaisnamen nicht erlaubt.  Bitte entfernen Sie die Kommas, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>frmOBlink</name>
+    <message>
+        <location filename="../src/app/frmOBlink.ui" line="+8"/>
+        <source>Verdaline Admin</source>
+        <translation>Verdaline Admin</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Verdaline  Administration</source>
+        <translation>Verdaline  Administration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devices Found:</source>
+        <translation>Gefundene Geräte:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Devices Found</source>
+        <translation>Gefundene Geräte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cycle Test</source>
+        <translation>Zyklustest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Direct Relay Test</source>
+        <translation>Relaistest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Remote</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local Port:</source>
+        <translation>Lokaler Port:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Remote Port:</source>
+        <translation>Fern-Port:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disco Cmd:</source>
+        <translation>Suchbefehl:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Discover </source>
+        <translation>Suchen </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sending Discovery Packets... Please Wait...</source>
+        <translation>Suchpakete werden gesendet... Bitte warten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discovering</source>
+        <translation>Suche läuft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verdaline Admin for Verdaline 8 irrigation controllers</source>
+        <translation>Verdaline Admin für Verdaline-8-Bewässerungssteuergeräte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Test</source>
+        <translation>Systemtest</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link via Browser</source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/mainwindowmessages.h" line="+17"/>
+        <source>Obrin Linker</source>
+        <translation>Obrin Linker</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Obrin Device Discovery</source>
+        <translation>Obrin-Gerätesuche</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Verdaline Admin is Already Running on your Computer</source>
+        <translation>Verdaline Admin läuft bereits auf Ihrem Computer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please Select a Server from the List</source>
+        <translation>Bitte wählen Sie einen Server aus der Liste</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please Select a Device from the List</source>
+        <translation>Bitte wählen Sie ein Gerät aus der Liste</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Use care in configuring a remote device.  Misconfiguration could cause loss of communication.</source>
+        <translation>Vorsicht beim Konfigurieren eines entfernten Geräts.  Eine falsche Konfiguration kann die Verbindung unterbrechen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A Configuration Window is Open and Must be Closed before Proceeding.</source>
+        <translation>Ein Konfigurationsfenster ist offen und muss vor dem Fortfahren geschlossen werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Cycle Test Window is Already Open.</source>
+        <translation>Ein Zyklustest-Fenster ist bereits offen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A System Test Window is Already Open.</source>
+        <translation>Ein Systemtest-Fenster ist bereits offen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A Direct Relay Test Window is Already Open.</source>
+        <translation>Ein Fenster für den direkten Relaistest ist bereits offen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Could Not Open Browser Link to Search Server</source>
+        <translation>Der Browser-Link zum Suchserver konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No Devices Found</source>
+        <translation>Keine Geräte gefunden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Select a Device from the List then Click Configure or Test</source>
+        <translation>Wählen Sie ein Gerät aus der Liste, und klicken Sie dann auf Konfigurieren oder Test</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No Obrin Devices are Currently Responding.</source>
+        <translation>Zurzeit antworten keine Obrin-Geräte.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 Second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Local Port Conflict Found. (Port: </source>
+        <translation>Konflikt beim lokalen Port. (Port: </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click the Setup to enter a different Port.</source>
+        <translation>Geben Sie über die Einrichtung einen anderen Port ein.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>UDP port %1 on this computer is already in use by another program, often a second copy of Verdaline Admin started by another user, or another tool that talks to the controllers. Until it is free, controllers on this network are not discovered; the remote controllers in the list can still be used.
+
+Close that program, then quit Verdaline Admin and start it again.</source>
+        <translation>UDP-Port %1 wird auf diesem Computer bereits von einem anderen Programm benutzt, oft von einer zweiten Kopie von Verdaline Admin, die ein anderer Benutzer gestartet hat, oder von einem anderen Werkzeug, das mit den Steuergeräten spricht. Solange er nicht frei ist, werden Steuergeräte in diesem Netz nicht gefunden; die entfernten Steuergeräte in der Liste können weiter benutzt werden.
+
+Schließen Sie das Programm, beenden Sie dann Verdaline Admin, und starten Sie es neu.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check that:
+• this computer is on the same network as the controllers (controllers behind a router are added with Edit Remote);
+• the firewall lets UDP port %1 in;
+• the controllers are powered and connected to the network.
+
+Then click Discover to look again.</source>
+        <translation>Prüfen Sie, ob:
+• dieser Computer im selben Netz ist wie die Steuergeräte (Steuergeräte hinter einem Router werden mit „Bearbeiten“ unter „Entfernt“ hinzugefügt);
+• die Firewall UDP-Port %1 hereinlässt;
+• die Steuergeräte eingeschaltet und mit dem Netz verbunden sind.
+
+Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Copy Address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export List…</source>
+        <translation>Liste exportieren…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Back Up All…</source>
+        <translation>Alle sichern…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export List</source>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Verdaline controllers.csv</source>
+        <translation>Verdaline-Steuergeräte.csv</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The list could not be saved to %1: %2</source>
+        <translation>Die Liste konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Language (from the next start)</source>
+        <translation>Sprache (ab dem nächsten Start)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Verdaline Admin speaks the language chosen from its next start on.</source>
+        <translation>Verdaline Admin spricht die gewählte Sprache ab seinem nächsten Start.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The language could not be kept: the settings file cannot be written.</source>
+        <translation>Die Sprache konnte nicht gespeichert werden: die Einstellungsdatei ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>  Rev. </source>
+        <translation>  Rev. </translation>
+    </message>
+</context>
+<context>
+    <name>frmRemoteDev</name>
+    <message>
+        <location filename="../src/remote/frmRemoteDev.ui" line="+26"/>
+        <source>Remote Device List</source>
+        <translation>Liste entfernter Geräte</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>This is an Advanced Function</source>
+        <translation>Dies ist eine erweiterte Funktion</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Remote Devices</source>
+        <translation>Entfernte Geräte</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Add</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Edit</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Remove</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Find by Address…</source>
+        <translation>Nach Adresse suchen…</translation>
+    </message>
+</context>
+<context>
+    <name>frmRemoteDeviceDialog</name>
+    <message>
+        <location filename="../src/remote/frmRemoteDeviceDialog.ui" line="+26"/>
+        <source>Add or Edit Remote Device</source>
+        <translation>Entferntes Gerät hinzufügen oder bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Enter Remote Device Parameters </source>
+        <translation>Angaben zum entfernten Gerät </translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add Device</source>
+        <translation>Gerät hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <location line="+16"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Remote</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Remote IP Address</source>
+        <translation>Entfernte IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmServiceTest</name>
+    <message>
+        <location filename="../src/service/frmServiceTest.ui" line="+26"/>
+        <source>Scheduling Host Connection</source>
+        <translation>Verbindung zum Planungsserver</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Service Host:</source>
+        <translation>Planungsserver:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>sched.example.net</source>
+        <translation>sched.example.net</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Device Name:</source>
+        <translation>Gerätename:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+31"/>
+        <source>??</source>
+        <translation>??</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Account Number:</source>
+        <translation>Kontonummer:</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Test 1.  Access  </source>
+        <translation>Test 1.  Zugang  </translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+69"/>
+        <source>Test Description</source>
+        <translation>Testbeschreibung</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>Test Service Access</source>
+        <translation>Dienstzugang testen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+69"/>
+        <source>Not Tested</source>
+        <translation>Nicht getestet</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Test 2.  Account &amp;&amp; Name  </source>
+        <translation>Test 2.  Konto &amp;&amp; Name  </translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Test Account &amp;&amp; Name</source>
+        <translation>Konto &amp;&amp; Name testen</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>test results appear here.
+</source>
+        <translation>Hier erscheinen die Testergebnisse.
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmSystemTest</name>
+    <message>
+        <location filename="../src/testing/frmSystemTest.ui" line="+14"/>
+        <source>SystemTest</source>
+        <translation>Systemtest</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>System Test</source>
+        <translation>Systemtest</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Sends test cycles to the controller</source>
+        <translation>Sendet Testzyklen an das Steuergerät</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Shut off water before testing.</source>
+        <translation>Vor dem Test das Wasser abstellen.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Controller Name:</source>
+        <translation>Name des Steuergeräts:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No Name</source>
+        <translation>Kein Name</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Number of Zones:</source>
+        <translation>Anzahl der Zonen:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Number of Test Cycles:</source>
+        <translation>Anzahl der Testzyklen:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>80</source>
+        <translation>80</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Zone Minimum Minutes:</source>
+        <translation>Mindestminuten je Zone:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Begin</source>
+        <translation>Beginnen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Test Status:</source>
+        <translation>Teststatus:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Not Started</source>
+        <translation>Nicht gestartet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Test Log</source>
+        <translation>Testprotokoll</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Waiting...</source>
+        <translation>Warten...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>http text</source>
+        <translation>http text</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>frmVD8Config</name>
+    <message>
+        <location filename="../src/config/frmVD8Config.ui" line="+14"/>
+        <source>Verdaline Configuration</source>
+        <translation>Verdaline-Konfiguration</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>  Primary Configuration</source>
+        <translation>  Grundkonfiguration</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Device Name:</source>
+        <translation>Gerätename:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>mydevicename</source>
+        <translation>mydevicename</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>(14 characters Max)</source>
+        <translation>(höchstens 14 Zeichen)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Operating Mode:</source>
+        <translation>Betriebsart:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Local  (No Remote Scheduling Service)</source>
+        <translation>Lokal  (kein entfernter Planungsdienst)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Poll Mode  (Device Polls Scheduling Service)</source>
+        <translation>Abfrage  (Gerät fragt den Planungsdienst ab)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Direct Mode  (Scheduling Server Initiates Event)</source>
+        <translation>Direkt  (Planungsserver löst Ereignis aus)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scheduling Host:</source>
+        <translation>Planungsserver:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>sched.example.net</source>
+        <translation>sched.example.net</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Account:</source>
+        <translation>Konto:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>8888888888</source>
+        <translation>8888888888</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Update Device </source>
+        <translation>Gerät aktualisieren </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Print Configuration</source>
+        <translation>Konfiguration drucken</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Test Host Access</source>
+        <translation>Serverzugang testen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Save to File…</source>
+        <translation>In Datei speichern…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Load from File…</source>
+        <translation>Aus Datei laden…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>  Secondary Configuration</source>
+        <translation>  Weitere Konfiguration</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>DHCP Status :</source>
+        <translation>DHCP-Status :</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>DHCP Status</source>
+        <translation>DHCP-Status</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>( check indicates Active)</source>
+        <translation>( Haken bedeutet aktiv)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>HTTP Port:</source>
+        <translation>HTTP-Port:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>8888</source>
+        <translation>8888</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>(Must be less than 16000)</source>
+        <translation>(muss kleiner als 16000 sein)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Following Fields are Relevent only when DHCP NOTactive)</source>
+        <translation>Folgende Felder gelten nur, wenn DHCP NICHT aktiv ist)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Static IP Address:</source>
+        <translation>Statische IP-Adresse:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+67"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+67"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+67"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <location line="+28"/>
+        <source>255</source>
+        <translation>255</translation>
+    </message>
+    <message>
+        <location line="-410"/>
+        <source>Static Network Mask:</source>
+        <translation>Statische Netzmaske:</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>Gateway Address:</source>
+        <translation>Gateway-Adresse:</translation>
+    </message>
+    <message>
+        <location line="+151"/>
+        <source>DNS Address:</source>
+        <translation>DNS-Adresse:</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>  Information</source>
+        <translation>  Information</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Current IP Address:</source>
+        <translation>Aktuelle IP-Adresse:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Discovery Port:</source>
+        <translation>Suchport:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>0000</source>
+        <translation>0000</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>MAC Address:</source>
+        <translation>MAC-Adresse:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>00:00:00:00:00:00</source>
+        <translation>00:00:00:00:00:00</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Stack Version:</source>
+        <translation>Stapelversion:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+14"/>
+        <source>Rev. 0</source>
+        <translation>Rev. 0</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Application Version:</source>
+        <translation>Anwendungsversion:</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Updating...</source>
+        <translation>Aktualisierung...</translation>
+    </message>
+</context>
+<context>
+    <name>frmVD8TestSetup</name>
+    <message>
+        <location filename="../src/testing/frmVD8TestSetup.ui" line="+14"/>
+        <source>VD8 Device Test</source>
+        <translation>VD8-Gerätetest</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source> Device ID:</source>
+        <translation> Geräte-ID:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Unit Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Relay Name</source>
+        <translation>Relaisname</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../src/testing/controllertestmessages.h" line="-85"/>
+        <source>Minutes On</source>
+        <translation>Minuten ein</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Relay 1:</source>
+        <translation>Relais 1:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+46"/>
+        <location line="+245"/>
+        <location line="+102"/>
+        <location line="+11"/>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <location line="-650"/>
+        <source>Relay 2:</source>
+        <translation>Relais 2:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Relay 3:</source>
+        <translation>Relais 3:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Relay 4:</source>
+        <translation>Relais 4:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Relay 5:</source>
+        <translation>Relais 5:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Relay 6:</source>
+        <translation>Relais 6:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Relay 7:</source>
+        <translation>Relais 7:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Relay 8:</source>
+        <translation>Relais 8:</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Controller Test</source>
+        <translation>Steuergerätetest</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Get Status</source>
+        <translation>Status abfragen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>(Irrigate)</source>
+        <translation>(Bewässern)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>(Stop Irrigate)</source>
+        <translation>(Bewässern stoppen)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Updating</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Last Issued Command:</source>
+        <translation>Letzter gesendeter Befehl:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/testing/controllertestmessages.h" line="+8"/>
+        <source>None sent</source>
+        <translation>Keiner gesendet</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Command Status:</source>
+        <translation>Befehlsstatus:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+46"/>
+        <source>--</source>
+        <translation>--</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Irrigate Command Active?</source>
+        <translation>Bewässerungsbefehl aktiv?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../src/testing/controllertestmessages.h" line="+4"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Irrigate Command Result:</source>
+        <translation>Ergebnis des Bewässerungsbefehls:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Current Relay:</source>
+        <translation>Aktuelles Relais:</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source> 10 Second Automatic Status Update:</source>
+        <translation> Automatische Statusabfrage alle 10 Sekunden:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>  Elapsed Time:  Mins:                           Secs:</source>
+        <translation>  Verstrichene Zeit:  Min:                           Sek:</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Name Relays</source>
+        <translation>Relais benennen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Save Time Values</source>
+        <translation>Zeitwerte speichern</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>To Test Relays, Enter a value Greater than 0 in the Minutes/Seconds On column then click Start</source>
+        <translation>Relais testen: einen Wert über 0 bei Minuten/Sekunden ein eingeben, dann auf Start klicken</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Text1</source>
+        <translation>Text1</translation>
+    </message>
+    <message>
+        <location filename="../src/testing/controllertestmessages.h" line="-8"/>
+        <source>Seconds On</source>
+        <translation>Sekunden ein</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Irrigate</source>
+        <translation>Bewässern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Running...</source>
+        <translation>Läuft...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset by User</source>
+        <translation>Vom Benutzer zurückgesetzt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Problem Occured.  Relay Names Not Saved</source>
+        <translation>Ein Problem ist aufgetreten.  Relaisnamen nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Time Values Have Been Saved</source>
+        <translation>Die Zeitwerte wurden gespeichert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Problem Occured.  Values Not Saved</source>
+        <translation>Ein Problem ist aufgetreten.  Werte nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>  Elapsed Time:  Mins:</source>
+        <translation>  Verstrichene Zeit:  Min:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Relay %1:</source>
+        <translation>Relais %1:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Starting the irrigation</source>
+        <translation>Starten der Bewässerung</translation>
+    </message>
+</context>
+</TS>
