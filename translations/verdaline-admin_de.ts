@@ -12,7 +12,7 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
+        <location filename="../src/discovery/addressranges.cpp" line="+37"/>
         <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
         <translation>„%1“ ist nicht lesbar: Geben Sie eine Adresse wie 192.168.2.7, einen Bereich wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40 oder ein Netz wie 192.168.2.0/24 an.</translation>
     </message>
@@ -98,7 +98,7 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
         <translation>Die Konfiguration jedes aufgelisteten Steuergeräts in einen Ordner sichern.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+28"/>
+        <location filename="../cli/clicommand.cpp" line="+27"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Die Anfrage auch an jede Adresse von RANGES senden (Unicast; für Steuergeräte hinter einem Router): Adressen, Bereiche wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40, Netze wie 192.168.2.0/24 (/16 bis /32), getrennt durch Leerzeichen oder Kommas; höchstens 65.536 Adressen insgesamt. Darf mehrmals angegeben werden.</translation>
     </message>
@@ -113,7 +113,7 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
         <translation>Antworten SECONDS lang annehmen (0.1 bis 60, Standard 2), nach der letzten Anfrage einer Abfrage einzelner Adressen oder nach dem Start.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+41"/>
         <source>Show this help and end.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
@@ -212,7 +212,7 @@ gelesen werden kann.</translation>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+27"/>
+        <location filename="../cli/main.cpp" line="+29"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -246,17 +246,17 @@ Optionen:
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>unbekannte Sprache „%1“: --lang nimmt eine von %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+29"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no command given.</source>
         <translation>kein Befehl angegeben.</translation>
     </message>
@@ -660,7 +660,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
 <context>
     <name>ConfigurationFile</name>
     <message>
-        <location filename="../src/config/configurationfile.cpp" line="+87"/>
+        <location filename="../src/config/configurationfile.cpp" line="+81"/>
         <source>text</source>
         <translation>Text</translation>
     </message>
@@ -686,17 +686,17 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     </message>
     <message>
         <location line="+13"/>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>&quot;%1&quot; is missing</source>
         <translation>„%1“ fehlt</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-105"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>„%1“ ist nicht %2</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -731,7 +731,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
         <translation>„saved“ ist kein Datum mit Uhrzeit</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location line="+5"/>
         <source>it is too large for a configuration file</source>
         <translation>sie ist zu groß für eine Konfigurationsdatei</translation>
@@ -753,7 +753,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
         <translation>Die Sicherungskopie kann nicht geschrieben werden: </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Cannot make the file private: </source>
         <translation>Die Datei kann nicht privat gemacht werden: </translation>
     </message>
@@ -916,7 +916,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+7"/>
         <location line="+6"/>
         <source>Not seen since %1</source>
-        <translation>Seit %1 nicht gesehen</translation>
+        <translation>Nicht gesehen seit %1</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -2171,7 +2171,7 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+6"/>
         <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
-        <translation>Verdaline Admin arbeitet ohne den Bestand weiter: Suche, Konfiguration und Tests funktionieren wie bisher, aber nichts wird festgehalten.</translation>
+        <translation>Verdaline Admin arbeitet ohne den Bestand weiter: Suche, Konfiguration und Tests funktionieren wie bisher, aber nichts wird vermerkt.</translation>
     </message>
     <message>
         <location line="+6"/>

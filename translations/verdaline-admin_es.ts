@@ -12,7 +12,7 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
+        <location filename="../src/discovery/addressranges.cpp" line="+37"/>
         <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
         <translation>No se puede leer &quot;%1&quot;: indique una dirección como 192.168.2.7, un rango como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, o una red como 192.168.2.0/24.</translation>
     </message>
@@ -98,7 +98,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>Hacer una copia de seguridad de la configuración de cada controlador listado en una carpeta.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+28"/>
+        <location filename="../cli/clicommand.cpp" line="+27"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Enviar también la solicitud a cada dirección de RANGES (unicast; para controladores detrás de un router): direcciones, rangos como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, redes como 192.168.2.0/24 (de /16 a /32), separados por espacios o comas; como máximo 65.536 direcciones en total. Puede indicarse más de una vez.</translation>
     </message>
@@ -113,7 +113,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>Aceptar respuestas durante SECONDS (de 0.1 a 60; 2 por omisión) después de la última solicitud de un sondeo, o después del inicio.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+41"/>
         <source>Show this help and end.</source>
         <translation>Mostrar esta ayuda y terminar.</translation>
     </message>
@@ -133,13 +133,13 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <location line="+20"/>
         <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
 </source>
-        <translation>verdaline: el archivo se deja como está. La ventana de Verdaline Admin ofrece apartarlo con un nombre con fecha y empezar un inventario nuevo.
+        <translation>verdaline: el archivo se deja como está. La ventana de Verdaline Admin ofrece apartarlo con un nombre fechado y empezar un inventario nuevo.
 </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
-        <translation>Registrar los controladores que respondieron en el sitio NAME del inventario (un controlador que ya pertenece a otro sitio se queda en él). Por omisión: el sitio cuyos controladores conocidos respondieron más o, si no, el último usado.</translation>
+        <translation>Registrar los controladores oídos en el sitio NAME del inventario (un controlador que ya pertenece a otro sitio se queda en él). Por omisión: el sitio cuyos controladores conocidos respondieron más o, si no, el último usado.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -172,13 +172,11 @@ talked to, by site, with where and how it was last found, when it was first and 
 its versions, its last backup and its notes. Nothing is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation>Muestra el inventario: cada controlador del que Verdaline Admin y este comando han recibido
-respuesta o con el que han hablado, por sitio, con dónde y cómo se encontró por última vez,
-cuándo respondió por primera y por última vez, sus versiones, su última copia de seguridad y sus
-notas. No se envía nada.
+        <translation>Muestra el inventario: cada controlador que Verdaline Admin y este comando han oído o con el que
+han hablado, por sitio, con dónde y cómo se encontró por última vez, cuándo se vio por primera y
+por última vez, sus versiones, su última copia de seguridad y sus notas. No se envía nada.
 
-Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se puede leer el
-inventario.</translation>
+Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se puede leer el inventario.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -188,7 +186,7 @@ inventario.</translation>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde un valor es desconocido).</translation>
+        <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde se desconoce un valor).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -204,7 +202,7 @@ inventario.</translation>
     <message>
         <location line="+28"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
-        <translation>Mostrar los controladores que Verdaline Admin conoce, por sitio.</translation>
+        <translation>Mostrar los controladores que Verdaline Admin recuerda, por sitio.</translation>
     </message>
     <message>
         <location filename="../cli/listcommand.cpp" line="+27"/>
@@ -212,7 +210,7 @@ inventario.</translation>
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+27"/>
+        <location filename="../cli/main.cpp" line="+29"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -246,17 +244,17 @@ Opciones:
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>idioma desconocido &quot;%1&quot;: --lang admite uno de %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+29"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>opción desconocida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no command given.</source>
         <translation>no se indicó ningún comando.</translation>
     </message>
@@ -660,7 +658,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ConfigurationFile</name>
     <message>
-        <location filename="../src/config/configurationfile.cpp" line="+87"/>
+        <location filename="../src/config/configurationfile.cpp" line="+81"/>
         <source>text</source>
         <translation>texto</translation>
     </message>
@@ -686,17 +684,17 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="+13"/>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>&quot;%1&quot; is missing</source>
         <translation>falta &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-105"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>&quot;%1&quot; no es %2</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
@@ -731,7 +729,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
         <translation>&quot;saved&quot; no es una fecha y hora</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location line="+5"/>
         <source>it is too large for a configuration file</source>
         <translation>es demasiado grande para un archivo de configuración</translation>
@@ -753,7 +751,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
         <translation>No se puede escribir la copia de seguridad </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Cannot make the file private: </source>
         <translation>No se puede hacer privado el archivo: </translation>
     </message>
@@ -910,7 +908,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location line="+2"/>
         <source>Never seen</source>
-        <translation>Nunca ha respondido</translation>
+        <translation>Nunca respondió</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2171,12 +2169,12 @@ Después haga clic en Buscar para volver a buscar.</translation>
     <message>
         <location line="+6"/>
         <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
-        <translation>Verdaline Admin continúa sin el inventario: la detección, la configuración y las pruebas funcionan como antes, pero no se recuerda nada.</translation>
+        <translation>Verdaline Admin sigue sin el inventario: la detección, la configuración y las pruebas funcionan como antes, pero no se recuerda nada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
-        <translation>¿Apartar el archivo dañado con un nombre con fecha y empezar un inventario nuevo y vacío?</translation>
+        <translation>¿Apartar el archivo dañado con un nombre fechado y empezar un inventario nuevo y vacío?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2519,17 +2517,17 @@ Después haga clic en Buscar para volver a buscar.</translation>
     <message>
         <location line="+7"/>
         <source>Local  (No Remote Scheduling Service)</source>
-        <translation>Local  (sin servicio de programación remoto)</translation>
+        <translation>Local  (sin programación remota)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Poll Mode  (Device Polls Scheduling Service)</source>
-        <translation>Consulta  (el dispositivo consulta el servicio de programación)</translation>
+        <translation>Consulta  (el dispositivo consulta al servidor)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Direct Mode  (Scheduling Server Initiates Event)</source>
-        <translation>Directo  (el servidor de programación inicia el evento)</translation>
+        <translation>Directo  (el servidor inicia el evento)</translation>
     </message>
     <message>
         <location line="+7"/>

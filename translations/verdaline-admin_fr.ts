@@ -12,7 +12,7 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
+        <location filename="../src/discovery/addressranges.cpp" line="+37"/>
         <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: indiquez une adresse comme 192.168.2.7, une plage comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, ou un réseau comme 192.168.2.0/24.</translation>
     </message>
@@ -99,7 +99,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+28"/>
+        <location filename="../cli/clicommand.cpp" line="+27"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Envoyer aussi la requête à chaque adresse de RANGES (unicast&#xa0;; pour les contrôleurs derrière un routeur)&#xa0;: adresses, plages comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, réseaux comme 192.168.2.0/24 (de /16 à /32), séparés par des espaces ou des virgules&#xa0;; au plus 65&#xa0;536 adresses au total. Peut être indiqué plusieurs fois.</translation>
     </message>
@@ -114,7 +114,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>Accepter les réponses pendant SECONDS (de 0.1 à 60, 2 par défaut) après la dernière requête d&apos;un sondage, ou après le démarrage.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+41"/>
         <source>Show this help and end.</source>
         <translation>Afficher cette aide et terminer.</translation>
     </message>
@@ -173,13 +173,13 @@ talked to, by site, with where and how it was last found, when it was first and 
 its versions, its last backup and its notes. Nothing is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation>Affiche l&apos;inventaire&#xa0;: chaque contrôleur dont Verdaline Admin et cette commande ont reçu une
-réponse ou avec lequel ils ont communiqué, par site, avec où et comment il a été trouvé la dernière
-fois, quand il a répondu pour la première et la dernière fois, ses versions, sa dernière sauvegarde
-et ses notes. Rien n&apos;est envoyé.
+        <translation>Affiche l&apos;inventaire&#xa0;: chaque contrôleur que Verdaline Admin et cette commande ont entendu ou
+avec lequel ils ont communiqué, par site, avec où et comment il a été trouvé en dernier, quand il
+a répondu pour la première et la dernière fois, ses versions, sa dernière sauvegarde et ses notes.
+Rien n&apos;est envoyé.
 
-Code de sortie&#xa0;: 0 quand il a été affiché, 1 en cas d&apos;erreur d&apos;utilisation, 5 quand
-l&apos;inventaire ne peut pas être lu.</translation>
+Code de sortie&#xa0;: 0 quand il a été affiché, 1 en cas d&apos;erreur d&apos;utilisation, 5 quand l&apos;inventaire
+ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -205,7 +205,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
     <message>
         <location line="+28"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
-        <translation>Afficher les contrôleurs que Verdaline Admin connaît, par site.</translation>
+        <translation>Afficher les contrôleurs dont Verdaline Admin se souvient, par site.</translation>
     </message>
     <message>
         <location filename="../cli/listcommand.cpp" line="+27"/>
@@ -213,7 +213,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+27"/>
+        <location filename="../cli/main.cpp" line="+29"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -247,17 +247,17 @@ Options&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+29"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no command given.</source>
         <translation>aucune commande indiquée.</translation>
     </message>
@@ -661,7 +661,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ConfigurationFile</name>
     <message>
-        <location filename="../src/config/configurationfile.cpp" line="+87"/>
+        <location filename="../src/config/configurationfile.cpp" line="+81"/>
         <source>text</source>
         <translation>du texte</translation>
     </message>
@@ -687,17 +687,17 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="+13"/>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>&quot;%1&quot; is missing</source>
         <translation>«&#xa0;%1&#xa0;» manque</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-105"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -732,7 +732,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
         <translation>«&#xa0;saved&#xa0;» n&apos;est pas une date et heure</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location line="+5"/>
         <source>it is too large for a configuration file</source>
         <translation>il est trop volumineux pour un fichier de configuration</translation>
@@ -754,7 +754,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
         <translation>Impossible d&apos;écrire la sauvegarde </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Cannot make the file private: </source>
         <translation>Impossible de rendre le fichier privé&#xa0;: </translation>
     </message>
@@ -917,17 +917,17 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+7"/>
         <location line="+6"/>
         <source>Not seen since %1</source>
-        <translation>Aucune réponse depuis %1</translation>
+        <translation>Sans réponse depuis le %1</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Not seen for 1 day</source>
-        <translation>Aucune réponse depuis 1 jour</translation>
+        <translation>Sans réponse depuis 1 jour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not seen for %1 days</source>
-        <translation>Aucune réponse depuis %1 jours</translation>
+        <translation>Sans réponse depuis %1 jours</translation>
     </message>
 </context>
 <context>
@@ -2177,7 +2177,7 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+6"/>
         <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
-        <translation>Mettre de côté le fichier endommagé sous un nom daté et commencer un nouvel inventaire vide&#xa0;?</translation>
+        <translation>Mettre le fichier endommagé de côté sous un nom daté et commencer un nouvel inventaire vide&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2520,17 +2520,17 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+7"/>
         <source>Local  (No Remote Scheduling Service)</source>
-        <translation>Local  (pas de service de programmation distant)</translation>
+        <translation>Local  (sans programmation distante)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Poll Mode  (Device Polls Scheduling Service)</source>
-        <translation>Interrogation  (l&apos;appareil interroge le service de programmation)</translation>
+        <translation>Interrogation  (l&apos;appareil interroge le serveur)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Direct Mode  (Scheduling Server Initiates Event)</source>
-        <translation>Direct  (le serveur de programmation déclenche l&apos;événement)</translation>
+        <translation>Direct  (le serveur déclenche l&apos;événement)</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -29,7 +29,8 @@
 #include "testing/frmDirectRelayTest.h"
 #include "testing/frmSystemTest.h"
 #include "testing/frmVD8TestSetup.h"
-#include "version.h"
+#include "common/datafile.h"
+#include "common/programidentity.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -41,7 +42,6 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace Text = MainWindowMessages;
@@ -173,8 +173,7 @@ bool frmOBlink::Form_Load()
     const QString dataDir = m_platform.paths->dataDir();
 
     // The version line ends with the program's version.
-    ui->lblVersion->setText(
-        ui->lblVersion->text() + Text::revision() + QLatin1String(VERDALINE_VERSION_STRING));
+    ui->lblVersion->setText(ui->lblVersion->text() + Text::revision() + ProgramIdentity::version());
 
     // An empty list; the program's settings, the per-controller settings and
     // the remote controllers are read.
@@ -569,10 +568,10 @@ void frmOBlink::exportListAs()
 
 bool frmOBlink::exportList(const QString &path)
 {
-    QSaveFile file(path);
     const QByteArray csv = ListExport::csv(ListExport::recordsOf(m_discovery->rows()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        m_platform.prompt->message(Text::exportFailed(QDir::toNativeSeparators(path), file.errorString()),
+    QString reason;
+    if (!DataFile::writeWhole(path, csv, &reason)) {
+        m_platform.prompt->message(Text::exportFailed(QDir::toNativeSeparators(path), reason),
             Prompt::Exclamation, Text::title());
         return false;
     }
