@@ -259,6 +259,7 @@ frmInventory::frmInventory(InventorySession &session, Platform &platform, QWidge
     ui->tblInventory->sortByColumn(Site, Qt::AscendingOrder);
     ui->tblInventory->horizontalHeader()->setStretchLastSection(true);
     ui->tblInventory->verticalHeader()->hide();
+    ui->tblInventory->horizontalHeader()->setAccessibleName(tr("Columns"));
     connect(ui->txtFilter, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_filter->setWords(text);
         updateButtons();
