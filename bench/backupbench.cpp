@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
     QList<ConfigBackup::Controller> controllers;
     for (int i = 1; i <= count; ++i) {
         controllers << ConfigBackup::Controller { QStringLiteral("Unit%1").arg(i, 3, 10, QLatin1Char('0')),
-            QStringLiteral("VD8"), QStringLiteral("198.18.1.%1").arg(i), 80 };
+            QStringLiteral("VD8"), QStringLiteral("198.18.1.%1").arg(i), 80, QString() };
     }
     QString message;
     if (!ConfigBackup::prepareFolder(folder, &message)) {

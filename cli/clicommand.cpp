@@ -7,7 +7,6 @@
 #include "platform/qtdatagramsocket.h"
 #include "platform/qtservices.h"
 #include "state/remotedevice.h"
-#include "version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,11 +48,6 @@ namespace {
     }
 
 } // namespace
-
-QString versionText()
-{
-    return QStringLiteral("Verdaline Admin ") + QLatin1String(VERDALINE_VERSION_STRING) + QLatin1Char('\n');
-}
 
 void writeOut(const QByteArray &bytes)
 {

@@ -41,9 +41,6 @@ struct Command
 
 const QList<Command> &commands();
 
-// The program's version line, as the window program prints it.
-QString versionText();
-
 // Text for a terminal or a pipe, in UTF-8.
 void writeOut(const QByteArray &bytes);
 void writeError(const QString &text);

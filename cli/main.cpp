@@ -1,9 +1,11 @@
 // verdaline: Verdaline Admin from a terminal. No display, no widgets: it
 // links the core only. Lab only when it sends: it broadcasts.
 #include "clicommand.h"
+#include "common/programidentity.h"
 
 #include "common/languages.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace Cli {
@@ -49,29 +51,26 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     // The window program's names: the same per-user data folder.
-    QCoreApplication::setApplicationName(QStringLiteral("Verdaline Admin"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Verdaline"));
+    ProgramIdentity::apply();
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    // The program's own options stand before the command; --help wins.
+    // The program's own options stand before the command; the command and
+    // everything after it go to the command as they are. --help wins.
     // --lang takes its code as the next argument or after "=".
-    QStringList own;
-    QString language;
-    bool languageGiven = false;
-    qsizetype commandAt = 0;
-    while (commandAt < arguments.size() && arguments.at(commandAt).startsWith(QLatin1Char('-'))) {
-        const QString &option = arguments.at(commandAt++);
-        if (option == QLatin1String("--lang")) {
-            languageGiven = true;
-            language = arguments.value(commandAt++);
-        } else if (option.startsWith(QLatin1String("--lang="))) {
-            languageGiven = true;
-            language = option.mid(7);
-        } else {
-            own << option;
-        }
-    }
-    commandAt = std::min(commandAt, arguments.size());
+    const QStringList arguments = QCoreApplication::arguments();
+    QCommandLineParser parser;
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption version(QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
+    parser.addOptions({ help, version, lang });
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const bool parsed = parser.parse(arguments);
+    const QStringList positional = parser.positionalArguments();
+    const qsizetype commandAt = arguments.size() - positional.size();
+    // "--lang" with nothing after it names no language.
+    const bool languageGiven
+        = parser.isSet(lang) || (positional.isEmpty() && arguments.last() == QLatin1String("--lang"));
+    const QString language = parser.value(lang);
     // Everything the program writes from here on is in its language: the
     // one asked for, else the locale's.
     const bool languageKnown = Languages::known(language);
@@ -81,25 +80,39 @@ int main(int argc, char *argv[])
                                    .arg(language, Languages::codes().join(QStringLiteral(", "))),
             programHelp());
     }
-    const auto has = [&own](const char *shortName, const char *longName) {
-        return own.contains(QLatin1String(shortName)) || own.contains(QLatin1String(longName));
-    };
-    if (has("-h", "--help")) {
+    if (parser.isSet(help)) {
         Cli::writeOut(programHelp().toUtf8());
         return Cli::Ran;
     }
-    if (has("-v", "--version")) {
-        Cli::writeOut(Cli::versionText().toUtf8());
+    if (parser.isSet(version)) {
+        Cli::writeOut(ProgramIdentity::versionLine().toUtf8());
         return Cli::Ran;
     }
-    if (!own.isEmpty())
-        return Cli::usageError(Cli::Texts::tr("unknown option \"%1\".").arg(own.first()), programHelp());
-    if (commandAt >= arguments.size())
+    if (!parsed) {
+        // Named as given: the first argument before the command that is none
+        // of the program's own options.
+        const QStringList own { QStringLiteral("-h"), QStringLiteral("--help"), QStringLiteral("-v"),
+            QStringLiteral("--version"), QStringLiteral("--") };
+        QString given = parser.unknownOptionNames().value(0);
+        for (qsizetype i = 1; i < commandAt; ++i) {
+            const QString &option = arguments.at(i);
+            if (option == QLatin1String("--lang")) {
+                ++i;
+                continue;
+            }
+            if (!own.contains(option) && !option.startsWith(QLatin1String("--lang="))) {
+                given = option;
+                break;
+            }
+        }
+        return Cli::usageError(Cli::Texts::tr("unknown option \"%1\".").arg(given), programHelp());
+    }
+    if (positional.isEmpty())
         return Cli::usageError(Cli::Texts::tr("no command given."), programHelp());
-    const QString name = arguments.at(commandAt);
+    const QString name = positional.first();
     for (const Cli::Command &c : Cli::commands()) {
         if (c.name == name)
-            return c.run(arguments.mid(commandAt));
+            return c.run(positional);
     }
     return Cli::usageError(Cli::Texts::tr("unknown command \"%1\".").arg(name), programHelp());
 }

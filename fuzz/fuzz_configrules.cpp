@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (pieces.size() > qsizetype(std::size(boxes)) + 1 && !pieces.last().isEmpty()) {
         const uchar choice = uchar(pieces.last().at(0));
-        form.mode = int(choice % 4) - 1;
+        form.mode = choice % 4 != 0 ? std::optional(OperatingMode(choice % 4 - 1)) : std::nullopt;
         form.dhcp = (choice & 0x10) != 0;
     }
 

@@ -740,7 +740,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+101"/>
+        <location filename="../src/device/controllerwindow.h" line="+100"/>
         <source>Talking to the controller</source>
         <translation>Verbindung mit dem Steuergerät</translation>
     </message>
@@ -864,7 +864,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Zeitüberschreitung der Anfrage</translation>
     </message>
     <message>
-        <location filename="../src/platform/qthttpfetch.cpp" line="+147"/>
+        <location filename="../src/platform/qthttpfetch.cpp" line="+150"/>
         <source>Another request is under way</source>
         <translation>Eine andere Anfrage läuft bereits</translation>
     </message>
@@ -893,6 +893,43 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
 </context>
 <context>
+    <name>InventorySession</name>
+    <message>
+        <location filename="../src/inventory/inventorysession.cpp" line="+44"/>
+        <source>Site: %1</source>
+        <translation>Standort: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStatus</name>
+    <message>
+        <location line="+51"/>
+        <source>Answering</source>
+        <translation>Antwortet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Never seen</source>
+        <translation>Nie gesehen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Not seen since %1</source>
+        <translation>Nicht gesehen seit %1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Not seen for 1 day</source>
+        <translation>Seit 1 Tag nicht gesehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not seen for %1 days</source>
+        <translation>Seit %1 Tagen nicht gesehen</translation>
+    </message>
+</context>
+<context>
     <name>InventoryStore</name>
     <message>
         <location filename="../src/inventory/inventorystore.cpp" line="+148"/>
@@ -907,7 +944,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+10"/>
         <location line="+446"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
@@ -1943,7 +1980,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Suchpakete werden gesendet... Bitte warten...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Discovering</source>
         <translation>Suche läuft</translation>
     </message>
@@ -2130,6 +2167,21 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
         <location line="+7"/>
         <source>  Rev. </source>
         <translation>  Rev. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
+        <translation>Verdaline Admin arbeitet ohne den Bestand weiter: Suche, Konfiguration und Tests funktionieren wie bisher, aber nichts wird vermerkt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
+        <translation>Die beschädigte Datei unter einem Namen mit Datum beiseitelegen und einen neuen, leeren Bestand beginnen?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The damaged inventory was set aside as %1.</source>
+        <translation>Der beschädigte Bestand wurde als %1 beiseitegelegt.</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,14 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/backupcommand.cpp" line="+36"/>
+        <location filename="../cli/backupcommand.cpp" line="+60"/>
+        <source>verdaline: the backups are not recorded in the inventory.
+</source>
+        <translation>verdaline: las copias de seguridad no se registran en el inventario.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Backs up the configuration of every controller into FOLDER: the controllers are listed as
 &quot;verdaline list&quot; lists them, then each is read with the password saved for it in Verdaline
 Admin, else the default password of Verdaline Admin&apos;s settings. One file per controller,
@@ -59,7 +66,7 @@ Estado de salida: 0 cuando se guardaron todos los controladores, 3 cuando alguno
 error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir en la carpeta.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Read at most N controllers at once (1 to 32, default 8).</source>
         <translation>Leer como máximo N controladores a la vez (de 1 a 32; 8 por omisión).</translation>
     </message>
@@ -75,7 +82,8 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../cli/listcommand.cpp" line="+34"/>
+        <location filename="../cli/inventorycommand.cpp" line="+37"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
@@ -85,12 +93,12 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>--jobs admite un número de 1 a 32, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Back up the configuration of every controller listed into a folder.</source>
         <translation>Hacer una copia de seguridad de la configuración de cada controlador listado en una carpeta.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+25"/>
+        <location filename="../cli/clicommand.cpp" line="+28"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Enviar también la solicitud a cada dirección de RANGES (unicast; para controladores detrás de un router): direcciones, rangos como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, redes como 192.168.2.0/24 (de /16 a /32), separados por espacios o comas; como máximo 65.536 direcciones en total. Puede indicarse más de una vez.</translation>
     </message>
@@ -122,7 +130,27 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-18"/>
+        <location line="+20"/>
+        <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
+</source>
+        <translation>verdaline: el archivo se deja como está. La ventana de Verdaline Admin ofrece apartarlo con un nombre fechado y empezar un inventario nuevo.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
+        <translation>Registrar los controladores oídos en el sitio NAME del inventario (un controlador que ya pertenece a otro sitio se queda en él). Por omisión: el sitio cuyos controladores conocidos respondieron más o, si no, el último usado.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+6"/>
+        <source>verdaline: the controllers are not recorded in the inventory.
+</source>
+        <translation>verdaline: los controladores no se registran en el inventario.
+</translation>
+    </message>
+    <message>
+        <location filename="../cli/listcommand.cpp" line="-19"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -133,22 +161,56 @@ Verdaline Admin y después cada controlador que responde a la solicitud de detec
 el nombre, el tipo, la dirección, el puerto HTTP y cómo se encontró: broadcast, probe o remote.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header name,type,address,port,found) or json (an array of objects with those keys).</source>
         <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera name,type,address,port,found) o json (una matriz de objetos con esas claves).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../cli/inventorycommand.cpp" line="-20"/>
+        <source>Prints the inventory: every controller Verdaline Admin and this command have heard from or
+talked to, by site, with where and how it was last found, when it was first and last seen,
+its versions, its last backup and its notes. Nothing is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation>Muestra el inventario: cada controlador que Verdaline Admin y este comando han oído o con el que
+han hablado, por sitio, con dónde y cómo se encontró por última vez, cuándo se vio por primera y
+por última vez, sus versiones, su última copia de seguridad y sus notas. No se envía nada.
+
+Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se puede leer el inventario.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only the controllers of the site NAME.</source>
+        <translation>Solo los controladores del sitio NAME.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde se desconoce un valor).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../cli/listcommand.cpp" line="+14"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>--site takes the name of a site.</source>
+        <translation>--site admite el nombre de un sitio.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Print the controllers Verdaline Admin remembers, by site.</source>
+        <translation>Mostrar los controladores que Verdaline Admin recuerda, por sitio.</translation>
+    </message>
+    <message>
+        <location filename="../cli/listcommand.cpp" line="+27"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+26"/>
+        <location filename="../cli/main.cpp" line="+27"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -458,7 +520,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+72"/>
+        <location filename="../src/config/configprintout.cpp" line="+73"/>
         <source>(L) Local Mode</source>
         <translation>(L) Modo local</translation>
     </message>
@@ -483,7 +545,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
         <translation>No activo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Date:  </source>
         <translation>Fecha:  </translation>
     </message>
@@ -676,7 +738,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+101"/>
+        <location filename="../src/device/controllerwindow.h" line="+100"/>
         <source>Talking to the controller</source>
         <translation>Comunicando con el controlador</translation>
     </message>
@@ -800,7 +862,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Se agotó el tiempo de espera de la solicitud</translation>
     </message>
     <message>
-        <location filename="../src/platform/qthttpfetch.cpp" line="+147"/>
+        <location filename="../src/platform/qthttpfetch.cpp" line="+150"/>
         <source>Another request is under way</source>
         <translation>Hay otra solicitud en curso</translation>
     </message>
@@ -821,6 +883,51 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
 </context>
 <context>
+    <name>InventoryRecorder</name>
+    <message>
+        <location filename="../src/inventory/inventoryrecorder.cpp" line="+27"/>
+        <source>My Site</source>
+        <translation>Mi sitio</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySession</name>
+    <message>
+        <location filename="../src/inventory/inventorysession.cpp" line="+44"/>
+        <source>Site: %1</source>
+        <translation>Sitio: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStatus</name>
+    <message>
+        <location line="+51"/>
+        <source>Answering</source>
+        <translation>Responde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Never seen</source>
+        <translation>Nunca respondió</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Not seen since %1</source>
+        <translation>Sin respuesta desde %1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Not seen for 1 day</source>
+        <translation>Sin respuesta desde hace 1 día</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not seen for %1 days</source>
+        <translation>Sin respuesta desde hace %1 días</translation>
+    </message>
+</context>
+<context>
     <name>InventoryStore</name>
     <message>
         <location filename="../src/inventory/inventorystore.cpp" line="+148"/>
@@ -835,7 +942,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+10"/>
         <location line="+446"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
@@ -1871,7 +1978,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Enviando paquetes de detección... Espere...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Discovering</source>
         <translation>Detectando</translation>
     </message>
@@ -2058,6 +2165,21 @@ Después haga clic en Buscar para volver a buscar.</translation>
         <location line="+7"/>
         <source>  Rev. </source>
         <translation>  Rev. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
+        <translation>Verdaline Admin sigue sin el inventario: la detección, la configuración y las pruebas funcionan como antes, pero no se recuerda nada.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
+        <translation>¿Apartar el archivo dañado con un nombre fechado y empezar un inventario nuevo y vacío?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The damaged inventory was set aside as %1.</source>
+        <translation>El inventario dañado se apartó como %1.</translation>
     </message>
 </context>
 <context>
@@ -2395,17 +2517,17 @@ Después haga clic en Buscar para volver a buscar.</translation>
     <message>
         <location line="+7"/>
         <source>Local  (No Remote Scheduling Service)</source>
-        <translation>Local  (sin servicio de programación remoto)</translation>
+        <translation>Local  (sin programación remota)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Poll Mode  (Device Polls Scheduling Service)</source>
-        <translation>Consulta  (el dispositivo consulta el servicio de programación)</translation>
+        <translation>Consulta  (el dispositivo consulta al servidor)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Direct Mode  (Scheduling Server Initiates Event)</source>
-        <translation>Directo  (el servidor de programación inicia el evento)</translation>
+        <translation>Directo  (el servidor inicia el evento)</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -40,7 +40,14 @@
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../cli/backupcommand.cpp" line="+36"/>
+        <location filename="../cli/backupcommand.cpp" line="+60"/>
+        <source>verdaline: the backups are not recorded in the inventory.
+</source>
+        <translation>verdaline&#xa0;: les sauvegardes ne sont pas enregistrées dans l&apos;inventaire.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Backs up the configuration of every controller into FOLDER: the controllers are listed as
 &quot;verdaline list&quot; lists them, then each is read with the password saved for it in Verdaline
 Admin, else the default password of Verdaline Admin&apos;s settings. One file per controller,
@@ -60,7 +67,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
 être écrit.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Read at most N controllers at once (1 to 32, default 8).</source>
         <translation>Lire au plus N contrôleurs à la fois (de 1 à 32, 8 par défaut).</translation>
     </message>
@@ -76,7 +83,8 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../cli/listcommand.cpp" line="+34"/>
+        <location filename="../cli/inventorycommand.cpp" line="+37"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -86,12 +94,12 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>--jobs attend un nombre de 1 à 32, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Back up the configuration of every controller listed into a folder.</source>
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+25"/>
+        <location filename="../cli/clicommand.cpp" line="+28"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Envoyer aussi la requête à chaque adresse de RANGES (unicast&#xa0;; pour les contrôleurs derrière un routeur)&#xa0;: adresses, plages comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, réseaux comme 192.168.2.0/24 (de /16 à /32), séparés par des espaces ou des virgules&#xa0;; au plus 65&#xa0;536 adresses au total. Peut être indiqué plusieurs fois.</translation>
     </message>
@@ -123,7 +131,27 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-18"/>
+        <location line="+20"/>
+        <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
+</source>
+        <translation>verdaline&#xa0;: le fichier est laissé tel quel. La fenêtre de Verdaline Admin propose de le mettre de côté sous un nom daté et de commencer un nouvel inventaire.
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
+        <translation>Enregistrer les contrôleurs entendus dans le site NAME de l&apos;inventaire (un contrôleur qui appartient déjà à un autre site y reste). Par défaut&#xa0;: le site dont les contrôleurs connus ont le plus répondu, sinon le dernier utilisé.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+6"/>
+        <source>verdaline: the controllers are not recorded in the inventory.
+</source>
+        <translation>verdaline&#xa0;: les contrôleurs ne sont pas enregistrés dans l&apos;inventaire.
+</translation>
+    </message>
+    <message>
+        <location filename="../cli/listcommand.cpp" line="-19"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -134,22 +162,58 @@ entrée, 8089 en sortie), dans l&apos;ordre d&apos;arrivée des réponses. Chacu
 son type, son adresse, son port HTTP et la façon dont il a été trouvé&#xa0;: broadcast, probe ou remote.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header name,type,address,port,found) or json (an array of objects with those keys).</source>
         <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête name,type,address,port,found) ou json (un tableau d&apos;objets avec ces clés).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../cli/inventorycommand.cpp" line="-20"/>
+        <source>Prints the inventory: every controller Verdaline Admin and this command have heard from or
+talked to, by site, with where and how it was last found, when it was first and last seen,
+its versions, its last backup and its notes. Nothing is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation>Affiche l&apos;inventaire&#xa0;: chaque contrôleur que Verdaline Admin et cette commande ont entendu ou
+avec lequel ils ont communiqué, par site, avec où et comment il a été trouvé en dernier, quand il
+a répondu pour la première et la dernière fois, ses versions, sa dernière sauvegarde et ses notes.
+Rien n&apos;est envoyé.
+
+Code de sortie&#xa0;: 0 quand il a été affiché, 1 en cas d&apos;erreur d&apos;utilisation, 5 quand l&apos;inventaire
+ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Only the controllers of the site NAME.</source>
+        <translation>Seulement les contrôleurs du site NAME.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location filename="../cli/listcommand.cpp" line="+14"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>--site takes the name of a site.</source>
+        <translation>--site attend le nom d&apos;un site.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Print the controllers Verdaline Admin remembers, by site.</source>
+        <translation>Afficher les contrôleurs dont Verdaline Admin se souvient, par site.</translation>
+    </message>
+    <message>
+        <location filename="../cli/listcommand.cpp" line="+27"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+26"/>
+        <location filename="../cli/main.cpp" line="+27"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -459,7 +523,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+72"/>
+        <location filename="../src/config/configprintout.cpp" line="+73"/>
         <source>(L) Local Mode</source>
         <translation>(L) Mode local</translation>
     </message>
@@ -484,7 +548,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
         <translation>Inactif</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Date:  </source>
         <translation>Date&#xa0;:  </translation>
     </message>
@@ -677,7 +741,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+101"/>
+        <location filename="../src/device/controllerwindow.h" line="+100"/>
         <source>Talking to the controller</source>
         <translation>Communication avec le contrôleur</translation>
     </message>
@@ -801,7 +865,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Le délai de la requête est dépassé</translation>
     </message>
     <message>
-        <location filename="../src/platform/qthttpfetch.cpp" line="+147"/>
+        <location filename="../src/platform/qthttpfetch.cpp" line="+150"/>
         <source>Another request is under way</source>
         <translation>Une autre requête est en cours</translation>
     </message>
@@ -822,6 +886,51 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
 </context>
 <context>
+    <name>InventoryRecorder</name>
+    <message>
+        <location filename="../src/inventory/inventoryrecorder.cpp" line="+27"/>
+        <source>My Site</source>
+        <translation>Mon site</translation>
+    </message>
+</context>
+<context>
+    <name>InventorySession</name>
+    <message>
+        <location filename="../src/inventory/inventorysession.cpp" line="+44"/>
+        <source>Site: %1</source>
+        <translation>Site&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>InventoryStatus</name>
+    <message>
+        <location line="+51"/>
+        <source>Answering</source>
+        <translation>Répond</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Never seen</source>
+        <translation>N&apos;a jamais répondu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+6"/>
+        <source>Not seen since %1</source>
+        <translation>Sans réponse depuis le %1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Not seen for 1 day</source>
+        <translation>Sans réponse depuis 1 jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not seen for %1 days</source>
+        <translation>Sans réponse depuis %1 jours</translation>
+    </message>
+</context>
+<context>
     <name>InventoryStore</name>
     <message>
         <location filename="../src/inventory/inventorystore.cpp" line="+148"/>
@@ -836,7 +945,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+6"/>
+        <location line="+10"/>
         <location line="+446"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
@@ -1872,7 +1981,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Envoi des paquets de détection... Veuillez patienter...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Discovering</source>
         <translation>Détection</translation>
     </message>
@@ -2059,6 +2168,21 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
         <location line="+7"/>
         <source>  Rev. </source>
         <translation>  Rév. </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
+        <translation>Verdaline Admin continue sans l&apos;inventaire&#xa0;: la détection, la configuration et les tests fonctionnent comme avant, mais rien n&apos;est mémorisé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
+        <translation>Mettre le fichier endommagé de côté sous un nom daté et commencer un nouvel inventaire vide&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The damaged inventory was set aside as %1.</source>
+        <translation>L&apos;inventaire endommagé a été mis de côté sous le nom %1.</translation>
     </message>
 </context>
 <context>
@@ -2396,17 +2520,17 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+7"/>
         <source>Local  (No Remote Scheduling Service)</source>
-        <translation>Local  (pas de service de programmation distant)</translation>
+        <translation>Local  (sans programmation distante)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Poll Mode  (Device Polls Scheduling Service)</source>
-        <translation>Interrogation  (l&apos;appareil interroge le service de programmation)</translation>
+        <translation>Interrogation  (l&apos;appareil interroge le serveur)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Direct Mode  (Scheduling Server Initiates Event)</source>
-        <translation>Direct  (le serveur de programmation déclenche l&apos;événement)</translation>
+        <translation>Direct  (le serveur déclenche l&apos;événement)</translation>
     </message>
     <message>
         <location line="+7"/>

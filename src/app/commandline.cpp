@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "version.h"
+#include "common/programidentity.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -39,8 +39,7 @@ Outcome evaluate(const QStringList &arguments)
         out.text = text;
     } else if (parser.isSet(version)) {
         out.exit = true;
-        out.text = QStringLiteral("Verdaline Admin ") + QLatin1String(VERDALINE_VERSION_STRING)
-            + QLatin1Char('\n');
+        out.text = ProgramIdentity::versionLine();
     }
     return out;
 }

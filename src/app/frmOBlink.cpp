@@ -30,7 +30,8 @@
 #include "testing/frmDirectRelayTest.h"
 #include "testing/frmSystemTest.h"
 #include "testing/frmVD8TestSetup.h"
-#include "version.h"
+#include "common/datafile.h"
+#include "common/programidentity.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -43,7 +44,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace Text = MainWindowMessages;
@@ -178,8 +178,7 @@ bool frmOBlink::Form_Load()
     const QString dataDir = m_platform.paths->dataDir();
 
     // The version line ends with the program's version.
-    ui->lblVersion->setText(
-        ui->lblVersion->text() + Text::revision() + QLatin1String(VERDALINE_VERSION_STRING));
+    ui->lblVersion->setText(ui->lblVersion->text() + Text::revision() + ProgramIdentity::version());
 
     // An empty list; the program's settings, the per-controller settings and
     // the remote controllers are read.
@@ -575,10 +574,10 @@ void frmOBlink::exportListAs()
 
 bool frmOBlink::exportList(const QString &path)
 {
-    QSaveFile file(path);
     const QByteArray csv = ListExport::csv(ListExport::recordsOf(m_discovery->rows()));
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
-        m_platform.prompt->message(Text::exportFailed(QDir::toNativeSeparators(path), file.errorString()),
+    QString reason;
+    if (!DataFile::writeWhole(path, csv, &reason)) {
+        m_platform.prompt->message(Text::exportFailed(QDir::toNativeSeparators(path), reason),
             Prompt::Exclamation, Text::title());
         return false;
     }

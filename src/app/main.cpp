@@ -2,6 +2,7 @@
 #include "app/frmOBlink.h"
 #include "inventory/inventorysession.h"
 #include "common/languages.h"
+#include "common/programidentity.h"
 #include "platform/qtplatform.h"
 #include "platform/uidesktop.h"
 #include "platform/uiprogramend.h"
@@ -25,8 +26,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Verdaline Admin"));
-    QApplication::setOrganizationName(QStringLiteral("Verdaline"));
+    ProgramIdentity::apply();
     Desktop::applyIdentity(app);
     // The main window ends the program when it closes; controller windows
     // come and go while it is hidden.

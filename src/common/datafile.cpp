@@ -58,6 +58,15 @@ QString backupNotWritten(const QString &backup)
 
 } // namespace
 
+bool writeWhole(const QString &path, const QByteArray &content, QString *errorText)
+{
+    QSaveFile out(path);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+        return fail(errorText, out.errorString());
+    return true;
+}
+
 bool writeWithBackup(const QString &path, const QStringList &lines, QString *errorText, Access access)
 {
     const bool ownerOnly = access == Access::OwnerOnly;

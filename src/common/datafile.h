@@ -18,6 +18,12 @@ ReadStatus readLines(const QString &path, QStringList *lines);
 // in the same folder.
 QString backupPath(const QString &path);
 
+// Writes the whole file as given, through QSaveFile: the file keeps its old
+// content (or stays absent) until the new content is complete on disk, then
+// the new content takes its name. On failure nothing changes and false is
+// returned with the system's reason. No backup is kept.
+bool writeWhole(const QString &path, const QByteArray &content, QString *errorText = nullptr);
+
 // Who may read a file that is written.
 enum class Access {
     Default, // what the system gives a new file; a replaced file keeps its mode

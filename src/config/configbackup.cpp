@@ -1,5 +1,6 @@
 #include "config/configbackup.h"
 
+#include "common/datafile.h"
 #include "config/configmessages.h"
 #include "config/configrules.h"
 #include "config/configurationfile.h"
@@ -11,7 +12,6 @@
 
 #include <QDir>
 #include <QPointer>
-#include <QSaveFile>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -110,7 +110,7 @@ QList<ConfigBackup::Controller> ConfigBackup::controllersOf(const DeviceRows &ro
 {
     QList<Controller> controllers;
     for (const ListExport::Record &record : ListExport::recordsOf(rows))
-        controllers << Controller { record.name, record.type, record.address, record.port };
+        controllers << Controller(record);
     return controllers;
 }
 
@@ -251,12 +251,12 @@ void ConfigBackup::finish(State &s)
         ++s.failed;
     }
     const QString path = QDir(s.folder).filePath(summaryFileName);
-    QSaveFile out(path);
     const QByteArray text
         = (summaryLines(s.controllers, s.outcomes).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))
               .toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        s.summaryError = ConfigMessages::summaryNotWritten(path, out.errorString());
+    QString reason;
+    if (!DataFile::writeWhole(path, text, &reason))
+        s.summaryError = ConfigMessages::summaryNotWritten(path, reason);
     if (s.owner)
         emit s.owner->finished();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/httpfetch.h"
+#include "state/controllerrecord.h"
 #include "state/saveddevice.h"
 
 #include <QList>
@@ -47,13 +48,7 @@ public:
     using NewFetch = std::function<std::unique_ptr<HttpFetch>()>;
 
     // A listed controller.
-    struct Controller
-    {
-        QString name;
-        QString type;
-        QString address;
-        qint32 port = 0;
-    };
+    using Controller = ControllerRecord;
 
     struct Outcome
     {

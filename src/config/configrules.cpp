@@ -158,31 +158,31 @@ bool dhcpActive(qint16 flags)
     return flags % 2 != 0;
 }
 
-QString modeLetter(int index)
+QString modeLetter(OperatingMode mode)
 {
-    switch (index) {
-    case 0: return QStringLiteral("L");
-    case 1: return QStringLiteral("P");
-    case 2: return QStringLiteral("S");
-    default: return QString();
+    switch (mode) {
+    case OperatingMode::Local: return QStringLiteral("L");
+    case OperatingMode::Poll: return QStringLiteral("P");
+    case OperatingMode::Direct: return QStringLiteral("S");
     }
+    return QString();
 }
 
-int modeIndexFromLetter(const QString &letter)
+std::optional<OperatingMode> modeFromLetter(const QString &letter)
 {
-    for (int i = 0; i < 3; ++i) {
-        if (letter == modeLetter(i))
-            return i;
+    for (OperatingMode mode : { OperatingMode::Local, OperatingMode::Poll, OperatingMode::Direct }) {
+        if (letter == modeLetter(mode))
+            return mode;
     }
-    return -1;
+    return std::nullopt;
 }
 
-int modeIndexFromCode(const QString &omValue)
+std::optional<OperatingMode> modeFromCode(const QString &omValue)
 {
     const qint16 code = integerValue(omValue);
     if (code <= 0)
-        return -1;
-    return modeIndexFromLetter(QString(QChar(ushort(code))));
+        return std::nullopt;
+    return modeFromLetter(QString(QChar(ushort(code))));
 }
 
 qint16 octetValue(const QString &box)
@@ -267,7 +267,7 @@ ConfigForm shownForm(const ConfigSnapshot &snapshot, const BoxLengths &lengths)
     form.port = boxText(snapshot.port, lengths.port, &form.cut.port);
     form.host = boxText(snapshot.host, lengths.host, &form.cut.host);
     form.account = boxText(snapshot.account, lengths.account, &form.cut.account);
-    form.mode = modeIndexFromLetter(snapshot.mode);
+    form.mode = modeFromLetter(snapshot.mode);
     form.dhcp = dhcpActive(snapshot.dhcpFlags);
     for (const AddressGroup &group : addressGroups) {
         for (std::size_t i = 0; i < 4; ++i) {
@@ -293,7 +293,7 @@ QList<UpdateStep> planUpdate(const ConfigForm &form, const ConfigSnapshot &snaps
         steps.append({ UpdateStep::Account,
             QStringLiteral("?li=") + queryValue(TextRules::trimBlanks(form.account)), false });
     }
-    const QString letter = modeLetter(form.mode);
+    const QString letter = form.mode ? modeLetter(*form.mode) : QString();
     if (!letter.isEmpty() && letter != snapshot.mode)
         steps.append({UpdateStep::Mode, QStringLiteral("?k8F=") + QString::number(letter.at(0).unicode()), true});
 
@@ -331,7 +331,7 @@ void applyUpdateStep(const UpdateStep &step, const ConfigForm &form, ConfigSnaps
         snapshot.account = TextRules::trimBlanks(form.account);
         break;
     case UpdateStep::Mode: {
-        const QString letter = modeLetter(form.mode);
+        const QString letter = form.mode ? modeLetter(*form.mode) : QString();
         if (!letter.isEmpty())
             snapshot.mode = QString::number(letter.at(0).unicode());
         break;

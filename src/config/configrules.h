@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/configsnapshot.h"
+#include "state/operatingmode.h"
 #include "device/devicerecordset.h"
 
 #include <QList>
@@ -35,12 +36,12 @@ QString macDisplayText(const std::array<QString, 6> &parts);
 // Bit 0 of the DHCP flags word.
 bool dhcpActive(qint16 flags);
 
-// Operating mode: the letters L, P, S by option index 0, 1, 2.
-// From the "om:" value (a character code) to the option index; -1 for none.
-int modeIndexFromCode(const QString &omValue);
-// From the option index to the letter; empty for none.
-QString modeLetter(int index);
-int modeIndexFromLetter(const QString &letter);
+// Operating mode: the letters L, P, S.
+// From the "om:" value (a character code) to the mode; nothing for none.
+std::optional<OperatingMode> modeFromCode(const QString &omValue);
+QString modeLetter(OperatingMode mode);
+// From the letter to the mode; nothing for any other text.
+std::optional<OperatingMode> modeFromLetter(const QString &letter);
 
 // The boxes that the window had to cut when it filled them from the
 // controller's reply (the controller holds more than a box can show), each
@@ -70,7 +71,7 @@ struct ConfigForm
     QString port; // txthport
     QString host; // txthost
     QString account; // txtaccount
-    int mode = -1; // optOpMode index, -1 when none is selected
+    std::optional<OperatingMode> mode; // optOpMode, nothing when none is selected
     bool dhcp = false; // chkdhcp
     std::array<QString, 4> ip; // txtipaddress
     std::array<QString, 4> mask; // txtnm

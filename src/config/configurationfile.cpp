@@ -1,5 +1,7 @@
 #include "config/configurationfile.h"
 
+#include "common/datafile.h"
+#include "common/dottedquad.h"
 #include "config/configmessages.h"
 #include "config/configrules.h"
 #include "state/devicesession.h"
@@ -9,25 +11,23 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 const QString ConfigurationFile::format = QStringLiteral("verdaline-configuration");
 
 namespace {
 
-// The names of the operating modes by option index.
+// The names of the operating modes, in the order of OperatingMode.
 const std::array<QString, 3> modeNames { QStringLiteral("local"), QStringLiteral("poll"),
     QStringLiteral("direct") };
 
-// The option index of the snapshot's mode: a letter as read, or the
-// character code an update leaves there.
-int modeIndex(const QString &mode)
+// The snapshot's mode: a letter as read, or the character code an update
+// leaves there.
+std::optional<OperatingMode> modeOf(const QString &mode)
 {
-    const int index = ConfigRules::modeIndexFromLetter(mode);
-    if (index >= 0)
-        return index;
-    return ConfigRules::modeIndexFromCode(mode);
+    const std::optional<OperatingMode> letter = ConfigRules::modeFromLetter(mode);
+    if (letter)
+        return letter;
+    return ConfigRules::modeFromCode(mode);
 }
 
 QString dottedText(const ConfigSnapshot::Octets &octets)
@@ -35,20 +35,14 @@ QString dottedText(const ConfigSnapshot::Octets &octets)
     return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
 }
 
-// Four decimal numbers from 0 to 255 joined by dots, nothing else.
+// A dotted quad (common/dottedquad.h), nothing else.
 bool parseDotted(const QString &text, ConfigSnapshot::Octets *octets)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
+    const std::optional<quint32> address = DottedQuad::read(text);
+    if (!address)
         return false;
-    for (int i = 0; i < 4; ++i) {
-        const int value = match.captured(i + 1).toInt();
-        if (value > 255)
-            return false;
-        (*octets)[std::size_t(i)] = qint16(value);
-    }
+    for (int i = 0; i < 4; ++i)
+        (*octets)[std::size_t(i)] = qint16((*address >> (24 - 8 * i)) & 0xFFu);
     return true;
 }
 
@@ -118,18 +112,18 @@ public:
         return octets;
     }
 
-    // -1 for null (no mode set).
-    int mode(const char *name)
+    // Nothing for null (no mode set).
+    std::optional<OperatingMode> mode(const char *name)
     {
         const QJsonValue value = m_object.value(QLatin1String(name));
         if (value.isNull())
-            return -1;
+            return std::nullopt;
         for (std::size_t i = 0; i < modeNames.size(); ++i) {
             if (value.isString() && value.toString() == modeNames[i])
-                return int(i);
+                return OperatingMode(i);
         }
         fail(name, tr("\"local\", \"poll\" or \"direct\""));
-        return -1;
+        return std::nullopt;
     }
 
     const QString &failure() const { return m_failure; }
@@ -166,7 +160,8 @@ ConfigurationFile ConfigurationFile::fromRead(
     const DeviceSession &session, const ConfigSnapshot &config, const QDateTime &saved)
 {
     ConfigurationFile file;
-    file.controller = { session.deviceName, session.deviceType, session.deviceIp, session.devicePort };
+    file.controller
+        = { session.deviceName, session.deviceType, session.deviceIp, session.devicePort, config.macText };
     file.saved = saved.toUTC();
     file.configuration = config;
     return file;
@@ -182,11 +177,11 @@ QByteArray ConfigurationFile::toJson() const
         { QStringLiteral("port"), controller.port },
         { QStringLiteral("mac"), c.macText },
     };
-    const int mode = modeIndex(c.mode);
+    const std::optional<OperatingMode> mode = modeOf(c.mode);
     QJsonObject configurationObject {
         { QStringLiteral("deviceName"), c.name },
         { QStringLiteral("operatingMode"),
-            mode >= 0 ? QJsonValue(modeNames[std::size_t(mode)]) : QJsonValue(QJsonValue::Null) },
+            mode ? QJsonValue(modeNames[std::size_t(*mode)]) : QJsonValue(QJsonValue::Null) },
         { QStringLiteral("schedulingHost"), c.host },
         { QStringLiteral("account"), c.account },
         { QStringLiteral("dhcp"), ConfigRules::dhcpActive(c.dhcpFlags) },
@@ -259,6 +254,7 @@ bool ConfigurationFile::parse(const QByteArray &text, ConfigurationFile *file, Q
     read.controller.port = controller.port("port");
     ConfigSnapshot &c = read.configuration;
     c.macText = controller.text("mac");
+    read.controller.mac = c.macText;
     if (!controller.failure().isEmpty()) {
         *reason = controller.failure();
         return false;
@@ -266,7 +262,8 @@ bool ConfigurationFile::parse(const QByteArray &text, ConfigurationFile *file, Q
 
     Reader values(top.value(QStringLiteral("configuration")).toObject(), QStringLiteral("configuration"));
     c.name = values.text("deviceName");
-    c.mode = ConfigRules::modeLetter(values.mode("operatingMode"));
+    const std::optional<OperatingMode> mode = values.mode("operatingMode");
+    c.mode = mode ? ConfigRules::modeLetter(*mode) : QString();
     c.host = values.text("schedulingHost");
     c.account = values.text("account");
     c.dhcpFlags = values.boolean("dhcp") ? 1 : 0;
@@ -314,14 +311,9 @@ bool ConfigurationFile::read(const QString &path, ConfigurationFile *file, QStri
 
 bool ConfigurationFile::write(const QString &path, QString *message) const
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *message = ConfigMessages::fileNotWritten(path, out.errorString());
-        return false;
-    }
-    const QByteArray text = toJson();
-    if (out.write(text) != text.size() || !out.commit()) {
-        *message = ConfigMessages::fileNotWritten(path, out.errorString());
+    QString reason;
+    if (!DataFile::writeWhole(path, toJson(), &reason)) {
+        *message = ConfigMessages::fileNotWritten(path, reason);
         return false;
     }
     return true;

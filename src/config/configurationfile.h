@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/configsnapshot.h"
+#include "state/controllerrecord.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -42,13 +43,9 @@ public:
     static constexpr qint64 maxFileBytes = 64 * 1024;
 
     // The controller the configuration was read from, as listed.
-    struct Controller
-    {
-        QString name;
-        QString type;
-        QString address;
-        qint32 port = 0;
-    };
+    // Its MAC is the configuration's (configuration.macText); the file
+    // writes that one.
+    using Controller = ControllerRecord;
 
     Controller controller;
     QDateTime saved; // UTC

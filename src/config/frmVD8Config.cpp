@@ -188,7 +188,7 @@ void frmVD8Config::fillFromReply(const DeviceRecordSet &reply)
     ui->txtaccount->setText(shown.account);
     OutsideText::setText(*ui->lblsversion, config.stackVersion);
     OutsideText::setText(*ui->lblaversion, config.applicationVersion);
-    setModeIndex(shown.mode);
+    setMode(shown.mode);
 }
 
 ConfigRules::BoxLengths frmVD8Config::boxLengths() const
@@ -202,8 +202,9 @@ ConfigRules::BoxLengths frmVD8Config::boxLengths() const
     return lengths;
 }
 
-void frmVD8Config::setModeIndex(int index)
+void frmVD8Config::setMode(std::optional<OperatingMode> mode)
 {
+    const int index = mode ? int(*mode) : -1;
     m_optOpMode->setExclusive(false);
     for (QAbstractButton *button : m_optOpMode->buttons())
         button->setChecked(m_optOpMode->id(button) == index);
@@ -217,7 +218,8 @@ ConfigRules::ConfigForm frmVD8Config::readForm() const
     form.port = ui->txthport->text();
     form.host = ui->txthost->text();
     form.account = ui->txtaccount->text();
-    form.mode = m_optOpMode->checkedId();
+    if (m_optOpMode->checkedId() >= 0)
+        form.mode = OperatingMode(m_optOpMode->checkedId());
     form.dhcp = ui->chkdhcp->isChecked();
     for (std::size_t i = 0; i < 4; ++i) {
         form.ip[i] = m_ip[i]->text();
@@ -516,11 +518,11 @@ void frmVD8Config::loadFromFile()
     };
     int changed = 0;
     changed += loadBox(ui->txtdname, loaded.name, m_cut.name);
-    if (loaded.mode >= 0 && loaded.mode != m_optOpMode->checkedId()) {
+    if (loaded.mode && int(*loaded.mode) != m_optOpMode->checkedId()) {
         for (QAbstractButton *option : m_optOpMode->buttons())
             markLoaded(option, false);
-        setModeIndex(loaded.mode);
-        changedControl(m_optOpMode->button(loaded.mode));
+        setMode(loaded.mode);
+        changedControl(m_optOpMode->button(int(*loaded.mode)));
         ++changed;
     }
     changed += loadBox(ui->txthost, loaded.host, m_cut.host);

@@ -74,7 +74,7 @@ private:
     void setUpdateCommandsEnabled(bool enabled);
     void endUpdate();
     void failUpdate(int error);
-    void setModeIndex(int index);
+    void setMode(std::optional<OperatingMode> mode);
     // Puts the focus on the box a refusal is about.
     void focusRefused(const ConfigRules::Refusal &refusal);
     void centreOnScreen();

@@ -1,5 +1,7 @@
 #include "discovery/addressranges.h"
 
+#include "common/dottedquad.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,32 +17,6 @@ namespace {
     {
         Q_DECLARE_TR_FUNCTIONS(AddressRanges)
     };
-
-    // A dotted quad of four decimal numbers from 0 to 255.
-    std::optional<quint32> readAddress(QStringView text)
-    {
-        const QList<QStringView> parts = text.split(QLatin1Char('.'));
-        if (parts.size() != 4)
-            return std::nullopt;
-        quint32 address = 0;
-        for (QStringView part : parts) {
-            const std::optional<int> octet = [part]() -> std::optional<int> {
-                if (part.isEmpty() || part.size() > 3)
-                    return std::nullopt;
-                int value = 0;
-                for (QChar c : part) {
-                    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                        return std::nullopt;
-                    value = value * 10 + (c.unicode() - '0');
-                }
-                return value <= 255 ? std::optional<int>(value) : std::nullopt;
-            }();
-            if (!octet)
-                return std::nullopt;
-            address = (address << 8) | quint32(*octet);
-        }
-        return address;
-    }
 
     // A whole number of 1 to 3 digits.
     std::optional<int> readSmallNumber(QStringView text)
@@ -80,7 +56,7 @@ namespace {
             return false;
         }
         if (slash >= 0) {
-            const std::optional<quint32> address = readAddress(QStringView(part).left(slash));
+            const std::optional<quint32> address = DottedQuad::read(QStringView(part).left(slash));
             const std::optional<int> prefix = readSmallNumber(QStringView(part).mid(slash + 1));
             if (!address || !prefix) {
                 *message = unreadable(part);
@@ -105,10 +81,10 @@ namespace {
         if (dash >= 0) {
             const QStringView from = QStringView(part).left(dash);
             const QStringView to = QStringView(part).mid(dash + 1);
-            const std::optional<quint32> first = readAddress(from);
+            const std::optional<quint32> first = DottedQuad::read(from);
             std::optional<quint32> last;
             if (first && to.contains(QLatin1Char('.'))) {
-                last = readAddress(to);
+                last = DottedQuad::read(to);
             } else if (first) {
                 const std::optional<int> octet = readSmallNumber(to);
                 if (octet && *octet <= 255)
@@ -126,7 +102,7 @@ namespace {
             span->last = *last;
             return true;
         }
-        const std::optional<quint32> address = readAddress(part);
+        const std::optional<quint32> address = DottedQuad::read(part);
         if (!address) {
             *message = unreadable(part);
             return false;

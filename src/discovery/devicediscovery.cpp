@@ -1,8 +1,8 @@
 #include "discovery/devicediscovery.h"
 
+#include "common/dottedquad.h"
 #include "platform/datagramsocket.h"
 
-#include <QHostAddress>
 #include <QTimer>
 
 #include <algorithm>
@@ -47,34 +47,34 @@ void DeviceDiscovery::closeSocket()
 
 void DeviceDiscovery::startSequence()
 {
-    m_tick = 5;
+    m_step = Step::FirstRequest;
     m_timer->setInterval(400);
     m_timer->start();
 }
 
 void DeviceDiscovery::tick()
 {
-    switch (m_tick) {
-    case 5:
+    switch (m_step) {
+    case Step::FirstRequest:
         m_timer->setInterval(900);
-        m_tick = 0;
+        m_step = Step::SecondRequest;
         broadcast();
         break;
-    case 0:
+    case Step::SecondRequest:
         m_timer->setInterval(500);
         broadcast();
-        m_tick = 1;
+        m_step = Step::EndListening;
         emit secondRequestSent();
         break;
-    case 1:
+    case Step::EndListening:
         closeSocket();
         m_timer->setInterval(50);
-        m_tick = 2;
+        m_step = Step::Verdict;
         emit listeningEnded();
         break;
-    case 2: {
+    case Step::Verdict: {
         m_timer->stop();
-        m_tick = 0;
+        m_step = Step::Idle;
         traceDiscovery("verdict", m_rows.count());
         const bool nothing = m_rows.isEmpty();
         emit verdict(nothing);
@@ -82,7 +82,7 @@ void DeviceDiscovery::tick()
             closeSocket();
         break;
     }
-    default:
+    case Step::Idle:
         break;
     }
 }
@@ -159,9 +159,8 @@ bool DeviceDiscovery::probing() const
 
 bool DeviceDiscovery::probes(const QString &address) const
 {
-    bool ok = false;
-    const quint32 value = QHostAddress(address).toIPv4Address(&ok);
-    return ok && probePosition(value) >= 0;
+    const std::optional<quint32> value = DottedQuad::read(address);
+    return value && probePosition(*value) >= 0;
 }
 
 int DeviceDiscovery::probePosition(quint32 address) const
@@ -197,7 +196,7 @@ void DeviceDiscovery::sendProbes()
                 break;
             }
         }
-        m_socket->send(Discovery::request(), QHostAddress(m_probeAddresses.at(m_probeSent)).toString(), port);
+        m_socket->send(Discovery::request(), DottedQuad::text(m_probeAddresses.at(m_probeSent)), port);
         slot = m_probeClock.nsecsElapsed();
         ++m_probeSent;
     }
@@ -217,9 +216,9 @@ void DeviceDiscovery::datagram(const QByteArray &payload, const QString &sourceA
     if (!reply)
         return;
     if (!m_probeIndex.empty()) {
-        bool ok = false;
-        const int position = probePosition(QHostAddress(sourceAddress).toIPv4Address(&ok));
-        reply->entry.probed = ok && position >= 0 && position < m_probeSent;
+        const std::optional<quint32> source = DottedQuad::read(sourceAddress);
+        const int position = source ? probePosition(*source) : -1;
+        reply->entry.probed = position >= 0 && position < m_probeSent;
     }
     emit replyReceived(*reply);
     // Whole-text comparison, case-sensitive, against every row; a burst of

@@ -59,9 +59,17 @@ public:
     // 900 ms later, the answers taken for 500 ms more, the verdict 50 ms
     // after that.
     void startSequence();
+    // What the sequence's next tick does.
+    enum class Step {
+        Idle, // nothing: no sequence is running
+        FirstRequest, // sends the first request
+        SecondRequest, // sends the second request
+        EndListening, // closes the socket: no more answers are taken
+        Verdict, // gives the verdict and ends the sequence
+    };
     // One step of the sequence (the timer's tick).
     void tick();
-    qint16 discoveryTick() const { return m_tick; }
+    Step step() const { return m_step; }
     QTimer *timer() const { return m_timer; }
 
     // One request to 255.255.255.255 and to the directed broadcast of every
@@ -128,6 +136,6 @@ private:
     DeviceRows m_rows;
     qint32 m_portBase = Discovery::defaultPortBase;
     qint32 m_discoveryPort = Discovery::defaultPortBase;
-    qint16 m_tick = 0;
+    Step m_step = Step::Idle;
     bool m_socketBound = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/devicerows.h"
+#include "state/controllerrecord.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,12 +13,9 @@
 // translated: scripts read them.
 namespace ListExport {
 
-struct Record
+// A discovery answer carries no MAC: the record's stays empty.
+struct Record : ControllerRecord
 {
-    QString name; // empty when the answer gave none
-    QString type; // empty when the answer gave none
-    QString address;
-    int port = 0; // 0: no usable port
     QString found;
 };
 

@@ -1,5 +1,6 @@
 #include "inventory/frmInventory.h"
 
+#include "common/datafile.h"
 #include "inventory/inventoryexport.h"
 #include "inventory/inventorysession.h"
 #include "platform/filechooser.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 
@@ -390,8 +390,7 @@ bool frmInventory::exportTo(const QString &path)
     const QList<InventoryStore::Controller> rows = shownControllers();
     const QByteArray data = path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? InventoryExport::json(rows)
                                                                                          : InventoryExport::csv(rows);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!DataFile::writeWhole(path, data)) {
         m_platform.prompt->message(
             tr("The inventory could not be written to %1.").arg(QDir::toNativeSeparators(path)),
             Prompt::Exclamation, windowTitle());

@@ -270,7 +270,7 @@ void tst_MainWindow::startUp_sequenceListsEachControllerOnce()
     t->start();
     f.w->Timer1_Timer();
     QVERIFY(!t->isActive());
-    QCOMPARE(f.w->discovery().discoveryTick(), qint16(0));
+    QCOMPARE(f.w->discovery().step(), DeviceDiscovery::Step::Idle);
     QCOMPARE(rows(*f.w), (QStringList{gardenRow, shedRow}));
     QCOMPARE(f.w->deviceList()->currentRow(), 0);
     QVERIFY(f.tp.prompt.shown.isEmpty());

@@ -75,7 +75,7 @@ void tst_BackupLab::backsUpEveryController()
     QList<ConfigBackup::Controller> list;
     for (const SimController &c : controllers)
         list << ConfigBackup::Controller { c.name, QStringLiteral("VD8"), Lab::device(c.n),
-            c.extra.value("httpPort").toInt(80) };
+            c.extra.value("httpPort").toInt(80), QString() };
     SavedDeviceTable saved;
     saved.append({ QStringLiteral("VD8"), QStringLiteral("garden"), QStringLiteral("gpw1"), QString(), false,
         QString() });

@@ -18,7 +18,7 @@ namespace {
 
 ConfigBackup::Controller controller(const QString &name, int n)
 {
-    return { name, QStringLiteral("VD8"), QStringLiteral("198.18.0.%1").arg(10 + n), 80 };
+    return { name, QStringLiteral("VD8"), QStringLiteral("198.18.0.%1").arg(10 + n), 80, QString() };
 }
 
 struct Fixture

@@ -19,7 +19,7 @@ namespace {
 
 ConfigBackup::Controller controller(const QString &name, int n, int port = 80)
 {
-    return { name, QStringLiteral("VD8"), QStringLiteral("198.18.0.%1").arg(10 + n), port };
+    return { name, QStringLiteral("VD8"), QStringLiteral("198.18.0.%1").arg(10 + n), port, QString() };
 }
 
 struct Run
@@ -196,7 +196,7 @@ void tst_ConfigBackup::atMostJobsAtOnce()
     Controllers list;
     for (int i = 1; i <= controllers; ++i)
         list << ConfigBackup::Controller { QStringLiteral("Unit%1").arg(i), QStringLiteral("VD8"),
-            QStringLiteral("198.18.1.%1").arg(i), 80 };
+            QStringLiteral("198.18.1.%1").arg(i), 80, QString() };
 
     auto backup = run.backUp(list, jobs);
 

@@ -45,7 +45,7 @@ ConfigForm unchangedForm()
     f.port = s.port;
     f.host = s.host;
     f.account = s.account;
-    f.mode = 1;
+    f.mode = OperatingMode::Poll;
     f.dhcp = true;
     f.ip = boxes(s.ip);
     f.mask = boxes(s.mask);
@@ -158,22 +158,23 @@ void tst_ConfigRules::dhcpFlags()
 void tst_ConfigRules::modeCode_data()
 {
     QTest::addColumn<QString>("om");
-    QTest::addColumn<int>("index");
+    QTest::addColumn<std::optional<OperatingMode>>("mode");
 
-    QTest::newRow("76 Local") << "76" << 0;
-    QTest::newRow("80 Poll") << "80" << 1;
-    QTest::newRow("83 Direct") << "83" << 2;
-    QTest::newRow("0 none") << "0" << -1;
-    QTest::newRow("108 lower-case l: none") << "108" << -1;
-    QTest::newRow("letter itself: none") << "L" << -1;
-    QTest::newRow("empty: none") << "" << -1;
+    const std::optional<OperatingMode> none;
+    QTest::newRow("76 Local") << "76" << std::optional(OperatingMode::Local);
+    QTest::newRow("80 Poll") << "80" << std::optional(OperatingMode::Poll);
+    QTest::newRow("83 Direct") << "83" << std::optional(OperatingMode::Direct);
+    QTest::newRow("0 none") << "0" << none;
+    QTest::newRow("108 lower-case l: none") << "108" << none;
+    QTest::newRow("letter itself: none") << "L" << none;
+    QTest::newRow("empty: none") << "" << none;
 }
 
 void tst_ConfigRules::modeCode()
 {
     QFETCH(QString, om);
-    QFETCH(int, index);
-    QCOMPARE(ConfigRules::modeIndexFromCode(om), index);
+    QFETCH(std::optional<OperatingMode>, mode);
+    QCOMPARE(ConfigRules::modeFromCode(om), mode);
 }
 
 void tst_ConfigRules::validate_data()
@@ -312,9 +313,9 @@ void tst_ConfigRules::planUpdate_data()
         << with([](ConfigForm &f) { f.account = "  42 "; }) << QStringList{"?li=42"} << false;
     QTest::newRow("account with a blank more counts as changed")
         << with([](ConfigForm &f) { f.account = "1234567 "; }) << QStringList{"?li=1234567"} << false;
-    QTest::newRow("mode Local") << with([](ConfigForm &f) { f.mode = 0; }) << QStringList{"?k8F=76"} << true;
-    QTest::newRow("mode Direct") << with([](ConfigForm &f) { f.mode = 2; }) << QStringList{"?k8F=83"} << true;
-    QTest::newRow("no mode selected") << with([](ConfigForm &f) { f.mode = -1; }) << QStringList{} << false;
+    QTest::newRow("mode Local") << with([](ConfigForm &f) { f.mode = OperatingMode::Local; }) << QStringList{"?k8F=76"} << true;
+    QTest::newRow("mode Direct") << with([](ConfigForm &f) { f.mode = OperatingMode::Direct; }) << QStringList{"?k8F=83"} << true;
+    QTest::newRow("no mode selected") << with([](ConfigForm &f) { f.mode.reset(); }) << QStringList{} << false;
     QTest::newRow("mask and dns")
         << with([](ConfigForm &f) {
                f.mask = {"255", "255", "255", "0"};
@@ -345,7 +346,7 @@ void tst_ConfigRules::planUpdate_data()
                f.name = "Orchard";
                f.host = "h.example.org";
                f.account = "9";
-               f.mode = 2;
+               f.mode = OperatingMode::Direct;
                f.ip[0] = "10";
                f.port = "8080";
                f.dhcp = false;
@@ -377,7 +378,7 @@ void tst_ConfigRules::applyUpdate()
     ConfigForm form = unchangedForm();
     form.name = " Orchard ";
     form.account = " 42 ";
-    form.mode = 0;
+    form.mode = OperatingMode::Local;
     form.dns = {"1", "1", "1", "1"};
     form.dhcp = false;
     ConfigSnapshot snapshot = readSnapshot();

@@ -11,7 +11,7 @@ namespace {
 Record record(const QString &name, const QString &type = QStringLiteral("VD8"), int port = 80,
     const QString &found = QStringLiteral("broadcast"))
 {
-    return Record { name, type, QStringLiteral("198.18.0.11"), port, found };
+    return Record { { name, type, QStringLiteral("198.18.0.11"), port, {} }, found };
 }
 
 } // namespace
@@ -37,14 +37,14 @@ void tst_ListExport::recordOf_data()
     QTest::addColumn<Record>("expected");
 
     QTest::newRow("broadcast") << QByteArray("obrin t=VD8 n=Garden p=80 a=") << false
-                               << Record { "Garden", "VD8", "192.168.1.20", 80, "broadcast" };
+                               << Record { { "Garden", "VD8", "192.168.1.20", 80, {} }, "broadcast" };
     QTest::newRow("probe") << QByteArray("obrin t=VD8 n=Garden p=80 a=") << true
-                           << Record { "Garden", "VD8", "192.168.1.20", 80, "probe" };
+                           << Record { { "Garden", "VD8", "192.168.1.20", 80, {} }, "probe" };
     QTest::newRow("no name, no type, no port")
-        << QByteArray("obrin t= p=x a=") << false << Record { "", "", "192.168.1.20", 0, "broadcast" };
+        << QByteArray("obrin t= p=x a=") << false << Record { { "", "", "192.168.1.20", 0, {} }, "broadcast" };
     QTest::newRow("port out of range") << QByteArray("obrin t=VD8 n=G p=70000 a=") << false
-                                       << Record { "G", "VD8", "192.168.1.20", 0, "broadcast" };
-    QTest::newRow("remote") << QByteArray() << false << Record { "Cabin", "VD8", "10.0.0.5", 8080, "remote" };
+                                       << Record { { "G", "VD8", "192.168.1.20", 0, {} }, "broadcast" };
+    QTest::newRow("remote") << QByteArray() << false << Record { { "Cabin", "VD8", "10.0.0.5", 8080, {} }, "remote" };
 }
 
 void tst_ListExport::recordOf()

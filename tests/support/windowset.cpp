@@ -225,9 +225,9 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 // Not started: Cancel ends it at once.
                 auto controllers = std::make_shared<ScriptedFetch::Shared>();
                 auto *backup = new ConfigBackup(
-                    { { QStringLiteral("Garden"), QStringLiteral("VD8"), QStringLiteral("198.18.0.11"), 80 },
+                    { { QStringLiteral("Garden"), QStringLiteral("VD8"), QStringLiteral("198.18.0.11"), 80, QString() },
                         { QStringLiteral("Orchard"), QStringLiteral("VD8"), QStringLiteral("198.18.0.12"),
-                            8080 } },
+                            8080, QString() } },
                     [controllers] { return std::make_unique<ScriptedFetch>(controllers); }, s.link.settings,
                     s.link.defaultPassword, s.test.files.documentsFolder(), ConfigBackup::defaultJobs,
                     s.test.clock);
