@@ -12,7 +12,7 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
+        <location filename="../src/discovery/addressranges.cpp" line="+37"/>
         <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
         <translation>„%1“ ist nicht lesbar: Geben Sie eine Adresse wie 192.168.2.7, einen Bereich wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40 oder ein Netz wie 192.168.2.0/24 an.</translation>
     </message>
@@ -98,7 +98,7 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
         <translation>Die Konfiguration jedes aufgelisteten Steuergeräts in einen Ordner sichern.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+28"/>
+        <location filename="../cli/clicommand.cpp" line="+27"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Die Anfrage auch an jede Adresse von RANGES senden (Unicast; für Steuergeräte hinter einem Router): Adressen, Bereiche wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40, Netze wie 192.168.2.0/24 (/16 bis /32), getrennt durch Leerzeichen oder Kommas; höchstens 65.536 Adressen insgesamt. Darf mehrmals angegeben werden.</translation>
     </message>
@@ -113,7 +113,7 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
         <translation>Antworten SECONDS lang annehmen (0.1 bis 60, Standard 2), nach der letzten Anfrage einer Abfrage einzelner Adressen oder nach dem Start.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+41"/>
         <source>Show this help and end.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
@@ -212,7 +212,7 @@ gelesen werden kann.</translation>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+27"/>
+        <location filename="../cli/main.cpp" line="+29"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -246,17 +246,17 @@ Optionen:
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>unbekannte Sprache „%1“: --lang nimmt eine von %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+29"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no command given.</source>
         <translation>kein Befehl angegeben.</translation>
     </message>
@@ -660,7 +660,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
 <context>
     <name>ConfigurationFile</name>
     <message>
-        <location filename="../src/config/configurationfile.cpp" line="+87"/>
+        <location filename="../src/config/configurationfile.cpp" line="+81"/>
         <source>text</source>
         <translation>Text</translation>
     </message>
@@ -686,17 +686,17 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     </message>
     <message>
         <location line="+13"/>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>&quot;%1&quot; is missing</source>
         <translation>„%1“ fehlt</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-105"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>„%1“ ist nicht %2</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>the file is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -731,7 +731,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
         <translation>„saved“ ist kein Datum mit Uhrzeit</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location line="+5"/>
         <source>it is too large for a configuration file</source>
         <translation>sie ist zu groß für eine Konfigurationsdatei</translation>
@@ -753,7 +753,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
         <translation>Die Sicherungskopie kann nicht geschrieben werden: </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Cannot make the file private: </source>
         <translation>Die Datei kann nicht privat gemacht werden: </translation>
     </message>
@@ -1786,6 +1786,179 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
 </context>
 <context>
+    <name>frmInventory</name>
+    <message>
+        <location filename="../src/inventory/frmInventory.ui" line="+14"/>
+        <source>Inventory</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Status:</source>
+        <translation>&amp;Status:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Name, address, MAC, site or notes</source>
+        <translation>Name, Adresse, MAC, Standort oder Notizen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Controllers</source>
+        <translation>Steuergeräte</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Edit &amp;Notes…</source>
+        <translation>&amp;Notizen bearbeiten…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Move to Site…</source>
+        <translation>An Standort &amp;verschieben…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F&amp;orget…</source>
+        <translation>Ver&amp;gessen…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last backup</source>
+        <translation>Letzte Sicherung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>All controllers</source>
+        <translation>Alle Steuergeräte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answering</source>
+        <translation>Antwortet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answering</source>
+        <translation>Antwortet nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Never seen</source>
+        <translation>Nie gesehen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Edit Notes</source>
+        <translation>Notizen bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Notes on %1:</source>
+        <translation>&amp;Notizen zu %1:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Move to Site</source>
+        <translation>An Standort verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Site for %1 (an existing one or a new name):</source>
+        <translation>&amp;Standort für %1 (ein vorhandener oder ein neuer Name):</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Forget %1? Its notes, history and stored backups are removed from the inventory.</source>
+        <translation>%1 vergessen? Seine Notizen, sein Verlauf und seine gespeicherten Sicherungen werden aus dem Bestand entfernt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export Inventory</source>
+        <translation>Bestand exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>CSV-Dateien (*.csv);;JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The inventory could not be written to %1.</source>
+        <translation>Der Bestand konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <location filename="../src/device/frmLogin.ui" line="+9"/>
@@ -2125,6 +2298,11 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Inventory…</source>
+        <translation>Bestand…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Export List</source>
         <translation>Liste exportieren</translation>
     </message>
@@ -2175,6 +2353,11 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>The inventory is not available in this run: it could not be opened at start-up.</source>
+        <translation>Der Bestand ist in dieser Sitzung nicht verfügbar: Er konnte beim Start nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
         <translation>Die beschädigte Datei unter einem Namen mit Datum beiseitelegen und einen neuen, leeren Bestand beginnen?</translation>
     </message>

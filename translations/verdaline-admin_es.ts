@@ -12,7 +12,7 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
+        <location filename="../src/discovery/addressranges.cpp" line="+37"/>
         <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
         <translation>No se puede leer &quot;%1&quot;: indique una dirección como 192.168.2.7, un rango como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, o una red como 192.168.2.0/24.</translation>
     </message>
@@ -98,7 +98,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>Hacer una copia de seguridad de la configuración de cada controlador listado en una carpeta.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+28"/>
+        <location filename="../cli/clicommand.cpp" line="+27"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Enviar también la solicitud a cada dirección de RANGES (unicast; para controladores detrás de un router): direcciones, rangos como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, redes como 192.168.2.0/24 (de /16 a /32), separados por espacios o comas; como máximo 65.536 direcciones en total. Puede indicarse más de una vez.</translation>
     </message>
@@ -113,7 +113,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>Aceptar respuestas durante SECONDS (de 0.1 a 60; 2 por omisión) después de la última solicitud de un sondeo, o después del inicio.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+41"/>
         <source>Show this help and end.</source>
         <translation>Mostrar esta ayuda y terminar.</translation>
     </message>
@@ -210,7 +210,7 @@ Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se pu
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+27"/>
+        <location filename="../cli/main.cpp" line="+29"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -244,17 +244,17 @@ Opciones:
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>idioma desconocido &quot;%1&quot;: --lang admite uno de %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+29"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>opción desconocida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no command given.</source>
         <translation>no se indicó ningún comando.</translation>
     </message>
@@ -658,7 +658,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ConfigurationFile</name>
     <message>
-        <location filename="../src/config/configurationfile.cpp" line="+87"/>
+        <location filename="../src/config/configurationfile.cpp" line="+81"/>
         <source>text</source>
         <translation>texto</translation>
     </message>
@@ -684,17 +684,17 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="+13"/>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>&quot;%1&quot; is missing</source>
         <translation>falta &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-105"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>&quot;%1&quot; no es %2</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>the file is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
@@ -729,7 +729,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
         <translation>&quot;saved&quot; no es una fecha y hora</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location line="+5"/>
         <source>it is too large for a configuration file</source>
         <translation>es demasiado grande para un archivo de configuración</translation>
@@ -751,7 +751,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
         <translation>No se puede escribir la copia de seguridad </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Cannot make the file private: </source>
         <translation>No se puede hacer privado el archivo: </translation>
     </message>
@@ -1784,6 +1784,179 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
 </context>
 <context>
+    <name>frmInventory</name>
+    <message>
+        <location filename="../src/inventory/frmInventory.ui" line="+14"/>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Status:</source>
+        <translation>&amp;Estado:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Name, address, MAC, site or notes</source>
+        <translation>Nombre, dirección, MAC, sitio o notas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Controllers</source>
+        <translation>Controladores</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Edit &amp;Notes…</source>
+        <translation>Editar &amp;notas…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Move to Site…</source>
+        <translation>&amp;Mover a un sitio…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F&amp;orget…</source>
+        <translation>&amp;Olvidar…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xportar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <source>Site</source>
+        <translation>Sitio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last seen</source>
+        <translation>Última respuesta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last backup</source>
+        <translation>Última copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>All controllers</source>
+        <translation>Todos los controladores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answering</source>
+        <translation>Responde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answering</source>
+        <translation>No responde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Never seen</source>
+        <translation>Nunca respondió</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Edit Notes</source>
+        <translation>Editar notas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Notes on %1:</source>
+        <translation>&amp;Notas sobre %1:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Move to Site</source>
+        <translation>Mover a un sitio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Site for %1 (an existing one or a new name):</source>
+        <translation>&amp;Sitio de %1 (uno existente o un nombre nuevo):</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Forget %1? Its notes, history and stored backups are removed from the inventory.</source>
+        <translation>¿Olvidar %1? Sus notas, su historial y sus copias de seguridad guardadas se eliminan del inventario.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export Inventory</source>
+        <translation>Exportar el inventario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>Archivos CSV (*.csv);;Archivos JSON (*.json)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The inventory could not be written to %1.</source>
+        <translation>No se pudo escribir el inventario en %1.</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <location filename="../src/device/frmLogin.ui" line="+9"/>
@@ -2123,6 +2296,11 @@ Después haga clic en Buscar para volver a buscar.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Inventory…</source>
+        <translation>Inventario…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Export List</source>
         <translation>Exportar la lista</translation>
     </message>
@@ -2173,6 +2351,11 @@ Después haga clic en Buscar para volver a buscar.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>The inventory is not available in this run: it could not be opened at start-up.</source>
+        <translation>El inventario no está disponible en esta ejecución: no se pudo abrir al iniciar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
         <translation>¿Apartar el archivo dañado con un nombre fechado y empezar un inventario nuevo y vacío?</translation>
     </message>

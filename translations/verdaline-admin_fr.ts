@@ -12,7 +12,7 @@
 <context>
     <name>AddressRanges</name>
     <message>
-        <location filename="../src/discovery/addressranges.cpp" line="+61"/>
+        <location filename="../src/discovery/addressranges.cpp" line="+37"/>
         <source>Cannot read &quot;%1&quot;: give an address such as 192.168.2.7, a range such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24.</source>
         <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: indiquez une adresse comme 192.168.2.7, une plage comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, ou un réseau comme 192.168.2.0/24.</translation>
     </message>
@@ -99,7 +99,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+28"/>
+        <location filename="../cli/clicommand.cpp" line="+27"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Envoyer aussi la requête à chaque adresse de RANGES (unicast&#xa0;; pour les contrôleurs derrière un routeur)&#xa0;: adresses, plages comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, réseaux comme 192.168.2.0/24 (de /16 à /32), séparés par des espaces ou des virgules&#xa0;; au plus 65&#xa0;536 adresses au total. Peut être indiqué plusieurs fois.</translation>
     </message>
@@ -114,7 +114,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>Accepter les réponses pendant SECONDS (de 0.1 à 60, 2 par défaut) après la dernière requête d&apos;un sondage, ou après le démarrage.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+41"/>
         <source>Show this help and end.</source>
         <translation>Afficher cette aide et terminer.</translation>
     </message>
@@ -213,7 +213,7 @@ ne peut pas être lu.</translation>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+27"/>
+        <location filename="../cli/main.cpp" line="+29"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -247,17 +247,17 @@ Options&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+29"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no command given.</source>
         <translation>aucune commande indiquée.</translation>
     </message>
@@ -661,7 +661,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ConfigurationFile</name>
     <message>
-        <location filename="../src/config/configurationfile.cpp" line="+87"/>
+        <location filename="../src/config/configurationfile.cpp" line="+81"/>
         <source>text</source>
         <translation>du texte</translation>
     </message>
@@ -687,17 +687,17 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="+13"/>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>&quot;%1&quot; is missing</source>
         <translation>«&#xa0;%1&#xa0;» manque</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-105"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>the file is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -732,7 +732,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
         <translation>«&#xa0;saved&#xa0;» n&apos;est pas une date et heure</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <location line="+5"/>
         <source>it is too large for a configuration file</source>
         <translation>il est trop volumineux pour un fichier de configuration</translation>
@@ -754,7 +754,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
         <translation>Impossible d&apos;écrire la sauvegarde </translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Cannot make the file private: </source>
         <translation>Impossible de rendre le fichier privé&#xa0;: </translation>
     </message>
@@ -1787,6 +1787,179 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>frmInventory</name>
+    <message>
+        <location filename="../src/inventory/frmInventory.ui" line="+14"/>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Status:</source>
+        <translation>É&amp;tat&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Name, address, MAC, site or notes</source>
+        <translation>Nom, adresse, MAC, site ou notes</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Controllers</source>
+        <translation>Contrôleurs</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Edit &amp;Notes…</source>
+        <translation>Modifier les &amp;notes…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Move to Site…</source>
+        <translation>&amp;Déplacer vers un site…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F&amp;orget…</source>
+        <translation>&amp;Oublier…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last seen</source>
+        <translation>Dernière réponse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last backup</source>
+        <translation>Dernière sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>All controllers</source>
+        <translation>Tous les contrôleurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answering</source>
+        <translation>Répond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answering</source>
+        <translation>Ne répond pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Never seen</source>
+        <translation>N&apos;a jamais répondu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Edit Notes</source>
+        <translation>Modifier les notes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Notes on %1:</source>
+        <translation>&amp;Notes sur %1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Move to Site</source>
+        <translation>Déplacer vers un site</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Site for %1 (an existing one or a new name):</source>
+        <translation>&amp;Site de %1 (un site existant ou un nouveau nom)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Forget %1? Its notes, history and stored backups are removed from the inventory.</source>
+        <translation>Oublier %1&#xa0;? Ses notes, son historique et ses sauvegardes enregistrées sont supprimés de l&apos;inventaire.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export Inventory</source>
+        <translation>Exporter l&apos;inventaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>Fichiers CSV (*.csv);;Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The inventory could not be written to %1.</source>
+        <translation>L&apos;inventaire n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <location filename="../src/device/frmLogin.ui" line="+9"/>
@@ -2126,6 +2299,11 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Inventory…</source>
+        <translation>Inventaire…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Export List</source>
         <translation>Exporter la liste</translation>
     </message>
@@ -2176,6 +2354,11 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>The inventory is not available in this run: it could not be opened at start-up.</source>
+        <translation>L&apos;inventaire n&apos;est pas disponible pendant cette exécution&#xa0;: il n&apos;a pas pu être ouvert au démarrage.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
         <translation>Mettre le fichier endommagé de côté sous un nom daté et commencer un nouvel inventaire vide&#xa0;?</translation>
     </message>
