@@ -1786,6 +1786,179 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
 </context>
 <context>
+    <name>frmInventory</name>
+    <message>
+        <location filename="../src/inventory/frmInventory.ui" line="+14"/>
+        <source>Inventory</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Status:</source>
+        <translation>&amp;Status:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Name, address, MAC, site or notes</source>
+        <translation>Name, Adresse, MAC, Standort oder Notizen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Controllers</source>
+        <translation>Steuergeräte</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Edit &amp;Notes…</source>
+        <translation>&amp;Notizen bearbeiten…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Move to Site…</source>
+        <translation>An Standort &amp;verschieben…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F&amp;orget…</source>
+        <translation>Ver&amp;gessen…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last backup</source>
+        <translation>Letzte Sicherung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>All controllers</source>
+        <translation>Alle Steuergeräte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answering</source>
+        <translation>Antwortet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answering</source>
+        <translation>Antwortet nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Never seen</source>
+        <translation>Nie gesehen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Edit Notes</source>
+        <translation>Notizen bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Notes on %1:</source>
+        <translation>&amp;Notizen zu %1:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Move to Site</source>
+        <translation>An Standort verschieben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Site for %1 (an existing one or a new name):</source>
+        <translation>&amp;Standort für %1 (ein vorhandener oder ein neuer Name):</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Forget %1? Its notes, history and stored backups are removed from the inventory.</source>
+        <translation>%1 vergessen? Seine Notizen, sein Verlauf und seine gespeicherten Sicherungen werden aus dem Bestand entfernt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export Inventory</source>
+        <translation>Bestand exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>CSV-Dateien (*.csv);;JSON-Dateien (*.json)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The inventory could not be written to %1.</source>
+        <translation>Der Bestand konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <location filename="../src/device/frmLogin.ui" line="+9"/>
@@ -2125,6 +2298,11 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Inventory…</source>
+        <translation>Bestand…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Export List</source>
         <translation>Liste exportieren</translation>
     </message>
@@ -2175,6 +2353,11 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>The inventory is not available in this run: it could not be opened at start-up.</source>
+        <translation>Der Bestand ist in dieser Sitzung nicht verfügbar: Er konnte beim Start nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
         <translation>Die beschädigte Datei unter einem Namen mit Datum beiseitelegen und einen neuen, leeren Bestand beginnen?</translation>
     </message>

@@ -1787,6 +1787,179 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>frmInventory</name>
+    <message>
+        <location filename="../src/inventory/frmInventory.ui" line="+14"/>
+        <source>Inventory</source>
+        <translation>Inventaire</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;Status:</source>
+        <translation>É&amp;tat&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Name, address, MAC, site or notes</source>
+        <translation>Nom, adresse, MAC, site ou notes</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Controllers</source>
+        <translation>Contrôleurs</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Edit &amp;Notes…</source>
+        <translation>Modifier les &amp;notes…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Move to Site…</source>
+        <translation>&amp;Déplacer vers un site…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>F&amp;orget…</source>
+        <translation>&amp;Oublier…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last seen</source>
+        <translation>Dernière réponse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last backup</source>
+        <translation>Dernière sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>All controllers</source>
+        <translation>Tous les contrôleurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answering</source>
+        <translation>Répond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not answering</source>
+        <translation>Ne répond pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Never seen</source>
+        <translation>N&apos;a jamais répondu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Edit Notes</source>
+        <translation>Modifier les notes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Notes on %1:</source>
+        <translation>&amp;Notes sur %1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Move to Site</source>
+        <translation>Déplacer vers un site</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Site for %1 (an existing one or a new name):</source>
+        <translation>&amp;Site de %1 (un site existant ou un nouveau nom)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Forget %1? Its notes, history and stored backups are removed from the inventory.</source>
+        <translation>Oublier %1&#xa0;? Ses notes, son historique et ses sauvegardes enregistrées sont supprimés de l&apos;inventaire.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Export Inventory</source>
+        <translation>Exporter l&apos;inventaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv);;JSON files (*.json)</source>
+        <translation>Fichiers CSV (*.csv);;Fichiers JSON (*.json)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The inventory could not be written to %1.</source>
+        <translation>L&apos;inventaire n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>frmLogin</name>
     <message>
         <location filename="../src/device/frmLogin.ui" line="+9"/>
@@ -2126,6 +2299,11 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Inventory…</source>
+        <translation>Inventaire…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Export List</source>
         <translation>Exporter la liste</translation>
     </message>
@@ -2176,6 +2354,11 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>The inventory is not available in this run: it could not be opened at start-up.</source>
+        <translation>L&apos;inventaire n&apos;est pas disponible pendant cette exécution&#xa0;: il n&apos;a pas pu être ouvert au démarrage.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Set the damaged file aside under a dated name and start a new, empty inventory?</source>
         <translation>Mettre le fichier endommagé de côté sous un nom daté et commencer un nouvel inventaire vide&#xa0;?</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "discovery/discovery.h"
 #include "discovery/frmFindByAddress.h"
 #include "discovery/listexport.h"
+#include "inventory/frmInventory.h"
 #include "inventory/inventorysession.h"
 #include "platform/datagramsocket.h"
 #include "platform/filechooser.h"
@@ -42,6 +43,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QShortcut>
 #include <QTimer>
 
 namespace Text = MainWindowMessages;
@@ -72,6 +74,9 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     ui->lstdevices->viewport()->installEventFilter(this);
     connect(ui->cmdShowRemote, &QPushButton::clicked, this, &frmOBlink::cmdShowRemote_Click);
     connect(ui->cmdbc, &QPushButton::clicked, this, &frmOBlink::cmdbc_Click);
+    auto *inventory = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
+    inventory->setObjectName(QStringLiteral("scInventory"));
+    connect(inventory, &QShortcut::activated, this, &frmOBlink::showInventory);
 
     m_discovery = std::make_unique<DeviceDiscovery>(m_platform.newDiscoverySocket());
     connect(m_discovery.get(), &DeviceDiscovery::rowsCleared, ui->lstdevices, &QListWidget::clear);
@@ -475,6 +480,7 @@ QList<frmOBlink::MenuEntry> frmOBlink::deviceMenuEntries()
         { Text::copyAddress(), QStringLiteral("actCopyAddress"), [this] { copyAddress(); }, true },
         { Text::exportList(), QStringLiteral("actExportList"), [this] { exportListAs(); } },
         { Text::backUpAll(), QStringLiteral("actBackUpAll"), [this] { backUpAllListed(); }, false, true },
+        { Text::inventory(), QStringLiteral("actInventory"), [this] { showInventory(); } },
         {},
         { caption(ui->cmdShowRemote), QStringLiteral("actEditRemote"), [this] { cmdShowRemote_Click(); } },
         { caption(ui->cmdbc), QStringLiteral("actDiscover"), [this] { cmdbc_Click(); } },
@@ -576,6 +582,15 @@ bool frmOBlink::exportList(const QString &path)
         return false;
     }
     return true;
+}
+
+void frmOBlink::showInventory()
+{
+    if (!m_inventory || !m_inventory->isAvailable()) {
+        m_platform.prompt->message(Text::inventoryUnavailable(), Prompt::Exclamation, Text::title());
+        return;
+    }
+    openInventory(*m_inventory, m_platform, this);
 }
 
 void frmOBlink::cmdShowRemote_Click()

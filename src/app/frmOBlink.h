@@ -119,6 +119,9 @@ private:
     void cmdAction_Click(Command command);
     void lstdevices_DblClick();
     void cmdShowRemote_Click();
+    // The inventory window (the context menu's "Inventory…", Ctrl+I); without
+    // an inventory it says why.
+    void showInventory();
     void cmdbc_Click();
     // The context menu: one entry per command, in menu order. An entry
     // without text is a separator; one that needs a row is disabled while no

@@ -119,6 +119,10 @@ inline QString backUpAll()
 {
     return QCoreApplication::translate("frmOBlink", "Back Up All\u2026");
 }
+inline QString inventory()
+{
+    return QCoreApplication::translate("frmOBlink", "Inventory\u2026");
+}
 inline QString exportTitle()
 {
     return QCoreApplication::translate("frmOBlink", "Export List");
@@ -170,6 +174,11 @@ inline QString inventoryDamaged(const QString &reason)
     return reason + QLatin1Char('\n') + QCoreApplication::translate("frmOBlink",
         "Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, "
         "but nothing is remembered.");
+}
+inline QString inventoryUnavailable()
+{
+    return QCoreApplication::translate("frmOBlink",
+        "The inventory is not available in this run: it could not be opened at start-up.");
 }
 inline QString inventorySetAsideQuestion()
 {

@@ -935,7 +935,7 @@ void tst_MainWindow::contextMenu_opens()
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(entries(menu),
         (QStringList{"Configure", "Cycle Test", "Direct Relay Test", "-", "Copy Address", QString::fromUtf8("Export List\u2026"),
-                     QString::fromUtf8("Back Up All\u2026"), "-", "Edit Remote", "Discover", "-",
+                     QString::fromUtf8("Back Up All\u2026"), QString::fromUtf8("Inventory\u2026"), "-", "Edit Remote", "Discover", "-",
                      "Language (from the next start)"}));
     QCOMPARE(f.w->deviceList()->currentRow(), 1);
     QVERIFY(f.w->deviceList()->currentItem()->isSelected());
@@ -1109,6 +1109,11 @@ void tst_MainWindow::inventory_startUpRecordsInThePickedSite()
         (QStringList { "Depot:Pump:broadcast", "Greenfield <b>Farm</b>:Garden:broadcast",
             "Greenfield <b>Farm</b>:Shed:broadcast", "Greenfield <b>Farm</b>:Well:broadcast" }));
     QVERIFY(f.tp.prompt.shown.isEmpty());
+    // Ctrl+I shows what was recorded.
+    f.w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.w.get()));
+    QTest::keyClick(f.w.get(), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(f.tp.modal.ran.value(f.tp.modal.ran.size() - 1), QStringLiteral("frmInventory"));
     f.w->close();
 }
 

@@ -126,6 +126,11 @@ const QList<Expected> &expectations()
             { QStringLiteral("cmdAction_0"), QStringLiteral("cmdAction_1"), QStringLiteral("cmdAction_4") },
             {}, {}, true, {} },
         { QStringLiteral("backupall"), { QStringLiteral("cmdCancel") }, QStringLiteral("cmdCancel"), {}, true, {} },
+        // The row buttons wait for a row, so Tab passes them.
+        { QStringLiteral("inventory"),
+            { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
+                QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
+            QStringLiteral("txtFilter"), {}, true, {} },
     };
     return list;
 }

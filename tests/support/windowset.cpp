@@ -8,6 +8,8 @@
 #include "discovery/devicediscovery.h"
 #include "discovery/frmFindByAddress.h"
 #include "garden.h"
+#include "inventory/frmInventory.h"
+#include "inventory/inventorysession.h"
 #include "remote/frmRemoteDev.h"
 #include "remote/frmRemoteDeviceDialog.h"
 #include "scriptedfetch.h"
@@ -232,6 +234,36 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 auto w = std::make_unique<frmBackupAll>(*backup, s.test.files.documentsFolder());
                 backup->setParent(w.get());
                 return shown(std::move(w));
+            } },
+        { QStringLiteral("inventory"),
+            [](WindowSet &s) {
+                // Garden answering, Orchard silent since November, Cabin
+                // listed and never heard, with notes on Garden.
+                s.m_inventory = std::make_unique<InventorySession>(
+                    s.test.paths.filePath(InventoryStore::fileName()), s.test.clock);
+                s.m_inventory->open();
+                InventoryStore &store = s.m_inventory->store();
+                const QString site = s.m_outside.isEmpty() ? QStringLiteral("Greenfield Farm") : s.m_outside;
+                const QString garden = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                store.recordSightings(site,
+                    { { QStringLiteral("Orchard"), QStringLiteral("VD8"), QStringLiteral("198.18.0.12"), 8080,
+                        InventoryStore::foundBroadcast() } },
+                    s.test.clock.time.addDays(-40));
+                store.recordListed(site,
+                    { { QStringLiteral("Cabin"), QStringLiteral("VD8"), QStringLiteral("198.18.0.14"), 8081,
+                        InventoryStore::foundRemote() } },
+                    s.test.clock.time);
+                const InventoryStore::Sighting gardenSeen { garden, QStringLiteral("VD8"),
+                    QStringLiteral("198.18.0.11"), 80, InventoryStore::foundBroadcast() };
+                QList<qint64> ids;
+                store.recordSightings(site, { gardenSeen }, s.test.clock.time, &ids);
+                store.recordConfiguration(site, gardenSeen, QStringLiteral("00:11:22:33:44:55"),
+                    s.m_outside.isEmpty() ? QStringLiteral("5.10") : s.m_outside,
+                    s.m_outside.isEmpty() ? QStringLiteral("2.7") : s.m_outside, s.test.clock.time);
+                if (const std::optional<InventoryStore::Controller> c = store.controller(ids.value(0)))
+                    store.setNotes(c->id, s.m_outside.isEmpty() ? QStringLiteral("Gate code 4711") : s.m_outside,
+                        c->version);
+                return shown(std::make_unique<frmInventory>(*s.m_inventory, s.test.platform));
             } },
     };
     return list;

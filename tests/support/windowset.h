@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DeviceDiscovery;
+class InventorySession;
 #include <functional>
 #include <memory>
 
@@ -33,7 +34,8 @@ public:
 
     // Every window's name, in a fixed order: main, login, config,
     // changepassword, controllertest, namerelays, directrelay, systemtest,
-    // remotelist, remotedialog, findbyaddress, servicetest, backupall.
+    // remotelist, remotedialog, findbyaddress, servicetest, backupall,
+    // inventory.
     static QStringList names();
     // The named window, shown; null for a name not in names().
     QWidget *open(const QString &name);
@@ -64,4 +66,6 @@ private:
     QString m_outside;
     // Find by Address probes through it (the fake socket).
     std::unique_ptr<DeviceDiscovery> m_discovery;
+    // The inventory window's, in the data folder.
+    std::unique_ptr<InventorySession> m_inventory;
 };
