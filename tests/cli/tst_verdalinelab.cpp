@@ -460,7 +460,7 @@ void tst_VerdalineLab::inventory_recordsListingAndBackups()
     run = user.run({ "backup", out.path(), "--no-broadcast", "--probe", Lab::routedDevice(5), "--wait", "0.5" });
     QCOMPARE(run.exitCode, 3); // Cabin is not there
     const QStringList after = inventoryLines(user);
-    QCOMPARE(after.size(), 4);
+    QVERIFY2(after.size() == 4, qPrintable(after.join(QLatin1Char('\n')) + QLatin1Char('\n') + run.err));
     QVERIFY2(after.first().startsWith(QLatin1String("Greenfield Farm,Barn,198.18.2.5,8080,")), qPrintable(after.first()));
     QVERIFY2(after.first().endsWith(QLatin1String(",probe,seen,backed up")), qPrintable(after.first()));
     QVERIFY2(!after.first().contains(QLatin1String(",,probe")), qPrintable(after.first())); // the MAC was learned
