@@ -75,8 +75,9 @@ QJsonObject labConfig()
         QJsonArray { QJsonObject { { "name", "Garden" }, { "address", Lab::device(1) } },
             QJsonObject { { "name", "Orchard" }, { "address", Lab::device(2) }, { "httpPort", 8080 },
                 { "replies", 2 }, { "replyDelayMs", 100 } },
-            QJsonObject {
-                { "name", "Barn" }, { "address", Lab::routedDevice(5) }, { "httpPort", 8080 } } } } };
+            // A MAC of its own: the inventory takes controllers with one MAC for one controller.
+            QJsonObject { { "name", "Barn" }, { "address", Lab::routedDevice(5) }, { "httpPort", 8080 },
+                { "ma", "0.4.163.1.2.5" } } } } };
 }
 
 const QByteArray cabinLine = "Cabin\tVD8\t198\t18\t0\t14\t8081\t\r\n";
