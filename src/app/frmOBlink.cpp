@@ -85,11 +85,20 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
         [this] { ui->lbldisco->setText(Text::oneSecond()); });
     connect(m_discovery.get(), &DeviceDiscovery::listeningEnded, this, &frmOBlink::showDiscoveryResult);
     connect(m_discovery.get(), &DeviceDiscovery::verdict, this, &frmOBlink::showVerdict);
+    // A probe's answers are kept until they are recorded; the rows of the
+    // list are emptied by the next Discover.
+    connect(m_discovery.get(), &DeviceDiscovery::replyReceived, this, [this](const Discovery::LocalReply &reply) {
+        if (reply.entry.probed && m_inventory)
+            m_probeAnswers.appendReply(reply);
+    });
 
     // The controller windows: one entry each. A command whose window does not
     // exist yet has no factory and stops after the row parse.
-    addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen(), true,
-        [this] { return std::make_unique<frmVD8Config>(m_state, m_platform); });
+    addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen(), true, [this] {
+        auto window = std::make_unique<frmVD8Config>(m_state, m_platform);
+        connect(window.get(), &frmVD8Config::configurationRead, this, &frmOBlink::recordConfiguration);
+        return window;
+    });
     addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen(), true,
         [this] { return std::make_unique<frmVD8TestSetup>(m_state, m_platform); });
     addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen(), true,
@@ -232,6 +241,45 @@ void frmOBlink::recordDiscovery()
         return;
     showSiteLine(m_inventory->discoveryEnded(m_discovery->rows()) ? m_inventory->siteLine()
                                                                   : m_inventory->store().errorText());
+}
+
+void frmOBlink::recordConfiguration(const ConfigSnapshot &config)
+{
+    if (!m_inventory || !m_inventory->isAvailable())
+        return;
+    InventoryStore::Sighting as;
+    if (m_actedOn) {
+        const ListExport::Record r = ListExport::recordOf(*m_actedOn);
+        as = { r.name, r.type, r.address, r.port, r.found };
+    } else {
+        const DeviceSession &s = m_state.session;
+        as = { s.deviceName, s.deviceType, s.deviceIp, s.devicePort, InventoryStore::foundBroadcast() };
+    }
+    if (!m_inventory->configurationRead(as, config.macText, config.stackVersion, config.applicationVersion))
+        showSiteLine(m_inventory->store().errorText());
+}
+
+QStringList frmOBlink::recordBackups(
+    const QList<ListExport::Record> &listed, const ConfigBackup &backup, const QString &folder)
+{
+    if (!m_inventory || !m_inventory->isAvailable())
+        return {};
+    QList<InventoryStore::Sighting> as;
+    for (const ListExport::Record &r : listed)
+        as << InventoryStore::Sighting { r.name, r.type, r.address, r.port, r.found };
+    QStringList problems;
+    if (!m_inventory->backupEnded(as, backup, folder, &problems))
+        problems << m_inventory->store().errorText();
+    return problems;
+}
+
+void frmOBlink::recordProbeAnswers()
+{
+    if (!m_inventory || !m_inventory->isAvailable() || m_probeAnswers.count() == 0)
+        return;
+    const bool recorded = m_inventory->discoveryEnded(m_probeAnswers);
+    m_probeAnswers.clear();
+    showSiteLine(recorded ? m_inventory->siteLine() : m_inventory->store().errorText());
 }
 
 void frmOBlink::showSiteLine(const QString &line)
@@ -412,6 +460,7 @@ void frmOBlink::cmdAction_Click(Command command)
 
     if (!parseDeviceParams(row, kept ? &*kept : nullptr))
         return;
+    m_actedOn = kept;
 
     if (browse) {
         execbrowse(row);
@@ -545,7 +594,11 @@ void frmOBlink::chooseLanguage(const QString &code)
 // user picks; no password dialog comes up while it runs.
 void frmOBlink::backUpAllListed()
 {
-    backUpAll(ConfigBackup::controllersOf(m_discovery->rows()), m_platform.newFetch, m_state, m_platform, this);
+    const QList<ListExport::Record> listed = ListExport::recordsOf(m_discovery->rows());
+    backUpAll(ConfigBackup::controllersOf(m_discovery->rows()), m_platform.newFetch, m_state, m_platform, this,
+        [this, listed](const ConfigBackup &backup, const QString &folder) {
+            return recordBackups(listed, backup, folder);
+        });
 }
 
 void frmOBlink::copyAddress()
@@ -599,6 +652,7 @@ void frmOBlink::cmdShowRemote_Click()
     // (or its close box) comes back here, and Discover lists the store again.
     openRemoteDeviceList(m_state, m_platform, this,
         [this](QWidget *owner) { return findByAddress(*m_discovery, m_state.remotes, m_platform, owner); });
+    recordProbeAnswers();
     cmdbc_Click();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "discovery/devicerows.h"
 #include "discovery/discovery.h"
+#include "discovery/listexport.h"
 
 #include <QList>
 #include <QString>
@@ -8,15 +10,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QListWidget;
 class QMenu;
 class QPoint;
 class QTimer;
+class ConfigBackup;
 class ControllerWindow;
 class DeviceDiscovery;
 class InventorySession;
+struct ConfigSnapshot;
 struct Platform;
 struct modbrowserlink;
 
@@ -151,6 +156,11 @@ private:
     // The rows go into the inventory; the site line says where, or why not.
     void recordDiscovery();
     void showSiteLine(const QString &line);
+    // What a controller window or a backup read, into the inventory.
+    void recordConfiguration(const ConfigSnapshot &config);
+    QStringList recordBackups(const QList<ListExport::Record> &listed, const ConfigBackup &backup, const QString &folder);
+    // The answers of a probe since the last time, as one discovery.
+    void recordProbeAnswers();
     // An inventory that could not be opened is told once; a damaged one is
     // set aside only when the user agrees.
     void tellInventoryFault();
@@ -172,6 +182,10 @@ private:
     bool m_quitting = false;
     QMenu *m_deviceMenu = nullptr;
     InventorySession *m_inventory = nullptr;
+    // The row the last command acted on, as it was listed.
+    std::optional<Discovery::DeviceEntry> m_actedOn;
+    // The controllers that answered a probe, not recorded yet.
+    DeviceRows m_probeAnswers;
     // The controller windows, by command. Kept in command order, which is
     // also the order of the System Test command's own check.
     std::map<Command, WindowEntry> m_windows;
