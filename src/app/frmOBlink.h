@@ -53,6 +53,20 @@ public:
     void setInventory(InventorySession *inventory);
     // The time a Discover's answers are taken for before they are recorded.
     static constexpr int discoverRecordMs = 2000;
+    // How long a Refresh Site still takes answers after its probe has ended.
+    static constexpr int refreshListenMs = 1000;
+
+    // The site button's menu (made when the inventory is set): each site,
+    // the current one checked, then New Site… and Refresh Site.
+    QMenu *siteMenu() const { return m_siteMenu; }
+    // "Refresh Site": asks every controller of the current site at once (the
+    // broadcast, the site's probe ranges and the addresses of its
+    // controllers that no broadcast reaches) and records the answers; from
+    // then on only those that answered count as answering. False while
+    // there is no inventory or the discovery socket is not bound.
+    bool refreshSite();
+    // A Refresh Site is under way.
+    bool refreshing() const { return m_refreshing; }
 
     // Start-up. False when another instance is running: the message has been
     // shown and the program is to end without showing this window.
@@ -161,6 +175,12 @@ private:
     QStringList recordBackups(const QList<ListExport::Record> &listed, const ConfigBackup &backup, const QString &folder);
     // The answers of a probe since the last time, as one discovery.
     void recordProbeAnswers();
+    // The site button follows the inventory; its menu is filled anew each time.
+    void updateSiteButton();
+    void fillSiteMenu();
+    void newSite();
+    void switchSite(const QString &name);
+    void refreshEnded();
     // An inventory that could not be opened is told once; a damaged one is
     // set aside only when the user agrees.
     void tellInventoryFault();
@@ -181,6 +201,8 @@ private:
     // Quit was asked for; it waits for controller windows still closing.
     bool m_quitting = false;
     QMenu *m_deviceMenu = nullptr;
+    QMenu *m_siteMenu = nullptr;
+    bool m_refreshing = false;
     InventorySession *m_inventory = nullptr;
     // The row the last command acted on, as it was listed.
     std::optional<Discovery::DeviceEntry> m_actedOn;

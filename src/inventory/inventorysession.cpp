@@ -119,6 +119,19 @@ bool InventorySession::backupEnded(const QList<InventoryStore::Sighting> &as, co
     return true;
 }
 
+void InventorySession::refreshEnded()
+{
+    if (!isAvailable())
+        return;
+    QList<qint64> ids;
+    for (const InventoryStore::Controller &c : m_store.controllers(m_site)) {
+        if (m_answered.contains(c.id))
+            ids << c.id;
+    }
+    const InventoryStore::SitePick pick = m_store.pickSite(ids);
+    m_reason = pick.site == m_site ? pick.reason : QString();
+}
+
 QList<InventoryStore::Controller> InventorySession::siteControllers()
 {
     return isAvailable() ? m_store.controllers(currentSite()) : QList<InventoryStore::Controller>();

@@ -72,6 +72,9 @@ public:
     // A refresh of the site starts: from now on only the controllers that
     // answer again count as answering.
     void refreshStarted() { m_answered.clear(); }
+    // The refresh's answers are recorded: the site line says how many of the
+    // site's known controllers answered and which did not.
+    void refreshEnded();
     // The site's controllers, or nothing without an inventory.
     QList<InventoryStore::Controller> siteControllers();
     // The site's probe ranges as the user wrote them.
