@@ -1,5 +1,7 @@
 #include "inventory/frmInventory.h"
 
+#include "inventory/frmBackupHistory.h"
+
 #include "common/datafile.h"
 #include "inventory/inventoryexport.h"
 #include "inventory/inventorysession.h"
@@ -270,6 +272,9 @@ frmInventory::frmInventory(InventorySession &session, Platform &platform, QWidge
     });
     connect(ui->tblInventory->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &frmInventory::updateButtons);
+    connect(ui->cmdConfigure, &QPushButton::clicked, this, &frmInventory::configure);
+    connect(ui->cmdBackUp, &QPushButton::clicked, this, &frmInventory::backUp);
+    connect(ui->cmdHistory, &QPushButton::clicked, this, &frmInventory::showHistory);
     connect(ui->cmdEditNotes, &QPushButton::clicked, this, &frmInventory::editNotes);
     connect(ui->cmdMoveToSite, &QPushButton::clicked, this, &frmInventory::moveToSite);
     connect(ui->cmdForget, &QPushButton::clicked, this, &frmInventory::forget);
@@ -287,9 +292,19 @@ void frmInventory::reload()
     updateButtons();
 }
 
+void frmInventory::setRowActions(RowActions actions)
+{
+    m_actions = std::move(actions);
+    updateButtons();
+}
+
 void frmInventory::updateButtons()
 {
-    const bool row = selected().has_value();
+    const std::optional<InventoryStore::Controller> c = selected();
+    const bool row = c.has_value();
+    ui->cmdConfigure->setEnabled(row && m_actions.configure && m_actions.reachable && m_actions.reachable(*c));
+    ui->cmdBackUp->setEnabled(row && m_actions.backUp);
+    ui->cmdHistory->setEnabled(row);
     ui->cmdEditNotes->setEnabled(row);
     ui->cmdMoveToSite->setEnabled(row);
     ui->cmdForget->setEnabled(row);
@@ -399,10 +414,48 @@ bool frmInventory::exportTo(const QString &path)
     return true;
 }
 
-void openInventory(InventorySession &session, Platform &platform, QWidget *owner)
+void frmInventory::configure()
 {
-    frmInventory window(session, platform, owner);
-    if (owner)
-        window.move(owner->geometry().center() - QPoint(window.width() / 2, window.height() / 2));
-    platform.modal->run(window);
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c || !m_actions.configure || !m_actions.reachable || !m_actions.reachable(*c))
+        return;
+    m_afterClose = [configure = m_actions.configure, controller = *c] { configure(controller); };
+    accept();
+}
+
+void frmInventory::backUp()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c || !m_actions.backUp)
+        return;
+    m_actions.backUp(*c, this);
+    reload();
+}
+
+void frmInventory::showHistory()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c)
+        return;
+    const bool canLoad = m_actions.load && m_actions.reachable && m_actions.reachable(*c);
+    frmBackupHistory history(*c, m_session.store().backups(c->id), canLoad, m_platform, this);
+    if (m_platform.modal->run(history) != QDialog::Accepted || history.chosen().isEmpty())
+        return;
+    m_afterClose = [load = m_actions.load, controller = *c, document = history.chosen()] { load(controller, document); };
+    accept();
+}
+
+void openInventory(InventorySession &session, Platform &platform, QWidget *owner, frmInventory::RowActions actions)
+{
+    std::function<void()> then;
+    {
+        frmInventory window(session, platform, owner);
+        window.setRowActions(std::move(actions));
+        if (owner)
+            window.move(owner->geometry().center() - QPoint(window.width() / 2, window.height() / 2));
+        platform.modal->run(window);
+        then = window.afterClose();
+    }
+    if (then)
+        then();
 }

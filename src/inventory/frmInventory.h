@@ -3,6 +3,7 @@
 #include "inventory/inventorystore.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -22,6 +23,12 @@ struct Platform;
 //
 // Every edit goes through the store and the table is read again after it, so
 // what is shown is what is stored.
+//
+// Configure and Back Up are the main window's, handed in as RowActions:
+// Configure is offered only for a controller that answers on this network,
+// and runs once this window has closed (the configuration window takes the
+// place of the main window); Back Up runs over this window, which then reads
+// the table again. History… shows the controller's stored backups.
 class frmInventory : public QDialog
 {
     Q_OBJECT
@@ -29,8 +36,25 @@ class frmInventory : public QDialog
 public:
     enum Column { Site, Name, Type, Address, Port, Status, LastSeen, Versions, LastBackup, Notes, ColumnCount };
 
+    // What the rows can do beyond the inventory; an action left empty keeps
+    // its button disabled.
+    struct RowActions
+    {
+        // The controller answers on this network now.
+        std::function<bool(const InventoryStore::Controller &)> reachable;
+        std::function<void(const InventoryStore::Controller &)> configure;
+        std::function<void(const InventoryStore::Controller &, QWidget *over)> backUp;
+        // A stored backup document, loaded into the configuration window of
+        // the controller through its Load from File path.
+        std::function<void(const InventoryStore::Controller &, const QByteArray &document)> load;
+    };
+
     frmInventory(InventorySession &session, Platform &platform, QWidget *parent = nullptr);
     ~frmInventory() override;
+
+    void setRowActions(RowActions actions);
+    // What is to run once the window has closed (Configure), or nothing.
+    std::function<void()> afterClose() const { return m_afterClose; }
 
     // Reads the controllers from the store again.
     void reload();
@@ -46,6 +70,9 @@ private:
     void moveToSite();
     void forget();
     void exportShown();
+    void configure();
+    void backUp();
+    void showHistory();
     void updateButtons();
     // A failed store call: its reason, then the table as stored.
     void tellFailure();
@@ -57,7 +84,11 @@ private:
     class Filter;
     Model *m_model;
     Filter *m_filter;
+    RowActions m_actions;
+    std::function<void()> m_afterClose;
 };
 
-// Shows the inventory modally over the owner.
-void openInventory(InventorySession &session, Platform &platform, QWidget *owner);
+// Shows the inventory modally over the owner, then runs what the window left
+// to do once closed.
+void openInventory(InventorySession &session, Platform &platform, QWidget *owner,
+    frmInventory::RowActions actions = {});
