@@ -45,7 +45,7 @@ frmBackupHistory::frmBackupHistory(const InventoryStore::Controller &controller,
     ui->setupUi(this);
     UiWindowFit::prepare(*this, m_platform.screen);
     const QString name = m_controller.name.isEmpty() ? m_controller.address : m_controller.name;
-    ui->lblBackups->setText(tr("&Backups of %1:").arg(OutsideText::shown(name)));
+    OutsideText::setText(*ui->lblController, tr("Controller: %1").arg(name));
     ui->tblBackups->setColumnCount(3);
     ui->tblBackups->setHorizontalHeaderLabels({ tr("Taken"), tr("Last found unchanged"), tr("Versions") });
     ui->tblBackups->horizontalHeader()->setAccessibleName(tr("Columns"));

@@ -131,6 +131,11 @@ const QList<Expected> &expectations()
             { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
                 QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("txtFilter"), {}, true, {} },
+        // The newest backup is selected, so its buttons are live.
+        { QStringLiteral("backuphistory"),
+            { QStringLiteral("tblBackups"), QStringLiteral("cmdSaveFile"), QStringLiteral("cmdLoad"),
+                QStringLiteral("cmdClose") },
+            QStringLiteral("tblBackups"), {}, true, {} },
     };
     return list;
 }
