@@ -3,6 +3,7 @@
 #include "inventory/frmBackupHistory.h"
 
 #include "common/datafile.h"
+#include "common/languages.h"
 #include "inventory/inventoryexport.h"
 #include "inventory/inventorysession.h"
 #include "platform/filechooser.h"
@@ -30,7 +31,7 @@ const int sortKeyRole = Qt::UserRole;
 
 QString shownTime(const QDateTime &time)
 {
-    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+    return time.isValid() ? Languages::listedDateTime(time.toLocalTime()) : QString();
 }
 
 } // namespace

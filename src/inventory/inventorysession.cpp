@@ -3,6 +3,7 @@
 #include "config/configbackup.h"
 #include "config/configurationfile.h"
 #include "discovery/devicerows.h"
+#include "common/languages.h"
 #include "inventory/inventoryrecorder.h"
 #include "platform/services.h"
 
@@ -172,13 +173,13 @@ QString text(const QDateTime &lastSeen, bool answering, const QDateTime &now)
     const qint64 days = seen.date().daysTo(now.toLocalTime().date());
     if (days <= 0)
         return QCoreApplication::translate("InventoryStatus", "Not seen since %1")
-            .arg(seen.toString(QStringLiteral("HH:mm")));
+            .arg(Languages::listedTime(seen.time()));
     if (days == 1)
         return QCoreApplication::translate("InventoryStatus", "Not seen for 1 day");
     if (days <= 7)
         return QCoreApplication::translate("InventoryStatus", "Not seen for %1 days").arg(days);
     return QCoreApplication::translate("InventoryStatus", "Not seen since %1")
-        .arg(seen.toString(QStringLiteral("yyyy-MM-dd")));
+        .arg(Languages::listedDate(seen.date()));
 }
 
 } // namespace InventoryStatus
