@@ -81,6 +81,8 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     auto *inventory = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
     inventory->setObjectName(QStringLiteral("scInventory"));
     connect(inventory, &QShortcut::activated, this, &frmOBlink::showInventory);
+    // The site button waits for an inventory (setInventory).
+    ui->cmdSite->setEnabled(false);
 
     m_discovery = std::make_unique<DeviceDiscovery>(m_platform.newDiscoverySocket());
     connect(m_discovery.get(), &DeviceDiscovery::rowsCleared, ui->lstdevices, &QListWidget::clear);
