@@ -590,7 +590,7 @@ void frmOBlink::showInventory()
         m_platform.prompt->message(Text::inventoryUnavailable(), Prompt::Exclamation, Text::title());
         return;
     }
-    openInventory(*m_inventory, m_platform, this);
+    openInventory(*m_inventory, m_platform, m_state, this);
 }
 
 void frmOBlink::cmdShowRemote_Click()

@@ -153,6 +153,7 @@ QCoro::Task<DriftCheck::Outcome> DriftCheck::check(State &state, HttpFetch &fetc
     const ControllerClient::ConfigurationRead read = co_await client.readConfiguration();
     if (state.cancelled) {
         outcome.reason = DriftCheckMessages::cancelled();
+        outcome.cancelled = true;
         co_return outcome;
     }
     switch (read.login.outcome) {
@@ -186,6 +187,7 @@ void DriftCheck::finish(State &s)
         if (outcome.finished)
             continue;
         outcome.finished = true;
+        outcome.cancelled = true;
         outcome.reason = DriftCheckMessages::cancelled();
         ++s.done;
     }
@@ -255,6 +257,8 @@ QList<InventoryStore::AuditEntry> DriftCheck::auditEntries(const Target &target,
     base.action = InventoryStore::actionDrift();
     base.field = InventoryStore::noField();
     QList<InventoryStore::AuditEntry> entries;
+    if (outcome.cancelled)
+        return entries;
     if (!outcome.read) {
         base.result = QStringLiteral("not read: ") + outcome.reason;
         return { base };

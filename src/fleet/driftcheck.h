@@ -47,6 +47,7 @@ public:
     {
         bool finished = false;
         bool read = false; // the comparison in result holds
+        bool cancelled = false; // nothing was learned: not part of the audit log
         QString reason; // why not, as the backup would tell it
         Drift::Result result;
 
@@ -82,7 +83,8 @@ public:
     // What the audit log keeps of one controller's check (action "drift"):
     // one entry per changed field with the backup's value as old and the
     // live one as new, result "changed"; else one entry with the field "-"
-    // and the result "same", "no backup" or "not read: <reason>".
+    // and the result "same", "no backup" or "not read: <reason>". Nothing
+    // for a controller the check was cancelled before it learned anything.
     static QList<InventoryStore::AuditEntry> auditEntries(const Target &target, const Outcome &outcome,
         const QDateTime &when, const QString &user, const QString &workstation);
 

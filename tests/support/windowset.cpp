@@ -263,7 +263,7 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 if (const std::optional<InventoryStore::Controller> c = store.controller(ids.value(0)))
                     store.setNotes(c->id, s.m_outside.isEmpty() ? QStringLiteral("Gate code 4711") : s.m_outside,
                         c->version);
-                return shown(std::make_unique<frmInventory>(*s.m_inventory, s.test.platform));
+                return shown(std::make_unique<frmInventory>(*s.m_inventory, s.test.platform, s.link));
             } },
     };
     return list;
