@@ -129,8 +129,14 @@ const QList<Expected> &expectations()
         // The row buttons wait for a row, so Tab passes them.
         { QStringLiteral("inventory"),
             { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
-                QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
+                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdHistory"), QStringLiteral("cmdExport"),
+                QStringLiteral("cmdClose") },
             QStringLiteral("txtFilter"), {}, true, {} },
+        { QStringLiteral("driftchanges"), { QStringLiteral("tblChanges"), QStringLiteral("cmdClose") },
+            QStringLiteral("tblChanges"), QStringLiteral("cmdClose"), true, {} },
+        { QStringLiteral("audithistory"),
+            { QStringLiteral("tblHistory"), QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
+            QStringLiteral("tblHistory"), {}, true, {} },
     };
     return list;
 }
