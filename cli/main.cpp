@@ -18,10 +18,12 @@ Command listCommand();
 Command backupCommand();
 Command inventoryCommand();
 Command reportCommand();
+Command auditCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand() };
+    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
+        auditCommand() };
     return table;
 }
 

@@ -790,7 +790,7 @@ void frmOBlink::showInventory()
                 return recordBackups({ record }, backup, folder);
             });
     };
-    openInventory(*m_inventory, m_platform, this, std::move(actions));
+    openInventory(*m_inventory, m_platform, m_state, this, std::move(actions));
 }
 
 int frmOBlink::listedRow(const QString &address, int port) const

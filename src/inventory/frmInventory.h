@@ -1,8 +1,11 @@
 #pragma once
 
+#include "fleet/driftcheck.h"
 #include "inventory/inventorystore.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -13,13 +16,26 @@ class frmInventory;
 class InventorySession;
 class QSortFilterProxyModel;
 struct Platform;
+struct modbrowserlink;
 
 // "Inventory": every controller the program remembers, in a sortable table
 // (Site, Name, Type, Address, Port, Status, Last seen, Versions, Last backup,
-// Notes) with a filter box (name, address, MAC, site, notes) and a status
-// filter. The status is a word with an icon. The selected row can have its
-// notes edited, be moved to another site or be forgotten; Export… writes the
-// rows shown, as CSV or JSON. Texts from controllers are shown as plain text.
+// Changes, Notes) with a filter box (name, address, MAC, site, notes) and a
+// status filter. The status is a word with an icon. The selected row can have
+// its notes edited, be moved to another site or be forgotten; Export… writes
+// the rows shown, as CSV or JSON. Texts from controllers are shown as plain
+// text.
+//
+// Check for Changes reads the selected controller (DriftCheck) and compares
+// it with its newest backup, or with one chosen from its history when it has
+// more than one; Check All does so for every row shown, 8 at once. The
+// Changes column shows the outcome of this run's checks ("Same as backup",
+// "Changed since backup (2 values)", "No backup" or why it could not be
+// read); Show Differences… lists the changed fields with both values. Each
+// controller checked gets its audit entries as soon as it is done. While a
+// check runs, the controls that would start another are disabled; Cancel (or
+// Escape) ends it, and closing the window ends it too. Audit Log… shows the
+// audit log.
 //
 // Every edit goes through the store and the table is read again after it, so
 // what is shown is what is stored.
@@ -34,7 +50,20 @@ class frmInventory : public QDialog
     Q_OBJECT
 
 public:
-    enum Column { Site, Name, Type, Address, Port, Status, LastSeen, Versions, LastBackup, Notes, ColumnCount };
+    enum Column {
+        Site,
+        Name,
+        Type,
+        Address,
+        Port,
+        Status,
+        LastSeen,
+        Versions,
+        LastBackup,
+        Changes,
+        Notes,
+        ColumnCount
+    };
 
     // What the rows can do beyond the inventory; an action left empty keeps
     // its button disabled.
@@ -49,7 +78,9 @@ public:
         std::function<void(const InventoryStore::Controller &, const QByteArray &document)> load;
     };
 
-    frmInventory(InventorySession &session, Platform &platform, QWidget *parent = nullptr);
+    // state gives the saved passwords and the default one; it must outlive
+    // the window.
+    frmInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *parent = nullptr);
     ~frmInventory() override;
 
     void setRowActions(RowActions actions);
@@ -63,8 +94,22 @@ public:
     bool exportTo(const QString &path);
     // The controllers of the rows shown, in their order.
     QList<InventoryStore::Controller> shownControllers() const;
+    // The check under way, if any.
+    DriftCheck *runningCheck() const { return m_check; }
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void checkSelected();
+    void checkAll();
+    void startCheck(const QList<DriftCheck::Target> &targets);
+    void checkDone(int index);
+    void checkFinished();
+    void showChanges();
+    void showAuditLog();
     std::optional<InventoryStore::Controller> selected() const;
     void editNotes();
     void moveToSite();
@@ -80,6 +125,12 @@ private:
     std::unique_ptr<Ui::frmInventory> ui;
     InventorySession &m_session;
     Platform &m_platform;
+    const modbrowserlink &m_state;
+    // This run's checks, by controller.
+    QHash<qint64, DriftCheck::Outcome> m_checked;
+    QPointer<DriftCheck> m_check;
+    bool m_showAfterCheck = false;
+    QString m_recordError;
     class Model;
     class Filter;
     Model *m_model;
@@ -90,5 +141,5 @@ private:
 
 // Shows the inventory modally over the owner, then runs what the window left
 // to do once closed.
-void openInventory(InventorySession &session, Platform &platform, QWidget *owner,
+void openInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *owner,
     frmInventory::RowActions actions = {});

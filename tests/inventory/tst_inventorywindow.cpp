@@ -4,6 +4,7 @@
 #include "inventory/frmInventory.h"
 #include "inventory/inventoryexport.h"
 #include "inventory/inventorysession.h"
+#include "state/modbrowserlink.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -57,7 +58,7 @@ struct Fixture
         DeviceRows rows;
         rows.appendReply(*Discovery::readReply("obrin t=VD8 n=Garden p=80 a=", QStringLiteral("198.18.0.11")));
         QVERIFY(session.discoveryEnded(rows));
-        window = std::make_unique<frmInventory>(session, test.platform);
+        window = std::make_unique<frmInventory>(session, test.platform, link);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         table = window->findChild<QTableView *>(QStringLiteral("tblInventory"));
@@ -100,6 +101,7 @@ struct Fixture
 
     QTemporaryDir dir;
     TestPlatform test;
+    modbrowserlink link;
     InventorySession session;
     std::unique_ptr<frmInventory> window;
     QTableView *table = nullptr;
