@@ -1850,7 +1850,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+6"/>
         <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
-        <translation>Was angewendet, gewechselt, geprüft und wiederhergestellt wurde, ä&amp;lteste zuerst:</translation>
+        <translation>Angewendet, gewechselt, geprüft, wiederhergestellt; ä&amp;lteste zuerst:</translation>
     </message>
     <message>
         <location line="+10"/>
