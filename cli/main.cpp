@@ -13,10 +13,11 @@ namespace Cli {
 Command listCommand();
 Command backupCommand();
 Command inventoryCommand();
+Command applyCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand() };
+    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), applyCommand() };
     return table;
 }
 

@@ -1,0 +1,121 @@
+// verdaline apply against simulated controllers, run as a user runs it:
+// what it prints, its exit status, and what each controller was sent.
+#include "cliuser.h"
+#include "inventory/inventorystore.h"
+#include "labsim.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+const QString garden = Lab::device(1);
+const QString shed = Lab::device(2);
+const QString stubborn = Lab::device(3);
+
+QJsonObject simConfig()
+{
+    const QJsonArray controllers {
+        QJsonObject { { "name", "Garden" }, { "address", garden }, { "restartSeconds", 0.3 } },
+        QJsonObject { { "name", "Shed" }, { "address", shed }, { "dn", "198.18.0.53" } },
+        QJsonObject { { "name", "Stubborn" }, { "address", stubborn }, { "ignoreChanges", true },
+            { "restartSeconds", 0.3 } },
+    };
+    return QJsonObject { { "controllers", controllers } };
+}
+
+const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
+const QString logout = QStringLiteral("/ergetcfg.cgi?m=o");
+const QStringList readOnly { login, logout };
+
+} // namespace
+
+class tst_FleetCommandLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void apply_dryRun();
+    void apply_site();
+    void apply_firstFails();
+
+private:
+    QString writeProfile();
+    std::unique_ptr<LabSim> m_sim;
+    std::unique_ptr<CliUser> m_user;
+};
+
+void tst_FleetCommandLab::init()
+{
+    REQUIRE_LAB();
+    m_sim = std::make_unique<LabSim>();
+    QVERIFY2(m_sim->start(simConfig()), qPrintable(m_sim->error()));
+    m_user = std::make_unique<CliUser>();
+}
+
+void tst_FleetCommandLab::cleanup()
+{
+    m_sim.reset();
+    m_user.reset();
+}
+
+QString tst_FleetCommandLab::writeProfile()
+{
+    const QString path = m_user->path(QStringLiteral("dns.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(R"({"format": "verdaline-profile", "version": 1, "dns": "198.18.0.53"})");
+    return path;
+}
+
+void tst_FleetCommandLab::apply_dryRun()
+{
+    const CliUser::Run run
+        = m_user->run({ "apply", writeProfile(), "--address", garden, "--address", shed + ":80", "--dry-run" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("%1: dns: 198.18.0.1 -> 198.18.0.53\n%2: no change\n").arg(garden, shed));
+    QCOMPARE(m_sim->httpTargets("Garden"), readOnly);
+    QCOMPARE(m_sim->httpTargets("Shed"), readOnly);
+}
+
+void tst_FleetCommandLab::apply_site()
+{
+    {
+        InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordSightings("Greenfield Farm",
+            { { "Garden", "VD8", garden, 80, "broadcast" }, { "Shed", "VD8", shed, 80, "broadcast" } },
+            QDateTime::currentDateTimeUtc()));
+        QVERIFY(store.recordSightings("Depot", { { "Stubborn", "VD8", stubborn, 80, "broadcast" } },
+            QDateTime::currentDateTimeUtc()));
+    }
+    const CliUser::Run run = m_user->run({ "apply", writeProfile(), "--site", "Greenfield Farm", "--yes" });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("Garden (%1): applied and verified\n").arg(garden)), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"),
+        (QStringList { login, logout, login, "/ergetcfg.cgi?k57=198&k58=18&k59=0&k5A=53", "/ergetcfg.cgi?m=r",
+            "/ergetcfg.cgi", login, logout }));
+    QCOMPARE(m_sim->httpTargets("Shed"), readOnly);
+    // Another site's controller is not touched.
+    QCOMPARE(m_sim->httpTargets("Stubborn"), QStringList());
+}
+
+void tst_FleetCommandLab::apply_firstFails()
+{
+    const CliUser::Run run
+        = m_user->run({ "apply", writeProfile(), "--address", stubborn, "--address", garden, "--yes" });
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(QStringLiteral("%1: failed (dns still reads \"198.18.0.1\"; already sent: dns)")
+                                  .arg(stubborn)),
+        qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("%1: not sent").arg(garden)), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"), readOnly);
+}
+
+QTEST_GUILESS_MAIN(tst_FleetCommandLab)
+#include "tst_fleetcommandlab.moc"
