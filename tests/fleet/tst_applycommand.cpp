@@ -1,7 +1,7 @@
 // verdaline apply refusing to run: everything here ends before any
 // controller is asked. The only address named is a loopback one, where
 // nothing listens.
-#include "cliuser.h"
+#include "../cli/cliuser.h"
 
 #include <QFile>
 #include <QtTest>
@@ -12,7 +12,7 @@ const QString nowhere = QStringLiteral("127.0.0.1:9");
 
 QString writeProfile(const CliUser &user, const QByteArray &text)
 {
-    const QString path = user.path(QStringLiteral("profile.json"));
+    const QString path = user.home() + QStringLiteral("/profile.json");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
@@ -73,7 +73,7 @@ void tst_ApplyCommand::refused()
     CliUser user;
     const QString path = writeProfile(user, profile);
     QVERIFY(!path.isEmpty());
-    const CliUser::Run run = user.run(QStringList { "apply", path } + options);
+    const CliRun run = user.run(QStringList { "apply", path } + options);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.out, QString());

@@ -1,6 +1,6 @@
 // verdaline apply against simulated controllers, run as a user runs it:
 // what it prints, its exit status, and what each controller was sent.
-#include "cliuser.h"
+#include "../cli/cliuser.h"
 #include "inventory/inventorystore.h"
 #include "labsim.h"
 
@@ -65,7 +65,7 @@ void tst_FleetCommandLab::cleanup()
 
 QString tst_FleetCommandLab::writeProfile()
 {
-    const QString path = m_user->path(QStringLiteral("dns.json"));
+    const QString path = m_user->home() + QStringLiteral("/dns.json");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QString();
@@ -75,7 +75,7 @@ QString tst_FleetCommandLab::writeProfile()
 
 void tst_FleetCommandLab::apply_dryRun()
 {
-    const CliUser::Run run
+    const CliRun run
         = m_user->run({ "apply", writeProfile(), "--address", garden, "--address", shed + ":80", "--dry-run" });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("%1: dns: 198.18.0.1 -> 198.18.0.53\n%2: no change\n").arg(garden, shed));
@@ -94,7 +94,7 @@ void tst_FleetCommandLab::apply_site()
         QVERIFY(store.recordSightings("Depot", { { "Stubborn", "VD8", stubborn, 80, "broadcast" } },
             QDateTime::currentDateTimeUtc()));
     }
-    const CliUser::Run run = m_user->run({ "apply", writeProfile(), "--site", "Greenfield Farm", "--yes" });
+    const CliRun run = m_user->run({ "apply", writeProfile(), "--site", "Greenfield Farm", "--yes" });
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.err.contains(QStringLiteral("Garden (%1): applied and verified\n").arg(garden)), qPrintable(run.err));
     QCOMPARE(m_sim->httpTargets("Garden"),
@@ -107,7 +107,7 @@ void tst_FleetCommandLab::apply_site()
 
 void tst_FleetCommandLab::apply_firstFails()
 {
-    const CliUser::Run run
+    const CliRun run
         = m_user->run({ "apply", writeProfile(), "--address", stubborn, "--address", garden, "--yes" });
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.err.contains(QStringLiteral("%1: failed (dns still reads \"198.18.0.1\"; already sent: dns)")
