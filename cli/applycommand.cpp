@@ -1,6 +1,7 @@
 #include "clicommand.h"
 #include "fleettargets.h"
 
+#include "fleet/applyaudit.h"
 #include "fleet/applymessages.h"
 #include "fleet/profileapply.h"
 #include "platform/qthttpfetch.h"
@@ -113,8 +114,9 @@ namespace {
             return UsageError;
         }
         QList<ControllerRecord> targets;
+        QStringList sites;
         bool unreadable = false;
-        if (!readTargets(parser, &targets, &message, &unreadable))
+        if (!readTargets(parser, &targets, &sites, &message, &unreadable))
             return unreadable ? int(InventoryUnreadable) : usageError(message, helpText(parser, command));
         const bool ask = !parser.isSet(dryRun) && !parser.isSet(yes);
         if (ask && !terminalAvailable()) {
@@ -160,6 +162,7 @@ namespace {
             [&job](int index) { writeError(resultLine(job, index)); });
         job.startApply();
         waitFor(job, &ProfileApply::finished, job.isFinished());
+        writeAudit(ApplyAudit::entries(job, sites, ApplyAudit::current()));
         for (int index : toChange) {
             if (job.outcomes().at(index).result == ProfileApply::Result::NotSent)
                 writeError(resultLine(job, index));

@@ -25,8 +25,8 @@ void addTargetOptions(QCommandLineParser &parser)
         QStringLiteral("A[:PORT]")));
 }
 
-bool readTargets(const QCommandLineParser &parser, QList<ControllerRecord> *targets, QString *message,
-    bool *unreadable)
+bool readTargets(const QCommandLineParser &parser, QList<ControllerRecord> *targets, QStringList *sites,
+    QString *message, bool *unreadable)
 {
     *unreadable = false;
     const bool bySite = parser.isSet(QStringLiteral("site"));
@@ -67,8 +67,10 @@ bool readTargets(const QCommandLineParser &parser, QList<ControllerRecord> *targ
         known = store.controllers(bySite ? site : QString());
     }
     if (bySite) {
-        for (const InventoryStore::Controller &c : known)
+        for (const InventoryStore::Controller &c : known) {
             targets->append(ControllerRecord { c.name, c.type, c.address, c.port, c.mac });
+            sites->append(c.site);
+        }
         if (targets->isEmpty()) {
             *message = Texts::tr("the inventory has no controller in the site \"%1\".").arg(site);
             return false;
@@ -76,15 +78,28 @@ bool readTargets(const QCommandLineParser &parser, QList<ControllerRecord> *targ
         return true;
     }
     for (ControllerRecord &target : parsed) {
+        QString site;
         for (const InventoryStore::Controller &c : known) {
             if (c.address == target.address && c.port == target.port) {
                 target = ControllerRecord { c.name, c.type, c.address, c.port, c.mac };
+                site = c.site;
                 break;
             }
         }
         targets->append(target);
+        sites->append(site);
     }
     return true;
+}
+
+void writeAudit(const QList<InventoryStore::AuditEntry> &entries)
+{
+    InventoryStore store(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
+    if (openInventory(store) && store.addAuditEntries(entries))
+        return;
+    if (!store.errorText().isEmpty() && store.isOpen())
+        writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n'));
+    writeError(Texts::tr("verdaline: the audit log could not be written.\n"));
 }
 
 QString targetName(const ControllerRecord &controller)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "inventory/inventorystore.h"
 #include "state/controllerrecord.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QCommandLineParser;
 
@@ -18,9 +20,14 @@ void addTargetOptions(QCommandLineParser &parser);
 // per address (the inventory's name and type for an address it knows, so
 // that the password saved for that controller is used). False, with the
 // message, on a usage error or when the inventory cannot be read (then
-// *unreadable is set).
-bool readTargets(const QCommandLineParser &parser, QList<ControllerRecord> *targets, QString *message,
-    bool *unreadable);
+// *unreadable is set). sites gets each target's site (empty when the
+// inventory does not know it).
+bool readTargets(const QCommandLineParser &parser, QList<ControllerRecord> *targets, QStringList *sites,
+    QString *message, bool *unreadable);
+
+// Adds the entries to the inventory's audit log; a failure is told on
+// stderr and changes nothing else.
+void writeAudit(const QList<InventoryStore::AuditEntry> &entries);
 
 // "Garden (198.18.0.11)", or the address alone for a controller without a name.
 QString targetName(const ControllerRecord &controller);

@@ -103,6 +103,22 @@ void tst_FleetCommandLab::apply_site()
     QCOMPARE(m_sim->httpTargets("Shed"), readOnly);
     // Another site's controller is not touched.
     QCOMPARE(m_sim->httpTargets("Stubborn"), QStringList());
+
+    // One audit entry per controller and field, the whole controller's when
+    // nothing changed.
+    InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QStringList entries;
+    for (const InventoryStore::AuditEntry &e : store.auditEntries()) {
+        QVERIFY(!e.user.isEmpty() && !e.workstation.isEmpty() && e.time.isValid());
+        entries << QStringList { e.site, e.name, e.mac, e.address, e.action, e.field, e.oldValue, e.newValue,
+            e.result }.join(QLatin1Char('|'));
+    }
+    QCOMPARE(entries,
+        (QStringList {
+            QStringLiteral("Greenfield Farm|Garden|00:04:A3:01:02:FF|%1|apply|dns|198.18.0.1|198.18.0.53|"
+                           "applied and verified").arg(garden),
+            QStringLiteral("Greenfield Farm|Shed|00:04:A3:01:02:FF|%1|apply|-|||no change").arg(shed) }));
 }
 
 void tst_FleetCommandLab::apply_firstFails()
