@@ -19,11 +19,12 @@ Command backupCommand();
 Command inventoryCommand();
 Command reportCommand();
 Command applyCommand();
+Command rotateCommand();
 
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        applyCommand() };
+        applyCommand(), rotateCommand() };
     return table;
 }
 

@@ -29,6 +29,8 @@ class tst_ApplyCommand : public QObject
 private slots:
     void refused_data();
     void refused();
+    void rotateRefused_data();
+    void rotateRefused();
 };
 
 void tst_ApplyCommand::refused_data()
@@ -76,6 +78,38 @@ void tst_ApplyCommand::refused()
     const CliRun run = user.run(QStringList { "apply", path } + options);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.out, QString());
+}
+
+void tst_ApplyCommand::rotateRefused_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no terminal and no --yes")
+        << QStringList { "--address", nowhere } << QByteArray("neu2pw\n")
+        << QStringLiteral("no terminal to ask on: nothing was changed");
+    QTest::newRow("a password on the command line is refused, not used")
+        << QStringList { "--address", nowhere, "--yes", "neu2pw" } << QByteArray()
+        << QStringLiteral("the password is never given on the command line");
+    QTest::newRow("an empty password") << QStringList { "--address", nowhere, "--yes" } << QByteArray("  \n")
+                                       << QStringLiteral("Password Must Contain at Least One Character.");
+    QTest::newRow("nine characters") << QStringList { "--address", nowhere, "--yes" } << QByteArray("abcdefghi\n")
+                                     << QStringLiteral("Only alphanumeric characters are allowed.");
+}
+
+void tst_ApplyCommand::rotateRefused()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+
+    CliUser user;
+    const CliRun run = user.run(QStringList { "rotate-password" } + options, input);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY2(!run.err.contains("neu2pw") && !run.err.contains("abcdefghi"), qPrintable(run.err));
     QCOMPARE(run.out, QString());
 }
 

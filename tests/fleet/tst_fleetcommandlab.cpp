@@ -4,6 +4,7 @@
 #include "inventory/inventorystore.h"
 #include "labsim.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -14,6 +15,7 @@ namespace {
 const QString garden = Lab::device(1);
 const QString shed = Lab::device(2);
 const QString stubborn = Lab::device(3);
+const QString locked = Lab::device(4);
 
 QJsonObject simConfig()
 {
@@ -22,6 +24,7 @@ QJsonObject simConfig()
         QJsonObject { { "name", "Shed" }, { "address", shed }, { "dn", "198.18.0.53" } },
         QJsonObject { { "name", "Stubborn" }, { "address", stubborn }, { "ignoreChanges", true },
             { "restartSeconds", 0.3 } },
+        QJsonObject { { "name", "Locked" }, { "address", locked }, { "fault", "refusePassword" } },
     };
     return QJsonObject { { "controllers", controllers } };
 }
@@ -42,6 +45,9 @@ private slots:
     void apply_dryRun();
     void apply_site();
     void apply_firstFails();
+    void rotate_passwordNowhereButSettings();
+    void rotate_firstRefused();
+    void rotate_unusablePassword();
 
 private:
     QString writeProfile();
@@ -131,6 +137,73 @@ void tst_FleetCommandLab::apply_firstFails()
         qPrintable(run.err));
     QVERIFY2(run.err.contains(QStringLiteral("%1: not sent").arg(garden)), qPrintable(run.err));
     QCOMPARE(m_sim->httpTargets("Garden"), readOnly);
+}
+
+void tst_FleetCommandLab::rotate_passwordNowhereButSettings()
+{
+    {
+        InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordSightings("Greenfield Farm",
+            { { "Garden", "VD8", garden, 80, "broadcast" }, { "Shed", "VD8", shed, 80, "broadcast" } },
+            QDateTime::currentDateTimeUtc()));
+    }
+    const CliRun run = m_user->run({ "rotate-password", "--site", "Greenfield Farm", "--yes" }, "Neu2pw\n");
+    QCOMPARE(run.exitCode, 0);
+    // The change with the current password, then a login with the new one.
+    for (const QString &name : { QStringLiteral("Garden"), QStringLiteral("Shed") }) {
+        QCOMPARE(m_sim->httpTargets(name),
+            (QStringList { "/ergetcfg.cgi?lu=admin&lp=qz&lb=neu2pw", "/ergetcfg.cgi?lu=admin&lp=neu2pw", logout }));
+    }
+
+    // The settings file keeps it, as the password window keeps it...
+    QFile settings(m_user->dataDir() + QStringLiteral("/OBAdmin.dat"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray saved = settings.readAll();
+    QVERIFY2(saved.contains("VD8\tGarden\tneu2pw\t") && saved.contains("VD8\tShed\tneu2pw\t"), saved.constData());
+    // ... and nothing else does: no output, no other file written.
+    QVERIFY2(!run.out.contains("neu2pw", Qt::CaseInsensitive), qPrintable(run.out));
+    QVERIFY2(!run.err.contains("neu2pw", Qt::CaseInsensitive), qPrintable(run.err));
+    QDirIterator files(m_user->home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int looked = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(QLatin1String("/OBAdmin.dat")) || path.endsWith(QLatin1String("/OBAdmin.bak")))
+            continue;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().toLower().contains("neu2pw"), qPrintable(path));
+        ++looked;
+    }
+    QVERIFY(looked > 0); // the inventory and its journal at least
+
+    InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QStringList entries;
+    for (const InventoryStore::AuditEntry &e : store.auditEntries())
+        entries << QStringList { e.name, e.action, e.field, e.oldValue, e.newValue, e.result }.join(QLatin1Char('|'));
+    QCOMPARE(entries,
+        (QStringList { "Garden|rotate-password|password|********|********|applied and verified",
+            "Shed|rotate-password|password|********|********|applied and verified" }));
+}
+
+void tst_FleetCommandLab::rotate_firstRefused()
+{
+    const CliRun run
+        = m_user->run({ "rotate-password", "--address", locked, "--address", garden, "--yes" }, "neu2pw\n");
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(QStringLiteral("%1: failed (Password Not Accepted.)").arg(locked)), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("%1: not sent").arg(garden)), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"), QStringList());
+    QVERIFY(!QFile::exists(m_user->dataDir() + QStringLiteral("/OBAdmin.dat")));
+}
+
+void tst_FleetCommandLab::rotate_unusablePassword()
+{
+    const CliRun run = m_user->run({ "rotate-password", "--address", garden, "--yes" }, "no way!\n");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("Only alphanumeric characters are allowed.")), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_FleetCommandLab)
