@@ -38,6 +38,94 @@
     </message>
 </context>
 <context>
+    <name>ApplyMessages</name>
+    <message>
+        <location filename="../src/fleet/applymessages.h" line="+17"/>
+        <source>no change</source>
+        <translation>keine Änderung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>applied and verified</source>
+        <translation>angewendet und geprüft</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not reachable</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not sent</source>
+        <translation>nicht gesendet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it did not answer</source>
+        <translation>es hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a request failed (error %1)</source>
+        <translation>eine Anfrage ist fehlgeschlagen (Fehler %1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it did not answer after its restart</source>
+        <translation>es hat nach dem Neustart nicht geantwortet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the read-back&apos;s login was refused</source>
+        <translation>die Anmeldung zum Zurücklesen wurde abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it did not answer the read-back</source>
+        <translation>es hat beim Zurücklesen nicht geantwortet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 still reads &quot;%2&quot;</source>
+        <translation>%1 lautet weiterhin „%2“</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the run stopped at an earlier failure</source>
+        <translation>der Lauf wurde bei einem früheren Fehler angehalten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nothing was sent</source>
+        <translation>nichts wurde gesendet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>already sent: %1</source>
+        <translation>bereits gesendet: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password was changed, but the settings file could not be saved: %1</source>
+        <translation>das Passwort wurde geändert, aber die Einstellungsdatei konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+60"/>
@@ -81,19 +169,132 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
         <translation>kein FOLDER angegeben.</translation>
     </message>
     <message>
+        <location filename="../cli/applycommand.cpp" line="+69"/>
+        <source>Applies the settings of the profile PROFILE.json to many controllers. Each controller is
+read first and the changes are shown, field by field; one that already matches is skipped.
+After the question is answered, one controller is changed alone first; only when it has
+taken every value (read back after its restart) are the others changed, a few at a time,
+stopping at the first failure. The passwords are those saved in Verdaline Admin, else its
+default password.
+
+Exit status: 0 when every change was applied and verified (or with --dry-run), 3 when any
+controller failed, could not be reached or could not be read, 1 on a usage error, a profile
+that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
+the inventory cannot be read.</source>
+        <translation>Wendet die Einstellungen des Profils PROFILE.json auf viele Steuergeräte an. Jedes Steuergerät
+wird zuerst gelesen und die Änderungen werden Feld für Feld gezeigt; eines, das schon passt,
+wird übersprungen. Nach der Rückfrage wird zuerst ein Steuergerät allein geändert; erst wenn
+es jeden Wert übernommen hat (nach seinem Neustart zurückgelesen), werden die anderen geändert,
+einige zugleich, bis zum ersten Fehler. Es gelten die in Verdaline Admin gespeicherten
+Passwörter, sonst sein Standardpasswort.
+
+Exit-Status: 0, wenn jede Änderung angewendet und geprüft wurde (oder mit --dry-run), 3, wenn
+ein Steuergerät fehlschlug, nicht erreichbar oder nicht lesbar war, 1 bei einem Aufruffehler,
+einem unbrauchbaren Profil oder einer Rückfrage, die nicht gestellt werden kann (kein Terminal
+und kein --yes), 5, wenn der Bestand nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Show what would change and end; nothing is changed.</source>
+        <translation>Zeigen, was sich ändern würde, und enden; nichts wird geändert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../cli/rotatecommand.cpp" line="+43"/>
+        <source>Ask no question: change the controllers.</source>
+        <translation>Keine Rückfrage: die Steuergeräte ändern.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../cli/rotatecommand.cpp" line="+2"/>
+        <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
+        <translation>Nach dem ersten höchstens N Steuergeräte zugleich ändern (1 bis 32, Standard 8).</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Go on with the other controllers after one has failed (never after the first).</source>
+        <translation>Nach einem Fehler mit den anderen Steuergeräten weitermachen (nie nach dem ersten).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile to apply.</source>
+        <translation>Das anzuwendende Profil.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no PROFILE.json given.</source>
+        <translation>kein PROFILE.json angegeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../cli/backupcommand.cpp" line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
-        <location filename="../cli/listcommand.cpp" line="+35"/>
+        <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/reportcommand.cpp" line="+40"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <location filename="../cli/backupcommand.cpp" line="+5"/>
+        <location filename="../cli/rotatecommand.cpp" line="+15"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs nimmt eine Zahl von 1 bis 32, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+18"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
+</source>
+        <translation>verdaline: kein Terminal für die Rückfrage: nichts wurde geändert. Geben Sie --yes an, um die Steuergeräte ohne Rückfrage zu ändern, oder --dry-run, um zu sehen, was sich ändern würde.
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>verdaline: nothing to change.
+</source>
+        <translation>verdaline: nichts zu ändern.
+</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Change %n controller(s): %1?</source>
+        <translation>
+            <numerusform>%n Steuergerät ändern: %1?</numerusform>
+            <numerusform>%n Steuergeräte ändern: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each one restarts to take the changes.</source>
+        <translation>Jedes startet neu, um die Änderungen zu übernehmen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They take the changes without a restart.</source>
+        <translation>Sie übernehmen die Änderungen ohne Neustart.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../cli/rotatecommand.cpp" line="+36"/>
+        <source>verdaline: nothing was changed.
+</source>
+        <translation>verdaline: nichts wurde geändert.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>verdaline: %1 applied and verified, %2 not.
+</source>
+        <translation>verdaline: %1 angewendet und geprüft, %2 nicht.
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Apply a profile&apos;s settings to many controllers, one first.</source>
+        <translation>Die Einstellungen eines Profils auf viele Steuergeräte anwenden, eines zuerst.</translation>
+    </message>
+    <message>
+        <location filename="../cli/backupcommand.cpp" line="+48"/>
         <source>Back up the configuration of every controller listed into a folder.</source>
         <translation>Die Konfiguration jedes aufgelisteten Steuergeräts in einen Ordner sichern.</translation>
     </message>
@@ -137,12 +338,12 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+32"/>
         <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
         <translation>Die gehörten Steuergeräte im Standort NAME des Bestands vermerken (ein Steuergerät, das schon zu einem anderen Standort gehört, bleibt dort). Standard: der Standort, dessen bekannte Steuergeräte am meisten geantwortet haben, sonst der zuletzt benutzte.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>verdaline: the controllers are not recorded in the inventory.
 </source>
@@ -150,7 +351,7 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-19"/>
+        <location filename="../cli/listcommand.cpp" line="-17"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -181,38 +382,86 @@ Exit-Status: 0, wenn er ausgegeben wurde, 1 bei einem Aufruffehler, 5, wenn der 
 gelesen werden kann.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Nur die Steuergeräte des Standorts NAME.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Ausgabe als Text (ausgerichtete Spalten, der Standard), csv (RFC 4180, Kopfzeile site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location filename="../cli/listcommand.cpp" line="+14"/>
+        <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format nimmt text, csv oder json, nicht „%1“.</translation>
     </message>
     <message>
+        <location filename="../cli/fleettargets.cpp" line="+22"/>
+        <source>The controllers of the inventory&apos;s site NAME.</source>
+        <translation>Die Steuergeräte des Standorts NAME im Bestand.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
+        <translation>Das Steuergerät an Adresse A, HTTP-Port PORT (Standard 80). Darf mehrfach angegeben werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>give either --site NAME or --address A[:PORT].</source>
+        <translation>geben Sie entweder --site NAME oder --address A[:PORT] an.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
+        <translation>--address nimmt eine Adresse wie 192.168.1.20, mit :PORT, wenn er nicht 80 ist, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../cli/inventorycommand.cpp" line="+17"/>
+        <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site nimmt den Namen eines Standorts.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+21"/>
+        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
+        <translation>der Bestand hat kein Steuergerät am Standort „%1“.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the audit log could not be written.
+</source>
+        <translation>verdaline: das Prüfprotokoll konnte nicht geschrieben werden.
+</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>[y/N]</source>
+        <translation>[j/N]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>y</source>
+        <translation>j</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Die Steuergeräte ausgeben, die Verdaline Admin kennt, nach Standort.</translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="+27"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+29"/>
+        <location filename="../cli/main.cpp" line="+37"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -246,7 +495,7 @@ Optionen:
 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>unbekannte Sprache „%1“: --lang nimmt eine von %2.</translation>
     </message>
@@ -264,6 +513,114 @@ Optionen:
         <location line="+6"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>unbekannter Befehl „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="-22"/>
+        <source>Writes the site report into FILE.pdf: the site&apos;s name, notes and counts, a table of its
+controllers, and for each one its configuration as last backed up and its relay names.
+Nothing is sent: a controller counts as answering only when heard during this run, so none
+does here. No display is needed.
+
+Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
+2 when the file cannot be written, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The site NAME (else the site Verdaline Admin used last).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report&apos;s file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no file given for the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>verdaline: the inventory holds no site yet.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>verdaline: no site was used yet: give --site NAME.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <source>Gives many controllers a new password. It is read twice from the terminal, without being
+shown, or once from standard input; never from the command line. One controller is changed
+alone first; only when it takes the new password are the others changed, a few at a time,
+stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
+file, as the Change Password window saves it; it is written nowhere else.
+
+Exit status: 0 when every controller has the new password, 3 when any failed or could not
+be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
+be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+        <translation>Gibt vielen Steuergeräten ein neues Passwort. Es wird zweimal vom Terminal gelesen, ohne
+angezeigt zu werden, oder einmal von der Standardeingabe; nie von der Befehlszeile. Zuerst
+wird ein Steuergerät allein geändert; erst wenn es das neue Passwort annimmt, werden die
+anderen geändert, einige zugleich, bis zum ersten Fehler. Jedes neue Passwort wird in der
+Einstellungsdatei von Verdaline Admin gespeichert, wie das Fenster „Passwort ändern“ es
+speichert; sonst wird es nirgends geschrieben.
+
+Exit-Status: 0, wenn jedes Steuergerät das neue Passwort hat, 3, wenn eines fehlschlug oder
+nicht erreichbar war, 1 bei einem Aufruffehler, einem unbrauchbaren Passwort oder einer
+Rückfrage, die nicht gestellt werden kann (kein Terminal und kein --yes), 5, wenn der
+Bestand nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
+        <translation>unerwartetes Argument; das Passwort wird nie auf der Befehlszeile angegeben, es wird vom Terminal oder von der Standardeingabe gelesen.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
+</source>
+        <translation>verdaline: kein Terminal für die Rückfrage: nichts wurde geändert. Geben Sie --yes an, um die Steuergeräte ohne Rückfrage zu ändern.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New password: </source>
+        <translation>Neues Passwort: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat the new password: </source>
+        <translation>Neues Passwort wiederholen: </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Das Passwort von %n Steuergerät ändern: %1?</numerusform>
+            <numerusform>Das Passwort von %n Steuergeräten ändern: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>verdaline: %1 of %2 controllers have the new password.
+</source>
+        <translation>verdaline: %1 von %2 Steuergeräten haben das neue Passwort.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give many controllers a new password, one first.</source>
+        <translation>Vielen Steuergeräten ein neues Passwort geben, einem zuerst.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +980,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/fleet/sitereport.cpp" line="+99"/>
         <source>Device Password:  </source>
         <translation>Gerätepasswort:  </translation>
     </message>
@@ -661,6 +1019,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     <name>ConfigurationFile</name>
     <message>
         <location filename="../src/config/configurationfile.cpp" line="+81"/>
+        <location filename="../src/fleet/profile.cpp" line="+98"/>
         <source>text</source>
         <translation>Text</translation>
     </message>
@@ -676,11 +1035,13 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/fleet/profile.cpp" line="+11"/>
         <source>an address such as 192.168.1.20</source>
         <translation>eine Adresse wie 192.168.1.20</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../src/fleet/profile.cpp" line="+16"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>„local“, „poll“ oder „direct“</translation>
     </message>
@@ -692,6 +1053,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     </message>
     <message>
         <location line="-105"/>
+        <location filename="../src/fleet/profile.cpp" line="+10"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>„%1“ ist nicht %2</translation>
     </message>
@@ -895,7 +1257,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventorySession</name>
     <message>
-        <location filename="../src/inventory/inventorysession.cpp" line="+33"/>
+        <location filename="../src/inventory/inventorysession.cpp" line="+38"/>
         <source>Site: %1</source>
         <translation>Standort: %1</translation>
     </message>
@@ -903,7 +1265,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+51"/>
+        <location line="+128"/>
         <source>Answering</source>
         <translation>Antwortet</translation>
     </message>
@@ -932,7 +1294,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+143"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -946,11 +1308,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
+        <location line="+160"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-603"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
@@ -968,11 +1331,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
     <message>
         <location line="+11"/>
+        <location line="+543"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-536"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
@@ -988,11 +1352,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+115"/>
         <location line="+20"/>
         <location line="+17"/>
+        <location line="+38"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-499"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1019,7 +1384,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+152"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 von %2 bekannten Steuergeräten von %3 haben geantwortet</translation>
     </message>
@@ -1141,6 +1506,84 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+4"/>
         <source>The Device Password has been Changed, but it could not be Saved in the Settings File.</source>
         <translation>Das Gerätepasswort wurde geändert, konnte aber nicht in der Einstellungsdatei gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <location filename="../src/fleet/profile.cpp" line="-67"/>
+        <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
+        <translation>„deviceName“ kann nicht Teil eines Profils sein: jedes Steuergerät braucht einen eigenen Namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
+        <translation>„staticAddress“ kann nicht Teil eines Profils sein: jedes Steuergerät braucht eine eigene Adresse, und eine falsche nimmt es vom Netz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
+        <translation>„httpPort“ kann nicht Teil eines Profils sein: ein Port, den das Programm nicht erwartet, macht das Steuergerät für es unerreichbar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
+        <translation>„dhcp“ kann nicht Teil eines Profils sein: es ein- oder auszuschalten kann das Steuergerät vom Netz nehmen</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file ends too early; it was cut short</source>
+        <translation>die Datei endet zu früh; sie wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not JSON (%1)</source>
+        <translation>sie ist kein JSON (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a Verdaline profile</source>
+        <translation>sie ist kein Verdaline-Profil</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no valid version number</source>
+        <translation>sie hat keine gültige Versionsnummer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
+        <translation>sie wurde von einem neueren Programm gespeichert (Profilversion %1; dieses Programm liest Version %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold</source>
+        <translation>„%1“ ist keine Einstellung, die ein Profil enthalten kann</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds no setting</source>
+        <translation>sie enthält keine Einstellung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation>Das Profil „%1“ kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>it is too large for a profile</source>
+        <translation>sie ist zu groß für ein Profil</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Das Profil „%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1793,124 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>Kann nicht lesen: </translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../src/fleet/sitereport.cpp" line="-48"/>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address and port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation type="unfinished">Typ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation type="unfinished">Versionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scheduling host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last seen</source>
+        <translation type="unfinished">Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last backup</source>
+        <translation type="unfinished">Letzte Sicherung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Controllers: %1 (answering: %2, not seen: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>There is no site &quot;%1&quot; in the inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
+        <source>Controllers</source>
+        <translation type="unfinished">Steuergeräte</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No backup of this controller has been kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Relay names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Relay %1</source>
+        <translation type="unfinished">Relais %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The report %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be finished</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1838,7 +2399,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+110"/>
         <source>Site</source>
         <translation>Standort</translation>
     </message>
@@ -2154,6 +2715,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+2"/>
+        <source>Sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Suche läuft</translation>
     </message>
@@ -2320,6 +2886,31 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
         <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
         <translation>Die Liste konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Site…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Name of the new site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking every controller of %1…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>

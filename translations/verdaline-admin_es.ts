@@ -38,6 +38,94 @@
     </message>
 </context>
 <context>
+    <name>ApplyMessages</name>
+    <message>
+        <location filename="../src/fleet/applymessages.h" line="+17"/>
+        <source>no change</source>
+        <translation>sin cambios</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>applied and verified</source>
+        <translation>aplicado y verificado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not reachable</source>
+        <translation>no accesible</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not sent</source>
+        <translation>no enviado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it did not answer</source>
+        <translation>no respondió</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a request failed (error %1)</source>
+        <translation>una solicitud falló (error %1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it did not answer after its restart</source>
+        <translation>no respondió después de reiniciarse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the read-back&apos;s login was refused</source>
+        <translation>se rechazó el inicio de sesión de la relectura</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it did not answer the read-back</source>
+        <translation>no respondió a la relectura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 still reads &quot;%2&quot;</source>
+        <translation>%1 sigue siendo &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the run stopped at an earlier failure</source>
+        <translation>la ejecución se detuvo en un fallo anterior</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nothing was sent</source>
+        <translation>no se envió nada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>already sent: %1</source>
+        <translation>ya enviado: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password was changed, but the settings file could not be saved: %1</source>
+        <translation>la contraseña se cambió, pero no se pudo guardar el archivo de ajustes: %1</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+60"/>
@@ -81,19 +169,132 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>no se indicó FOLDER.</translation>
     </message>
     <message>
+        <location filename="../cli/applycommand.cpp" line="+69"/>
+        <source>Applies the settings of the profile PROFILE.json to many controllers. Each controller is
+read first and the changes are shown, field by field; one that already matches is skipped.
+After the question is answered, one controller is changed alone first; only when it has
+taken every value (read back after its restart) are the others changed, a few at a time,
+stopping at the first failure. The passwords are those saved in Verdaline Admin, else its
+default password.
+
+Exit status: 0 when every change was applied and verified (or with --dry-run), 3 when any
+controller failed, could not be reached or could not be read, 1 on a usage error, a profile
+that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
+the inventory cannot be read.</source>
+        <translation>Aplica los ajustes del perfil PROFILE.json a muchos controladores. Primero se lee cada
+controlador y se muestran los cambios, campo por campo; se omite el que ya coincide.
+Tras responder a la pregunta, se cambia primero un controlador solo; únicamente cuando ha
+tomado todos los valores (releídos tras su reinicio) se cambian los demás, unos pocos a la
+vez, deteniéndose en el primer fallo. Las contraseñas son las guardadas en Verdaline Admin,
+o si no, su contraseña predeterminada.
+
+Estado de salida: 0 si cada cambio se aplicó y verificó (o con --dry-run), 3 si algún
+controlador falló, no fue accesible o no se pudo leer, 1 ante un error de uso, un perfil
+que no se puede usar o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si
+no se puede leer el inventario.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Show what would change and end; nothing is changed.</source>
+        <translation>Mostrar lo que cambiaría y terminar; no se cambia nada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../cli/rotatecommand.cpp" line="+43"/>
+        <source>Ask no question: change the controllers.</source>
+        <translation>No preguntar: cambiar los controladores.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../cli/rotatecommand.cpp" line="+2"/>
+        <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
+        <translation>Cambiar como máximo N controladores a la vez después del primero (1 a 32, predeterminado 8).</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Go on with the other controllers after one has failed (never after the first).</source>
+        <translation>Seguir con los demás controladores tras un fallo (nunca tras el primero).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile to apply.</source>
+        <translation>El perfil que se aplica.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no PROFILE.json given.</source>
+        <translation>no se indicó PROFILE.json.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../cli/backupcommand.cpp" line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
-        <location filename="../cli/listcommand.cpp" line="+35"/>
+        <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/reportcommand.cpp" line="+40"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <location filename="../cli/backupcommand.cpp" line="+5"/>
+        <location filename="../cli/rotatecommand.cpp" line="+15"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs admite un número de 1 a 32, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+18"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
+</source>
+        <translation>verdaline: no hay terminal para preguntar: no se cambió nada. Indique --yes para cambiar los controladores sin preguntar, o --dry-run para ver lo que cambiaría.
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>verdaline: nothing to change.
+</source>
+        <translation>verdaline: no hay nada que cambiar.
+</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Change %n controller(s): %1?</source>
+        <translation>
+            <numerusform>¿Cambiar %n controlador: %1?</numerusform>
+            <numerusform>¿Cambiar %n controladores: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each one restarts to take the changes.</source>
+        <translation>Cada uno se reinicia para tomar los cambios.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They take the changes without a restart.</source>
+        <translation>Toman los cambios sin reiniciarse.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../cli/rotatecommand.cpp" line="+36"/>
+        <source>verdaline: nothing was changed.
+</source>
+        <translation>verdaline: no se cambió nada.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>verdaline: %1 applied and verified, %2 not.
+</source>
+        <translation>verdaline: %1 aplicados y verificados, %2 no.
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Apply a profile&apos;s settings to many controllers, one first.</source>
+        <translation>Aplicar los ajustes de un perfil a muchos controladores, uno primero.</translation>
+    </message>
+    <message>
+        <location filename="../cli/backupcommand.cpp" line="+48"/>
         <source>Back up the configuration of every controller listed into a folder.</source>
         <translation>Hacer una copia de seguridad de la configuración de cada controlador listado en una carpeta.</translation>
     </message>
@@ -137,12 +338,12 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+32"/>
         <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
         <translation>Registrar los controladores oídos en el sitio NAME del inventario (un controlador que ya pertenece a otro sitio se queda en él). Por omisión: el sitio cuyos controladores conocidos respondieron más o, si no, el último usado.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>verdaline: the controllers are not recorded in the inventory.
 </source>
@@ -150,7 +351,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-19"/>
+        <location filename="../cli/listcommand.cpp" line="-17"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -179,38 +380,86 @@ por última vez, sus versiones, su última copia de seguridad y sus notas. No se
 Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se puede leer el inventario.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Solo los controladores del sitio NAME.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde se desconoce un valor).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location filename="../cli/listcommand.cpp" line="+14"/>
+        <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
+        <location filename="../cli/fleettargets.cpp" line="+22"/>
+        <source>The controllers of the inventory&apos;s site NAME.</source>
+        <translation>Los controladores del sitio NAME del inventario.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
+        <translation>El controlador en la dirección A, puerto HTTP PORT (predeterminado 80). Puede indicarse más de una vez.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>give either --site NAME or --address A[:PORT].</source>
+        <translation>indique --site NAME o --address A[:PORT].</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
+        <translation>--address admite una dirección como 192.168.1.20, con :PORT si no es 80, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../cli/inventorycommand.cpp" line="+17"/>
+        <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site admite el nombre de un sitio.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+21"/>
+        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
+        <translation>el inventario no tiene ningún controlador en el sitio &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the audit log could not be written.
+</source>
+        <translation>verdaline: no se pudo escribir el registro de auditoría.
+</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>[y/N]</source>
+        <translation>[s/N]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Mostrar los controladores que Verdaline Admin recuerda, por sitio.</translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="+27"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+29"/>
+        <location filename="../cli/main.cpp" line="+37"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -244,7 +493,7 @@ Opciones:
 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>idioma desconocido &quot;%1&quot;: --lang admite uno de %2.</translation>
     </message>
@@ -262,6 +511,113 @@ Opciones:
         <location line="+6"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>comando desconocido &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="-22"/>
+        <source>Writes the site report into FILE.pdf: the site&apos;s name, notes and counts, a table of its
+controllers, and for each one its configuration as last backed up and its relay names.
+Nothing is sent: a controller counts as answering only when heard during this run, so none
+does here. No display is needed.
+
+Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
+2 when the file cannot be written, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The site NAME (else the site Verdaline Admin used last).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report&apos;s file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no file given for the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>verdaline: the inventory holds no site yet.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>verdaline: no site was used yet: give --site NAME.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <source>Gives many controllers a new password. It is read twice from the terminal, without being
+shown, or once from standard input; never from the command line. One controller is changed
+alone first; only when it takes the new password are the others changed, a few at a time,
+stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
+file, as the Change Password window saves it; it is written nowhere else.
+
+Exit status: 0 when every controller has the new password, 3 when any failed or could not
+be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
+be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+        <translation>Da una nueva contraseña a muchos controladores. Se lee dos veces desde el terminal, sin
+mostrarla, o una vez desde la entrada estándar; nunca desde la línea de órdenes. Primero se
+cambia un controlador solo; únicamente cuando toma la nueva contraseña se cambian los demás,
+unos pocos a la vez, deteniéndose en el primer fallo. Cada contraseña nueva se guarda en el
+archivo de ajustes de Verdaline Admin, como la guarda la ventana Cambiar la contraseña; no se
+escribe en ningún otro sitio.
+
+Estado de salida: 0 si cada controlador tiene la nueva contraseña, 3 si alguno falló o no
+fue accesible, 1 ante un error de uso, una contraseña que no se puede usar o una pregunta
+que no se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
+        <translation>argumento inesperado; la contraseña nunca se indica en la línea de órdenes, se lee desde el terminal o la entrada estándar.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
+</source>
+        <translation>verdaline: no hay terminal para preguntar: no se cambió nada. Indique --yes para cambiar los controladores sin preguntar.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New password: </source>
+        <translation>Nueva contraseña: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat the new password: </source>
+        <translation>Repita la nueva contraseña: </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>¿Cambiar la contraseña de %n controlador: %1?</numerusform>
+            <numerusform>¿Cambiar la contraseña de %n controladores: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>verdaline: %1 of %2 controllers have the new password.
+</source>
+        <translation>verdaline: %1 de %2 controladores tienen la nueva contraseña.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give many controllers a new password, one first.</source>
+        <translation>Dar una nueva contraseña a muchos controladores, uno primero.</translation>
     </message>
 </context>
 <context>
@@ -621,6 +977,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/fleet/sitereport.cpp" line="+99"/>
         <source>Device Password:  </source>
         <translation>Contraseña del dispositivo:  </translation>
     </message>
@@ -659,6 +1016,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     <name>ConfigurationFile</name>
     <message>
         <location filename="../src/config/configurationfile.cpp" line="+81"/>
+        <location filename="../src/fleet/profile.cpp" line="+98"/>
         <source>text</source>
         <translation>texto</translation>
     </message>
@@ -674,11 +1032,13 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/fleet/profile.cpp" line="+11"/>
         <source>an address such as 192.168.1.20</source>
         <translation>una dirección como 192.168.1.20</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../src/fleet/profile.cpp" line="+16"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>&quot;local&quot;, &quot;poll&quot; o &quot;direct&quot;</translation>
     </message>
@@ -690,6 +1050,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="-105"/>
+        <location filename="../src/fleet/profile.cpp" line="+10"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>&quot;%1&quot; no es %2</translation>
     </message>
@@ -893,7 +1254,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventorySession</name>
     <message>
-        <location filename="../src/inventory/inventorysession.cpp" line="+33"/>
+        <location filename="../src/inventory/inventorysession.cpp" line="+38"/>
         <source>Site: %1</source>
         <translation>Sitio: %1</translation>
     </message>
@@ -901,7 +1262,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+51"/>
+        <location line="+128"/>
         <source>Answering</source>
         <translation>Responde</translation>
     </message>
@@ -930,7 +1291,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+143"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
@@ -944,11 +1305,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
+        <location line="+160"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-603"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
@@ -966,11 +1328,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+11"/>
+        <location line="+543"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-536"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
@@ -986,11 +1349,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+115"/>
         <location line="+20"/>
         <location line="+17"/>
+        <location line="+38"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-499"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1017,7 +1381,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+152"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>respondieron %1 de los %2 controladores conocidos de %3</translation>
     </message>
@@ -1139,6 +1503,84 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+4"/>
         <source>The Device Password has been Changed, but it could not be Saved in the Settings File.</source>
         <translation>Se ha cambiado la contraseña del dispositivo, pero no se pudo guardar en el archivo de ajustes.</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <location filename="../src/fleet/profile.cpp" line="-67"/>
+        <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
+        <translation>&quot;deviceName&quot; no puede formar parte de un perfil: cada controlador necesita un nombre propio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
+        <translation>&quot;staticAddress&quot; no puede formar parte de un perfil: cada controlador necesita una dirección propia, y una errónea lo saca de la red</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
+        <translation>&quot;httpPort&quot; no puede formar parte de un perfil: un puerto que el programa no espera deja el controlador fuera de su alcance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
+        <translation>&quot;dhcp&quot; no puede formar parte de un perfil: activarlo o desactivarlo puede sacar el controlador de la red</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file ends too early; it was cut short</source>
+        <translation>el archivo termina antes de tiempo; quedó cortado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not JSON (%1)</source>
+        <translation>no es JSON (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a Verdaline profile</source>
+        <translation>no es un perfil de Verdaline</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no valid version number</source>
+        <translation>no tiene un número de versión válido</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
+        <translation>lo guardó un programa más reciente (versión del perfil %1; este programa lee la versión %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold</source>
+        <translation>&quot;%1&quot; no es un ajuste que un perfil pueda contener</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds no setting</source>
+        <translation>no contiene ningún ajuste</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation>No se puede cargar el perfil &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>it is too large for a profile</source>
+        <translation>es demasiado grande para un perfil</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile &quot;%1&quot; could not be saved: %2.</source>
+        <translation>No se pudo guardar el perfil &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1790,124 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>No se puede leer </translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../src/fleet/sitereport.cpp" line="-48"/>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address and port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation type="unfinished">Tipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation type="unfinished">Versiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scheduling host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation type="unfinished">Estado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last seen</source>
+        <translation type="unfinished">Última respuesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last backup</source>
+        <translation type="unfinished">Última copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Controllers: %1 (answering: %2, not seen: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>There is no site &quot;%1&quot; in the inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
+        <source>Controllers</source>
+        <translation type="unfinished">Controladores</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No backup of this controller has been kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Relay names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Relay %1</source>
+        <translation type="unfinished">Relé %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The report %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be finished</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1836,7 +2396,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+110"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -2152,6 +2712,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+2"/>
+        <source>Sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Detectando</translation>
     </message>
@@ -2318,6 +2883,31 @@ Después haga clic en Buscar para volver a buscar.</translation>
         <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
         <translation>No se pudo guardar la lista en %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Site…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Name of the new site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking every controller of %1…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>

@@ -38,6 +38,94 @@
     </message>
 </context>
 <context>
+    <name>ApplyMessages</name>
+    <message>
+        <location filename="../src/fleet/applymessages.h" line="+17"/>
+        <source>no change</source>
+        <translation>aucun changement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>applied and verified</source>
+        <translation>appliqué et vérifié</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not reachable</source>
+        <translation>injoignable</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not sent</source>
+        <translation>non envoyé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it did not answer</source>
+        <translation>il n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a request failed (error %1)</source>
+        <translation>une requête a échoué (erreur %1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it did not answer after its restart</source>
+        <translation>il n&apos;a pas répondu après son redémarrage</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the read-back&apos;s login was refused</source>
+        <translation>la connexion de relecture a été refusée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it did not answer the read-back</source>
+        <translation>il n&apos;a pas répondu à la relecture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 still reads &quot;%2&quot;</source>
+        <translation>%1 vaut toujours «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the run stopped at an earlier failure</source>
+        <translation>l&apos;exécution s&apos;est arrêtée à un échec précédent</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nothing was sent</source>
+        <translation>rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>already sent: %1</source>
+        <translation>déjà envoyé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password was changed, but the settings file could not be saved: %1</source>
+        <translation>le mot de passe a été changé, mais le fichier des paramètres n&apos;a pas pu être enregistré&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+60"/>
@@ -82,19 +170,132 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>aucun FOLDER indiqué.</translation>
     </message>
     <message>
+        <location filename="../cli/applycommand.cpp" line="+69"/>
+        <source>Applies the settings of the profile PROFILE.json to many controllers. Each controller is
+read first and the changes are shown, field by field; one that already matches is skipped.
+After the question is answered, one controller is changed alone first; only when it has
+taken every value (read back after its restart) are the others changed, a few at a time,
+stopping at the first failure. The passwords are those saved in Verdaline Admin, else its
+default password.
+
+Exit status: 0 when every change was applied and verified (or with --dry-run), 3 when any
+controller failed, could not be reached or could not be read, 1 on a usage error, a profile
+that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
+the inventory cannot be read.</source>
+        <translation>Applique les paramètres du profil PROFILE.json à de nombreux contrôleurs. Chaque contrôleur
+est d&apos;abord lu et les changements sont affichés, champ par champ&#xa0;; celui qui correspond déjà
+est ignoré. Après la question, un seul contrôleur est d&apos;abord changé&#xa0;; ce n&apos;est que lorsqu&apos;il
+a pris toutes les valeurs (relues après son redémarrage) que les autres sont changés, quelques-uns
+à la fois, en s&apos;arrêtant au premier échec. Les mots de passe sont ceux enregistrés dans
+Verdaline Admin, sinon son mot de passe par défaut.
+
+Code de sortie&#xa0;: 0 si chaque changement a été appliqué et vérifié (ou avec --dry-run), 3 si un
+contrôleur a échoué, était injoignable ou illisible, 1 en cas d&apos;erreur d&apos;utilisation, de profil
+inutilisable ou de question impossible à poser (pas de terminal et pas de --yes), 5 si
+l&apos;inventaire ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Show what would change and end; nothing is changed.</source>
+        <translation>Afficher ce qui changerait et terminer&#xa0;; rien n&apos;est changé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../cli/rotatecommand.cpp" line="+43"/>
+        <source>Ask no question: change the controllers.</source>
+        <translation>Ne poser aucune question&#xa0;: changer les contrôleurs.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../cli/rotatecommand.cpp" line="+2"/>
+        <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
+        <translation>Changer au plus N contrôleurs à la fois après le premier (1 à 32, 8 par défaut).</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>Go on with the other controllers after one has failed (never after the first).</source>
+        <translation>Continuer avec les autres contrôleurs après un échec (jamais après le premier).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile to apply.</source>
+        <translation>Le profil à appliquer.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no PROFILE.json given.</source>
+        <translation>aucun PROFILE.json indiqué.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../cli/backupcommand.cpp" line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
-        <location filename="../cli/listcommand.cpp" line="+35"/>
+        <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/reportcommand.cpp" line="+40"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <location filename="../cli/backupcommand.cpp" line="+5"/>
+        <location filename="../cli/rotatecommand.cpp" line="+15"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs attend un nombre de 1 à 32, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+18"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
+</source>
+        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été changé. Indiquez --yes pour changer les contrôleurs sans question, ou --dry-run pour voir ce qui changerait.
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>verdaline: nothing to change.
+</source>
+        <translation>verdaline&#xa0;: rien à changer.
+</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Change %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Changer %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
+            <numerusform>Changer %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each one restarts to take the changes.</source>
+        <translation>Chacun redémarre pour prendre les changements.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They take the changes without a restart.</source>
+        <translation>Ils prennent les changements sans redémarrer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../cli/rotatecommand.cpp" line="+36"/>
+        <source>verdaline: nothing was changed.
+</source>
+        <translation>verdaline&#xa0;: rien n&apos;a été changé.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>verdaline: %1 applied and verified, %2 not.
+</source>
+        <translation>verdaline&#xa0;: %1 appliqués et vérifiés, %2 non.
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Apply a profile&apos;s settings to many controllers, one first.</source>
+        <translation>Appliquer les paramètres d&apos;un profil à de nombreux contrôleurs, un d&apos;abord.</translation>
+    </message>
+    <message>
+        <location filename="../cli/backupcommand.cpp" line="+48"/>
         <source>Back up the configuration of every controller listed into a folder.</source>
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
@@ -138,12 +339,12 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+32"/>
         <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
         <translation>Enregistrer les contrôleurs entendus dans le site NAME de l&apos;inventaire (un contrôleur qui appartient déjà à un autre site y reste). Par défaut&#xa0;: le site dont les contrôleurs connus ont le plus répondu, sinon le dernier utilisé.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>verdaline: the controllers are not recorded in the inventory.
 </source>
@@ -151,7 +352,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-19"/>
+        <location filename="../cli/listcommand.cpp" line="-17"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -182,38 +383,86 @@ Code de sortie&#xa0;: 0 quand il a été affiché, 1 en cas d&apos;erreur d&apos
 ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Seulement les contrôleurs du site NAME.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location filename="../cli/listcommand.cpp" line="+14"/>
+        <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
+        <location filename="../cli/fleettargets.cpp" line="+22"/>
+        <source>The controllers of the inventory&apos;s site NAME.</source>
+        <translation>Les contrôleurs du site NAME de l&apos;inventaire.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
+        <translation>Le contrôleur à l&apos;adresse A, port HTTP PORT (80 par défaut). Peut être indiqué plusieurs fois.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>give either --site NAME or --address A[:PORT].</source>
+        <translation>indiquez soit --site NAME, soit --address A[:PORT].</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
+        <translation>--address attend une adresse comme 192.168.1.20, avec :PORT s&apos;il n&apos;est pas 80, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../cli/inventorycommand.cpp" line="+17"/>
+        <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site attend le nom d&apos;un site.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+21"/>
+        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
+        <translation>l&apos;inventaire n&apos;a aucun contrôleur dans le site «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the audit log could not be written.
+</source>
+        <translation>verdaline&#xa0;: le journal d&apos;audit n&apos;a pas pu être écrit.
+</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>[y/N]</source>
+        <translation>[o/N]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>y</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Afficher les contrôleurs dont Verdaline Admin se souvient, par site.</translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="+27"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+29"/>
+        <location filename="../cli/main.cpp" line="+37"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -247,7 +496,7 @@ Options&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
     </message>
@@ -265,6 +514,113 @@ Options&#xa0;:
         <location line="+6"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="-22"/>
+        <source>Writes the site report into FILE.pdf: the site&apos;s name, notes and counts, a table of its
+controllers, and for each one its configuration as last backed up and its relay names.
+Nothing is sent: a controller counts as answering only when heard during this run, so none
+does here. No display is needed.
+
+Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
+2 when the file cannot be written, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The site NAME (else the site Verdaline Admin used last).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report&apos;s file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no file given for the report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>verdaline: the inventory holds no site yet.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>verdaline: no site was used yet: give --site NAME.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <source>Gives many controllers a new password. It is read twice from the terminal, without being
+shown, or once from standard input; never from the command line. One controller is changed
+alone first; only when it takes the new password are the others changed, a few at a time,
+stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
+file, as the Change Password window saves it; it is written nowhere else.
+
+Exit status: 0 when every controller has the new password, 3 when any failed or could not
+be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
+be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+        <translation>Donne un nouveau mot de passe à de nombreux contrôleurs. Il est lu deux fois depuis le
+terminal, sans être affiché, ou une fois depuis l&apos;entrée standard&#xa0;; jamais depuis la ligne de
+commande. Un seul contrôleur est d&apos;abord changé&#xa0;; ce n&apos;est que lorsqu&apos;il prend le nouveau mot de
+passe que les autres sont changés, quelques-uns à la fois, en s&apos;arrêtant au premier échec.
+Chaque nouveau mot de passe est enregistré dans le fichier des paramètres de Verdaline Admin,
+comme la fenêtre Changer le mot de passe l&apos;enregistre&#xa0;; il n&apos;est écrit nulle part ailleurs.
+
+Code de sortie&#xa0;: 0 si chaque contrôleur a le nouveau mot de passe, 3 si l&apos;un a échoué ou était
+injoignable, 1 en cas d&apos;erreur d&apos;utilisation, de mot de passe inutilisable ou de question
+impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
+        <translation>argument inattendu&#xa0;; le mot de passe n&apos;est jamais donné sur la ligne de commande, il est lu depuis le terminal ou l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
+</source>
+        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été changé. Indiquez --yes pour changer les contrôleurs sans question.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New password: </source>
+        <translation>Nouveau mot de passe&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat the new password: </source>
+        <translation>Confirmez le nouveau mot de passe&#xa0;: </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Changer le mot de passe de %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
+            <numerusform>Changer le mot de passe de %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>verdaline: %1 of %2 controllers have the new password.
+</source>
+        <translation>verdaline&#xa0;: %1 contrôleurs sur %2 ont le nouveau mot de passe.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give many controllers a new password, one first.</source>
+        <translation>Donner un nouveau mot de passe à de nombreux contrôleurs, un d&apos;abord.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +980,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/fleet/sitereport.cpp" line="+99"/>
         <source>Device Password:  </source>
         <translation>Mot de passe de l&apos;appareil&#xa0;:  </translation>
     </message>
@@ -662,6 +1019,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     <name>ConfigurationFile</name>
     <message>
         <location filename="../src/config/configurationfile.cpp" line="+81"/>
+        <location filename="../src/fleet/profile.cpp" line="+98"/>
         <source>text</source>
         <translation>du texte</translation>
     </message>
@@ -677,11 +1035,13 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/fleet/profile.cpp" line="+11"/>
         <source>an address such as 192.168.1.20</source>
         <translation>une adresse comme 192.168.1.20</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../src/fleet/profile.cpp" line="+16"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>«&#xa0;local&#xa0;», «&#xa0;poll&#xa0;» ou «&#xa0;direct&#xa0;»</translation>
     </message>
@@ -693,6 +1053,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="-105"/>
+        <location filename="../src/fleet/profile.cpp" line="+10"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2</translation>
     </message>
@@ -896,7 +1257,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventorySession</name>
     <message>
-        <location filename="../src/inventory/inventorysession.cpp" line="+33"/>
+        <location filename="../src/inventory/inventorysession.cpp" line="+38"/>
         <source>Site: %1</source>
         <translation>Site&#xa0;: %1</translation>
     </message>
@@ -904,7 +1265,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+51"/>
+        <location line="+128"/>
         <source>Answering</source>
         <translation>Répond</translation>
     </message>
@@ -933,7 +1294,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+143"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -947,11 +1308,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
+        <location line="+160"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-603"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
@@ -969,11 +1331,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+11"/>
+        <location line="+543"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-536"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
@@ -989,11 +1352,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+115"/>
         <location line="+20"/>
         <location line="+17"/>
+        <location line="+38"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-499"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1020,7 +1384,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+152"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
     </message>
@@ -1142,6 +1506,84 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+4"/>
         <source>The Device Password has been Changed, but it could not be Saved in the Settings File.</source>
         <translation>Le mot de passe de l&apos;appareil a été changé, mais il n&apos;a pas pu être enregistré dans le fichier de paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <location filename="../src/fleet/profile.cpp" line="-67"/>
+        <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
+        <translation>«&#xa0;deviceName&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin de son propre nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
+        <translation>«&#xa0;staticAddress&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin de sa propre adresse, et une mauvaise adresse le coupe du réseau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
+        <translation>«&#xa0;httpPort&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: un port que le programme n&apos;attend pas met le contrôleur hors de sa portée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
+        <translation>«&#xa0;dhcp&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: l&apos;activer ou le désactiver peut couper le contrôleur du réseau</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file ends too early; it was cut short</source>
+        <translation>le fichier se termine trop tôt&#xa0;; il a été tronqué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not JSON (%1)</source>
+        <translation>ce n&apos;est pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a Verdaline profile</source>
+        <translation>ce n&apos;est pas un profil Verdaline</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no valid version number</source>
+        <translation>il n&apos;a pas de numéro de version valide</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
+        <translation>il a été enregistré par un programme plus récent (version du profil %1&#xa0;; ce programme lit la version %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un paramètre qu&apos;un profil peut contenir</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds no setting</source>
+        <translation>il ne contient aucun paramètre</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation>Impossible de charger le profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>it is too large for a profile</source>
+        <translation>il est trop grand pour un profil</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Le profil «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1793,124 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>Impossible de lire </translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../src/fleet/sitereport.cpp" line="-48"/>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address and port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MAC address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation type="unfinished">Versions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scheduling host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation type="unfinished">État</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last seen</source>
+        <translation type="unfinished">Dernière réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last backup</source>
+        <translation type="unfinished">Dernière sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Controllers: %1 (answering: %2, not seen: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>There is no site &quot;%1&quot; in the inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
+        <source>Controllers</source>
+        <translation type="unfinished">Contrôleurs</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No backup of this controller has been kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Relay names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Relay %1</source>
+        <translation type="unfinished">Relais %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The report %1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be finished</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1839,7 +2399,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+110"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -2155,6 +2715,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+2"/>
+        <source>Sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Détection</translation>
     </message>
@@ -2321,6 +2886,31 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
         <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
         <translation>La liste n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Site…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Name of the new site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking every controller of %1…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>

@@ -20,10 +20,6 @@ inline QString appliedVerified()
 {
     return QCoreApplication::translate("ApplyMessages", "applied and verified");
 }
-inline QString changedResult()
-{
-    return QCoreApplication::translate("ApplyMessages", "changed");
-}
 inline QString failed()
 {
     return QCoreApplication::translate("ApplyMessages", "failed");
@@ -83,10 +79,6 @@ inline QString cancelled()
 inline QString sentSoFar(const QStringList &fields)
 {
     return fields.isEmpty() ? QCoreApplication::translate("ApplyMessages", "nothing was sent") : QCoreApplication::translate("ApplyMessages", "already sent: %1").arg(fields.join(QStringLiteral(", ")));
-}
-inline QString passwordTaken()
-{
-    return QCoreApplication::translate("ApplyMessages", "the password was changed");
 }
 inline QString passwordNotStored(const QString &reason)
 {
