@@ -18,13 +18,14 @@ Command listCommand();
 Command backupCommand();
 Command inventoryCommand();
 Command reportCommand();
+Command auditCommand();
 Command applyCommand();
 Command rotateCommand();
 
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        applyCommand(), rotateCommand() };
+        auditCommand(), applyCommand(), rotateCommand() };
     return table;
 }
 

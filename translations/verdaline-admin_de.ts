@@ -42,87 +42,87 @@
     <message>
         <location filename="../src/fleet/applymessages.h" line="+17"/>
         <source>no change</source>
-        <translation>keine Änderung</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>applied and verified</source>
-        <translation>angewendet und geprüft</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation>fehlgeschlagen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation>nicht erreichbar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not sent</source>
-        <translation>nicht gesendet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot be read</source>
-        <translation>nicht lesbar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it did not answer</source>
-        <translation>es hat nicht geantwortet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a request failed (error %1)</source>
-        <translation>eine Anfrage ist fehlgeschlagen (Fehler %1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer after its restart</source>
-        <translation>es hat nach dem Neustart nicht geantwortet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the read-back&apos;s login was refused</source>
-        <translation>die Anmeldung zum Zurücklesen wurde abgelehnt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer the read-back</source>
-        <translation>es hat beim Zurücklesen nicht geantwortet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 still reads &quot;%2&quot;</source>
-        <translation>%1 lautet weiterhin „%2“</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the run stopped at an earlier failure</source>
-        <translation>der Lauf wurde bei einem früheren Fehler angehalten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled</source>
-        <translation>abgebrochen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>nothing was sent</source>
-        <translation>nichts wurde gesendet</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <source>already sent: %1</source>
-        <translation>bereits gesendet: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the password was changed, but the settings file could not be saved: %1</source>
-        <translation>das Passwort wurde geändert, aber die Einstellungsdatei konnte nicht gespeichert werden: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -181,52 +181,43 @@ Exit status: 0 when every change was applied and verified (or with --dry-run), 3
 controller failed, could not be reached or could not be read, 1 on a usage error, a profile
 that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
 the inventory cannot be read.</source>
-        <translation>Wendet die Einstellungen des Profils PROFILE.json auf viele Steuergeräte an. Jedes Steuergerät
-wird zuerst gelesen und die Änderungen werden Feld für Feld gezeigt; eines, das schon passt,
-wird übersprungen. Nach der Rückfrage wird zuerst ein Steuergerät allein geändert; erst wenn
-es jeden Wert übernommen hat (nach seinem Neustart zurückgelesen), werden die anderen geändert,
-einige zugleich, bis zum ersten Fehler. Es gelten die in Verdaline Admin gespeicherten
-Passwörter, sonst sein Standardpasswort.
-
-Exit-Status: 0, wenn jede Änderung angewendet und geprüft wurde (oder mit --dry-run), 3, wenn
-ein Steuergerät fehlschlug, nicht erreichbar oder nicht lesbar war, 1 bei einem Aufruffehler,
-einem unbrauchbaren Profil oder einer Rückfrage, die nicht gestellt werden kann (kein Terminal
-und kein --yes), 5, wenn der Bestand nicht gelesen werden kann.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show what would change and end; nothing is changed.</source>
-        <translation>Zeigen, was sich ändern würde, und enden; nichts wird geändert.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/rotatecommand.cpp" line="+43"/>
         <source>Ask no question: change the controllers.</source>
-        <translation>Keine Rückfrage: die Steuergeräte ändern.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+2"/>
         <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
-        <translation>Nach dem ersten höchstens N Steuergeräte zugleich ändern (1 bis 32, Standard 8).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
-        <translation>Nach einem Fehler mit den anderen Steuergeräten weitermachen (nie nach dem ersten).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile to apply.</source>
-        <translation>Das anzuwendende Profil.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no PROFILE.json given.</source>
-        <translation>kein PROFILE.json angegeben.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/auditcommand.cpp" line="+38"/>
         <location filename="../cli/backupcommand.cpp" line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
@@ -245,53 +236,49 @@ und kein --yes), 5, wenn der Bestand nicht gelesen werden kann.</translation>
         <location line="+18"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
 </source>
-        <translation>verdaline: kein Terminal für die Rückfrage: nichts wurde geändert. Geben Sie --yes an, um die Steuergeräte ohne Rückfrage zu ändern, oder --dry-run, um zu sehen, was sich ändern würde.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
         <source>verdaline: nothing to change.
 </source>
-        <translation>verdaline: nichts zu ändern.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Change %n controller(s): %1?</source>
-        <translation>
-            <numerusform>%n Steuergerät ändern: %1?</numerusform>
-            <numerusform>%n Steuergeräte ändern: %1?</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each one restarts to take the changes.</source>
-        <translation>Jedes startet neu, um die Änderungen zu übernehmen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>They take the changes without a restart.</source>
-        <translation>Sie übernehmen die Änderungen ohne Neustart.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+36"/>
         <source>verdaline: nothing was changed.
 </source>
-        <translation>verdaline: nichts wurde geändert.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+15"/>
         <source>verdaline: %1 applied and verified, %2 not.
 </source>
-        <translation>verdaline: %1 angewendet und geprüft, %2 nicht.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply a profile&apos;s settings to many controllers, one first.</source>
-        <translation>Die Einstellungen eines Profils auf viele Steuergeräte anwenden, eines zuerst.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+48"/>
@@ -392,63 +379,43 @@ gelesen werden kann.</translation>
         <translation>Ausgabe als Text (ausgerichtete Spalten, der Standard), csv (RFC 4180, Kopfzeile site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
+        <location filename="../cli/auditcommand.cpp" line="-21"/>
+        <source>Prints the audit log of the inventory, oldest first: every profile applied, password rotated,
+check for changes and restore, one entry per controller and field, with when, who, from which
+workstation, the old and the new value and the result. Passwords show as ********. Nothing
+is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Only the entries of the site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format nimmt text, csv oder json, nicht „%1“.</translation>
     </message>
     <message>
-        <location filename="../cli/fleettargets.cpp" line="+22"/>
-        <source>The controllers of the inventory&apos;s site NAME.</source>
-        <translation>Die Steuergeräte des Standorts NAME im Bestand.</translation>
-    </message>
-    <message>
         <location line="+2"/>
-        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
-        <translation>Das Steuergerät an Adresse A, HTTP-Port PORT (Standard 80). Darf mehrfach angegeben werden.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>give either --site NAME or --address A[:PORT].</source>
-        <translation>geben Sie entweder --site NAME oder --address A[:PORT] an.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
-        <translation>--address nimmt eine Adresse wie 192.168.1.20, mit :PORT, wenn er nicht 80 ist, nicht „%1“.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../cli/fleettargets.cpp" line="+54"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site nimmt den Namen eines Standorts.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
-        <translation>der Bestand hat kein Steuergerät am Standort „%1“.</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>verdaline: the audit log could not be written.
-</source>
-        <translation>verdaline: das Prüfprotokoll konnte nicht geschrieben werden.
-</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>[y/N]</source>
-        <translation>[j/N]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>y</source>
-        <translation>j</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>yes</source>
-        <translation>ja</translation>
+        <location line="+29"/>
+        <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -461,7 +428,7 @@ gelesen werden kann.</translation>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+37"/>
+        <location filename="../cli/main.cpp" line="+38"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -523,38 +490,93 @@ does here. No display is needed.
 
 Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
 2 when the file cannot be written, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt den Bericht des Standorts in FILE.pdf: Name, Notizen und Zahlen des Standorts, eine Tabelle
+seiner Steuergeräte und zu jedem seine Konfiguration aus der letzten Sicherung und seine Relaisnamen.
+Es wird nichts gesendet: Ein Steuergerät gilt nur dann als antwortend, wenn es in diesem Lauf gehört
+wurde, hier also keines. Es wird keine Anzeige benötigt.
+
+Exit-Status: 0, wenn er geschrieben wurde, 1 bei einem Aufruffehler oder einem Standort, den der
+Bestand nicht kennt, 2, wenn die Datei nicht geschrieben werden kann, 5, wenn der Bestand nicht
+gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The site NAME (else the site Verdaline Admin used last).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Standort NAME (sonst der zuletzt von Verdaline Admin verwendete).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei des Berichts.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no file given for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datei für den Bericht angegeben.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>verdaline: the inventory holds no site yet.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: Der Bestand enthält noch keinen Standort.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>verdaline: no site was used yet: give --site NAME.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: Es wurde noch kein Standort verwendet: Geben Sie --site NAME an.
+</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation>Den Bericht eines Standorts zur Übergabe als PDF-Datei schreiben.</translation>
+    </message>
+    <message>
+        <location filename="../cli/fleettargets.cpp" line="-32"/>
+        <source>The controllers of the inventory&apos;s site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>give either --site NAME or --address A[:PORT].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the audit log could not be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>[y/N]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -568,59 +590,47 @@ file, as the Change Password window saves it; it is written nowhere else.
 Exit status: 0 when every controller has the new password, 3 when any failed or could not
 be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
 be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation>Gibt vielen Steuergeräten ein neues Passwort. Es wird zweimal vom Terminal gelesen, ohne
-angezeigt zu werden, oder einmal von der Standardeingabe; nie von der Befehlszeile. Zuerst
-wird ein Steuergerät allein geändert; erst wenn es das neue Passwort annimmt, werden die
-anderen geändert, einige zugleich, bis zum ersten Fehler. Jedes neue Passwort wird in der
-Einstellungsdatei von Verdaline Admin gespeichert, wie das Fenster „Passwort ändern“ es
-speichert; sonst wird es nirgends geschrieben.
-
-Exit-Status: 0, wenn jedes Steuergerät das neue Passwort hat, 3, wenn eines fehlschlug oder
-nicht erreichbar war, 1 bei einem Aufruffehler, einem unbrauchbaren Passwort oder einer
-Rückfrage, die nicht gestellt werden kann (kein Terminal und kein --yes), 5, wenn der
-Bestand nicht gelesen werden kann.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+22"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation>unerwartetes Argument; das Passwort wird nie auf der Befehlszeile angegeben, es wird vom Terminal oder von der Standardeingabe gelesen.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
-        <translation>verdaline: kein Terminal für die Rückfrage: nichts wurde geändert. Geben Sie --yes an, um die Steuergeräte ohne Rückfrage zu ändern.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New password: </source>
-        <translation>Neues Passwort: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat the new password: </source>
-        <translation>Neues Passwort wiederholen: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Change the password of %n controller(s): %1?</source>
-        <translation>
-            <numerusform>Das Passwort von %n Steuergerät ändern: %1?</numerusform>
-            <numerusform>Das Passwort von %n Steuergeräten ändern: %1?</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
-        <translation>verdaline: %1 von %2 Steuergeräten haben das neue Passwort.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
-        <translation>Vielen Steuergeräten ein neues Passwort geben, einem zuerst.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1229,42 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <location filename="../src/fleet/drift.cpp" line="+112"/>
+        <source>Same as backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since backup (1 value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changed since backup (%1 values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriftCheck</name>
+    <message>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <source>Cancelled before this controller was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <location filename="../src/platform/httpoutcome.h" line="+40"/>
@@ -1513,22 +1559,22 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location filename="../src/fleet/profile.cpp" line="-67"/>
         <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
-        <translation>„deviceName“ kann nicht Teil eines Profils sein: jedes Steuergerät braucht einen eigenen Namen</translation>
+        <translation>„deviceName“ kann nicht Teil eines Profils sein: Jedes Steuergerät braucht einen eigenen Namen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
-        <translation>„staticAddress“ kann nicht Teil eines Profils sein: jedes Steuergerät braucht eine eigene Adresse, und eine falsche nimmt es vom Netz</translation>
+        <translation>„staticAddress“ kann nicht Teil eines Profils sein: Jedes Steuergerät braucht eine eigene Adresse, und eine falsche nimmt es vom Netz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
-        <translation>„httpPort“ kann nicht Teil eines Profils sein: ein Port, den das Programm nicht erwartet, macht das Steuergerät für es unerreichbar</translation>
+        <translation>„httpPort“ kann nicht Teil eines Profils sein: Ein Port, den das Programm nicht erwartet, bringt das Steuergerät außer Reichweite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
-        <translation>„dhcp“ kann nicht Teil eines Profils sein: es ein- oder auszuschalten kann das Steuergerät vom Netz nehmen</translation>
+        <translation>„dhcp“ kann nicht Teil eines Profils sein: Es ein- oder auszuschalten kann das Steuergerät vom Netz nehmen</translation>
     </message>
     <message>
         <location line="+227"/>
@@ -1800,117 +1846,117 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location filename="../src/fleet/sitereport.cpp" line="-48"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse und Port</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Typ</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Versions</source>
-        <translation type="unfinished">Versionen</translation>
+        <translation>Versionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operating mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebsart</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Scheduling host</source>
-        <translation type="unfinished"></translation>
+        <translation>Planungsserver</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished">Status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last seen</source>
-        <translation type="unfinished">Zuletzt gesehen</translation>
+        <translation>Zuletzt gesehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last backup</source>
-        <translation type="unfinished">Letzte Sicherung</translation>
+        <translation>Letzte Sicherung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Site report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standortbericht: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Controllers: %1 (answering: %2, not seen: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergeräte: %1 (antworten: %2, nicht gesehen: %3)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>There is no site &quot;%1&quot; in the inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Bestand gibt es keinen Standort „%1“.</translation>
     </message>
     <message>
         <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
         <source>Controllers</source>
-        <translation type="unfinished">Steuergeräte</translation>
+        <translation>Steuergeräte</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No backup of this controller has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von diesem Steuergerät wurde keine Sicherung aufbewahrt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Relay names</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaisnamen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Relay %1</source>
-        <translation type="unfinished">Relais %1</translation>
+        <translation>Relais %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The report %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF konnte nicht begonnen werden</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the PDF could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF konnte nicht abgeschlossen werden</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2121,114 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
 </context>
 <context>
+    <name>frmAuditHistory</name>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Export…</source>
+        <translation type="unfinished">&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Site</source>
+        <translation type="unfinished">Standort</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Spalten</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmBackupAll</name>
     <message>
         <location filename="../src/config/frmBackupAll.ui" line="+14"/>
@@ -2132,6 +2286,79 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+35"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupHistory</name>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <source>Backup History</source>
+        <translation>Sicherungsverlauf</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Sicherungen, neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Save to File…</source>
+        <translation>In &amp;Datei speichern…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into Configuration</source>
+        <translation>In die Konfiguration &amp;laden</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.cpp" line="+48"/>
+        <source>Controller: %1</source>
+        <translation>Steuergerät: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last found unchanged</source>
+        <translation>Zuletzt unverändert gefunden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save Backup to File</source>
+        <translation>Sicherung in Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Konfigurationsdateien (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The backup could not be saved to %1: %2</source>
+        <translation>Die Sicherung konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2485,49 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
 </context>
 <context>
+    <name>frmDriftChanges</name>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <source>Changes Since Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changed values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Spalten</translation>
+    </message>
+</context>
+<context>
     <name>frmFindByAddress</name>
     <message>
         <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
@@ -2375,6 +2645,51 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+27"/>
+        <source>Chec&amp;k for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Differences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Configure</source>
+        <translation>&amp;Konfigurieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Back Up</source>
+        <translation>Si&amp;chern</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;History…</source>
+        <translation>Ver&amp;lauf…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>&amp;Notizen bearbeiten…</translation>
     </message>
@@ -2390,6 +2705,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+17"/>
+        <source>Audit &amp;Log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>&amp;Exportieren…</translation>
     </message>
@@ -2399,7 +2719,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+110"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+127"/>
         <source>Site</source>
         <translation>Standort</translation>
     </message>
@@ -2445,6 +2765,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+2"/>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -2454,7 +2779,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>All controllers</source>
         <translation>Alle Steuergeräte</translation>
     </message>
@@ -2479,7 +2804,35 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+85"/>
+        <source>Check for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare %1 with the backup of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Checking %n controller(s) for changes…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Edit Notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
@@ -2716,7 +3069,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+2"/>
         <source>Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Standorte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2890,27 +3243,27 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+6"/>
         <source>New Site…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Standort…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort aktualisieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Standort</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Name of the new site:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name des neuen Standorts:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asking every controller of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Steuergeräte von %1 werden abgefragt…</translation>
     </message>
     <message>
         <location line="+8"/>

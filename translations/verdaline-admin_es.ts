@@ -42,87 +42,87 @@
     <message>
         <location filename="../src/fleet/applymessages.h" line="+17"/>
         <source>no change</source>
-        <translation>sin cambios</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>applied and verified</source>
-        <translation>aplicado y verificado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation>falló</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation>no accesible</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not sent</source>
-        <translation>no enviado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot be read</source>
-        <translation>no se puede leer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it did not answer</source>
-        <translation>no respondió</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a request failed (error %1)</source>
-        <translation>una solicitud falló (error %1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer after its restart</source>
-        <translation>no respondió después de reiniciarse</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the read-back&apos;s login was refused</source>
-        <translation>se rechazó el inicio de sesión de la relectura</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer the read-back</source>
-        <translation>no respondió a la relectura</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 still reads &quot;%2&quot;</source>
-        <translation>%1 sigue siendo &quot;%2&quot;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the run stopped at an earlier failure</source>
-        <translation>la ejecución se detuvo en un fallo anterior</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled</source>
-        <translation>cancelado</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>nothing was sent</source>
-        <translation>no se envió nada</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <source>already sent: %1</source>
-        <translation>ya enviado: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the password was changed, but the settings file could not be saved: %1</source>
-        <translation>la contraseña se cambió, pero no se pudo guardar el archivo de ajustes: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -181,52 +181,43 @@ Exit status: 0 when every change was applied and verified (or with --dry-run), 3
 controller failed, could not be reached or could not be read, 1 on a usage error, a profile
 that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
 the inventory cannot be read.</source>
-        <translation>Aplica los ajustes del perfil PROFILE.json a muchos controladores. Primero se lee cada
-controlador y se muestran los cambios, campo por campo; se omite el que ya coincide.
-Tras responder a la pregunta, se cambia primero un controlador solo; únicamente cuando ha
-tomado todos los valores (releídos tras su reinicio) se cambian los demás, unos pocos a la
-vez, deteniéndose en el primer fallo. Las contraseñas son las guardadas en Verdaline Admin,
-o si no, su contraseña predeterminada.
-
-Estado de salida: 0 si cada cambio se aplicó y verificó (o con --dry-run), 3 si algún
-controlador falló, no fue accesible o no se pudo leer, 1 ante un error de uso, un perfil
-que no se puede usar o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si
-no se puede leer el inventario.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show what would change and end; nothing is changed.</source>
-        <translation>Mostrar lo que cambiaría y terminar; no se cambia nada.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/rotatecommand.cpp" line="+43"/>
         <source>Ask no question: change the controllers.</source>
-        <translation>No preguntar: cambiar los controladores.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+2"/>
         <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
-        <translation>Cambiar como máximo N controladores a la vez después del primero (1 a 32, predeterminado 8).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
-        <translation>Seguir con los demás controladores tras un fallo (nunca tras el primero).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile to apply.</source>
-        <translation>El perfil que se aplica.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no PROFILE.json given.</source>
-        <translation>no se indicó PROFILE.json.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/auditcommand.cpp" line="+38"/>
         <location filename="../cli/backupcommand.cpp" line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
@@ -245,53 +236,49 @@ no se puede leer el inventario.</translation>
         <location line="+18"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
 </source>
-        <translation>verdaline: no hay terminal para preguntar: no se cambió nada. Indique --yes para cambiar los controladores sin preguntar, o --dry-run para ver lo que cambiaría.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
         <source>verdaline: nothing to change.
 </source>
-        <translation>verdaline: no hay nada que cambiar.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Change %n controller(s): %1?</source>
-        <translation>
-            <numerusform>¿Cambiar %n controlador: %1?</numerusform>
-            <numerusform>¿Cambiar %n controladores: %1?</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each one restarts to take the changes.</source>
-        <translation>Cada uno se reinicia para tomar los cambios.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>They take the changes without a restart.</source>
-        <translation>Toman los cambios sin reiniciarse.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+36"/>
         <source>verdaline: nothing was changed.
 </source>
-        <translation>verdaline: no se cambió nada.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+15"/>
         <source>verdaline: %1 applied and verified, %2 not.
 </source>
-        <translation>verdaline: %1 aplicados y verificados, %2 no.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply a profile&apos;s settings to many controllers, one first.</source>
-        <translation>Aplicar los ajustes de un perfil a muchos controladores, uno primero.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+48"/>
@@ -390,63 +377,43 @@ Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se pu
         <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde se desconoce un valor).</translation>
     </message>
     <message>
+        <location filename="../cli/auditcommand.cpp" line="-21"/>
+        <source>Prints the audit log of the inventory, oldest first: every profile applied, password rotated,
+check for changes and restore, one entry per controller and field, with when, who, from which
+workstation, the old and the new value and the result. Passwords show as ********. Nothing
+is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Only the entries of the site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location filename="../cli/fleettargets.cpp" line="+22"/>
-        <source>The controllers of the inventory&apos;s site NAME.</source>
-        <translation>Los controladores del sitio NAME del inventario.</translation>
-    </message>
-    <message>
         <location line="+2"/>
-        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
-        <translation>El controlador en la dirección A, puerto HTTP PORT (predeterminado 80). Puede indicarse más de una vez.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>give either --site NAME or --address A[:PORT].</source>
-        <translation>indique --site NAME o --address A[:PORT].</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
-        <translation>--address admite una dirección como 192.168.1.20, con :PORT si no es 80, no &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../cli/fleettargets.cpp" line="+54"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site admite el nombre de un sitio.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
-        <translation>el inventario no tiene ningún controlador en el sitio &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>verdaline: the audit log could not be written.
-</source>
-        <translation>verdaline: no se pudo escribir el registro de auditoría.
-</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>[y/N]</source>
-        <translation>[s/N]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>y</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>yes</source>
-        <translation>sí</translation>
+        <location line="+29"/>
+        <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -459,7 +426,7 @@ Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se pu
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+37"/>
+        <location filename="../cli/main.cpp" line="+38"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -521,38 +488,92 @@ does here. No display is needed.
 
 Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
 2 when the file cannot be written, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe el informe del sitio en FILE.pdf: el nombre, las notas y los recuentos del sitio, una tabla de
+sus controladores y, para cada uno, su configuración de la última copia de seguridad y los nombres
+de sus relés. No se envía nada: un controlador cuenta como que responde solo si se oyó durante esta
+ejecución, así que aquí ninguno. No se necesita pantalla.
+
+Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el inventario no conoce,
+2 si no se puede escribir el archivo, 5 si no se puede leer el inventario.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The site NAME (else the site Verdaline Admin used last).</source>
-        <translation type="unfinished"></translation>
+        <translation>El sitio NAME (si no, el último que usó Verdaline Admin).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo del informe.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no file given for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún archivo para el informe.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>verdaline: the inventory holds no site yet.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: el inventario aún no tiene ningún sitio.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>verdaline: no site was used yet: give --site NAME.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: aún no se usó ningún sitio: indique --site NAME.
+</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation>Escribir el informe de un sitio para entregar, como archivo PDF.</translation>
+    </message>
+    <message>
+        <location filename="../cli/fleettargets.cpp" line="-32"/>
+        <source>The controllers of the inventory&apos;s site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>give either --site NAME or --address A[:PORT].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the audit log could not be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>[y/N]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -566,58 +587,47 @@ file, as the Change Password window saves it; it is written nowhere else.
 Exit status: 0 when every controller has the new password, 3 when any failed or could not
 be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
 be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation>Da una nueva contraseña a muchos controladores. Se lee dos veces desde el terminal, sin
-mostrarla, o una vez desde la entrada estándar; nunca desde la línea de órdenes. Primero se
-cambia un controlador solo; únicamente cuando toma la nueva contraseña se cambian los demás,
-unos pocos a la vez, deteniéndose en el primer fallo. Cada contraseña nueva se guarda en el
-archivo de ajustes de Verdaline Admin, como la guarda la ventana Cambiar la contraseña; no se
-escribe en ningún otro sitio.
-
-Estado de salida: 0 si cada controlador tiene la nueva contraseña, 3 si alguno falló o no
-fue accesible, 1 ante un error de uso, una contraseña que no se puede usar o una pregunta
-que no se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+22"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation>argumento inesperado; la contraseña nunca se indica en la línea de órdenes, se lee desde el terminal o la entrada estándar.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
-        <translation>verdaline: no hay terminal para preguntar: no se cambió nada. Indique --yes para cambiar los controladores sin preguntar.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New password: </source>
-        <translation>Nueva contraseña: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat the new password: </source>
-        <translation>Repita la nueva contraseña: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Change the password of %n controller(s): %1?</source>
-        <translation>
-            <numerusform>¿Cambiar la contraseña de %n controlador: %1?</numerusform>
-            <numerusform>¿Cambiar la contraseña de %n controladores: %1?</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
-        <translation>verdaline: %1 de %2 controladores tienen la nueva contraseña.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
-        <translation>Dar una nueva contraseña a muchos controladores, uno primero.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1226,42 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <location filename="../src/fleet/drift.cpp" line="+112"/>
+        <source>Same as backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since backup (1 value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changed since backup (%1 values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriftCheck</name>
+    <message>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <source>Cancelled before this controller was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <location filename="../src/platform/httpoutcome.h" line="+40"/>
@@ -1515,7 +1561,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location line="+2"/>
         <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
-        <translation>&quot;staticAddress&quot; no puede formar parte de un perfil: cada controlador necesita una dirección propia, y una errónea lo saca de la red</translation>
+        <translation>&quot;staticAddress&quot; no puede formar parte de un perfil: cada controlador necesita una dirección propia, y una incorrecta lo saca de la red</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1535,7 +1581,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location line="+6"/>
         <source>the file ends too early; it was cut short</source>
-        <translation>el archivo termina antes de tiempo; quedó cortado</translation>
+        <translation>el archivo termina antes de tiempo; está cortado</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1555,12 +1601,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location line="+4"/>
         <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
-        <translation>lo guardó un programa más reciente (versión del perfil %1; este programa lee la versión %2)</translation>
+        <translation>lo guardó un programa más reciente (versión de perfil %1; este programa lee la versión %2)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a setting a profile can hold</source>
-        <translation>&quot;%1&quot; no es un ajuste que un perfil pueda contener</translation>
+        <translation>&quot;%1&quot; no es un ajuste que pueda contener un perfil</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1797,117 +1843,117 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location filename="../src/fleet/sitereport.cpp" line="-48"/>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección y puerto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección MAC</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Versions</source>
-        <translation type="unfinished">Versiones</translation>
+        <translation>Versiones</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operating mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de funcionamiento</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Scheduling host</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor de programación</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished">Estado</translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last seen</source>
-        <translation type="unfinished">Última respuesta</translation>
+        <translation>Última respuesta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last backup</source>
-        <translation type="unfinished">Última copia de seguridad</translation>
+        <translation>Última copia de seguridad</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Site report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe del sitio: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Controllers: %1 (answering: %2, not seen: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Controladores: %1 (responden: %2, sin respuesta: %3)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>There is no site &quot;%1&quot; in the inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún sitio &quot;%1&quot; en el inventario.</translation>
     </message>
     <message>
         <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
         <source>Controllers</source>
-        <translation type="unfinished">Controladores</translation>
+        <translation>Controladores</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No backup of this controller has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado ninguna copia de seguridad de este controlador.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Relay names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombres de los relés</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Relay %1</source>
-        <translation type="unfinished">Relé %1</translation>
+        <translation>Relé %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The report %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el informe %1: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar el PDF</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the PDF could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo terminar el PDF</translation>
     </message>
 </context>
 <context>
@@ -2072,6 +2118,114 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
 </context>
 <context>
+    <name>frmAuditHistory</name>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Export…</source>
+        <translation type="unfinished">E&amp;xportar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Site</source>
+        <translation type="unfinished">Sitio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation type="unfinished">Dirección</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Columnas</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmBackupAll</name>
     <message>
         <location filename="../src/config/frmBackupAll.ui" line="+14"/>
@@ -2129,6 +2283,79 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+35"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupHistory</name>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <source>Backup History</source>
+        <translation>Historial de copias de seguridad</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Copias de seguridad, la más reciente primero:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Save to File…</source>
+        <translation>&amp;Guardar en archivo…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into Configuration</source>
+        <translation>Ca&amp;rgar en la configuración</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.cpp" line="+48"/>
+        <source>Controller: %1</source>
+        <translation>Controlador: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken</source>
+        <translation>Realizada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last found unchanged</source>
+        <translation>Última vez sin cambios</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save Backup to File</source>
+        <translation>Guardar la copia de seguridad en un archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Archivos de configuración (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The backup could not be saved to %1: %2</source>
+        <translation>No se pudo guardar la copia de seguridad en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2255,6 +2482,49 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
 </context>
 <context>
+    <name>frmDriftChanges</name>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <source>Changes Since Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changed values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Columnas</translation>
+    </message>
+</context>
+<context>
     <name>frmFindByAddress</name>
     <message>
         <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
@@ -2372,6 +2642,51 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+27"/>
+        <source>Chec&amp;k for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Differences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Back Up</source>
+        <translation>Copia de se&amp;guridad</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Historial…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>Editar &amp;notas…</translation>
     </message>
@@ -2387,6 +2702,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+17"/>
+        <source>Audit &amp;Log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xportar…</translation>
     </message>
@@ -2396,7 +2716,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+110"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+127"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -2442,6 +2762,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+2"/>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
@@ -2451,7 +2776,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>All controllers</source>
         <translation>Todos los controladores</translation>
     </message>
@@ -2476,7 +2801,35 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+85"/>
+        <source>Check for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare %1 with the backup of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Checking %n controller(s) for changes…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Edit Notes</source>
         <translation>Editar notas</translation>
     </message>
@@ -2713,7 +3066,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+2"/>
         <source>Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2887,27 +3240,27 @@ Después haga clic en Buscar para volver a buscar.</translation>
     <message>
         <location line="+6"/>
         <source>New Site…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo sitio…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el sitio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo sitio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Name of the new site:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre del sitio nuevo:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asking every controller of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando todos los controladores de %1…</translation>
     </message>
     <message>
         <location line="+8"/>

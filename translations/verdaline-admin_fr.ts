@@ -42,87 +42,87 @@
     <message>
         <location filename="../src/fleet/applymessages.h" line="+17"/>
         <source>no change</source>
-        <translation>aucun changement</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>applied and verified</source>
-        <translation>appliqué et vérifié</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation>échec</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation>injoignable</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not sent</source>
-        <translation>non envoyé</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot be read</source>
-        <translation>illisible</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it did not answer</source>
-        <translation>il n&apos;a pas répondu</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a request failed (error %1)</source>
-        <translation>une requête a échoué (erreur %1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer after its restart</source>
-        <translation>il n&apos;a pas répondu après son redémarrage</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the read-back&apos;s login was refused</source>
-        <translation>la connexion de relecture a été refusée</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer the read-back</source>
-        <translation>il n&apos;a pas répondu à la relecture</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 still reads &quot;%2&quot;</source>
-        <translation>%1 vaut toujours «&#xa0;%2&#xa0;»</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the run stopped at an earlier failure</source>
-        <translation>l&apos;exécution s&apos;est arrêtée à un échec précédent</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled</source>
-        <translation>annulé</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>nothing was sent</source>
-        <translation>rien n&apos;a été envoyé</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
         <source>already sent: %1</source>
-        <translation>déjà envoyé&#xa0;: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the password was changed, but the settings file could not be saved: %1</source>
-        <translation>le mot de passe a été changé, mais le fichier des paramètres n&apos;a pas pu être enregistré&#xa0;: %1</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -182,52 +182,43 @@ Exit status: 0 when every change was applied and verified (or with --dry-run), 3
 controller failed, could not be reached or could not be read, 1 on a usage error, a profile
 that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
 the inventory cannot be read.</source>
-        <translation>Applique les paramètres du profil PROFILE.json à de nombreux contrôleurs. Chaque contrôleur
-est d&apos;abord lu et les changements sont affichés, champ par champ&#xa0;; celui qui correspond déjà
-est ignoré. Après la question, un seul contrôleur est d&apos;abord changé&#xa0;; ce n&apos;est que lorsqu&apos;il
-a pris toutes les valeurs (relues après son redémarrage) que les autres sont changés, quelques-uns
-à la fois, en s&apos;arrêtant au premier échec. Les mots de passe sont ceux enregistrés dans
-Verdaline Admin, sinon son mot de passe par défaut.
-
-Code de sortie&#xa0;: 0 si chaque changement a été appliqué et vérifié (ou avec --dry-run), 3 si un
-contrôleur a échoué, était injoignable ou illisible, 1 en cas d&apos;erreur d&apos;utilisation, de profil
-inutilisable ou de question impossible à poser (pas de terminal et pas de --yes), 5 si
-l&apos;inventaire ne peut pas être lu.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show what would change and end; nothing is changed.</source>
-        <translation>Afficher ce qui changerait et terminer&#xa0;; rien n&apos;est changé.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/rotatecommand.cpp" line="+43"/>
         <source>Ask no question: change the controllers.</source>
-        <translation>Ne poser aucune question&#xa0;: changer les contrôleurs.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+2"/>
         <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
-        <translation>Changer au plus N contrôleurs à la fois après le premier (1 à 32, 8 par défaut).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
-        <translation>Continuer avec les autres contrôleurs après un échec (jamais après le premier).</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile to apply.</source>
-        <translation>Le profil à appliquer.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no PROFILE.json given.</source>
-        <translation>aucun PROFILE.json indiqué.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/auditcommand.cpp" line="+38"/>
         <location filename="../cli/backupcommand.cpp" line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
@@ -246,53 +237,49 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <location line="+18"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
 </source>
-        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été changé. Indiquez --yes pour changer les contrôleurs sans question, ou --dry-run pour voir ce qui changerait.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
         <source>verdaline: nothing to change.
 </source>
-        <translation>verdaline&#xa0;: rien à changer.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Change %n controller(s): %1?</source>
-        <translation>
-            <numerusform>Changer %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
-            <numerusform>Changer %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each one restarts to take the changes.</source>
-        <translation>Chacun redémarre pour prendre les changements.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>They take the changes without a restart.</source>
-        <translation>Ils prennent les changements sans redémarrer.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+36"/>
         <source>verdaline: nothing was changed.
 </source>
-        <translation>verdaline&#xa0;: rien n&apos;a été changé.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+15"/>
         <source>verdaline: %1 applied and verified, %2 not.
 </source>
-        <translation>verdaline&#xa0;: %1 appliqués et vérifiés, %2 non.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply a profile&apos;s settings to many controllers, one first.</source>
-        <translation>Appliquer les paramètres d&apos;un profil à de nombreux contrôleurs, un d&apos;abord.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+48"/>
@@ -393,63 +380,43 @@ ne peut pas être lu.</translation>
         <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
+        <location filename="../cli/auditcommand.cpp" line="-21"/>
+        <source>Prints the audit log of the inventory, oldest first: every profile applied, password rotated,
+check for changes and restore, one entry per controller and field, with when, who, from which
+workstation, the old and the new value and the result. Passwords show as ********. Nothing
+is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Only the entries of the site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../cli/fleettargets.cpp" line="+22"/>
-        <source>The controllers of the inventory&apos;s site NAME.</source>
-        <translation>Les contrôleurs du site NAME de l&apos;inventaire.</translation>
-    </message>
-    <message>
         <location line="+2"/>
-        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
-        <translation>Le contrôleur à l&apos;adresse A, port HTTP PORT (80 par défaut). Peut être indiqué plusieurs fois.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>give either --site NAME or --address A[:PORT].</source>
-        <translation>indiquez soit --site NAME, soit --address A[:PORT].</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
-        <translation>--address attend une adresse comme 192.168.1.20, avec :PORT s&apos;il n&apos;est pas 80, et non «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../cli/fleettargets.cpp" line="+54"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site attend le nom d&apos;un site.</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
-        <translation>l&apos;inventaire n&apos;a aucun contrôleur dans le site «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>verdaline: the audit log could not be written.
-</source>
-        <translation>verdaline&#xa0;: le journal d&apos;audit n&apos;a pas pu être écrit.
-</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>[y/N]</source>
-        <translation>[o/N]</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>y</source>
-        <translation>o</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>yes</source>
-        <translation>oui</translation>
+        <location line="+29"/>
+        <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -462,7 +429,7 @@ ne peut pas être lu.</translation>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+37"/>
+        <location filename="../cli/main.cpp" line="+38"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -524,38 +491,92 @@ does here. No display is needed.
 
 Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
 2 when the file cannot be written, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le rapport du site dans FILE.pdf&#xa0;: le nom, les notes et les totaux du site, un tableau de ses
+contrôleurs et, pour chacun, sa configuration de la dernière sauvegarde et les noms de ses relais.
+Rien n&apos;est envoyé&#xa0;: un contrôleur ne compte comme répondant que s&apos;il a été entendu pendant cette
+exécution, donc aucun ici. Aucun affichage n&apos;est nécessaire.
+
+Code de sortie&#xa0;: 0 s&apos;il a été écrit, 1 pour une erreur d&apos;utilisation ou un site que l&apos;inventaire ne
+connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The site NAME (else the site Verdaline Admin used last).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site NAME (sinon le dernier site utilisé par Verdaline Admin).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The report&apos;s file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du rapport.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no file given for the report.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier indiqué pour le rapport.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>verdaline: the inventory holds no site yet.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: l&apos;inventaire ne contient encore aucun site.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>verdaline: no site was used yet: give --site NAME.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: aucun site n&apos;a encore été utilisé&#xa0;: indiquez --site NAME.
+</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation>Écrire le rapport d&apos;un site à remettre, sous forme de fichier PDF.</translation>
+    </message>
+    <message>
+        <location filename="../cli/fleettargets.cpp" line="-32"/>
+        <source>The controllers of the inventory&apos;s site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>give either --site NAME or --address A[:PORT].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the audit log could not be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>[y/N]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -569,58 +590,47 @@ file, as the Change Password window saves it; it is written nowhere else.
 Exit status: 0 when every controller has the new password, 3 when any failed or could not
 be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
 be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation>Donne un nouveau mot de passe à de nombreux contrôleurs. Il est lu deux fois depuis le
-terminal, sans être affiché, ou une fois depuis l&apos;entrée standard&#xa0;; jamais depuis la ligne de
-commande. Un seul contrôleur est d&apos;abord changé&#xa0;; ce n&apos;est que lorsqu&apos;il prend le nouveau mot de
-passe que les autres sont changés, quelques-uns à la fois, en s&apos;arrêtant au premier échec.
-Chaque nouveau mot de passe est enregistré dans le fichier des paramètres de Verdaline Admin,
-comme la fenêtre Changer le mot de passe l&apos;enregistre&#xa0;; il n&apos;est écrit nulle part ailleurs.
-
-Code de sortie&#xa0;: 0 si chaque contrôleur a le nouveau mot de passe, 3 si l&apos;un a échoué ou était
-injoignable, 1 en cas d&apos;erreur d&apos;utilisation, de mot de passe inutilisable ou de question
-impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne peut pas être lu.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+22"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation>argument inattendu&#xa0;; le mot de passe n&apos;est jamais donné sur la ligne de commande, il est lu depuis le terminal ou l&apos;entrée standard.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
-        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été changé. Indiquez --yes pour changer les contrôleurs sans question.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New password: </source>
-        <translation>Nouveau mot de passe&#xa0;: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat the new password: </source>
-        <translation>Confirmez le nouveau mot de passe&#xa0;: </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Change the password of %n controller(s): %1?</source>
-        <translation>
-            <numerusform>Changer le mot de passe de %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
-            <numerusform>Changer le mot de passe de %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
-        <translation>verdaline&#xa0;: %1 contrôleurs sur %2 ont le nouveau mot de passe.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
-        <translation>Donner un nouveau mot de passe à de nombreux contrôleurs, un d&apos;abord.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1229,42 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <location filename="../src/fleet/drift.cpp" line="+112"/>
+        <source>Same as backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since backup (1 value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changed since backup (%1 values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriftCheck</name>
+    <message>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <source>Cancelled before this controller was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <location filename="../src/platform/httpoutcome.h" line="+40"/>
@@ -1513,12 +1559,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location filename="../src/fleet/profile.cpp" line="-67"/>
         <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
-        <translation>«&#xa0;deviceName&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin de son propre nom</translation>
+        <translation>«&#xa0;deviceName&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin d&apos;un nom propre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
-        <translation>«&#xa0;staticAddress&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin de sa propre adresse, et une mauvaise adresse le coupe du réseau</translation>
+        <translation>«&#xa0;staticAddress&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin d&apos;une adresse propre, et une adresse erronée le retire du réseau</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1528,7 +1574,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+3"/>
         <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
-        <translation>«&#xa0;dhcp&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: l&apos;activer ou le désactiver peut couper le contrôleur du réseau</translation>
+        <translation>«&#xa0;dhcp&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: l&apos;activer ou le désactiver peut retirer le contrôleur du réseau</translation>
     </message>
     <message>
         <location line="+227"/>
@@ -1558,7 +1604,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+4"/>
         <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
-        <translation>il a été enregistré par un programme plus récent (version du profil %1&#xa0;; ce programme lit la version %2)</translation>
+        <translation>il a été enregistré par un programme plus récent (version de profil %1&#xa0;; ce programme lit la version %2)</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1573,7 +1619,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+10"/>
         <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
-        <translation>Impossible de charger le profil «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+        <translation>Le profil «&#xa0;%1&#xa0;» ne peut pas être chargé&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1800,117 +1846,117 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location filename="../src/fleet/sitereport.cpp" line="-48"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse et port</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse MAC</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Versions</source>
-        <translation type="unfinished">Versions</translation>
+        <translation>Versions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operating mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Scheduling host</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur de programmation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished">État</translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last seen</source>
-        <translation type="unfinished">Dernière réponse</translation>
+        <translation>Dernière réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last backup</source>
-        <translation type="unfinished">Dernière sauvegarde</translation>
+        <translation>Dernière sauvegarde</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Site report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport du site&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Controllers: %1 (answering: %2, not seen: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôleurs&#xa0;: %1 (répondent&#xa0;: %2, sans réponse&#xa0;: %3)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>There is no site &quot;%1&quot; in the inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de site «&#xa0;%1&#xa0;» dans l&apos;inventaire.</translation>
     </message>
     <message>
         <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
         <source>Controllers</source>
-        <translation type="unfinished">Contrôleurs</translation>
+        <translation>Contrôleurs</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No backup of this controller has been kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde de ce contrôleur n&apos;a été conservée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Relay names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des relais</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Relay %1</source>
-        <translation type="unfinished">Relais %1</translation>
+        <translation>Relais %1</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The report %1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport %1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF n&apos;a pas pu être commencé</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the PDF could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>le PDF n&apos;a pas pu être terminé</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2121,114 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>frmAuditHistory</name>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Export…</source>
+        <translation type="unfinished">E&amp;xporter…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Site</source>
+        <translation type="unfinished">Site</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Colonnes</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmBackupAll</name>
     <message>
         <location filename="../src/config/frmBackupAll.ui" line="+14"/>
@@ -2132,6 +2286,79 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+35"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupHistory</name>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <source>Backup History</source>
+        <translation>Historique des sauvegardes</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Sauvegardes, la plus récente d&apos;abord&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Save to File…</source>
+        <translation>&amp;Enregistrer dans un fichier…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into Configuration</source>
+        <translation>&amp;Charger dans la configuration</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.cpp" line="+48"/>
+        <source>Controller: %1</source>
+        <translation>Contrôleur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken</source>
+        <translation>Effectuée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last found unchanged</source>
+        <translation>Dernière fois inchangée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save Backup to File</source>
+        <translation>Enregistrer la sauvegarde dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Fichiers de configuration (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The backup could not be saved to %1: %2</source>
+        <translation>La sauvegarde n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2258,6 +2485,49 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>frmDriftChanges</name>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <source>Changes Since Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changed values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Colonnes</translation>
+    </message>
+</context>
+<context>
     <name>frmFindByAddress</name>
     <message>
         <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
@@ -2375,6 +2645,51 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+27"/>
+        <source>Chec&amp;k for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Differences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Back Up</source>
+        <translation>&amp;Sauvegarder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>Modifier les &amp;notes…</translation>
     </message>
@@ -2390,6 +2705,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+17"/>
+        <source>Audit &amp;Log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xporter…</translation>
     </message>
@@ -2399,7 +2719,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+110"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+127"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -2445,6 +2765,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+2"/>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -2454,7 +2779,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>All controllers</source>
         <translation>Tous les contrôleurs</translation>
     </message>
@@ -2479,7 +2804,35 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+85"/>
+        <source>Check for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare %1 with the backup of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Checking %n controller(s) for changes…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Edit Notes</source>
         <translation>Modifier les notes</translation>
     </message>
@@ -2716,7 +3069,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+2"/>
         <source>Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2890,27 +3243,27 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+6"/>
         <source>New Site…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau site…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le site</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau site</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Name of the new site:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom du nouveau site&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asking every controller of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation de tous les contrôleurs de %1…</translation>
     </message>
     <message>
         <location line="+8"/>

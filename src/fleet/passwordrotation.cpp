@@ -43,7 +43,9 @@ PasswordRotation::PasswordRotation(QList<Controller> controllers, QString newPas
 
 PasswordRotation::~PasswordRotation()
 {
+    // A worker that resumes after this sends nothing more and tells no one.
     m_state->owner = nullptr;
+    m_state->cancelled = true;
     m_run.reset();
 }
 
@@ -100,6 +102,11 @@ QCoro::Task<bool> PasswordRotation::rotate(std::shared_ptr<State> state, int ind
             if (!saveSettings(s.dataDir, *s.settings, &reason)) {
                 outcome.result = Result::Failed;
                 outcome.reason = ApplyMessages::passwordNotStored(reason);
+                break;
+            }
+            if (s.cancelled) {
+                outcome.result = Result::Failed;
+                outcome.reason = ApplyMessages::cancelled();
                 break;
             }
             // The check: a login with the new password.

@@ -83,7 +83,9 @@ ProfileApply::ProfileApply(QList<Controller> controllers, Profile profile, Stage
 
 ProfileApply::~ProfileApply()
 {
+    // A worker that resumes after this sends nothing more and tells no one.
     m_state->owner = nullptr;
+    m_state->cancelled = true;
     m_run.reset();
 }
 
