@@ -19,11 +19,13 @@ Command backupCommand();
 Command inventoryCommand();
 Command reportCommand();
 Command auditCommand();
+Command applyCommand();
+Command rotateCommand();
 
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        auditCommand() };
+        auditCommand(), applyCommand(), rotateCommand() };
     return table;
 }
 

@@ -56,10 +56,12 @@ QCoro::Task<ControllerClient::UpdateResult> ControllerClient::applyUpdate(QList<
         update.error = login.result.error;
         co_return update;
     }
+    update.answered = login.ok() && !login.records.isBlank();
     if (!DeviceProtocol::loginAccepted(login.records)) {
         update.outcome = UpdateResult::Refused;
         co_return update;
     }
+    update.loggedIn = true;
 
     for (const ConfigRules::UpdateStep &step : std::as_const(plan)) {
         const Reply sent = co_await request(m_session.baseUrl + step.query, sendStep);
@@ -78,6 +80,7 @@ QCoro::Task<ControllerClient::UpdateResult> ControllerClient::applyUpdate(QList<
     if (!m_session.changesSent)
         co_return update;
 
+    update.restarting = true;
     if (hooks.restarting)
         hooks.restarting();
     m_fetch.setTimeout(restartTimeout);

@@ -83,6 +83,9 @@ public:
         Outcome outcome = Done;
         int error = 0;
         bool restarted = false; // changes that take a restart were sent
+        bool answered = false; // the login had an answer (not blank, no failure)
+        bool loggedIn = false; // the login was accepted
+        bool restarting = false; // the restart was asked for
     };
 
     // What the update tells its caller as it goes.
