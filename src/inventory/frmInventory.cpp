@@ -1,6 +1,9 @@
 #include "inventory/frmInventory.h"
 
 #include "common/datafile.h"
+#include "config/configurationfile.h"
+#include "fleet/sitereport.h"
+#include "fleet/sitereportpdf.h"
 #include "inventory/inventoryexport.h"
 #include "inventory/inventorysession.h"
 #include "platform/filechooser.h"
@@ -10,6 +13,8 @@
 #include "platform/services.h"
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
+#include "settings/settingsfile.h"
+#include "state/saveddevice.h"
 #include "ui_frmInventory.h"
 
 #include <QAbstractTableModel>
@@ -274,6 +279,7 @@ frmInventory::frmInventory(InventorySession &session, Platform &platform, QWidge
     connect(ui->cmdMoveToSite, &QPushButton::clicked, this, &frmInventory::moveToSite);
     connect(ui->cmdForget, &QPushButton::clicked, this, &frmInventory::forget);
     connect(ui->cmdExport, &QPushButton::clicked, this, &frmInventory::exportShown);
+    connect(ui->cmdSiteReport, &QPushButton::clicked, this, &frmInventory::siteReport);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     reload();
 }
@@ -394,6 +400,44 @@ bool frmInventory::exportTo(const QString &path)
         m_platform.prompt->message(
             tr("The inventory could not be written to %1.").arg(QDir::toNativeSeparators(path)),
             Prompt::Exclamation, windowTitle());
+        return false;
+    }
+    return true;
+}
+
+void frmInventory::siteReport()
+{
+    const std::optional<InventoryStore::Controller> row = selected();
+    const QString site = row ? row->site : m_session.site();
+    if (site.isEmpty()) {
+        m_platform.prompt->message(
+            tr("There is no site yet: a site is made when controllers are found."), Prompt::Exclamation, windowTitle());
+        return;
+    }
+    const QString path = m_platform.files->saveFile(tr("Site Report"),
+        QDir(m_platform.files->documentsFolder())
+            .filePath(ConfigurationFile::safeFileName(tr("%1 report").arg(site)) + QStringLiteral(".pdf")),
+        tr("PDF files (*.pdf)"));
+    if (!path.isEmpty())
+        writeSiteReport(site, path);
+}
+
+bool frmInventory::writeSiteReport(const QString &site, const QString &path)
+{
+    QSet<qint64> answering;
+    for (const InventoryStore::Controller &c : m_session.store().controllers(site)) {
+        if (m_session.answered(c.id))
+            answering.insert(c.id);
+    }
+    SavedDeviceTable saved;
+    if (m_platform.paths)
+        loadSettings(m_platform.paths->dataDir(), saved);
+    QString message;
+    const std::optional<SiteReport> report
+        = SiteReport::build(m_session.store(), site, answering, saved, m_platform.clock->now(), &message);
+    if (!report
+        || !SiteReportPdf::write(*report, path, SiteReportPdf::pageSizeFor(QLocale::system()), &message)) {
+        m_platform.prompt->message(message, Prompt::Exclamation, windowTitle());
         return false;
     }
     return true;

@@ -18,7 +18,8 @@ struct Platform;
 // Notes) with a filter box (name, address, MAC, site, notes) and a status
 // filter. The status is a word with an icon. The selected row can have its
 // notes edited, be moved to another site or be forgotten; Export… writes the
-// rows shown, as CSV or JSON. Texts from controllers are shown as plain text.
+// rows shown, as CSV or JSON; Site Report… writes the report of the selected
+// row's site (else the current site) as a PDF file. Texts from controllers are shown as plain text.
 //
 // Every edit goes through the store and the table is read again after it, so
 // what is shown is what is stored.
@@ -37,6 +38,8 @@ public:
     // Writes the rows shown to path: JSON when it ends in ".json", else CSV.
     // A failure is told; false then.
     bool exportTo(const QString &path);
+    // Writes the site report of site to path. A failure is told; false then.
+    bool writeSiteReport(const QString &site, const QString &path);
     // The controllers of the rows shown, in their order.
     QList<InventoryStore::Controller> shownControllers() const;
 
@@ -46,6 +49,7 @@ private:
     void moveToSite();
     void forget();
     void exportShown();
+    void siteReport();
     void updateButtons();
     // A failed store call: its reason, then the table as stored.
     void tellFailure();
