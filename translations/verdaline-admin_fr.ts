@@ -917,7 +917,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+7"/>
         <location line="+6"/>
         <source>Not seen since %1</source>
-        <translation>Sans réponse depuis le %1</translation>
+        <translation>Sans réponse depuis %1</translation>
     </message>
     <message>
         <location line="-3"/>

@@ -153,6 +153,7 @@ QCoro::Task<> frmVD8Config::loadConfiguration()
         BusyCursor busy;
         fillFromReply(login.records());
     }
+    emit configurationRead(m_config);
     showOpened();
     // Each opening starts at the device name, the first box of the form.
     ui->txtdname->setFocus(Qt::OtherFocusReason);

@@ -49,6 +49,10 @@ public:
     // update left it).
     ConfigSnapshot &configuration() { return m_config; }
 
+signals:
+    // The configuration has been read from the controller and shown.
+    void configurationRead(const ConfigSnapshot &config);
+
 protected:
     // Ends the controller's configuration session, unless the close stopped
     // a sequence.

@@ -1,6 +1,7 @@
 #include "inventory/frmInventory.h"
 
 #include "common/datafile.h"
+#include "common/languages.h"
 #include "config/configurationfile.h"
 #include "fleet/sitereport.h"
 #include "fleet/sitereportpdf.h"
@@ -33,7 +34,7 @@ const int sortKeyRole = Qt::UserRole;
 
 QString shownTime(const QDateTime &time)
 {
-    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+    return time.isValid() ? Languages::listedDateTime(time.toLocalTime()) : QString();
 }
 
 } // namespace

@@ -74,7 +74,7 @@ const QList<Expected> &expectations()
         { QStringLiteral("main"),
             { QStringLiteral("lstdevices"), QStringLiteral("cmdAction_2"), QStringLiteral("cmdAction_3"),
                 QStringLiteral("cmdAction_5"), QStringLiteral("cmdAction_1"), QStringLiteral("cmdShowRemote"),
-                QStringLiteral("cmdbc") },
+                QStringLiteral("cmdbc"), QStringLiteral("cmdSite") },
             QStringLiteral("cmdAction_2"), {}, false, {} },
         { QStringLiteral("login"),
             { QStringLiteral("txtPassword"), QStringLiteral("cmdOK"), QStringLiteral("cmdCancel") },
