@@ -18,10 +18,11 @@ Command listCommand();
 Command backupCommand();
 Command inventoryCommand();
 Command reportCommand();
+Command restoreCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand() };
+    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(), restoreCommand() };
     return table;
 }
 
