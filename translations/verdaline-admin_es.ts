@@ -83,7 +83,9 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
     <message>
         <location line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
-        <location filename="../cli/listcommand.cpp" line="+35"/>
+        <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/reportcommand.cpp" line="+40"/>
+        <location filename="../cli/restorecommand.cpp" line="+140"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
@@ -137,12 +139,12 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+32"/>
         <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
         <translation>Registrar los controladores oídos en el sitio NAME del inventario (un controlador que ya pertenece a otro sitio se queda en él). Por omisión: el sitio cuyos controladores conocidos respondieron más o, si no, el último usado.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>verdaline: the controllers are not recorded in the inventory.
 </source>
@@ -150,7 +152,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-19"/>
+        <location filename="../cli/listcommand.cpp" line="-17"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -179,38 +181,38 @@ por última vez, sus versiones, su última copia de seguridad y sus notas. No se
 Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se puede leer el inventario.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Solo los controladores del sitio NAME.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde se desconoce un valor).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location filename="../cli/listcommand.cpp" line="+14"/>
+        <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/inventorycommand.cpp" line="+17"/>
+        <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site admite el nombre de un sitio.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Mostrar los controladores que Verdaline Admin recuerda, por sitio.</translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="+27"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+29"/>
+        <location filename="../cli/main.cpp" line="+35"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -244,7 +246,7 @@ Opciones:
 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>idioma desconocido &quot;%1&quot;: --lang admite uno de %2.</translation>
     </message>
@@ -262,6 +264,209 @@ Opciones:
         <location line="+6"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>comando desconocido &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="-22"/>
+        <source>Writes the site report into FILE.pdf: the site&apos;s name, notes and counts, a table of its
+controllers, and for each one its configuration as last backed up and its relay names.
+Nothing is sent: a controller counts as answering only when heard during this run, so none
+does here. No display is needed.
+
+Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
+2 when the file cannot be written, 5 when the inventory cannot be read.</source>
+        <translation>Escribe el informe del sitio en FILE.pdf: el nombre, las notas y los recuentos del sitio, una tabla
+de sus controladores y, para cada uno, su configuración de la última copia de seguridad y los
+nombres de sus relés. No se envía nada: un controlador solo responde si se oyó durante esta
+ejecución, así que aquí ninguno. No hace falta pantalla.
+
+Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el inventario no conoce,
+2 si no se puede escribir el archivo, 5 si no se puede leer el inventario.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The site NAME (else the site Verdaline Admin used last).</source>
+        <translation>El sitio NAME (si no, el último que usó Verdaline Admin).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report&apos;s file.</source>
+        <translation>El archivo del informe.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no file given for the report.</source>
+        <translation>no se indicó ningún archivo para el informe.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>verdaline: the inventory holds no site yet.
+</source>
+        <translation>verdaline: el inventario aún no tiene ningún sitio.
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>verdaline: no site was used yet: give --site NAME.
+</source>
+        <translation>verdaline: aún no se usó ningún sitio: indique --site NAME.
+</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation>Escribir el informe de un sitio para entregar, como archivo PDF.</translation>
+    </message>
+    <message>
+        <location filename="../cli/restorecommand.cpp" line="-97"/>
+        <source>y</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
+controller, prints each field with its live value and the backup&apos;s (* where they differ),
+asks, then sends the changes the configuration window&apos;s update would send, restarts the
+controller and reads every field back. The MAC address is never written. The password is
+the one saved in Verdaline Admin for the backup&apos;s controller, else the default password.
+
+Exit status: 0 when every field was restored and verified, 3 when the restore failed or the
+controller was not reachable, 1 on a usage error or a refusal (nothing was sent then).</source>
+        <translation>Restaura la configuración FILE (una copia de seguridad) en el controlador de ADDRESS: lee el
+controlador, muestra cada campo con su valor actual y el de la copia (* donde difieren), pregunta,
+envía los cambios que enviaría la actualización de la ventana de configuración, reinicia el
+controlador y vuelve a leer cada campo. La dirección MAC nunca se escribe. La contraseña es la
+guardada en Verdaline Admin para el controlador de la copia o, si no, la contraseña predeterminada.
+
+Estado de salida: 0 si cada campo se restauró y se verificó, 3 si la restauración falló o el
+controlador no estaba accesible, 1 ante un error de uso o un rechazo (entonces no se envió nada).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller to restore onto, at ADDRESS (port 80 unless given).</source>
+        <translation>El controlador en el que se restaura, en ADDRESS (puerto 80 si no se indica).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read the controller and print the preview; send nothing after the read.</source>
+        <translation>Leer el controlador y mostrar la vista previa; no enviar nada después de la lectura.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask: restore.</source>
+        <translation>No preguntar: restaurar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The controller replaces the backup&apos;s: restore although its MAC address differs.</source>
+        <translation>El controlador sustituye al de la copia: restaurar aunque su dirección MAC sea otra.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep the controller&apos;s static address where it differs from the backup&apos;s.</source>
+        <translation>Conservar la dirección estática del controlador cuando difiere de la de la copia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the controller the backup&apos;s static address, and find it there after the restart.</source>
+        <translation>Dar al controlador la dirección estática de la copia y encontrarlo allí tras reiniciar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup: a configuration file.</source>
+        <translation>La copia de seguridad: un archivo de configuración.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no FILE given.</source>
+        <translation>no se indicó FILE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--to ADDRESS[:PORT] is required.</source>
+        <translation>--to ADDRESS[:PORT] es obligatorio.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>give --keep-address or --take-address, not both.</source>
+        <translation>indique --keep-address o --take-address, no ambos.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--to takes ADDRESS[:PORT], not &quot;%1&quot;.</source>
+        <translation>--to espera ADDRESS[:PORT], no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: %1:%2 refused the password.
+</source>
+        <translation>verdaline: %1:%2 rechazó la contraseña.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>verdaline: %1:%2: %3.
+</source>
+        <translation>verdaline: %1:%2: %3.
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the controller at %1 has the MAC address %2, the backup&apos;s has %3: give --replacement to restore onto a replacement.</source>
+        <translation>el controlador de %1 tiene la dirección MAC %2, el de la copia %3: indique --replacement para restaurar en un sustituto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the controller&apos;s static address is %1, the backup&apos;s is %2: give --keep-address or --take-address.</source>
+        <translation>la dirección estática del controlador es %1, la de la copia %2: indique --keep-address o --take-address.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation>¿Restaurar la copia de seguridad de %1 (dirección MAC %2) en el sustituto %3 (dirección MAC %4)?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation>¿Restaurar la copia de seguridad de %1 en %2 de %3?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation>La copia de seguridad procede de un firmware más reciente (pila %1, aplicación %2) que el del controlador (pila %3, aplicación %4). ¿Restaurar de todos modos?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no terminal to ask on: give --yes to restore without a question.</source>
+        <translation>no hay terminal donde preguntar: indique --yes para restaurar sin pregunta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing was restored.</source>
+        <translation>no se restauró nada.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>  sent: %1
+</source>
+        <translation>  enviado: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  read back: %1 is &quot;%2&quot;, not &quot;%3&quot;
+</source>
+        <translation>  leído de nuevo: %1 es &quot;%2&quot;, no &quot;%3&quot;
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore a backup onto its controller or onto a replacement.</source>
+        <translation>Restaurar una copia de seguridad en su controlador o en un sustituto.</translation>
     </message>
 </context>
 <context>
@@ -621,6 +826,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/fleet/sitereport.cpp" line="+99"/>
         <source>Device Password:  </source>
         <translation>Contraseña del dispositivo:  </translation>
     </message>
@@ -659,6 +865,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     <name>ConfigurationFile</name>
     <message>
         <location filename="../src/config/configurationfile.cpp" line="+81"/>
+        <location filename="../src/fleet/profile.cpp" line="+98"/>
         <source>text</source>
         <translation>texto</translation>
     </message>
@@ -674,11 +881,13 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/fleet/profile.cpp" line="+11"/>
         <source>an address such as 192.168.1.20</source>
         <translation>una dirección como 192.168.1.20</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../src/fleet/profile.cpp" line="+16"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>&quot;local&quot;, &quot;poll&quot; o &quot;direct&quot;</translation>
     </message>
@@ -690,6 +899,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="-105"/>
+        <location filename="../src/fleet/profile.cpp" line="+10"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>&quot;%1&quot; no es %2</translation>
     </message>
@@ -893,7 +1103,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventorySession</name>
     <message>
-        <location filename="../src/inventory/inventorysession.cpp" line="+33"/>
+        <location filename="../src/inventory/inventorysession.cpp" line="+38"/>
         <source>Site: %1</source>
         <translation>Sitio: %1</translation>
     </message>
@@ -901,7 +1111,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+51"/>
+        <location line="+128"/>
         <source>Answering</source>
         <translation>Responde</translation>
     </message>
@@ -930,7 +1140,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+143"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
@@ -944,11 +1154,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
+        <location line="+160"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-603"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
@@ -966,11 +1177,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+11"/>
+        <location line="+543"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-536"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
@@ -986,11 +1198,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+115"/>
         <location line="+20"/>
         <location line="+17"/>
+        <location line="+38"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-499"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1017,7 +1230,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+152"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>respondieron %1 de los %2 controladores conocidos de %3</translation>
     </message>
@@ -1142,6 +1355,84 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <location filename="../src/fleet/profile.cpp" line="-67"/>
+        <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>the file is empty</source>
+        <translation type="unfinished">el archivo está vacío</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file ends too early; it was cut short</source>
+        <translation type="unfinished">el archivo termina antes de tiempo; quedó cortado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not JSON (%1)</source>
+        <translation type="unfinished">no es JSON (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a Verdaline profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no valid version number</source>
+        <translation type="unfinished">no tiene un número de versión válido</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds no setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>it is too large for a profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile &quot;%1&quot; could not be saved: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RelayIndicator</name>
     <message>
         <location filename="../src/testing/uirelayindicator.cpp" line="+12"/>
@@ -1209,6 +1500,24 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+4"/>
         <source>Remote Device Admin</source>
         <translation>Administración de dispositivos remotos</translation>
+    </message>
+</context>
+<context>
+    <name>Restore</name>
+    <message>
+        <location filename="../src/fleet/restore.cpp" line="+165"/>
+        <source>restored and verified</source>
+        <translation>restaurado y verificado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not reachable</source>
+        <translation>no accesible</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1657,124 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>No se puede leer </translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../src/fleet/sitereport.cpp" line="-48"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address and port</source>
+        <translation>Dirección y puerto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MAC address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation>Modo de funcionamiento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scheduling host</source>
+        <translation>Servidor de programación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last seen</source>
+        <translation>Última respuesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last backup</source>
+        <translation>Última copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site report: %1</source>
+        <translation>Informe del sitio: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Controllers: %1 (answering: %2, not seen: %3)</source>
+        <translation>Controladores: %1 (responden: %2, sin respuesta: %3)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>There is no site &quot;%1&quot; in the inventory.</source>
+        <translation>No hay ningún sitio &quot;%1&quot; en el inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
+        <source>Controllers</source>
+        <translation>Controladores</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No backup of this controller has been kept.</source>
+        <translation>No se ha guardado ninguna copia de seguridad de este controlador.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Relay names</source>
+        <translation>Nombres de los relés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Relay %1</source>
+        <translation>Relé %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>No se puede escribir el informe %1: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be started</source>
+        <translation>no se pudo empezar el PDF</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be finished</source>
+        <translation>no se pudo terminar el PDF</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +2254,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+17"/>
+        <source>Site &amp;Report…</source>
+        <translation>&amp;Informe del sitio…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xportar…</translation>
     </message>
@@ -1836,7 +2268,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+115"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -1916,7 +2348,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Edit Notes</source>
         <translation>Editar notas</translation>
     </message>
@@ -1954,6 +2386,26 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+12"/>
         <source>The inventory could not be written to %1.</source>
         <translation>No se pudo escribir el inventario en %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>There is no site yet: a site is made when controllers are found.</source>
+        <translation>Aún no hay ningún sitio: se crea uno cuando se encuentran controladores.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Site Report</source>
+        <translation>Informe del sitio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 report</source>
+        <translation>Informe %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2152,6 +2604,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+2"/>
+        <source>Sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Detectando</translation>
     </message>
@@ -2318,6 +2775,31 @@ Después haga clic en Buscar para volver a buscar.</translation>
         <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
         <translation>No se pudo guardar la lista en %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Site…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Name of the new site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking every controller of %1…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>

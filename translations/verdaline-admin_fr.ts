@@ -84,7 +84,9 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
     <message>
         <location line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
-        <location filename="../cli/listcommand.cpp" line="+35"/>
+        <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/reportcommand.cpp" line="+40"/>
+        <location filename="../cli/restorecommand.cpp" line="+140"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -138,12 +140,12 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+32"/>
         <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
         <translation>Enregistrer les contrôleurs entendus dans le site NAME de l&apos;inventaire (un contrôleur qui appartient déjà à un autre site y reste). Par défaut&#xa0;: le site dont les contrôleurs connus ont le plus répondu, sinon le dernier utilisé.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>verdaline: the controllers are not recorded in the inventory.
 </source>
@@ -151,7 +153,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-19"/>
+        <location filename="../cli/listcommand.cpp" line="-17"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -182,38 +184,38 @@ Code de sortie&#xa0;: 0 quand il a été affiché, 1 en cas d&apos;erreur d&apos
 ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Seulement les contrôleurs du site NAME.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location filename="../cli/listcommand.cpp" line="+14"/>
+        <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/inventorycommand.cpp" line="+17"/>
+        <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site attend le nom d&apos;un site.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Afficher les contrôleurs dont Verdaline Admin se souvient, par site.</translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="+27"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+29"/>
+        <location filename="../cli/main.cpp" line="+35"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -247,7 +249,7 @@ Options&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
     </message>
@@ -265,6 +267,211 @@ Options&#xa0;:
         <location line="+6"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="-22"/>
+        <source>Writes the site report into FILE.pdf: the site&apos;s name, notes and counts, a table of its
+controllers, and for each one its configuration as last backed up and its relay names.
+Nothing is sent: a controller counts as answering only when heard during this run, so none
+does here. No display is needed.
+
+Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
+2 when the file cannot be written, 5 when the inventory cannot be read.</source>
+        <translation>Écrit le rapport du site dans FILE.pdf&#xa0;: le nom, les notes et les comptes du site, un tableau
+de ses contrôleurs et, pour chacun, sa configuration de la dernière sauvegarde et les noms de
+ses relais. Rien n&apos;est envoyé&#xa0;: un contrôleur ne répond que s&apos;il a été entendu pendant cette
+exécution, donc aucun ici. Aucun écran n&apos;est nécessaire.
+
+Code de sortie&#xa0;: 0 s&apos;il a été écrit, 1 pour une erreur d&apos;utilisation ou un site que l&apos;inventaire ne
+connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The site NAME (else the site Verdaline Admin used last).</source>
+        <translation>Le site NAME (sinon le dernier site utilisé par Verdaline Admin).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report&apos;s file.</source>
+        <translation>Le fichier du rapport.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no file given for the report.</source>
+        <translation>aucun fichier indiqué pour le rapport.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>verdaline: the inventory holds no site yet.
+</source>
+        <translation>verdaline&#xa0;: l&apos;inventaire ne contient encore aucun site.
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>verdaline: no site was used yet: give --site NAME.
+</source>
+        <translation>verdaline&#xa0;: aucun site n&apos;a encore été utilisé&#xa0;: indiquez --site NAME.
+</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation>Écrire le rapport d&apos;un site à remettre, en fichier PDF.</translation>
+    </message>
+    <message>
+        <location filename="../cli/restorecommand.cpp" line="-97"/>
+        <source>y</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
+controller, prints each field with its live value and the backup&apos;s (* where they differ),
+asks, then sends the changes the configuration window&apos;s update would send, restarts the
+controller and reads every field back. The MAC address is never written. The password is
+the one saved in Verdaline Admin for the backup&apos;s controller, else the default password.
+
+Exit status: 0 when every field was restored and verified, 3 when the restore failed or the
+controller was not reachable, 1 on a usage error or a refusal (nothing was sent then).</source>
+        <translation>Restaure la configuration FILE (une sauvegarde) sur le contrôleur à ADDRESS&#xa0;: lit le contrôleur,
+affiche chaque champ avec sa valeur actuelle et celle de la sauvegarde (* là où elles diffèrent),
+demande, puis envoie les modifications qu&apos;enverrait la mise à jour de la fenêtre de configuration,
+redémarre le contrôleur et relit chaque champ. L&apos;adresse MAC n&apos;est jamais écrite. Le mot de passe
+est celui enregistré dans Verdaline Admin pour le contrôleur de la sauvegarde, sinon le mot de passe
+par défaut.
+
+Code de sortie&#xa0;: 0 si chaque champ a été restauré et vérifié, 3 si la restauration a échoué ou si
+le contrôleur n&apos;était pas joignable, 1 pour une erreur d&apos;utilisation ou un refus (rien n&apos;a alors été
+envoyé).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller to restore onto, at ADDRESS (port 80 unless given).</source>
+        <translation>Le contrôleur sur lequel restaurer, à ADDRESS (port 80 sauf indication).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read the controller and print the preview; send nothing after the read.</source>
+        <translation>Lire le contrôleur et afficher l&apos;aperçu&#xa0;; ne rien envoyer après la lecture.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask: restore.</source>
+        <translation>Ne pas demander&#xa0;: restaurer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The controller replaces the backup&apos;s: restore although its MAC address differs.</source>
+        <translation>Le contrôleur remplace celui de la sauvegarde&#xa0;: restaurer bien que son adresse MAC diffère.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep the controller&apos;s static address where it differs from the backup&apos;s.</source>
+        <translation>Conserver l&apos;adresse statique du contrôleur quand elle diffère de celle de la sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the controller the backup&apos;s static address, and find it there after the restart.</source>
+        <translation>Donner au contrôleur l&apos;adresse statique de la sauvegarde, et l&apos;y retrouver après le redémarrage.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup: a configuration file.</source>
+        <translation>La sauvegarde&#xa0;: un fichier de configuration.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no FILE given.</source>
+        <translation>aucun FILE indiqué.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--to ADDRESS[:PORT] is required.</source>
+        <translation>--to ADDRESS[:PORT] est obligatoire.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>give --keep-address or --take-address, not both.</source>
+        <translation>indiquez --keep-address ou --take-address, pas les deux.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--to takes ADDRESS[:PORT], not &quot;%1&quot;.</source>
+        <translation>--to attend ADDRESS[:PORT], pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: %1:%2 refused the password.
+</source>
+        <translation>verdaline&#xa0;: %1:%2 a refusé le mot de passe.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>verdaline: %1:%2: %3.
+</source>
+        <translation>verdaline&#xa0;: %1:%2&#xa0;: %3.
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the controller at %1 has the MAC address %2, the backup&apos;s has %3: give --replacement to restore onto a replacement.</source>
+        <translation>le contrôleur à %1 a l&apos;adresse MAC %2, celui de la sauvegarde %3&#xa0;: indiquez --replacement pour restaurer sur un remplaçant.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the controller&apos;s static address is %1, the backup&apos;s is %2: give --keep-address or --take-address.</source>
+        <translation>l&apos;adresse statique du contrôleur est %1, celle de la sauvegarde %2&#xa0;: indiquez --keep-address ou --take-address.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation>Restaurer la sauvegarde de %1 (adresse MAC %2) sur le remplaçant %3 (adresse MAC %4)&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation>Restaurer la sauvegarde de %1 sur %2 à %3&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation>La sauvegarde provient d&apos;un micrologiciel plus récent (pile %1, application %2) que celui du contrôleur (pile %3, application %4). Restaurer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no terminal to ask on: give --yes to restore without a question.</source>
+        <translation>aucun terminal où demander&#xa0;: indiquez --yes pour restaurer sans question.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing was restored.</source>
+        <translation>rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>  sent: %1
+</source>
+        <translation>  envoyé&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  read back: %1 is &quot;%2&quot;, not &quot;%3&quot;
+</source>
+        <translation>  relu&#xa0;: %1 vaut «&#xa0;%2&#xa0;», pas «&#xa0;%3&#xa0;»
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore a backup onto its controller or onto a replacement.</source>
+        <translation>Restaurer une sauvegarde sur son contrôleur ou sur un remplaçant.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +831,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/fleet/sitereport.cpp" line="+99"/>
         <source>Device Password:  </source>
         <translation>Mot de passe de l&apos;appareil&#xa0;:  </translation>
     </message>
@@ -662,6 +870,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     <name>ConfigurationFile</name>
     <message>
         <location filename="../src/config/configurationfile.cpp" line="+81"/>
+        <location filename="../src/fleet/profile.cpp" line="+98"/>
         <source>text</source>
         <translation>du texte</translation>
     </message>
@@ -677,11 +886,13 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/fleet/profile.cpp" line="+11"/>
         <source>an address such as 192.168.1.20</source>
         <translation>une adresse comme 192.168.1.20</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../src/fleet/profile.cpp" line="+16"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>«&#xa0;local&#xa0;», «&#xa0;poll&#xa0;» ou «&#xa0;direct&#xa0;»</translation>
     </message>
@@ -693,6 +904,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="-105"/>
+        <location filename="../src/fleet/profile.cpp" line="+10"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2</translation>
     </message>
@@ -896,7 +1108,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventorySession</name>
     <message>
-        <location filename="../src/inventory/inventorysession.cpp" line="+33"/>
+        <location filename="../src/inventory/inventorysession.cpp" line="+38"/>
         <source>Site: %1</source>
         <translation>Site&#xa0;: %1</translation>
     </message>
@@ -904,7 +1116,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+51"/>
+        <location line="+128"/>
         <source>Answering</source>
         <translation>Répond</translation>
     </message>
@@ -933,7 +1145,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+143"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -947,11 +1159,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
+        <location line="+160"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-603"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
@@ -969,11 +1182,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+11"/>
+        <location line="+543"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-536"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
@@ -989,11 +1203,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+115"/>
         <location line="+20"/>
         <location line="+17"/>
+        <location line="+38"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-499"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1020,7 +1235,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+152"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
     </message>
@@ -1145,6 +1360,84 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
 </context>
 <context>
+    <name>Profile</name>
+    <message>
+        <location filename="../src/fleet/profile.cpp" line="-67"/>
+        <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>the file is empty</source>
+        <translation type="unfinished">le fichier est vide</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file ends too early; it was cut short</source>
+        <translation type="unfinished">le fichier se termine trop tôt&#xa0;; il a été tronqué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not JSON (%1)</source>
+        <translation type="unfinished">ce n&apos;est pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a Verdaline profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no valid version number</source>
+        <translation type="unfinished">il n&apos;a pas de numéro de version valide</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds no setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>it is too large for a profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile &quot;%1&quot; could not be saved: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RelayIndicator</name>
     <message>
         <location filename="../src/testing/uirelayindicator.cpp" line="+12"/>
@@ -1212,6 +1505,24 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+4"/>
         <source>Remote Device Admin</source>
         <translation>Administration des appareils distants</translation>
+    </message>
+</context>
+<context>
+    <name>Restore</name>
+    <message>
+        <location filename="../src/fleet/restore.cpp" line="+165"/>
+        <source>restored and verified</source>
+        <translation>restauré et vérifié</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not reachable</source>
+        <translation>injoignable</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1662,124 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>Impossible de lire </translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../src/fleet/sitereport.cpp" line="-48"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address and port</source>
+        <translation>Adresse et port</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MAC address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scheduling host</source>
+        <translation>Serveur de programmation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last seen</source>
+        <translation>Dernière réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last backup</source>
+        <translation>Dernière sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site report: %1</source>
+        <translation>Rapport du site&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date: %1</source>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Controllers: %1 (answering: %2, not seen: %3)</source>
+        <translation>Contrôleurs&#xa0;: %1 (répondent&#xa0;: %2, sans réponse&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>There is no site &quot;%1&quot; in the inventory.</source>
+        <translation>Il n&apos;y a pas de site «&#xa0;%1&#xa0;» dans l&apos;inventaire.</translation>
+    </message>
+    <message>
+        <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
+        <source>Controllers</source>
+        <translation>Contrôleurs</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No backup of this controller has been kept.</source>
+        <translation>Aucune sauvegarde de ce contrôleur n&apos;a été conservée.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Relay names</source>
+        <translation>Noms des relais</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Relay %1</source>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Le rapport %1 ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be started</source>
+        <translation>le PDF n&apos;a pas pu être commencé</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be finished</source>
+        <translation>le PDF n&apos;a pas pu être terminé</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +2259,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+17"/>
+        <source>Site &amp;Report…</source>
+        <translation>&amp;Rapport du site…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xporter…</translation>
     </message>
@@ -1839,7 +2273,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+115"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -1919,7 +2353,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+66"/>
         <source>Edit Notes</source>
         <translation>Modifier les notes</translation>
     </message>
@@ -1957,6 +2391,26 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+12"/>
         <source>The inventory could not be written to %1.</source>
         <translation>L&apos;inventaire n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>There is no site yet: a site is made when controllers are found.</source>
+        <translation>Il n&apos;y a pas encore de site&#xa0;: un site est créé quand des contrôleurs sont trouvés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Site Report</source>
+        <translation>Rapport du site</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 report</source>
+        <translation>Rapport %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -2155,6 +2609,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+2"/>
+        <source>Sites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Détection</translation>
     </message>
@@ -2321,6 +2780,31 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
         <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
         <translation>La liste n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Site…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Name of the new site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking every controller of %1…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+8"/>
