@@ -59,8 +59,9 @@ namespace {
         return out;
     }
 
-    // One audit entry per written field, when there is an inventory to keep
-    // them in. A failure is told and changes nothing else.
+    // One audit entry per written field, and the replacement, when there is
+    // an inventory to keep them in. A failure is told and changes nothing
+    // else.
     void audit(const ConfigurationFile &file, const DeviceSession &session, const ConfigSnapshot &live,
         const QList<Restore::Field> &fields, const Restore::Result &result)
     {
@@ -101,6 +102,16 @@ namespace {
         }
         if (!store.addAuditEntries(entries))
             writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n'));
+        // A replacement that took the configuration continues the old unit's
+        // record in the inventory, when the inventory knows the old unit.
+        const QString oldMac = file.configuration.macText;
+        if (result.outcome != Restore::Outcome::NotReachable && !Restore::sameController(live.macText, oldMac)) {
+            bool known = false;
+            for (const InventoryStore::Controller &c : store.controllers())
+                known = known || c.mac == oldMac;
+            if (known && store.recordReplacement(oldMac, live.macText, now) == 0)
+                writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n'));
+        }
     }
 
     int runRestore(const QStringList &arguments)

@@ -3,6 +3,7 @@
 // address, and taking the backup's), a field the controller refuses, the
 // dry run and the refusals. The simulator's log shows what was sent.
 #include "config/configurationfile.h"
+#include "inventory/inventorystore.h"
 #include "labsim.h"
 
 #include "cliuser.h"
@@ -113,6 +114,17 @@ void tst_RestoreLab::replacement_keepsItsAddress()
 {
     Fixture f;
     QVERIFY(f.start({ controller("Spare", Lab::device(2), "0.4.163.1.2.2") }, backup("00:04:A3:01:02:01")));
+    // The inventory knows the old unit, with a note.
+    const QString inventory = f.user.filePath(InventoryStore::fileName());
+    qint64 garden = 0;
+    {
+        InventoryStore store(inventory);
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        garden = store.recordConfiguration("Farm", { "Garden", "VD8", Lab::device(1), 80, "probe" },
+            "00:04:A3:01:02:01", "2.31", "3.40", QDateTime(QDate(2026, 11, 2), QTime(8, 0), QTimeZone::utc()));
+        QVERIFY(garden != 0);
+        QVERIFY(store.setNotes(garden, "by the gate", store.controller(garden)->version));
+    }
     const CliRun run = f.user.run(
         { "restore", f.file, "--to", Lab::device(2), "--replacement", "--keep-address", "--yes" });
     QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
@@ -128,6 +140,25 @@ void tst_RestoreLab::replacement_keepsItsAddress()
     QVERIFY2(again.out.contains(QRegularExpression("\n  deviceName +Garden +Garden\\n")), qPrintable(again.out));
     QVERIFY(again.out.contains(QRegularExpression("\n  staticAddress +198.18.0.12 +198.18.0.12\\n")));
     QVERIFY(again.out.contains(QRegularExpression("\n\\* mac +00:04:A3:01:02:02 +00:04:A3:01:02:01\\n")));
+
+    // The inventory: the new MAC continues the old record, notes kept, and
+    // an audit entry per written field.
+    InventoryStore store(inventory);
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    const std::optional<InventoryStore::Controller> record = store.controller(garden);
+    QVERIFY(record);
+    QCOMPARE(record->mac, QStringLiteral("00:04:A3:01:02:02"));
+    QCOMPARE(record->notes, QStringLiteral("by the gate"));
+    QCOMPARE(store.replacedMacs(garden), QStringList { "00:04:A3:01:02:01" });
+    const QList<InventoryStore::AuditEntry> entries = store.auditEntries();
+    QCOMPARE(entries.size(), 10);
+    for (const InventoryStore::AuditEntry &e : entries) {
+        QCOMPARE(e.action, InventoryStore::actionRestore());
+        QCOMPARE(e.result, QStringLiteral("restored and verified"));
+    }
+    QCOMPARE(entries.first().field, QStringLiteral("deviceName"));
+    QCOMPARE(entries.first().oldValue, QStringLiteral("Spare"));
+    QCOMPARE(entries.first().newValue, QStringLiteral("Garden"));
 }
 
 void tst_RestoreLab::replacement_takesTheBackupsAddress()
