@@ -21,11 +21,12 @@ Command reportCommand();
 Command auditCommand();
 Command applyCommand();
 Command rotateCommand();
+Command restoreCommand();
 
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        auditCommand(), applyCommand(), rotateCommand() };
+        auditCommand(), applyCommand(), rotateCommand(), restoreCommand() };
     return table;
 }
 

@@ -131,6 +131,7 @@ private slots:
     void forget();
     void exportShown_data();
     void exportShown();
+    void siteReport_ofTheSelectedRowsSite();
     void escapeCloses();
     void rowActions_data();
     void rowActions();
@@ -322,6 +323,33 @@ void tst_InventoryWindow::exportShown()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
         fileName.endsWith(QLatin1String("csv")) ? InventoryExport::csv(shown) : InventoryExport::json(shown));
+}
+
+// The report of the selected row's site, with Garden answering in this run;
+// the file is read back with poppler.
+void tst_InventoryWindow::siteReport_ofTheSelectedRowsSite()
+{
+    Fixture f;
+    f.clickRow(QStringLiteral("Cabin"));
+    const QString path = f.dir.filePath(QStringLiteral("orchard.pdf"));
+    f.test.files.answers << path;
+    QTest::mouseClick(f.button("cmdSiteReport"), Qt::LeftButton);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), { path });
+    QVERIFY(info.waitForFinished(60000));
+    QVERIFY2(info.readAllStandardOutput().contains("Title:           Site report: Orchard Lane"), qPrintable(path));
+
+    f.clickRow(QStringLiteral("Garden"));
+    f.test.files.answers << path;
+    QTest::mouseClick(f.button("cmdSiteReport"), Qt::LeftButton);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                QStringLiteral("1"), path, QStringLiteral("-") });
+    QVERIFY(text.waitForFinished(60000));
+    const QString first
+        = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
+    QVERIFY2(first.contains(QLatin1String("Greenfield Farm")), qPrintable(first));
+    QVERIFY2(first.contains(QLatin1String("Controllers: 3 (answering: 1, not seen: 2)")), qPrintable(first));
 }
 
 void tst_InventoryWindow::escapeCloses()
