@@ -3,6 +3,7 @@
 #include "ui_frmOBlink.h"
 
 #include "app/mainwindowmessages.h"
+#include "app/uiquitwaitnote.h"
 #include "common/languages.h"
 #include "config/frmBackupAll.h"
 #include "config/frmVD8Config.h"
@@ -39,9 +40,6 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QProgressBar>
-#include <QProgressDialog>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -694,28 +692,15 @@ void frmOBlink::waitAtQuit()
     connect(m_pending.get(), &PendingExchanges::drained, this, &frmOBlink::endWait);
     connect(m_pending.get(), &PendingExchanges::changed, this, [this] {
         if (m_waitNote)
-            m_waitNote->setLabelText(Text::waitingAtQuit(m_pending->labels().join(QStringLiteral(", "))));
+            m_waitNote->setControllers(m_pending->labels());
     });
     showWaitNote();
 }
 
 void frmOBlink::showWaitNote()
 {
-    m_waitNote = new QProgressDialog(this, Qt::Dialog);
-    m_waitNote->setObjectName(QStringLiteral("quitWaitNote"));
-    m_waitNote->setWindowTitle(Text::title());
-    m_waitNote->setLabelText(Text::waitingAtQuit(m_pending->labels().join(QStringLiteral(", "))));
-    m_waitNote->setCancelButtonText(Text::quitNow());
-    m_waitNote->setRange(0, 0);
-    m_waitNote->setAutoClose(false);
-    m_waitNote->setAutoReset(false);
-    m_waitNote->setMinimumDuration(0);
-    // Not modal: a program told to end from outside dismisses modal boxes,
-    // and this one is to stay up while it waits.
-    for (QProgressBar *bar : m_waitNote->findChildren<QProgressBar *>())
-        bar->setAccessibleName(Text::waitProgress());
-    for (QLabel *label : m_waitNote->findChildren<QLabel *>())
-        label->setWordWrap(true);
+    m_waitNote = new QuitWaitNote(this);
+    m_waitNote->setControllers(m_pending->labels());
     // Quit Now, Escape and the note's close box end the wait.
     connect(m_waitNote, &QProgressDialog::canceled, this, &frmOBlink::endWait);
     m_waitNote->show();

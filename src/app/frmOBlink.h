@@ -13,10 +13,10 @@ class QButtonGroup;
 class QListWidget;
 class QMenu;
 class QPoint;
-class QProgressDialog;
 class QTimer;
 class ControllerWindow;
 class PendingExchanges;
+class QuitWaitNote;
 class DeviceDiscovery;
 class InventorySession;
 struct Platform;
@@ -71,7 +71,7 @@ public:
     // What closed controller windows still send.
     PendingExchanges &pendingExchanges() { return *m_pending; }
     // The note shown while Quit waits, if any.
-    QProgressDialog *quitWaitNote() const { return m_waitNote; }
+    QuitWaitNote *quitWaitNote() const { return m_waitNote; }
 
     // A later start of the program asked for this one: raises and activates
     // the window the user works in.
@@ -187,7 +187,7 @@ private:
     // Quit was asked for; it waits for pending exchanges.
     bool m_quitting = false;
     bool m_waitOver = false;
-    QProgressDialog *m_waitNote = nullptr;
+    QuitWaitNote *m_waitNote = nullptr;
     QTimer *m_waitLimit = nullptr;
     // Declared before the windows, which hand their work to it as they close.
     std::unique_ptr<PendingExchanges> m_pending;

@@ -131,6 +131,8 @@ const QList<Expected> &expectations()
             { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
                 QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("txtFilter"), {}, true, {} },
+        { QStringLiteral("quitwait"), { QStringLiteral("cmdQuitNow") }, QStringLiteral("cmdQuitNow"),
+            QStringLiteral("cmdQuitNow"), true, QStringLiteral("cmdQuitNow") },
     };
     return list;
 }

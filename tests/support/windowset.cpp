@@ -1,6 +1,7 @@
 #include "windowset.h"
 
 #include "app/frmOBlink.h"
+#include "app/uiquitwaitnote.h"
 #include "config/frmBackupAll.h"
 #include "config/frmChangePW.h"
 #include "config/frmVD8Config.h"
@@ -264,6 +265,14 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                     store.setNotes(c->id, s.m_outside.isEmpty() ? QStringLiteral("Gate code 4711") : s.m_outside,
                         c->version);
                 return shown(std::make_unique<frmInventory>(*s.m_inventory, s.test.platform));
+            } },
+        { QStringLiteral("quitwait"),
+            [](WindowSet &s) {
+                // Quit waits for two controllers' last requests.
+                const QString garden = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                auto w = std::make_unique<QuitWaitNote>();
+                w->setControllers({ garden + QStringLiteral(" (198.18.0.11)"), QStringLiteral("Orchard (198.18.0.12)") });
+                return shown(std::move(w));
             } },
     };
     return list;
