@@ -1,5 +1,7 @@
 #include "inventory/inventorystore.h"
 
+#include "common/languages.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QVariant>
 #include <atomic>
 
@@ -53,6 +56,16 @@ const QList<QStringList> &migrations()
             QStringLiteral("CREATE INDEX backups_controller ON backups (controller_id, id)"),
             QStringLiteral("CREATE INDEX changes_controller ON changes (controller_id, id)"),
         },
+        // 4: the audit log. It copies the controller's identity instead of
+        // pointing at its record, which may be forgotten later.
+        {
+            QStringLiteral("CREATE TABLE audit (id INTEGER PRIMARY KEY, done_at TEXT NOT NULL, "
+                           "os_user TEXT NOT NULL, workstation TEXT NOT NULL, site TEXT NOT NULL, "
+                           "name TEXT NOT NULL, mac TEXT, address TEXT NOT NULL, port INTEGER NOT NULL, "
+                           "action TEXT NOT NULL, field TEXT NOT NULL, old_value TEXT, new_value TEXT, "
+                           "result TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX audit_site ON audit (site, id)"),
+        },
     };
     return steps;
 }
@@ -60,6 +73,18 @@ const QList<QStringList> &migrations()
 QVariant textOrNull(const QString &value)
 {
     return value.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value);
+}
+
+// Null stays null (unknown); an empty text is stored as an empty text.
+QVariant nullableText(const QString &value)
+{
+    return value.isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value);
+}
+
+// Never null: a missing text is stored as an empty one.
+QVariant plainText(const QString &value)
+{
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
 }
 
 QVariant timeOrNull(const QDateTime &time)
@@ -716,6 +741,91 @@ bool InventoryStore::forget(qint64 controllerId)
     return commit();
 }
 
+// The audit log.
+
+QString InventoryStore::localUser()
+{
+    for (const char *name : { "USER", "LOGNAME", "USERNAME" }) {
+        const QString user = qEnvironmentVariable(name);
+        if (!user.isEmpty())
+            return user;
+    }
+    return QStringLiteral("-");
+}
+
+QString InventoryStore::localWorkstation()
+{
+    const QString host = QSysInfo::machineHostName();
+    return host.isEmpty() ? QStringLiteral("-") : host;
+}
+
+bool InventoryStore::addAuditEntries(const QList<AuditEntry> &entries)
+{
+    if (!begin())
+        return false;
+    QSqlQuery query(m_db);
+    for (const AuditEntry &e : entries) {
+        if (!run(query,
+                QStringLiteral("INSERT INTO audit (done_at, os_user, workstation, site, name, mac, address, port, "
+                               "action, field, old_value, new_value, result) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                { timeText(e.time), plainText(e.user), plainText(e.workstation), plainText(e.site), plainText(e.name),
+                    textOrNull(e.mac), plainText(e.address), e.port, e.action, e.field, nullableText(e.oldValue),
+                    nullableText(e.newValue), e.result })) {
+            const QString reason = query.lastError().databaseText();
+            rollback();
+            return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+        }
+    }
+    return commit();
+}
+
+QList<InventoryStore::AuditEntry> InventoryStore::auditEntries(const QString &site)
+{
+    QList<AuditEntry> out;
+    m_error.clear();
+    if (!m_open) {
+        fail(tr("The inventory is not open."));
+        return out;
+    }
+    const QString columns = QStringLiteral("SELECT id, done_at, os_user, workstation, site, name, mac, address, "
+                                           "port, action, field, old_value, new_value, result FROM audit ");
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const bool ok = site.isNull() ? run(query, columns + QStringLiteral("ORDER BY id"))
+                                  : run(query, columns + QStringLiteral("WHERE site = ? ORDER BY id"), { site });
+    if (!ok) {
+        fail(tr("The inventory %1 cannot be read: %2").arg(m_path, query.lastError().databaseText()));
+        return out;
+    }
+    // Null is unknown; an empty text read back stays an empty text.
+    const auto nullable = [&query](int column) {
+        if (query.isNull(column))
+            return QString();
+        const QString text = query.value(column).toString();
+        return text.isNull() ? QStringLiteral("") : text;
+    };
+    while (query.next()) {
+        AuditEntry e;
+        e.id = query.value(0).toLongLong();
+        e.time = timeOf(query.value(1).toString());
+        e.user = query.value(2).toString();
+        e.workstation = query.value(3).toString();
+        e.site = query.value(4).toString();
+        e.name = query.value(5).toString();
+        e.mac = query.value(6).toString();
+        e.address = query.value(7).toString();
+        e.port = query.value(8).toInt();
+        e.action = query.value(9).toString();
+        e.field = query.value(10).toString();
+        e.oldValue = nullable(11);
+        e.newValue = nullable(12);
+        e.result = query.value(13).toString();
+        out << e;
+    }
+    return out;
+}
+
 // The start-up pick.
 
 QList<qint64> InventoryStore::idsOf(const QList<Sighting> &sightings)
@@ -771,7 +881,7 @@ InventoryStore::SitePick InventoryStore::pickSite(const QList<qint64> &answered)
         for (qsizetype i = 0; i < t.silent.size() && i < named; ++i) {
             const Controller *c = t.silent.at(i);
             silent << (c->lastSeen.isValid()
-                    ? tr("%1 not seen since %2").arg(c->name, c->lastSeen.toString(QStringLiteral("yyyy-MM-dd")))
+                    ? tr("%1 not seen since %2").arg(c->name, Languages::listedDate(c->lastSeen.toLocalTime().date()))
                     : tr("%1 never seen").arg(c->name));
         }
         if (t.silent.size() > named)

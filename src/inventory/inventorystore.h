@@ -35,13 +35,27 @@
 // in its own site.
 //
 // Times are UTC, stored as ISO 8601 text with seconds ("2026-11-02T10:00:00Z").
+//
+// The audit log (schema 4) records what was done to controllers: one entry
+// per controller and field, only ever added, never edited. Its API:
+//   AuditEntry                 one entry; a null old or new value is unknown
+//   addAuditEntries(entries)   all of them in one transaction, or none
+//   auditEntries(site)         every entry, or the site's, oldest first in
+//                              the order they were added
+//   passwordMask()             the value written where a password would be
+// An entry copies the controller's site, name, MAC, address and port as they
+// were at the time: it outlives the controller's record and its renames.
+//
+// A password never reaches the store. The caller writes passwordMask() as
+// the old and the new value of a password field before it builds the entry;
+// the store keeps what it is given and does not look for passwords in it.
 class InventoryStore
 {
     Q_DECLARE_TR_FUNCTIONS(InventoryStore)
 
 public:
     static QString fileName() { return QStringLiteral("inventory.sqlite"); }
-    static constexpr int currentSchemaVersion = 3;
+    static constexpr int currentSchemaVersion = 4;
     // The backups kept per controller, newest first.
     static constexpr int backupsKept = 20;
     static constexpr int defaultBusyTimeoutMs = 5000;
@@ -115,6 +129,40 @@ public:
         QByteArray document;
     };
 
+    // What an audit entry records. The words are stored and printed as they
+    // are, never translated: scripts read them.
+    static QString actionApply() { return QStringLiteral("apply"); }
+    static QString actionRotatePassword() { return QStringLiteral("rotate-password"); }
+    static QString actionDrift() { return QStringLiteral("drift"); }
+    static QString actionRestore() { return QStringLiteral("restore"); }
+    // The field of an entry that stands for the whole controller (a drift
+    // check that found nothing changed, a controller that could not be read).
+    static QString noField() { return QStringLiteral("-"); }
+    // Written instead of any password, old or new.
+    static QString passwordMask() { return QStringLiteral("********"); }
+
+    struct AuditEntry
+    {
+        qint64 id = 0; // given by the store
+        QDateTime time;
+        QString user; // operating-system user
+        QString workstation; // host name
+        QString site;
+        QString name;
+        QString mac; // empty when unknown
+        QString address;
+        int port = 0; // 0 when unknown
+        QString action; // apply, rotate-password, drift or restore
+        QString field; // the configuration file's name, or noField()
+        QString oldValue; // null: unknown
+        QString newValue; // null: unknown
+        QString result;
+    };
+
+    // The user and workstation this program runs as, for new entries.
+    static QString localUser();
+    static QString localWorkstation();
+
     // The site the program starts in, and the sentence that says why.
     struct SitePick
     {
@@ -187,6 +235,14 @@ public:
     bool setNotes(qint64 controllerId, const QString &notes, int version);
     bool moveToSite(qint64 controllerId, const QString &site, int version);
     bool forget(qint64 controllerId);
+
+    // The audit log. Adds every entry in one transaction; false (and none
+    // added) on failure. An entry's id is ignored. Every entry needs its
+    // action, field and result; one without is refused with the others.
+    bool addAuditEntries(const QList<AuditEntry> &entries);
+    // Every entry, or the site's (a null site: every site), oldest first,
+    // in the order added. On failure empty, with errorText() set.
+    QList<AuditEntry> auditEntries(const QString &site = QString());
 
     // The site whose known controllers answered most (answered: the ids of
     // the controllers heard this time), else the last used one, and why.

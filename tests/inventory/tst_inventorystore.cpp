@@ -72,6 +72,33 @@ bool play(InventoryStore &store, const QStringList &steps)
     return true;
 }
 
+// An audit entry: site|name|action|field|old|new|result, "~" for an unknown
+// value. The rest is fixed.
+InventoryStore::AuditEntry entry(const QString &fields)
+{
+    const QStringList f = fields.split(QLatin1Char('|'));
+    const auto value = [](const QString &v) {
+        if (v == QLatin1String("~"))
+            return QString();
+        return v.isEmpty() ? QStringLiteral("") : v;
+    };
+    InventoryStore::AuditEntry e;
+    e.time = at(QStringLiteral("2026-11-04T09:30:00Z"));
+    e.user = QStringLiteral("pat");
+    e.workstation = QStringLiteral("van-2");
+    e.site = f.value(0);
+    e.name = f.value(1);
+    e.mac = QStringLiteral("00:04:A3:01:02:FF");
+    e.address = QStringLiteral("198.18.0.11");
+    e.port = 8080;
+    e.action = f.value(2);
+    e.field = f.value(3);
+    e.oldValue = value(f.value(4));
+    e.newValue = value(f.value(5));
+    e.result = f.value(6);
+    return e;
+}
+
 // The helper process: this test program started again with one of these
 // first arguments, so that a second process holds the file.
 //   --hold-lock PATH [MS]: takes the write lock, writes a site, says "held",
@@ -135,6 +162,9 @@ private slots:
     void textStaysText();
     void migrations_data();
     void migrations();
+    void audit_data();
+    void audit();
+    void audit_failedWriteAddsNone();
     void newerSchema_leftAlone();
     void corrupt_data();
     void corrupt();
@@ -425,6 +455,16 @@ void tst_InventoryStore::migrations_data()
                "'2026-11-01T10:00:00Z', '2026-11-02T10:00:00Z')",
                "INSERT INTO changes (controller_id, what, old_value, new_value, changed_at) "
                "VALUES (1, 'address', '198.18.0.10', '198.18.0.11', '2026-11-02T10:00:00Z')" };
+    QTest::newRow("from version 3")
+        << 3
+        << QStringList { "INSERT INTO sites (id, name, notes) VALUES (1, 'Farm', 'gate 4711')",
+               "INSERT INTO controllers (site_id, name, type, address, port, mac, found, first_seen, last_seen) "
+               "VALUES (1, 'Garden', 'VD8', '198.18.0.11', 80, '00:04:A3:01:02:FF', 'probe', "
+               "'2026-11-01T10:00:00Z', '2026-11-02T10:00:00Z')",
+               "INSERT INTO changes (controller_id, what, old_value, new_value, changed_at) "
+               "VALUES (1, 'address', '198.18.0.10', '198.18.0.11', '2026-11-02T10:00:00Z')",
+               "INSERT INTO backups (controller_id, taken_at, noted_at, digest, document) "
+               "VALUES (1, '2026-11-02T10:00:00Z', '2026-11-02T10:00:00Z', 'x', 'old doc')" };
 }
 
 void tst_InventoryStore::migrations()
@@ -462,7 +502,95 @@ void tst_InventoryStore::migrations()
                 QStringLiteral("00:04:A3:01:02:FF"), QString(), QString(), "doc", "doc",
                 at(QStringLiteral("2026-11-03T10:00:00Z")))
         == id);
-    QCOMPARE(store.backups(id).size(), 1);
+    QCOMPARE(store.backups(id).size(), from >= 3 ? 2 : 1);
+    QVERIFY(store.auditEntries().isEmpty());
+    QVERIFY2(store.addAuditEntries({ entry(QStringLiteral("Farm|Garden|drift|-|-|-|same")) }),
+        qPrintable(store.errorText()));
+    QCOMPARE(store.auditEntries().size(), 1);
+}
+
+void tst_InventoryStore::audit_data()
+{
+    QTest::addColumn<QStringList>("added"); // one call per item, entries split by ';'
+    QTest::addColumn<QString>("site"); // "*": every site
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList twoSites { "Farm|Garden|apply|schedulingHost|10.0.0.1|10.0.0.2|applied and verified;"
+                                 "Farm|Barn|apply|schedulingHost|10.0.0.1|10.0.0.2|failed",
+        "Orchard|Well|drift|-|-|-|Same as backup", "Farm|Garden|drift|dns|10.0.0.53|10.0.0.54|changed" };
+    QTest::newRow("every site, oldest first in the order added")
+        << twoSites << QStringLiteral("*")
+        << QStringList { "Farm|Garden|apply|schedulingHost|10.0.0.1|10.0.0.2|applied and verified",
+               "Farm|Barn|apply|schedulingHost|10.0.0.1|10.0.0.2|failed", "Orchard|Well|drift|-|-|-|Same as backup",
+               "Farm|Garden|drift|dns|10.0.0.53|10.0.0.54|changed" };
+    QTest::newRow("one site") << twoSites << QStringLiteral("Farm")
+                              << QStringList { "Farm|Garden|apply|schedulingHost|10.0.0.1|10.0.0.2|applied and verified",
+                                     "Farm|Barn|apply|schedulingHost|10.0.0.1|10.0.0.2|failed",
+                                     "Farm|Garden|drift|dns|10.0.0.53|10.0.0.54|changed" };
+    QTest::newRow("a site with no entries") << twoSites << QStringLiteral("Meadow") << QStringList {};
+    QTest::newRow("a site name is compared as written, not as a pattern")
+        << QStringList { "Farm|Garden|drift|-|-|-|same", "F%|Gate|drift|-|-|-|same" } << QStringLiteral("F%")
+        << QStringList { "F%|Gate|drift|-|-|-|same" };
+    QTest::newRow("unknown and empty values stay apart")
+        << QStringList { "Farm|Garden|apply|account|~|~|not reachable;Farm|Garden|apply|account||bob|failed" }
+        << QStringLiteral("*")
+        << QStringList { "Farm|Garden|apply|account|~|~|not reachable", "Farm|Garden|apply|account||bob|failed" };
+    QTest::newRow("quotes and markup stored as written")
+        << QStringList { "x') OR 1=1 --|<b>G</b>|apply|account|\"a\"|b'|failed" } << QStringLiteral("*")
+        << QStringList { "x') OR 1=1 --|<b>G</b>|apply|account|\"a\"|b'|failed" };
+}
+
+void tst_InventoryStore::audit()
+{
+    QFETCH(QStringList, added);
+    QFETCH(QString, site);
+    QFETCH(QStringList, expected);
+
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    for (const QString &call : added) {
+        QList<InventoryStore::AuditEntry> entries;
+        for (const QString &one : call.split(QLatin1Char(';')))
+            entries << entry(one);
+        QVERIFY2(store.addAuditEntries(entries), qPrintable(store.errorText()));
+    }
+    store.close();
+    // Read back from the file, not from anything the store kept.
+    InventoryStore again(path());
+    QCOMPARE(again.open(), InventoryStore::OpenResult::Opened);
+    const QList<InventoryStore::AuditEntry> got
+        = again.auditEntries(site == QLatin1String("*") ? QString() : site);
+    QVERIFY(again.errorText().isEmpty());
+    QStringList seen;
+    for (const InventoryStore::AuditEntry &e : got) {
+        seen << QStringList { e.site, e.name, e.action, e.field, e.oldValue.isNull() ? QStringLiteral("~") : e.oldValue,
+                    e.newValue.isNull() ? QStringLiteral("~") : e.newValue, e.result }
+                    .join(QLatin1Char('|'));
+        QCOMPARE(e.user, QStringLiteral("pat"));
+        QCOMPARE(e.workstation, QStringLiteral("van-2"));
+        QCOMPARE(e.mac, QStringLiteral("00:04:A3:01:02:FF"));
+        QCOMPARE(e.address, QStringLiteral("198.18.0.11"));
+        QCOMPARE(e.port, 8080);
+        QCOMPARE(InventoryStore::timeText(e.time), QStringLiteral("2026-11-04T09:30:00Z"));
+    }
+    QCOMPARE(seen, expected);
+}
+
+void tst_InventoryStore::audit_failedWriteAddsNone()
+{
+    // A write that fails half way keeps none of its entries: here the second
+    // entry of three breaks a NOT NULL rule of the table.
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QVERIFY(store.addAuditEntries({ entry(QStringLiteral("Farm|Garden|drift|-|-|-|same")) }));
+    InventoryStore::AuditEntry broken = entry(QStringLiteral("Farm|Barn|apply|dns|1|2|failed"));
+    broken.result = QString();
+    QVERIFY(!store.addAuditEntries(
+        { entry(QStringLiteral("Farm|Well|apply|dns|1|2|failed")), broken, entry(QStringLiteral("Farm|Gate|apply|dns|1|2|failed")) }));
+    QVERIFY(!store.errorText().isEmpty());
+    const QList<InventoryStore::AuditEntry> kept = store.auditEntries();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.first().name, QStringLiteral("Garden"));
 }
 
 void tst_InventoryStore::newerSchema_leftAlone()
