@@ -142,6 +142,8 @@ const QList<Expected> &expectations()
         { QStringLiteral("audithistory"),
             { QStringLiteral("tblHistory"), QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("tblHistory"), {}, true, {} },
+        { QStringLiteral("quitwait"), { QStringLiteral("cmdQuitNow") }, QStringLiteral("cmdQuitNow"),
+            QStringLiteral("cmdQuitNow"), true, QStringLiteral("cmdQuitNow") },
     };
     return list;
 }
