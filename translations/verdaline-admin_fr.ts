@@ -2681,7 +2681,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+10"/>
         <source>&amp;Back Up</source>
-        <translation>&amp;Sauvegarder</translation>
+        <translation>Sau&amp;vegarder</translation>
     </message>
     <message>
         <location line="+10"/>
