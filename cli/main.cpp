@@ -14,10 +14,12 @@ Command listCommand();
 Command backupCommand();
 Command inventoryCommand();
 Command auditCommand();
+Command driftCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), auditCommand() };
+    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), auditCommand(),
+        driftCommand() };
     return table;
 }
 
