@@ -165,18 +165,43 @@ bool openInventory(InventoryStore &store)
         return true;
     QString message = QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n');
     if (result == InventoryStore::OpenResult::Corrupt)
-        message += Texts::tr("verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside "
-                      "under a dated name and start a new inventory.\n");
+        message += Texts::tr(
+            "verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside "
+            "under a dated name and start a new inventory.\n");
     writeError(message);
     return false;
+}
+
+QCommandLineOption addFormatOption(QCommandLineParser &parser, const QString &description)
+{
+    const QCommandLineOption format(
+        QStringLiteral("format"), description, QStringLiteral("FORMAT"), QStringLiteral("text"));
+    parser.addOption(format);
+    return format;
+}
+
+std::optional<Shape> readFormat(
+    const QCommandLineParser &parser, const QCommandLineOption &format, QString *message)
+{
+    const QString shape = parser.value(format);
+    if (shape == QLatin1String("text"))
+        return Shape::Text;
+    if (shape == QLatin1String("csv"))
+        return Shape::Csv;
+    if (shape == QLatin1String("json"))
+        return Shape::Json;
+    *message = Texts::tr("--format takes text, csv or json, not \"%1\".").arg(shape);
+    return std::nullopt;
 }
 
 void addSiteOption(QCommandLineParser &parser)
 {
     parser.addOption(QCommandLineOption(QStringLiteral("site"),
-        Texts::tr("Record the controllers heard in the site NAME of the inventory (a controller that already belongs "
-           "to another site stays there). Default: the site whose known controllers answered most, else the "
-           "one used last."),
+        Texts::tr(
+            "Record the controllers heard in the site NAME of the inventory (a controller that already "
+            "belongs "
+            "to another site stays there). Default: the site whose known controllers answered most, else the "
+            "one used last."),
         QStringLiteral("NAME")));
 }
 

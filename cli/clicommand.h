@@ -2,11 +2,13 @@
 
 #include "discovery/controllerlisting.h"
 
+#include <QCommandLineOption>
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class DeviceRows;
 class InventoryStore;
@@ -65,6 +67,30 @@ void addListingOptions(QCommandLineParser &parser);
 // False, with the message, when a value cannot be used.
 bool readListingOptions(
     const QCommandLineParser &parser, ControllerListing::Options *options, QString *message);
+
+// How a command prints its records: --format text|csv|json.
+enum class Shape { Text, Csv, Json };
+
+// Adds --format FORMAT (default text); description names the columns.
+QCommandLineOption addFormatOption(QCommandLineParser &parser, const QString &description);
+// The shape --format asks for; nothing, with the usage message, when it
+// names none of the three.
+std::optional<Shape> readFormat(
+    const QCommandLineParser &parser, const QCommandLineOption &format, QString *message);
+// One of the three renderings, as shape asks.
+template <typename Text, typename Csv, typename Json>
+QByteArray shaped(Shape shape, Text text, Csv csv, Json json)
+{
+    switch (shape) {
+    case Shape::Csv:
+        return csv();
+    case Shape::Json:
+        return json();
+    case Shape::Text:
+        break;
+    }
+    return text();
+}
 
 // The window program's data folder: its own folder when that holds a data
 // file (a portable copy beside this one), else the per-user one. Only read.

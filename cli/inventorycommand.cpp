@@ -20,26 +20,26 @@ namespace {
             "its versions, its last backup and its notes. Nothing is sent.\n\n"
             "Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read."));
         addHelpOption(parser);
-        const QCommandLineOption site(QStringLiteral("site"), Texts::tr("Only the controllers of the site NAME."),
-            QStringLiteral("NAME"));
+        const QCommandLineOption site(QStringLiteral("site"),
+            Texts::tr("Only the controllers of the site NAME."), QStringLiteral("NAME"));
         parser.addOption(site);
-        const QCommandLineOption format(QStringLiteral("format"),
-            Texts::tr("Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,"
-               "port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json "
-               "(an array of objects with those keys, null where a value is unknown)."),
-            QStringLiteral("FORMAT"), QStringLiteral("text"));
-        parser.addOption(format);
+        const QCommandLineOption format = addFormatOption(parser,
+            Texts::tr(
+                "Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,"
+                "port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json "
+                "(an array of objects with those keys, null where a value is unknown)."));
 
         const QString command = arguments.value(0);
         if (const int status = parseArguments(parser, arguments); status != GoOn)
             return status;
         if (!parser.positionalArguments().isEmpty())
-            return usageError(Texts::tr("unexpected argument \"%1\".").arg(parser.positionalArguments().first()),
-                helpText(parser, command));
-        const QString shape = parser.value(format);
-        if (shape != QLatin1String("text") && shape != QLatin1String("csv") && shape != QLatin1String("json"))
             return usageError(
-                Texts::tr("--format takes text, csv or json, not \"%1\".").arg(shape), helpText(parser, command));
+                Texts::tr("unexpected argument \"%1\".").arg(parser.positionalArguments().first()),
+                helpText(parser, command));
+        QString message;
+        const std::optional<Shape> shape = readFormat(parser, format, &message);
+        if (!shape)
+            return usageError(message, helpText(parser, command));
         if (parser.isSet(site) && parser.value(site).isEmpty())
             return usageError(Texts::tr("--site takes the name of a site."), helpText(parser, command));
 
@@ -56,12 +56,10 @@ namespace {
                 return InventoryUnreadable;
             }
         }
-        if (shape == QLatin1String("csv"))
-            writeOut(InventoryExport::csv(controllers));
-        else if (shape == QLatin1String("json"))
-            writeOut(InventoryExport::json(controllers));
-        else
-            writeOut(InventoryExport::text(controllers));
+        writeOut(shaped(
+            *shape, [&] { return InventoryExport::text(controllers); },
+            [&] { return InventoryExport::csv(controllers); },
+            [&] { return InventoryExport::json(controllers); }));
         return Ran;
     }
 
@@ -69,8 +67,8 @@ namespace {
 
 Command inventoryCommand()
 {
-    return { QStringLiteral("inventory"), Texts::tr("Print the controllers Verdaline Admin remembers, by site."),
-        runInventory };
+    return { QStringLiteral("inventory"),
+        Texts::tr("Print the controllers Verdaline Admin remembers, by site."), runInventory };
 }
 
 } // namespace Cli

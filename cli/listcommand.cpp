@@ -21,11 +21,9 @@ namespace {
         addHelpOption(parser);
         addListingOptions(parser);
         addSiteOption(parser);
-        const QCommandLineOption format(QStringLiteral("format"),
+        const QCommandLineOption format = addFormatOption(parser,
             Texts::tr("Print as text (aligned columns, the default), csv (RFC 4180, header "
-                      "name,type,address,port,found) or json (an array of objects with those keys)."),
-            QStringLiteral("FORMAT"), QStringLiteral("text"));
-        parser.addOption(format);
+                      "name,type,address,port,found) or json (an array of objects with those keys)."));
 
         const QString command = arguments.value(0);
         if (const int status = parseArguments(parser, arguments); status != GoOn)
@@ -34,12 +32,11 @@ namespace {
             return usageError(
                 Texts::tr("unexpected argument \"%1\".").arg(parser.positionalArguments().first()),
                 helpText(parser, command));
-        const QString shape = parser.value(format);
-        if (shape != QLatin1String("text") && shape != QLatin1String("csv") && shape != QLatin1String("json"))
-            return usageError(Texts::tr("--format takes text, csv or json, not \"%1\".").arg(shape),
-                helpText(parser, command));
-        ControllerListing::Options options;
         QString message;
+        const std::optional<Shape> shape = readFormat(parser, format, &message);
+        if (!shape)
+            return usageError(message, helpText(parser, command));
+        ControllerListing::Options options;
         if (!readListingOptions(parser, &options, &message))
             return usageError(message, helpText(parser, command));
 
@@ -49,12 +46,9 @@ namespace {
             return status;
         recordListing(parser, rows, nullptr);
         const QList<ListExport::Record> records = ListExport::recordsOf(rows);
-        if (shape == QLatin1String("csv"))
-            writeOut(ListExport::csv(records));
-        else if (shape == QLatin1String("json"))
-            writeOut(ListExport::json(records));
-        else
-            writeOut(ListExport::text(records));
+        writeOut(shaped(
+            *shape, [&] { return ListExport::text(records); }, [&] { return ListExport::csv(records); },
+            [&] { return ListExport::json(records); }));
         return Ran;
     }
 

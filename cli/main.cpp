@@ -1,5 +1,7 @@
 // verdaline: Verdaline Admin from a terminal. No display, no widgets: it
-// links the core only. Lab only when it sends: it broadcasts.
+// links the core, and QtGui for the one command that draws (report), which
+// runs on the offscreen platform when there is no display. Lab only when it
+// sends: it broadcasts.
 #include "clicommand.h"
 #include "common/programidentity.h"
 
@@ -7,19 +9,22 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 namespace Cli {
 
 Command listCommand();
 Command backupCommand();
 Command inventoryCommand();
+Command reportCommand();
 Command auditCommand();
 Command driftCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), auditCommand(),
-        driftCommand() };
+    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
+        auditCommand(), driftCommand() };
     return table;
 }
 
@@ -48,11 +53,37 @@ QString programHelp()
     return text;
 }
 
+// Whether the command draws: the first argument that is none of the
+// program's own options is "report".
+bool drawsPages(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--lang")
+            ++i;
+        else if (argument == "--")
+            return i + 1 < argc && QByteArray(argv[i + 1]) == "report";
+        else if (!argument.startsWith('-'))
+            return argument == "report";
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Drawing needs a GUI application, which needs a platform: with no
+    // display, the offscreen one.
+    std::unique_ptr<QCoreApplication> application;
+    if (drawsPages(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     // The window program's names: the same per-user data folder.
     ProgramIdentity::apply();
 

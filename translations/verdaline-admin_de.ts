@@ -83,7 +83,8 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
     <message>
         <location line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
-        <location filename="../cli/listcommand.cpp" line="+35"/>
+        <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/reportcommand.cpp" line="+40"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
     </message>
@@ -137,12 +138,12 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+32"/>
         <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
         <translation>Die gehörten Steuergeräte im Standort NAME des Bestands vermerken (ein Steuergerät, das schon zu einem anderen Standort gehört, bleibt dort). Standard: der Standort, dessen bekannte Steuergeräte am meisten geantwortet haben, sonst der zuletzt benutzte.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>verdaline: the controllers are not recorded in the inventory.
 </source>
@@ -150,7 +151,7 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-19"/>
+        <location filename="../cli/listcommand.cpp" line="-17"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -181,38 +182,38 @@ Exit-Status: 0, wenn er ausgegeben wurde, 1 bei einem Aufruffehler, 5, wenn der 
 gelesen werden kann.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Nur die Steuergeräte des Standorts NAME.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Ausgabe als Text (ausgerichtete Spalten, der Standard), csv (RFC 4180, Kopfzeile site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location filename="../cli/listcommand.cpp" line="+14"/>
+        <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format nimmt text, csv oder json, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/inventorycommand.cpp" line="+17"/>
+        <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site nimmt den Namen eines Standorts.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Die Steuergeräte ausgeben, die Verdaline Admin kennt, nach Standort.</translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="+27"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+29"/>
+        <location filename="../cli/main.cpp" line="+34"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -246,7 +247,7 @@ Optionen:
 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>unbekannte Sprache „%1“: --lang nimmt eine von %2.</translation>
     </message>
@@ -264,6 +265,58 @@ Optionen:
         <location line="+6"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>unbekannter Befehl „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="-22"/>
+        <source>Writes the site report into FILE.pdf: the site&apos;s name, notes and counts, a table of its
+controllers, and for each one its configuration as last backed up and its relay names.
+Nothing is sent: a controller counts as answering only when heard during this run, so none
+does here. No display is needed.
+
+Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
+2 when the file cannot be written, 5 when the inventory cannot be read.</source>
+        <translation>Schreibt den Bericht des Standorts in FILE.pdf: Name, Notizen und Zahlen des Standorts, eine Tabelle
+seiner Steuergeräte und zu jedem seine Konfiguration aus der letzten Sicherung und seine Relaisnamen.
+Es wird nichts gesendet: Ein Steuergerät gilt nur dann als antwortend, wenn es in diesem Lauf gehört
+wurde, hier also keines. Es wird keine Anzeige benötigt.
+
+Exit-Status: 0, wenn er geschrieben wurde, 1 bei einem Aufruffehler oder einem Standort, den der
+Bestand nicht kennt, 2, wenn die Datei nicht geschrieben werden kann, 5, wenn der Bestand nicht
+gelesen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The site NAME (else the site Verdaline Admin used last).</source>
+        <translation>Der Standort NAME (sonst der zuletzt von Verdaline Admin verwendete).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report&apos;s file.</source>
+        <translation>Die Datei des Berichts.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no file given for the report.</source>
+        <translation>keine Datei für den Bericht angegeben.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>verdaline: the inventory holds no site yet.
+</source>
+        <translation>verdaline: Der Bestand enthält noch keinen Standort.
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>verdaline: no site was used yet: give --site NAME.
+</source>
+        <translation>verdaline: Es wurde noch kein Standort verwendet: Geben Sie --site NAME an.
+</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation>Den Bericht eines Standorts zur Übergabe als PDF-Datei schreiben.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +676,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/fleet/sitereport.cpp" line="+99"/>
         <source>Device Password:  </source>
         <translation>Gerätepasswort:  </translation>
     </message>
@@ -661,6 +715,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     <name>ConfigurationFile</name>
     <message>
         <location filename="../src/config/configurationfile.cpp" line="+81"/>
+        <location filename="../src/fleet/profile.cpp" line="+98"/>
         <source>text</source>
         <translation>Text</translation>
     </message>
@@ -676,11 +731,13 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/fleet/profile.cpp" line="+11"/>
         <source>an address such as 192.168.1.20</source>
         <translation>eine Adresse wie 192.168.1.20</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../src/fleet/profile.cpp" line="+16"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>„local“, „poll“ oder „direct“</translation>
     </message>
@@ -692,6 +749,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
     </message>
     <message>
         <location line="-105"/>
+        <location filename="../src/fleet/profile.cpp" line="+10"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>„%1“ ist nicht %2</translation>
     </message>
@@ -895,7 +953,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventorySession</name>
     <message>
-        <location filename="../src/inventory/inventorysession.cpp" line="+33"/>
+        <location filename="../src/inventory/inventorysession.cpp" line="+38"/>
         <source>Site: %1</source>
         <translation>Standort: %1</translation>
     </message>
@@ -903,7 +961,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+51"/>
+        <location line="+128"/>
         <source>Answering</source>
         <translation>Antwortet</translation>
     </message>
@@ -932,7 +990,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+143"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -946,11 +1004,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
+        <location line="+160"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-603"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
@@ -968,11 +1027,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
     <message>
         <location line="+11"/>
+        <location line="+543"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-536"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
@@ -988,11 +1048,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+115"/>
         <location line="+20"/>
         <location line="+17"/>
+        <location line="+38"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-499"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1019,7 +1080,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+152"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 von %2 bekannten Steuergeräten von %3 haben geantwortet</translation>
     </message>
@@ -1141,6 +1202,84 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+4"/>
         <source>The Device Password has been Changed, but it could not be Saved in the Settings File.</source>
         <translation>Das Gerätepasswort wurde geändert, konnte aber nicht in der Einstellungsdatei gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <location filename="../src/fleet/profile.cpp" line="-67"/>
+        <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
+        <translation>„deviceName“ kann nicht Teil eines Profils sein: Jedes Steuergerät braucht einen eigenen Namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
+        <translation>„staticAddress“ kann nicht Teil eines Profils sein: Jedes Steuergerät braucht eine eigene Adresse, und eine falsche nimmt es vom Netz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
+        <translation>„httpPort“ kann nicht Teil eines Profils sein: Ein Port, den das Programm nicht erwartet, bringt das Steuergerät außer Reichweite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
+        <translation>„dhcp“ kann nicht Teil eines Profils sein: Es ein- oder auszuschalten kann das Steuergerät vom Netz nehmen</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file ends too early; it was cut short</source>
+        <translation>die Datei endet zu früh; sie wurde abgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not JSON (%1)</source>
+        <translation>sie ist kein JSON (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a Verdaline profile</source>
+        <translation>sie ist kein Verdaline-Profil</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no valid version number</source>
+        <translation>sie hat keine gültige Versionsnummer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
+        <translation>sie wurde von einem neueren Programm gespeichert (Profilversion %1; dieses Programm liest Version %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold</source>
+        <translation>„%1“ ist keine Einstellung, die ein Profil enthalten kann</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds no setting</source>
+        <translation>sie enthält keine Einstellung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation>Das Profil „%1“ kann nicht geladen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>it is too large for a profile</source>
+        <translation>sie ist zu groß für ein Profil</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Das Profil „%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1489,124 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>Kann nicht lesen: </translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../src/fleet/sitereport.cpp" line="-48"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address and port</source>
+        <translation>Adresse und Port</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MAC address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scheduling host</source>
+        <translation>Planungsserver</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last seen</source>
+        <translation>Zuletzt gesehen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last backup</source>
+        <translation>Letzte Sicherung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site report: %1</source>
+        <translation>Standortbericht: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Controllers: %1 (answering: %2, not seen: %3)</source>
+        <translation>Steuergeräte: %1 (antworten: %2, nicht gesehen: %3)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>There is no site &quot;%1&quot; in the inventory.</source>
+        <translation>Im Bestand gibt es keinen Standort „%1“.</translation>
+    </message>
+    <message>
+        <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
+        <source>Controllers</source>
+        <translation>Steuergeräte</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No backup of this controller has been kept.</source>
+        <translation>Von diesem Steuergerät wurde keine Sicherung aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Relay names</source>
+        <translation>Relaisnamen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Relay %1</source>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Der Bericht %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be started</source>
+        <translation>das PDF konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be finished</source>
+        <translation>das PDF konnte nicht abgeschlossen werden</translation>
     </message>
 </context>
 <context>
@@ -1571,6 +1828,79 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+35"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupHistory</name>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <source>Backup History</source>
+        <translation>Sicherungsverlauf</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Sicherungen, neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Save to File…</source>
+        <translation>In &amp;Datei speichern…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into Configuration</source>
+        <translation>In die Konfiguration &amp;laden</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.cpp" line="+48"/>
+        <source>Controller: %1</source>
+        <translation>Steuergerät: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last found unchanged</source>
+        <translation>Zuletzt unverändert gefunden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save Backup to File</source>
+        <translation>Sicherung in Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Konfigurationsdateien (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The backup could not be saved to %1: %2</source>
+        <translation>Die Sicherung konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +2144,21 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+27"/>
+        <source>&amp;Configure</source>
+        <translation>&amp;Konfigurieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Back Up</source>
+        <translation>Si&amp;chern</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;History…</source>
+        <translation>Ver&amp;lauf…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>&amp;Notizen bearbeiten…</translation>
     </message>
@@ -1838,7 +2183,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+112"/>
         <source>Site</source>
         <translation>Standort</translation>
     </message>
@@ -1918,7 +2263,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+78"/>
         <source>Edit Notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
@@ -2154,6 +2499,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+2"/>
+        <source>Sites</source>
+        <translation>Standorte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Suche läuft</translation>
     </message>
@@ -2320,6 +2670,31 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
         <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
         <translation>Die Liste konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Site…</source>
+        <translation>Neuer Standort…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh Site</source>
+        <translation>Standort aktualisieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Site</source>
+        <translation>Neuer Standort</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Name of the new site:</source>
+        <translation>&amp;Name des neuen Standorts:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking every controller of %1…</source>
+        <translation>Alle Steuergeräte von %1 werden abgefragt…</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -83,7 +83,8 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
     <message>
         <location line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
-        <location filename="../cli/listcommand.cpp" line="+35"/>
+        <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/reportcommand.cpp" line="+40"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
@@ -137,12 +138,12 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+32"/>
         <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
         <translation>Registrar los controladores oídos en el sitio NAME del inventario (un controlador que ya pertenece a otro sitio se queda en él). Por omisión: el sitio cuyos controladores conocidos respondieron más o, si no, el último usado.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>verdaline: the controllers are not recorded in the inventory.
 </source>
@@ -150,7 +151,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-19"/>
+        <location filename="../cli/listcommand.cpp" line="-17"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -179,38 +180,38 @@ por última vez, sus versiones, su última copia de seguridad y sus notas. No se
 Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se puede leer el inventario.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Solo los controladores del sitio NAME.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde se desconoce un valor).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location filename="../cli/listcommand.cpp" line="+14"/>
+        <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/inventorycommand.cpp" line="+17"/>
+        <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site admite el nombre de un sitio.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Mostrar los controladores que Verdaline Admin recuerda, por sitio.</translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="+27"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+29"/>
+        <location filename="../cli/main.cpp" line="+34"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -244,7 +245,7 @@ Opciones:
 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>idioma desconocido &quot;%1&quot;: --lang admite uno de %2.</translation>
     </message>
@@ -262,6 +263,57 @@ Opciones:
         <location line="+6"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>comando desconocido &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="-22"/>
+        <source>Writes the site report into FILE.pdf: the site&apos;s name, notes and counts, a table of its
+controllers, and for each one its configuration as last backed up and its relay names.
+Nothing is sent: a controller counts as answering only when heard during this run, so none
+does here. No display is needed.
+
+Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
+2 when the file cannot be written, 5 when the inventory cannot be read.</source>
+        <translation>Escribe el informe del sitio en FILE.pdf: el nombre, las notas y los recuentos del sitio, una tabla de
+sus controladores y, para cada uno, su configuración de la última copia de seguridad y los nombres
+de sus relés. No se envía nada: un controlador cuenta como que responde solo si se oyó durante esta
+ejecución, así que aquí ninguno. No se necesita pantalla.
+
+Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el inventario no conoce,
+2 si no se puede escribir el archivo, 5 si no se puede leer el inventario.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The site NAME (else the site Verdaline Admin used last).</source>
+        <translation>El sitio NAME (si no, el último que usó Verdaline Admin).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report&apos;s file.</source>
+        <translation>El archivo del informe.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no file given for the report.</source>
+        <translation>no se indicó ningún archivo para el informe.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>verdaline: the inventory holds no site yet.
+</source>
+        <translation>verdaline: el inventario aún no tiene ningún sitio.
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>verdaline: no site was used yet: give --site NAME.
+</source>
+        <translation>verdaline: aún no se usó ningún sitio: indique --site NAME.
+</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation>Escribir el informe de un sitio para entregar, como archivo PDF.</translation>
     </message>
 </context>
 <context>
@@ -621,6 +673,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/fleet/sitereport.cpp" line="+99"/>
         <source>Device Password:  </source>
         <translation>Contraseña del dispositivo:  </translation>
     </message>
@@ -659,6 +712,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     <name>ConfigurationFile</name>
     <message>
         <location filename="../src/config/configurationfile.cpp" line="+81"/>
+        <location filename="../src/fleet/profile.cpp" line="+98"/>
         <source>text</source>
         <translation>texto</translation>
     </message>
@@ -674,11 +728,13 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/fleet/profile.cpp" line="+11"/>
         <source>an address such as 192.168.1.20</source>
         <translation>una dirección como 192.168.1.20</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../src/fleet/profile.cpp" line="+16"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>&quot;local&quot;, &quot;poll&quot; o &quot;direct&quot;</translation>
     </message>
@@ -690,6 +746,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
     </message>
     <message>
         <location line="-105"/>
+        <location filename="../src/fleet/profile.cpp" line="+10"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>&quot;%1&quot; no es %2</translation>
     </message>
@@ -893,7 +950,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventorySession</name>
     <message>
-        <location filename="../src/inventory/inventorysession.cpp" line="+33"/>
+        <location filename="../src/inventory/inventorysession.cpp" line="+38"/>
         <source>Site: %1</source>
         <translation>Sitio: %1</translation>
     </message>
@@ -901,7 +958,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+51"/>
+        <location line="+128"/>
         <source>Answering</source>
         <translation>Responde</translation>
     </message>
@@ -930,7 +987,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+143"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
@@ -944,11 +1001,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
+        <location line="+160"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-603"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
@@ -966,11 +1024,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+11"/>
+        <location line="+543"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-536"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
@@ -986,11 +1045,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+115"/>
         <location line="+20"/>
         <location line="+17"/>
+        <location line="+38"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-499"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1017,7 +1077,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+152"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>respondieron %1 de los %2 controladores conocidos de %3</translation>
     </message>
@@ -1139,6 +1199,84 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+4"/>
         <source>The Device Password has been Changed, but it could not be Saved in the Settings File.</source>
         <translation>Se ha cambiado la contraseña del dispositivo, pero no se pudo guardar en el archivo de ajustes.</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <location filename="../src/fleet/profile.cpp" line="-67"/>
+        <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
+        <translation>&quot;deviceName&quot; no puede formar parte de un perfil: cada controlador necesita un nombre propio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
+        <translation>&quot;staticAddress&quot; no puede formar parte de un perfil: cada controlador necesita una dirección propia, y una incorrecta lo saca de la red</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
+        <translation>&quot;httpPort&quot; no puede formar parte de un perfil: un puerto que el programa no espera deja el controlador fuera de su alcance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
+        <translation>&quot;dhcp&quot; no puede formar parte de un perfil: activarlo o desactivarlo puede sacar el controlador de la red</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file ends too early; it was cut short</source>
+        <translation>el archivo termina antes de tiempo; está cortado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not JSON (%1)</source>
+        <translation>no es JSON (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a Verdaline profile</source>
+        <translation>no es un perfil de Verdaline</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no valid version number</source>
+        <translation>no tiene un número de versión válido</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
+        <translation>lo guardó un programa más reciente (versión de perfil %1; este programa lee la versión %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold</source>
+        <translation>&quot;%1&quot; no es un ajuste que pueda contener un perfil</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds no setting</source>
+        <translation>no contiene ningún ajuste</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation>No se puede cargar el perfil &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>it is too large for a profile</source>
+        <translation>es demasiado grande para un perfil</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile &quot;%1&quot; could not be saved: %2.</source>
+        <translation>No se pudo guardar el perfil &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1486,124 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>No se puede leer </translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../src/fleet/sitereport.cpp" line="-48"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address and port</source>
+        <translation>Dirección y puerto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MAC address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation>Modo de funcionamiento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scheduling host</source>
+        <translation>Servidor de programación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last seen</source>
+        <translation>Última respuesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last backup</source>
+        <translation>Última copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site report: %1</source>
+        <translation>Informe del sitio: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Controllers: %1 (answering: %2, not seen: %3)</source>
+        <translation>Controladores: %1 (responden: %2, sin respuesta: %3)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>There is no site &quot;%1&quot; in the inventory.</source>
+        <translation>No hay ningún sitio &quot;%1&quot; en el inventario.</translation>
+    </message>
+    <message>
+        <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
+        <source>Controllers</source>
+        <translation>Controladores</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No backup of this controller has been kept.</source>
+        <translation>No se ha guardado ninguna copia de seguridad de este controlador.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Relay names</source>
+        <translation>Nombres de los relés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Relay %1</source>
+        <translation>Relé %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>No se puede escribir el informe %1: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be started</source>
+        <translation>no se pudo iniciar el PDF</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be finished</source>
+        <translation>no se pudo terminar el PDF</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1825,79 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+35"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupHistory</name>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <source>Backup History</source>
+        <translation>Historial de copias de seguridad</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Copias de seguridad, la más reciente primero:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Save to File…</source>
+        <translation>&amp;Guardar en archivo…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into Configuration</source>
+        <translation>Ca&amp;rgar en la configuración</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.cpp" line="+48"/>
+        <source>Controller: %1</source>
+        <translation>Controlador: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken</source>
+        <translation>Realizada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last found unchanged</source>
+        <translation>Última vez sin cambios</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save Backup to File</source>
+        <translation>Guardar la copia de seguridad en un archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Archivos de configuración (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The backup could not be saved to %1: %2</source>
+        <translation>No se pudo guardar la copia de seguridad en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1812,6 +2141,21 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+27"/>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Back Up</source>
+        <translation>Copia de se&amp;guridad</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Historial…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>Editar &amp;notas…</translation>
     </message>
@@ -1836,7 +2180,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+112"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -1916,7 +2260,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+78"/>
         <source>Edit Notes</source>
         <translation>Editar notas</translation>
     </message>
@@ -2152,6 +2496,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+2"/>
+        <source>Sites</source>
+        <translation>Sitios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Detectando</translation>
     </message>
@@ -2318,6 +2667,31 @@ Después haga clic en Buscar para volver a buscar.</translation>
         <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
         <translation>No se pudo guardar la lista en %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Site…</source>
+        <translation>Nuevo sitio…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh Site</source>
+        <translation>Actualizar el sitio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Site</source>
+        <translation>Nuevo sitio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Name of the new site:</source>
+        <translation>&amp;Nombre del sitio nuevo:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking every controller of %1…</source>
+        <translation>Consultando todos los controladores de %1…</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -84,7 +84,8 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
     <message>
         <location line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
-        <location filename="../cli/listcommand.cpp" line="+35"/>
+        <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/reportcommand.cpp" line="+40"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -138,12 +139,12 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+32"/>
         <source>Record the controllers heard in the site NAME of the inventory (a controller that already belongs to another site stays there). Default: the site whose known controllers answered most, else the one used last.</source>
         <translation>Enregistrer les contrôleurs entendus dans le site NAME de l&apos;inventaire (un contrôleur qui appartient déjà à un autre site y reste). Par défaut&#xa0;: le site dont les contrôleurs connus ont le plus répondu, sinon le dernier utilisé.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>verdaline: the controllers are not recorded in the inventory.
 </source>
@@ -151,7 +152,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
 </translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="-19"/>
+        <location filename="../cli/listcommand.cpp" line="-17"/>
         <source>Lists the controllers: the remote controllers of Verdaline Admin&apos;s remote device list first,
 then every controller that answers the discovery request (UDP, port 8088 in, 8089 out),
 in the order the answers arrive. Each is printed with its name, type, address, HTTP port
@@ -182,38 +183,38 @@ Code de sortie&#xa0;: 0 quand il a été affiché, 1 en cas d&apos;erreur d&apos
 ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Seulement les contrôleurs du site NAME.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <location filename="../cli/listcommand.cpp" line="+14"/>
+        <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/inventorycommand.cpp" line="+17"/>
+        <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site attend le nom d&apos;un site.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Afficher les contrôleurs dont Verdaline Admin se souvient, par site.</translation>
     </message>
     <message>
-        <location filename="../cli/listcommand.cpp" line="+27"/>
+        <location filename="../cli/listcommand.cpp" line="+35"/>
         <source>List the controllers that answer, and the remote controllers.</source>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+29"/>
+        <location filename="../cli/main.cpp" line="+34"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -247,7 +248,7 @@ Options&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+66"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
     </message>
@@ -265,6 +266,57 @@ Options&#xa0;:
         <location line="+6"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location filename="../cli/reportcommand.cpp" line="-22"/>
+        <source>Writes the site report into FILE.pdf: the site&apos;s name, notes and counts, a table of its
+controllers, and for each one its configuration as last backed up and its relay names.
+Nothing is sent: a controller counts as answering only when heard during this run, so none
+does here. No display is needed.
+
+Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
+2 when the file cannot be written, 5 when the inventory cannot be read.</source>
+        <translation>Écrit le rapport du site dans FILE.pdf&#xa0;: le nom, les notes et les totaux du site, un tableau de ses
+contrôleurs et, pour chacun, sa configuration de la dernière sauvegarde et les noms de ses relais.
+Rien n&apos;est envoyé&#xa0;: un contrôleur ne compte comme répondant que s&apos;il a été entendu pendant cette
+exécution, donc aucun ici. Aucun affichage n&apos;est nécessaire.
+
+Code de sortie&#xa0;: 0 s&apos;il a été écrit, 1 pour une erreur d&apos;utilisation ou un site que l&apos;inventaire ne
+connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The site NAME (else the site Verdaline Admin used last).</source>
+        <translation>Le site NAME (sinon le dernier site utilisé par Verdaline Admin).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The report&apos;s file.</source>
+        <translation>Le fichier du rapport.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no file given for the report.</source>
+        <translation>aucun fichier indiqué pour le rapport.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>verdaline: the inventory holds no site yet.
+</source>
+        <translation>verdaline&#xa0;: l&apos;inventaire ne contient encore aucun site.
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>verdaline: no site was used yet: give --site NAME.
+</source>
+        <translation>verdaline&#xa0;: aucun site n&apos;a encore été utilisé&#xa0;: indiquez --site NAME.
+</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Write a site&apos;s report to hand over, as a PDF file.</source>
+        <translation>Écrire le rapport d&apos;un site à remettre, sous forme de fichier PDF.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +676,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/fleet/sitereport.cpp" line="+99"/>
         <source>Device Password:  </source>
         <translation>Mot de passe de l&apos;appareil&#xa0;:  </translation>
     </message>
@@ -662,6 +715,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     <name>ConfigurationFile</name>
     <message>
         <location filename="../src/config/configurationfile.cpp" line="+81"/>
+        <location filename="../src/fleet/profile.cpp" line="+98"/>
         <source>text</source>
         <translation>du texte</translation>
     </message>
@@ -677,11 +731,13 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../src/fleet/profile.cpp" line="+11"/>
         <source>an address such as 192.168.1.20</source>
         <translation>une adresse comme 192.168.1.20</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../src/fleet/profile.cpp" line="+16"/>
         <source>&quot;local&quot;, &quot;poll&quot; or &quot;direct&quot;</source>
         <translation>«&#xa0;local&#xa0;», «&#xa0;poll&#xa0;» ou «&#xa0;direct&#xa0;»</translation>
     </message>
@@ -693,6 +749,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
     </message>
     <message>
         <location line="-105"/>
+        <location filename="../src/fleet/profile.cpp" line="+10"/>
         <source>&quot;%1&quot; is not %2</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas %2</translation>
     </message>
@@ -896,7 +953,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventorySession</name>
     <message>
-        <location filename="../src/inventory/inventorysession.cpp" line="+33"/>
+        <location filename="../src/inventory/inventorysession.cpp" line="+38"/>
         <source>Site: %1</source>
         <translation>Site&#xa0;: %1</translation>
     </message>
@@ -904,7 +961,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+51"/>
+        <location line="+128"/>
         <source>Answering</source>
         <translation>Répond</translation>
     </message>
@@ -917,7 +974,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+7"/>
         <location line="+6"/>
         <source>Not seen since %1</source>
-        <translation>Sans réponse depuis le %1</translation>
+        <translation>Sans réponse depuis %1</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -933,7 +990,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+143"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -947,11 +1004,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
+        <location line="+160"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-443"/>
+        <location line="-603"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
@@ -969,11 +1027,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+11"/>
+        <location line="+543"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-536"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
@@ -989,11 +1048,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+115"/>
         <location line="+20"/>
         <location line="+17"/>
+        <location line="+38"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-461"/>
+        <location line="-499"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1020,7 +1080,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+152"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
     </message>
@@ -1142,6 +1202,84 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+4"/>
         <source>The Device Password has been Changed, but it could not be Saved in the Settings File.</source>
         <translation>Le mot de passe de l&apos;appareil a été changé, mais il n&apos;a pas pu être enregistré dans le fichier de paramètres.</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <location filename="../src/fleet/profile.cpp" line="-67"/>
+        <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
+        <translation>«&#xa0;deviceName&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin d&apos;un nom propre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
+        <translation>«&#xa0;staticAddress&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin d&apos;une adresse propre, et une adresse erronée le retire du réseau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
+        <translation>«&#xa0;httpPort&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: un port que le programme n&apos;attend pas met le contrôleur hors de sa portée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
+        <translation>«&#xa0;dhcp&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: l&apos;activer ou le désactiver peut retirer le contrôleur du réseau</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file ends too early; it was cut short</source>
+        <translation>le fichier se termine trop tôt&#xa0;; il a été tronqué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not JSON (%1)</source>
+        <translation>ce n&apos;est pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is not a Verdaline profile</source>
+        <translation>ce n&apos;est pas un profil Verdaline</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it has no valid version number</source>
+        <translation>il n&apos;a pas de numéro de version valide</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
+        <translation>il a été enregistré par un programme plus récent (version de profil %1&#xa0;; ce programme lit la version %2)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un paramètre qu&apos;un profil peut contenir</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds no setting</source>
+        <translation>il ne contient aucun paramètre</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
+        <translation>Le profil «&#xa0;%1&#xa0;» ne peut pas être chargé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>it is too large for a profile</source>
+        <translation>il est trop grand pour un profil</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The profile &quot;%1&quot; could not be saved: %2.</source>
+        <translation>Le profil «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1489,124 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location filename="../src/settings/settingsfile.cpp" line="+75"/>
         <source>Cannot read </source>
         <translation>Impossible de lire </translation>
+    </message>
+</context>
+<context>
+    <name>SiteReport</name>
+    <message>
+        <location filename="../src/fleet/sitereport.cpp" line="-48"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address and port</source>
+        <translation>Adresse et port</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MAC address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scheduling host</source>
+        <translation>Serveur de programmation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last seen</source>
+        <translation>Dernière réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last backup</source>
+        <translation>Dernière sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Site report: %1</source>
+        <translation>Rapport du site&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date: %1</source>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Controllers: %1 (answering: %2, not seen: %3)</source>
+        <translation>Contrôleurs&#xa0;: %1 (répondent&#xa0;: %2, sans réponse&#xa0;: %3)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>There is no site &quot;%1&quot; in the inventory.</source>
+        <translation>Il n&apos;y a pas de site «&#xa0;%1&#xa0;» dans l&apos;inventaire.</translation>
+    </message>
+    <message>
+        <location filename="../src/fleet/sitereportpdf.cpp" line="+214"/>
+        <source>Controllers</source>
+        <translation>Contrôleurs</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No backup of this controller has been kept.</source>
+        <translation>Aucune sauvegarde de ce contrôleur n&apos;a été conservée.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Relay names</source>
+        <translation>Noms des relais</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Relay %1</source>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The report %1 cannot be written: %2</source>
+        <translation>Le rapport %1 ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be started</source>
+        <translation>le PDF n&apos;a pas pu être commencé</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF could not be finished</source>
+        <translation>le PDF n&apos;a pas pu être terminé</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1828,79 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+35"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupHistory</name>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <source>Backup History</source>
+        <translation>Historique des sauvegardes</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Sauvegardes, la plus récente d&apos;abord&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Save to File…</source>
+        <translation>&amp;Enregistrer dans un fichier…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into Configuration</source>
+        <translation>&amp;Charger dans la configuration</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.cpp" line="+48"/>
+        <source>Controller: %1</source>
+        <translation>Contrôleur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken</source>
+        <translation>Effectuée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last found unchanged</source>
+        <translation>Dernière fois inchangée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save Backup to File</source>
+        <translation>Enregistrer la sauvegarde dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Fichiers de configuration (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The backup could not be saved to %1: %2</source>
+        <translation>La sauvegarde n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1815,6 +2144,21 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+27"/>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Back Up</source>
+        <translation>&amp;Sauvegarder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>Modifier les &amp;notes…</translation>
     </message>
@@ -1839,7 +2183,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+109"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+112"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -1919,7 +2263,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+78"/>
         <source>Edit Notes</source>
         <translation>Modifier les notes</translation>
     </message>
@@ -2155,6 +2499,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+2"/>
+        <source>Sites</source>
+        <translation>Sites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Discovering</source>
         <translation>Détection</translation>
     </message>
@@ -2321,6 +2670,31 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
         <location line="+4"/>
         <source>The list could not be saved to %1: %2</source>
         <translation>La liste n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New Site…</source>
+        <translation>Nouveau site…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Refresh Site</source>
+        <translation>Actualiser le site</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Site</source>
+        <translation>Nouveau site</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Name of the new site:</source>
+        <translation>&amp;Nom du nouveau site&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking every controller of %1…</source>
+        <translation>Interrogation de tous les contrôleurs de %1…</translation>
     </message>
     <message>
         <location line="+8"/>

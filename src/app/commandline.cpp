@@ -34,8 +34,13 @@ Outcome evaluate(const QStringList &arguments)
     if (parser.isSet(help)) {
         out.exit = true;
         QString text = parser.helpText();
-        // Without an application object Qt cannot name the program itself.
-        text.replace(QStringLiteral("<executable_name>"), program);
+        // The usage line names the program by its file name alone, as it
+        // was started (Qt writes the whole path, or a placeholder when there
+        // is no application object yet).
+        const QString written = QCoreApplication::instance() ? QCoreApplication::arguments().value(0)
+                                                             : QStringLiteral("<executable_name>");
+        if (const qsizetype at = written.isEmpty() ? -1 : text.indexOf(written); at >= 0)
+            text.replace(at, written.size(), program);
         out.text = text;
     } else if (parser.isSet(version)) {
         out.exit = true;

@@ -7,6 +7,8 @@
 #include "config/frmBackupAll.h"
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
+#include "common/dottedquad.h"
+#include "discovery/addressranges.h"
 #include "discovery/devicediscovery.h"
 #include "discovery/discovery.h"
 #include "discovery/frmFindByAddress.h"
@@ -41,9 +43,11 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QTemporaryFile>
 #include <QTimer>
 
 namespace Text = MainWindowMessages;
@@ -77,6 +81,8 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     auto *inventory = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
     inventory->setObjectName(QStringLiteral("scInventory"));
     connect(inventory, &QShortcut::activated, this, &frmOBlink::showInventory);
+    // The site button waits for an inventory (setInventory).
+    ui->cmdSite->setEnabled(false);
 
     m_discovery = std::make_unique<DeviceDiscovery>(m_platform.newDiscoverySocket());
     connect(m_discovery.get(), &DeviceDiscovery::rowsCleared, ui->lstdevices, &QListWidget::clear);
@@ -85,11 +91,23 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
         [this] { ui->lbldisco->setText(Text::oneSecond()); });
     connect(m_discovery.get(), &DeviceDiscovery::listeningEnded, this, &frmOBlink::showDiscoveryResult);
     connect(m_discovery.get(), &DeviceDiscovery::verdict, this, &frmOBlink::showVerdict);
+    // A probe's answers are kept until they are recorded; the rows of the
+    // list are emptied by the next Discover.
+    connect(m_discovery.get(), &DeviceDiscovery::replyReceived, this, [this](const Discovery::LocalReply &reply) {
+        if (reply.entry.probed && m_inventory)
+            m_probeAnswers.appendReply(reply);
+    });
 
     // The controller windows: one entry each. A command whose window does not
     // exist yet has no factory and stops after the row parse.
-    addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen(), true,
-        [this] { return std::make_unique<frmVD8Config>(m_state, m_platform); });
+    addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen(), true, [this] {
+        auto window = std::make_unique<frmVD8Config>(m_state, m_platform);
+        connect(window.get(), &frmVD8Config::configurationRead, this, &frmOBlink::recordConfiguration);
+        connect(window.get(), &ControllerWindow::opened, this, [this, config = window.get()] {
+            loadPendingDocument(*config);
+        });
+        return window;
+    });
     addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen(), true,
         [this] { return std::make_unique<frmVD8TestSetup>(m_state, m_platform); });
     addWindow(Command::SystemTest, QStringLiteral("frmSystemTest"), Text::systemTestOpen(), true,
@@ -224,6 +242,121 @@ void frmOBlink::showDiscoveryResult()
 void frmOBlink::setInventory(InventorySession *inventory)
 {
     m_inventory = inventory;
+    if (!m_siteMenu) {
+        m_siteMenu = new QMenu(this);
+        m_siteMenu->setObjectName(QStringLiteral("mnuSite"));
+        connect(m_siteMenu, &QMenu::aboutToShow, this, &frmOBlink::fillSiteMenu);
+        ui->cmdSite->setMenu(m_siteMenu);
+    }
+    updateSiteButton();
+}
+
+void frmOBlink::updateSiteButton()
+{
+    ui->cmdSite->setEnabled(m_inventory && m_inventory->isAvailable());
+}
+
+void frmOBlink::fillSiteMenu()
+{
+    m_siteMenu->clear();
+    if (!m_inventory || !m_inventory->isAvailable())
+        return;
+    auto *group = new QActionGroup(m_siteMenu);
+    const QList<InventoryStore::Site> sites = m_inventory->store().sites();
+    for (const InventoryStore::Site &site : sites) {
+        // Site names are the user's: an ampersand is shown, not taken for an
+        // accelerator.
+        QString caption = site.name;
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *action = m_siteMenu->addAction(caption, this, [this, name = site.name] { switchSite(name); });
+        action->setObjectName(QStringLiteral("actSite_%1").arg(site.id));
+        action->setCheckable(true);
+        action->setChecked(site.name == m_inventory->site());
+        group->addAction(action);
+    }
+    if (!sites.isEmpty())
+        m_siteMenu->addSeparator();
+    QAction *add = m_siteMenu->addAction(Text::newSite(), this, &frmOBlink::newSite);
+    add->setObjectName(QStringLiteral("actNewSite"));
+    QAction *refresh = m_siteMenu->addAction(Text::refreshSite(), this, [this] { refreshSite(); });
+    refresh->setObjectName(QStringLiteral("actRefreshSite"));
+    refresh->setEnabled(!m_refreshing && socketBound());
+}
+
+void frmOBlink::switchSite(const QString &name)
+{
+    if (!m_inventory)
+        return;
+    showSiteLine(m_inventory->switchSite(name) ? m_inventory->siteLine() : m_inventory->store().errorText());
+}
+
+void frmOBlink::newSite()
+{
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgNewSite"));
+    dialog.setWindowTitle(Text::newSiteTitle());
+    dialog.setLabelText(Text::newSiteLabel());
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (m_platform.modal->run(dialog) != QDialog::Accepted)
+        return;
+    const QString name = dialog.textValue().simplified();
+    if (!name.isEmpty())
+        switchSite(name);
+}
+
+bool frmOBlink::refreshSite()
+{
+    if (!m_inventory || !m_inventory->isAvailable() || m_refreshing || !socketBound())
+        return false;
+    // The addresses asked one by one: the site's probe ranges (a range that
+    // cannot be read is left out) and its controllers that no broadcast
+    // found.
+    QVector<quint32> addresses;
+    QString unused;
+    const QString ranges = m_inventory->siteProbeRanges().trimmed();
+    if (!ranges.isEmpty() && !AddressRanges::parse(ranges, &addresses, &unused))
+        addresses.clear();
+    for (const InventoryStore::Controller &c : m_inventory->siteControllers()) {
+        const std::optional<quint32> address = DottedQuad::read(c.address);
+        if (address && c.found != InventoryStore::foundBroadcast() && !addresses.contains(*address))
+            addresses << *address;
+    }
+    m_refreshing = true;
+    m_inventory->refreshStarted();
+    showSiteLine(Text::refreshingSite(m_inventory->site()));
+    ui->lbldisco->show();
+    m_discovery->clearRows();
+    appendRemoteRows();
+    m_discovery->broadcast();
+    m_probeAnswers.clear();
+    if (!addresses.isEmpty())
+        m_discovery->probe(addresses);
+    QTimer::singleShot(discoverRecordMs, this, [this] {
+        if (!m_discovery->probing()) {
+            refreshEnded();
+            return;
+        }
+        auto *once = new QObject(this);
+        connect(m_discovery.get(), &DeviceDiscovery::probeEnded, once, [this, once] {
+            once->deleteLater();
+            QTimer::singleShot(refreshListenMs, this, &frmOBlink::refreshEnded);
+        });
+    });
+    return true;
+}
+
+void frmOBlink::refreshEnded()
+{
+    m_refreshing = false;
+    ui->lbldisco->hide();
+    // The rows hold the broadcast's and the probe's answers alike.
+    m_probeAnswers.clear();
+    if (!m_inventory->discoveryEnded(m_discovery->rows())) {
+        showSiteLine(m_inventory->store().errorText());
+        return;
+    }
+    m_inventory->refreshEnded();
+    showSiteLine(m_inventory->siteLine());
 }
 
 void frmOBlink::recordDiscovery()
@@ -232,6 +365,45 @@ void frmOBlink::recordDiscovery()
         return;
     showSiteLine(m_inventory->discoveryEnded(m_discovery->rows()) ? m_inventory->siteLine()
                                                                   : m_inventory->store().errorText());
+}
+
+void frmOBlink::recordConfiguration(const ConfigSnapshot &config)
+{
+    if (!m_inventory || !m_inventory->isAvailable())
+        return;
+    InventoryStore::Sighting as;
+    if (m_actedOn) {
+        const ListExport::Record r = ListExport::recordOf(*m_actedOn);
+        as = { r.name, r.type, r.address, r.port, r.found };
+    } else {
+        const DeviceSession &s = m_state.session;
+        as = { s.deviceName, s.deviceType, s.deviceIp, s.devicePort, InventoryStore::foundBroadcast() };
+    }
+    if (!m_inventory->configurationRead(as, config.macText, config.stackVersion, config.applicationVersion))
+        showSiteLine(m_inventory->store().errorText());
+}
+
+QStringList frmOBlink::recordBackups(
+    const QList<ListExport::Record> &listed, const ConfigBackup &backup, const QString &folder)
+{
+    if (!m_inventory || !m_inventory->isAvailable())
+        return {};
+    QList<InventoryStore::Sighting> as;
+    for (const ListExport::Record &r : listed)
+        as << InventoryStore::Sighting { r.name, r.type, r.address, r.port, r.found };
+    QStringList problems;
+    if (!m_inventory->backupEnded(as, backup, folder, &problems))
+        problems << m_inventory->store().errorText();
+    return problems;
+}
+
+void frmOBlink::recordProbeAnswers()
+{
+    if (!m_inventory || !m_inventory->isAvailable() || m_probeAnswers.count() == 0)
+        return;
+    const bool recorded = m_inventory->discoveryEnded(m_probeAnswers);
+    m_probeAnswers.clear();
+    showSiteLine(recorded ? m_inventory->siteLine() : m_inventory->store().errorText());
 }
 
 void frmOBlink::showSiteLine(const QString &line)
@@ -256,8 +428,10 @@ void frmOBlink::tellInventoryFault()
             Text::inventorySetAsideQuestion())
         != Prompt::AnswerYes)
         return;
-    if (const std::optional<QString> aside = m_inventory->setAside())
+    if (const std::optional<QString> aside = m_inventory->setAside()) {
         showSiteLine(Text::inventorySetAside(QDir::toNativeSeparators(*aside)));
+        updateSiteButton();
+    }
     else
         m_platform.prompt->message(m_inventory->store().errorText(), Prompt::Exclamation, Text::title());
 }
@@ -412,6 +586,7 @@ void frmOBlink::cmdAction_Click(Command command)
 
     if (!parseDeviceParams(row, kept ? &*kept : nullptr))
         return;
+    m_actedOn = kept;
 
     if (browse) {
         execbrowse(row);
@@ -545,7 +720,11 @@ void frmOBlink::chooseLanguage(const QString &code)
 // user picks; no password dialog comes up while it runs.
 void frmOBlink::backUpAllListed()
 {
-    backUpAll(ConfigBackup::controllersOf(m_discovery->rows()), m_platform.newFetch, m_state, m_platform, this);
+    const QList<ListExport::Record> listed = ListExport::recordsOf(m_discovery->rows());
+    backUpAll(ConfigBackup::controllersOf(m_discovery->rows()), m_platform.newFetch, m_state, m_platform, this,
+        [this, listed](const ConfigBackup &backup, const QString &folder) {
+            return recordBackups(listed, backup, folder);
+        });
 }
 
 void frmOBlink::copyAddress()
@@ -590,7 +769,64 @@ void frmOBlink::showInventory()
         m_platform.prompt->message(Text::inventoryUnavailable(), Prompt::Exclamation, Text::title());
         return;
     }
-    openInventory(*m_inventory, m_platform, m_state, this);
+    frmInventory::RowActions actions;
+    actions.reachable = [this](const InventoryStore::Controller &c) {
+        return m_inventory->answered(c.id) && listedRow(c.address, c.port) >= 0;
+    };
+    actions.configure = [this](const InventoryStore::Controller &c) { configureListed(c.address, c.port); };
+    actions.load = [this](const InventoryStore::Controller &c, const QByteArray &document) {
+        m_pendingDocument = document;
+        configureListed(c.address, c.port);
+        // A Configure that did not open keeps nothing for the next one.
+        if (!controllerWindow(Command::Configure) || !controllerWindow(Command::Configure)->running())
+            m_pendingDocument.clear();
+    };
+    actions.backUp = [this](const InventoryStore::Controller &c, QWidget *over) {
+        ListExport::Record record;
+        static_cast<ControllerRecord &>(record) = { c.name, c.type, c.address, c.port, c.mac };
+        record.found = c.found;
+        backUpAll({ record }, m_platform.newFetch, m_state, m_platform, over,
+            [this, record](const ConfigBackup &backup, const QString &folder) {
+                return recordBackups({ record }, backup, folder);
+            });
+    };
+    openInventory(*m_inventory, m_platform, m_state, this, std::move(actions));
+}
+
+int frmOBlink::listedRow(const QString &address, int port) const
+{
+    const DeviceRows &rows = m_discovery->rows();
+    for (int i = 0; i < rows.count() && i < ui->lstdevices->count(); ++i) {
+        const Discovery::DeviceEntry &device = rows.at(i).device;
+        if (device.ipAddress == address && device.httpPort == port)
+            return i;
+    }
+    return -1;
+}
+
+void frmOBlink::loadPendingDocument(frmVD8Config &window)
+{
+    const QByteArray document = std::exchange(m_pendingDocument, QByteArray());
+    if (document.isEmpty())
+        return;
+    // Through the window's own Load from File path, from a file that lives
+    // only as long as the load.
+    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("verdaline-backup-XXXXXX.json")));
+    if (!file.open() || file.write(document) != document.size() || !file.flush()) {
+        m_platform.prompt->message(file.errorString(), Prompt::Exclamation, Text::title());
+        return;
+    }
+    file.close();
+    window.loadFile(file.fileName());
+}
+
+void frmOBlink::configureListed(const QString &address, int port)
+{
+    const int row = listedRow(address, port);
+    if (row < 0)
+        return;
+    ui->lstdevices->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    cmdAction_Click(Command::Configure);
 }
 
 void frmOBlink::cmdShowRemote_Click()
@@ -599,6 +835,7 @@ void frmOBlink::cmdShowRemote_Click()
     // (or its close box) comes back here, and Discover lists the store again.
     openRemoteDeviceList(m_state, m_platform, this,
         [this](QWidget *owner) { return findByAddress(*m_discovery, m_state.remotes, m_platform, owner); });
+    recordProbeAnswers();
     cmdbc_Click();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "discovery/devicerows.h"
 #include "discovery/discovery.h"
+#include "discovery/listexport.h"
 
 #include <QList>
 #include <QString>
@@ -8,15 +10,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QListWidget;
 class QMenu;
 class QPoint;
 class QTimer;
+class ConfigBackup;
 class ControllerWindow;
+class frmVD8Config;
 class DeviceDiscovery;
 class InventorySession;
+struct ConfigSnapshot;
 struct Platform;
 struct modbrowserlink;
 
@@ -48,6 +54,20 @@ public:
     void setInventory(InventorySession *inventory);
     // The time a Discover's answers are taken for before they are recorded.
     static constexpr int discoverRecordMs = 2000;
+    // How long a Refresh Site still takes answers after its probe has ended.
+    static constexpr int refreshListenMs = 1000;
+
+    // The site button's menu (made when the inventory is set): each site,
+    // the current one checked, then New Site… and Refresh Site.
+    QMenu *siteMenu() const { return m_siteMenu; }
+    // "Refresh Site": asks every controller of the current site at once (the
+    // broadcast, the site's probe ranges and the addresses of its
+    // controllers that no broadcast reaches) and records the answers; from
+    // then on only those that answered count as answering. False while
+    // there is no inventory or the discovery socket is not bound.
+    bool refreshSite();
+    // A Refresh Site is under way.
+    bool refreshing() const { return m_refreshing; }
 
     // Start-up. False when another instance is running: the message has been
     // shown and the program is to end without showing this window.
@@ -122,6 +142,13 @@ private:
     // The inventory window (the context menu's "Inventory…", Ctrl+I); without
     // an inventory it says why.
     void showInventory();
+    // The row of the list that stands for the controller at address:port, or -1.
+    int listedRow(const QString &address, int port) const;
+    // Configure, as the list's, for the listed controller at address:port.
+    void configureListed(const QString &address, int port);
+    // A stored backup chosen in the inventory goes into the configuration
+    // window once it has opened.
+    void loadPendingDocument(frmVD8Config &window);
     void cmdbc_Click();
     // The context menu: one entry per command, in menu order. An entry
     // without text is a separator; one that needs a row is disabled while no
@@ -151,6 +178,17 @@ private:
     // The rows go into the inventory; the site line says where, or why not.
     void recordDiscovery();
     void showSiteLine(const QString &line);
+    // What a controller window or a backup read, into the inventory.
+    void recordConfiguration(const ConfigSnapshot &config);
+    QStringList recordBackups(const QList<ListExport::Record> &listed, const ConfigBackup &backup, const QString &folder);
+    // The answers of a probe since the last time, as one discovery.
+    void recordProbeAnswers();
+    // The site button follows the inventory; its menu is filled anew each time.
+    void updateSiteButton();
+    void fillSiteMenu();
+    void newSite();
+    void switchSite(const QString &name);
+    void refreshEnded();
     // An inventory that could not be opened is told once; a damaged one is
     // set aside only when the user agrees.
     void tellInventoryFault();
@@ -171,7 +209,14 @@ private:
     // Quit was asked for; it waits for controller windows still closing.
     bool m_quitting = false;
     QMenu *m_deviceMenu = nullptr;
+    QMenu *m_siteMenu = nullptr;
+    bool m_refreshing = false;
     InventorySession *m_inventory = nullptr;
+    // The row the last command acted on, as it was listed.
+    std::optional<Discovery::DeviceEntry> m_actedOn;
+    // The controllers that answered a probe, not recorded yet.
+    DeviceRows m_probeAnswers;
+    QByteArray m_pendingDocument;
     // The controller windows, by command. Kept in command order, which is
     // also the order of the System Test command's own check.
     std::map<Command, WindowEntry> m_windows;

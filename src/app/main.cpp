@@ -4,23 +4,33 @@
 #include "common/languages.h"
 #include "common/programidentity.h"
 #include "platform/qtplatform.h"
+#include "platform/qtservices.h"
 #include "platform/uidesktop.h"
 #include "platform/uiprogramend.h"
 #include "settings/programsettings.h"
 #include "state/modbrowserlink.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     // --help and --version answer before anything else: no display, no
-    // window, no socket.
+    // window, no socket, nothing written.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine::Outcome command = CommandLine::evaluate(arguments);
-    if (command.exit) {
+    if (CommandLine::evaluate(arguments).exit) {
+        // In the language the windows would speak: the one chosen in the
+        // settings, else the system's. Only read: the data folder is not
+        // made for this.
+        QCoreApplication core(argc, argv);
+        ProgramIdentity::apply();
+        const QString language = readLanguage(QtAppPaths::choose(QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+        Languages::apply(language.isEmpty() ? Languages::forLocale(QLocale::system()) : language);
+        const CommandLine::Outcome command = CommandLine::evaluate(arguments);
         std::fputs(command.text.toLocal8Bit().constData(), stdout);
         return command.exitCode;
     }

@@ -140,6 +140,28 @@ inline QString exportFailed(const QString &path, const QString &reason)
     return QCoreApplication::translate("frmOBlink", "The list could not be saved to %1: %2").arg(path, reason);
 }
 
+// The site button beside the site line, and its menu.
+inline QString newSite()
+{
+    return QCoreApplication::translate("frmOBlink", "New Site…");
+}
+inline QString refreshSite()
+{
+    return QCoreApplication::translate("frmOBlink", "Refresh Site");
+}
+inline QString newSiteTitle()
+{
+    return QCoreApplication::translate("frmOBlink", "New Site");
+}
+inline QString newSiteLabel()
+{
+    return QCoreApplication::translate("frmOBlink", "&Name of the new site:");
+}
+inline QString refreshingSite(const QString &site)
+{
+    return QCoreApplication::translate("frmOBlink", "Asking every controller of %1…").arg(site);
+}
+
 // The language choice in the device list's context menu. Languages are
 // named in their own tongue (Languages::nativeName); only "System" is
 // translated.

@@ -126,4 +126,23 @@ QString shownDateTime(const QDateTime &dateTime)
         dateTime, dateFormat(locale) + QLatin1Char(' ') + locale.timeFormat(QLocale::ShortFormat));
 }
 
+QString listedDate(const QDate &date)
+{
+    if (current() == english)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    return shownDate(date);
+}
+
+QString listedTime(const QTime &time)
+{
+    if (current() == english)
+        return time.toString(QStringLiteral("HH:mm"));
+    return QLocale().toString(time, QLocale::ShortFormat);
+}
+
+QString listedDateTime(const QDateTime &dateTime)
+{
+    return listedDate(dateTime.date()) + QLatin1Char(' ') + listedTime(dateTime.time());
+}
+
 } // namespace Languages

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -44,5 +46,14 @@ QString current();
 // short form with the year in four digits.
 QString shownDate(const QDate &date);
 QString shownDateTime(const QDateTime &dateTime);
+
+// A date, a time of day and a date with time as the program's lists and
+// status lines write them (last seen, backup times): in English the
+// year-month-day form ("2026-11-02", "14:05"), which sorts and reads the same
+// everywhere; in another language, that language's short form, with the
+// year in four digits. The caller converts to local time first.
+QString listedDate(const QDate &date);
+QString listedTime(const QTime &time);
+QString listedDateTime(const QDateTime &dateTime);
 
 } // namespace Languages

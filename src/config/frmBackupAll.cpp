@@ -55,7 +55,7 @@ void frmBackupAll::backupFinished()
 }
 
 bool backUpAll(const QList<ConfigBackup::Controller> &controllers, const ConfigBackup::NewFetch &newFetch,
-    modbrowserlink &link, Platform &platform, QWidget *parent)
+    modbrowserlink &link, Platform &platform, QWidget *parent, const BackupEnded &ended)
 {
     FileChooser *files = platform.files;
     if (!files || !platform.clock)
@@ -94,6 +94,8 @@ bool backUpAll(const QList<ConfigBackup::Controller> &controllers, const ConfigB
     }
     if (!backup.summaryError().isEmpty())
         failures << backup.summaryError();
+    if (ended)
+        failures << ended(backup, folder);
     platform.prompt->explain(backup.resultText(), failures.join(QLatin1Char('\n')),
         failures.isEmpty() ? Prompt::Information : Prompt::Exclamation);
     return true;

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -44,5 +46,10 @@ private:
 // reason. The passwords are those saved in the settings table, else the
 // default password of the program's settings. False when no backup ran: the
 // folder question was cancelled, or the folder cannot be written (told).
+// ended, when given, is called with the backup and its folder once the run
+// is over, before the result is told; what it gives back (problems, one a
+// line) is told with the failures.
+using BackupEnded = std::function<QStringList(const ConfigBackup &backup, const QString &folder)>;
 bool backUpAll(const QList<ConfigBackup::Controller> &controllers, const ConfigBackup::NewFetch &newFetch,
-               modbrowserlink &link, Platform &platform, QWidget *parent = nullptr);
+               modbrowserlink &link, Platform &platform, QWidget *parent = nullptr,
+               const BackupEnded &ended = {});

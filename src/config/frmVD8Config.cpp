@@ -153,6 +153,7 @@ QCoro::Task<> frmVD8Config::loadConfiguration()
         BusyCursor busy;
         fillFromReply(login.records());
     }
+    emit configurationRead(m_config);
     showOpened();
     // Each opening starts at the device name, the first box of the form.
     ui->txtdname->setFocus(Qt::OtherFocusReason);
@@ -481,8 +482,12 @@ void frmVD8Config::loadFromFile()
         return;
     const QString path
         = files->openFile(ConfigMessages::loadFileCaption(), files->documentsFolder(), ConfigMessages::fileFilter());
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        loadFile(path);
+}
+
+void frmVD8Config::loadFile(const QString &path)
+{
     ConfigurationFile file;
     QString message;
     if (!ConfigurationFile::read(path, &file, &message)) {

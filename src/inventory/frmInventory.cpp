@@ -1,6 +1,9 @@
 #include "inventory/frmInventory.h"
 
+#include "inventory/frmBackupHistory.h"
+
 #include "common/datafile.h"
+#include "common/languages.h"
 #include "inventory/frmAuditHistory.h"
 #include "inventory/frmDriftChanges.h"
 #include "inventory/inventoryexport.h"
@@ -32,7 +35,7 @@ const int sortKeyRole = Qt::UserRole;
 
 QString shownTime(const QDateTime &time)
 {
-    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
+    return time.isValid() ? Languages::listedDateTime(time.toLocalTime()) : QString();
 }
 
 } // namespace
@@ -294,6 +297,9 @@ frmInventory::frmInventory(
     });
     connect(ui->tblInventory->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &frmInventory::updateButtons);
+    connect(ui->cmdConfigure, &QPushButton::clicked, this, &frmInventory::configure);
+    connect(ui->cmdBackUp, &QPushButton::clicked, this, &frmInventory::backUp);
+    connect(ui->cmdHistory, &QPushButton::clicked, this, &frmInventory::showHistory);
     connect(ui->cmdEditNotes, &QPushButton::clicked, this, &frmInventory::editNotes);
     connect(ui->cmdMoveToSite, &QPushButton::clicked, this, &frmInventory::moveToSite);
     connect(ui->cmdForget, &QPushButton::clicked, this, &frmInventory::forget);
@@ -301,7 +307,7 @@ frmInventory::frmInventory(
     connect(ui->cmdCheckChanges, &QPushButton::clicked, this, &frmInventory::checkSelected);
     connect(ui->cmdCheckAll, &QPushButton::clicked, this, &frmInventory::checkAll);
     connect(ui->cmdShowChanges, &QPushButton::clicked, this, &frmInventory::showChanges);
-    connect(ui->cmdHistory, &QPushButton::clicked, this, &frmInventory::showHistory);
+    connect(ui->cmdAuditLog, &QPushButton::clicked, this, &frmInventory::showAuditLog);
     connect(ui->cmdCancelCheck, &QPushButton::clicked, this, [this] {
         if (m_check)
             m_check->cancel();
@@ -327,11 +333,21 @@ void frmInventory::reload()
     updateButtons();
 }
 
+void frmInventory::setRowActions(RowActions actions)
+{
+    m_actions = std::move(actions);
+    updateButtons();
+}
+
 void frmInventory::updateButtons()
 {
     const std::optional<InventoryStore::Controller> c = selected();
     const bool row = c.has_value();
     const bool idle = !m_check;
+    ui->cmdConfigure->setEnabled(
+        row && idle && m_actions.configure && m_actions.reachable && m_actions.reachable(*c));
+    ui->cmdBackUp->setEnabled(row && idle && m_actions.backUp);
+    ui->cmdHistory->setEnabled(row && idle);
     ui->cmdEditNotes->setEnabled(row && idle);
     ui->cmdMoveToSite->setEnabled(row && idle);
     ui->cmdForget->setEnabled(row && idle);
@@ -339,7 +355,7 @@ void frmInventory::updateButtons()
     ui->cmdCheckAll->setEnabled(idle && m_filter->rowCount() > 0 && m_session.isAvailable());
     const auto checked = row ? m_checked.constFind(c->id) : m_checked.cend();
     ui->cmdShowChanges->setEnabled(checked != m_checked.cend() && !checked->result.differences.isEmpty());
-    ui->cmdHistory->setEnabled(m_session.isAvailable());
+    ui->cmdAuditLog->setEnabled(m_session.isAvailable());
 }
 
 void frmInventory::checkSelected()
@@ -460,7 +476,7 @@ void frmInventory::showChanges()
     m_platform.modal->run(dialog);
 }
 
-void frmInventory::showHistory()
+void frmInventory::showAuditLog()
 {
     if (!m_session.isAvailable())
         return;
@@ -593,10 +609,49 @@ bool frmInventory::exportTo(const QString &path)
     return true;
 }
 
-void openInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *owner)
+void frmInventory::configure()
 {
-    frmInventory window(session, platform, state, owner);
-    if (owner)
-        window.move(owner->geometry().center() - QPoint(window.width() / 2, window.height() / 2));
-    platform.modal->run(window);
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c || !m_actions.configure || !m_actions.reachable || !m_actions.reachable(*c))
+        return;
+    m_afterClose = [configure = m_actions.configure, controller = *c] { configure(controller); };
+    accept();
+}
+
+void frmInventory::backUp()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c || !m_actions.backUp)
+        return;
+    m_actions.backUp(*c, this);
+    reload();
+}
+
+void frmInventory::showHistory()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c)
+        return;
+    const bool canLoad = m_actions.load && m_actions.reachable && m_actions.reachable(*c);
+    frmBackupHistory history(*c, m_session.store().backups(c->id), canLoad, m_platform, this);
+    if (m_platform.modal->run(history) != QDialog::Accepted || history.chosen().isEmpty())
+        return;
+    m_afterClose = [load = m_actions.load, controller = *c, document = history.chosen()] { load(controller, document); };
+    accept();
+}
+
+void openInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *owner,
+    frmInventory::RowActions actions)
+{
+    std::function<void()> then;
+    {
+        frmInventory window(session, platform, state, owner);
+        window.setRowActions(std::move(actions));
+        if (owner)
+            window.move(owner->geometry().center() - QPoint(window.width() / 2, window.height() / 2));
+        platform.modal->run(window);
+        then = window.afterClose();
+    }
+    if (then)
+        then();
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -33,11 +34,17 @@ struct modbrowserlink;
 // read); Show Differences… lists the changed fields with both values. Each
 // controller checked gets its audit entries as soon as it is done. While a
 // check runs, the controls that would start another are disabled; Cancel (or
-// Escape) ends it, and closing the window ends it too. History… shows the
+// Escape) ends it, and closing the window ends it too. Audit Log… shows the
 // audit log.
 //
 // Every edit goes through the store and the table is read again after it, so
 // what is shown is what is stored.
+//
+// Configure and Back Up are the main window's, handed in as RowActions:
+// Configure is offered only for a controller that answers on this network,
+// and runs once this window has closed (the configuration window takes the
+// place of the main window); Back Up runs over this window, which then reads
+// the table again. History… shows the controller's stored backups.
 class frmInventory : public QDialog
 {
     Q_OBJECT
@@ -58,10 +65,27 @@ public:
         ColumnCount
     };
 
+    // What the rows can do beyond the inventory; an action left empty keeps
+    // its button disabled.
+    struct RowActions
+    {
+        // The controller answers on this network now.
+        std::function<bool(const InventoryStore::Controller &)> reachable;
+        std::function<void(const InventoryStore::Controller &)> configure;
+        std::function<void(const InventoryStore::Controller &, QWidget *over)> backUp;
+        // A stored backup document, loaded into the configuration window of
+        // the controller through its Load from File path.
+        std::function<void(const InventoryStore::Controller &, const QByteArray &document)> load;
+    };
+
     // state gives the saved passwords and the default one; it must outlive
     // the window.
     frmInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *parent = nullptr);
     ~frmInventory() override;
+
+    void setRowActions(RowActions actions);
+    // What is to run once the window has closed (Configure), or nothing.
+    std::function<void()> afterClose() const { return m_afterClose; }
 
     // Reads the controllers from the store again.
     void reload();
@@ -85,12 +109,15 @@ private:
     void checkDone(int index);
     void checkFinished();
     void showChanges();
-    void showHistory();
+    void showAuditLog();
     std::optional<InventoryStore::Controller> selected() const;
     void editNotes();
     void moveToSite();
     void forget();
     void exportShown();
+    void configure();
+    void backUp();
+    void showHistory();
     void updateButtons();
     // A failed store call: its reason, then the table as stored.
     void tellFailure();
@@ -108,7 +135,11 @@ private:
     class Filter;
     Model *m_model;
     Filter *m_filter;
+    RowActions m_actions;
+    std::function<void()> m_afterClose;
 };
 
-// Shows the inventory modally over the owner.
-void openInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *owner);
+// Shows the inventory modally over the owner, then runs what the window left
+// to do once closed.
+void openInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *owner,
+    frmInventory::RowActions actions = {});

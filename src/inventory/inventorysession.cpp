@@ -1,8 +1,13 @@
 #include "inventory/inventorysession.h"
 
+#include "config/configbackup.h"
+#include "config/configurationfile.h"
 #include "discovery/devicerows.h"
+#include "common/languages.h"
 #include "inventory/inventoryrecorder.h"
 #include "platform/services.h"
+
+#include <QDir>
 
 InventorySession::InventorySession(const QString &path, Clock &clock)
     : m_store(path)
@@ -68,6 +73,83 @@ bool InventorySession::switchSite(const QString &name)
     return true;
 }
 
+QString InventorySession::currentSite()
+{
+    if (!m_picked || m_site.isEmpty()) {
+        const InventoryStore::SitePick pick = InventoryRecorder::siteFor(m_store, {});
+        m_site = pick.site;
+        m_reason = pick.reason;
+        m_picked = true;
+    }
+    return m_site;
+}
+
+bool InventorySession::configurationRead(const InventoryStore::Sighting &as, const QString &mac,
+    const QString &stackVersion, const QString &applicationVersion)
+{
+    if (!isAvailable())
+        return true;
+    const qint64 id
+        = m_store.recordConfiguration(currentSite(), as, mac, stackVersion, applicationVersion, m_clock.now());
+    if (id == 0)
+        return false;
+    m_answered.insert(id);
+    return true;
+}
+
+bool InventorySession::backupEnded(const QList<InventoryStore::Sighting> &as, const ConfigBackup &backup,
+    const QString &folder, QStringList *unread)
+{
+    if (!isAvailable())
+        return true;
+    const QList<ConfigBackup::Outcome> outcomes = backup.outcomes();
+    for (qsizetype i = 0; i < outcomes.size() && i < as.size(); ++i) {
+        if (!outcomes.at(i).saved)
+            continue;
+        ConfigurationFile file;
+        QString message;
+        if (!ConfigurationFile::read(QDir(folder).filePath(outcomes.at(i).fileName), &file, &message)) {
+            if (unread)
+                *unread << message;
+            continue;
+        }
+        const QDateTime when = file.saved.isValid() ? file.saved : m_clock.now();
+        if (!InventoryRecorder::recordBackup(m_store, currentSite(), as.at(i), file, when))
+            return false;
+    }
+    return true;
+}
+
+void InventorySession::refreshEnded()
+{
+    if (!isAvailable())
+        return;
+    QList<qint64> ids;
+    for (const InventoryStore::Controller &c : m_store.controllers(m_site)) {
+        if (m_answered.contains(c.id))
+            ids << c.id;
+    }
+    const InventoryStore::SitePick pick = m_store.pickSite(ids);
+    m_reason = pick.site == m_site ? pick.reason : QString();
+}
+
+QList<InventoryStore::Controller> InventorySession::siteControllers()
+{
+    return isAvailable() ? m_store.controllers(currentSite()) : QList<InventoryStore::Controller>();
+}
+
+QString InventorySession::siteProbeRanges()
+{
+    if (!isAvailable())
+        return QString();
+    const QString site = currentSite();
+    for (const InventoryStore::Site &s : m_store.sites()) {
+        if (s.name == site)
+            return s.probeRanges;
+    }
+    return QString();
+}
+
 namespace InventoryStatus {
 
 Kind kindOf(const QDateTime &lastSeen, bool answering)
@@ -91,13 +173,13 @@ QString text(const QDateTime &lastSeen, bool answering, const QDateTime &now)
     const qint64 days = seen.date().daysTo(now.toLocalTime().date());
     if (days <= 0)
         return QCoreApplication::translate("InventoryStatus", "Not seen since %1")
-            .arg(seen.toString(QStringLiteral("HH:mm")));
+            .arg(Languages::listedTime(seen.time()));
     if (days == 1)
         return QCoreApplication::translate("InventoryStatus", "Not seen for 1 day");
     if (days <= 7)
         return QCoreApplication::translate("InventoryStatus", "Not seen for %1 days").arg(days);
     return QCoreApplication::translate("InventoryStatus", "Not seen since %1")
-        .arg(seen.toString(QStringLiteral("yyyy-MM-dd")));
+        .arg(Languages::listedDate(seen.date()));
 }
 
 } // namespace InventoryStatus

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Clock;
+class ConfigBackup;
 class DeviceRows;
 
 // The inventory as the window program uses it for one run: the store, the
@@ -49,10 +50,40 @@ public:
     // used site.
     bool switchSite(const QString &name);
 
-    // Whether the controller answered during this run.
+    // Whether the controller answered during this run (since the last
+    // refresh of the site).
     bool answered(qint64 controllerId) const { return m_answered.contains(controllerId); }
 
+    // What the window program hears or reads besides a discovery. Each goes
+    // into the current site (picked now when no discovery has picked it);
+    // a controller known already stays in its own site. False when the
+    // write failed: store().errorText() says why.
+    //
+    // A configuration read of the controller listed as `as`: its MAC and
+    // versions. It answered.
+    bool configurationRead(const InventoryStore::Sighting &as, const QString &mac, const QString &stackVersion,
+        const QString &applicationVersion);
+    // A backup run has ended: each controller saved (as[i] is how backup's
+    // controller i was listed) goes into its backup history, read from the
+    // file just written. The files that could not be read are named in
+    // *unread.
+    bool backupEnded(const QList<InventoryStore::Sighting> &as, const ConfigBackup &backup, const QString &folder,
+        QStringList *unread);
+    // A refresh of the site starts: from now on only the controllers that
+    // answer again count as answering.
+    void refreshStarted() { m_answered.clear(); }
+    // The refresh's answers are recorded: the site line says how many of the
+    // site's known controllers answered and which did not.
+    void refreshEnded();
+    // The site's controllers, or nothing without an inventory.
+    QList<InventoryStore::Controller> siteControllers();
+    // The site's probe ranges as the user wrote them.
+    QString siteProbeRanges();
+
 private:
+    // The current site, picked as the first discovery would when none is yet.
+    QString currentSite();
+
     InventoryStore m_store;
     Clock &m_clock;
     QString m_site;

@@ -1,5 +1,7 @@
 #include "inventory/inventorystore.h"
 
+#include "common/languages.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -879,7 +881,7 @@ InventoryStore::SitePick InventoryStore::pickSite(const QList<qint64> &answered)
         for (qsizetype i = 0; i < t.silent.size() && i < named; ++i) {
             const Controller *c = t.silent.at(i);
             silent << (c->lastSeen.isValid()
-                    ? tr("%1 not seen since %2").arg(c->name, c->lastSeen.toString(QStringLiteral("yyyy-MM-dd")))
+                    ? tr("%1 not seen since %2").arg(c->name, Languages::listedDate(c->lastSeen.toLocalTime().date()))
                     : tr("%1 never seen").arg(c->name));
         }
         if (t.silent.size() > named)

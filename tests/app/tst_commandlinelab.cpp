@@ -1,13 +1,32 @@
 // The program itself, started with --help or --version inside the lab: it
 // answers and ends without opening a window, binding the discovery port or
-// sending a discovery request.
+// sending a discovery request. Its help speaks the language the windows
+// would: the one chosen in the settings, else the system's.
 #include "labsim.h"
 
+#include <QDir>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QUdpSocket>
+#include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// Qt's "Usage: verdaline-admin" in language, from Qt's installed translations.
+QString usage(const QString &language)
+{
+    const QString english = QStringLiteral("Usage: %1");
+    QTranslator translator;
+    if (language != QLatin1String("en")
+        && translator.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return translator.translate("QCommandLineParser", "Usage: %1").arg(QStringLiteral("verdaline-admin"));
+    return english.arg(QStringLiteral("verdaline-admin"));
+}
+
+} // namespace
 
 class tst_CommandLineLab : public QObject
 {
@@ -17,6 +36,8 @@ private slots:
     void init() { REQUIRE_LAB(); }
     void answersAndEnds_data();
     void answersAndEnds();
+    void help_speaksTheLanguage_data();
+    void help_speaksTheLanguage();
 };
 
 void tst_CommandLineLab::answersAndEnds_data()
@@ -76,6 +97,63 @@ void tst_CommandLineLab::answersAndEnds()
     QTest::qWait(200);
     QVERIFY(!listener.hasPendingDatagrams());
     QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data"))));
+}
+
+void tst_CommandLineLab::help_speaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("system"); // LANGUAGE and LANG
+    QTest::addColumn<QString>("chosen"); // the settings' language, empty for none
+    QTest::addColumn<QString>("language");
+    QTest::newRow("the system's German") << "de" << "" << "de";
+    QTest::newRow("the chosen Spanish over the system's German") << "de" << "es" << "es";
+    QTest::newRow("the chosen English over the system's French") << "fr" << "en" << "en";
+}
+
+void tst_CommandLineLab::help_speaksTheLanguage()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, chosen);
+    QFETCH(QString, language);
+    const QString expected = usage(language);
+    if (language != QLatin1String("en") && expected == usage(QStringLiteral("en")))
+        QSKIP("Qt's translations are not installed");
+
+    QTemporaryDir home;
+    const QString data = home.filePath(QStringLiteral("data/Verdaline/Verdaline Admin"));
+    if (!chosen.isEmpty()) {
+        QVERIFY(QDir().mkpath(data));
+        QFile ini(data + QStringLiteral("/VerdalineAdmin.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nlanguage=" + chosen.toLatin1() + "\n");
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "LC_ALL", "LC_MESSAGES" })
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANGUAGE"), system);
+    env.insert(QStringLiteral("LANG"), system + QStringLiteral(".UTF-8"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(home.path());
+    program.start(QStringLiteral(VERDALINE_ADMIN_PATH), { QStringLiteral("--help") });
+    QVERIFY(program.waitForStarted());
+    const bool ended = program.waitForFinished(20000);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    QVERIFY2(ended, "the program did not end");
+    QCOMPARE(program.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(out.startsWith(expected), qPrintable(out));
+    // The program's own description too, not only Qt's headings.
+    QCOMPARE(out.contains(QLatin1String("Finds Verdaline 8 irrigation controllers")), language == QLatin1String("en"));
+    // Reading the choice made nothing.
+    if (chosen.isEmpty())
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data"))));
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLineLab)

@@ -4,6 +4,7 @@
 #include "app/frmOBlink.h"
 #include "common/languages.h"
 #include "config/configprintout.h"
+#include "inventory/inventorysession.h"
 #include "state/configsnapshot.h"
 #include "state/devicesession.h"
 #include "fakes.h"
@@ -219,11 +220,15 @@ void tst_Language::datesAndNumbers_data()
     QTest::addColumn<QString>("dateTime");
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("printed"); // the configuration printout's date
-    QTest::newRow("English") << "en" << "3/7/2026" << "3/7/2026 9:05 PM" << "65,536" << "03-07-2026";
-    QTest::newRow("Spanish") << "es" << "7/3/2026" << "7/3/2026 21:05" << "65.536" << "7/3/2026";
-    QTest::newRow("German") << "de" << "07.03.2026" << "07.03.2026 21:05" << "65.536" << "07.03.2026";
+    QTest::addColumn<QString>("listed"); // last seen and backup times in the inventory
+    QTest::newRow("English") << "en" << "3/7/2026" << "3/7/2026 9:05 PM" << "65,536" << "03-07-2026"
+                             << "2026-03-07 21:05";
+    QTest::newRow("Spanish") << "es" << "7/3/2026" << "7/3/2026 21:05" << "65.536" << "7/3/2026"
+                             << "7/3/2026 21:05";
+    QTest::newRow("German") << "de" << "07.03.2026" << "07.03.2026 21:05" << "65.536" << "07.03.2026"
+                            << "07.03.2026 21:05";
     QTest::newRow("French") << "fr" << "07/03/2026" << "07/03/2026 21:05" << QString::fromUtf8("65\u202f536")
-                            << "07/03/2026";
+                            << "07/03/2026" << "07/03/2026 21:05";
 }
 
 void tst_Language::datesAndNumbers()
@@ -233,6 +238,7 @@ void tst_Language::datesAndNumbers()
     QFETCH(QString, dateTime);
     QFETCH(QString, number);
     QFETCH(QString, printed);
+    QFETCH(QString, listed);
     // The system's locale is another language: the chosen one decides.
     Languages::apply(language, QLocale(QStringLiteral("it_IT")));
     QCOMPARE(Languages::shownDate(QDate(2026, 3, 7)), date);
@@ -241,6 +247,15 @@ void tst_Language::datesAndNumbers()
     const ConfigPrintout::Page page = ConfigPrintout::page(DeviceSession(), ConfigSnapshot(), QString(), QString(),
         QDateTime(QDate(2026, 3, 7), QTime(21, 5, 40)));
     QCOMPARE(page.date.value, printed);
+
+    const QDateTime seen(QDate(2026, 3, 7), QTime(21, 5, 40));
+    QCOMPARE(Languages::listedDateTime(seen), listed);
+    // The status words carry the same date, and the time alone for today.
+    const QString day = listed.section(QLatin1Char(' '), 0, 0), time = listed.section(QLatin1Char(' '), 1);
+    QVERIFY2(InventoryStatus::text(seen, false, seen.addDays(30)).endsWith(day),
+        qPrintable(InventoryStatus::text(seen, false, seen.addDays(30))));
+    QVERIFY2(InventoryStatus::text(seen, false, seen.addSecs(3600)).endsWith(time),
+        qPrintable(InventoryStatus::text(seen, false, seen.addSecs(3600))));
 }
 
 QTEST_MAIN(tst_Language)

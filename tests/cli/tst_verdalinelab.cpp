@@ -4,68 +4,15 @@
 #include "labsim.h"
 #include "settings/settingsfile.h"
 
+#include "cliuser.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// A user with a home of their own: the per-user data folder is
-// home/data/Verdaline/Verdaline Admin.
-class User
-{
-public:
-    User() { QDir().mkpath(dataDir()); }
-    QString dataDir() const { return m_home.filePath(QStringLiteral("data/Verdaline/Verdaline Admin")); }
-    void writeRemotes(const QByteArray &lines)
-    {
-        QFile f(dataDir() + QStringLiteral("/remotedevices.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(lines);
-    }
-    Run run(const QStringList &arguments) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        // English, whatever the machine's locale.
-        for (const char *name : { "LANGUAGE", "LC_MESSAGES", "LANG" })
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(m_home.path());
-        program.start(QStringLiteral(VERDALINE_CLI_PATH), arguments);
-        Run result;
-        if (!program.waitForStarted() || !program.waitForFinished(60000)) {
-            program.kill();
-            program.waitForFinished();
-            return result;
-        }
-        if (program.exitStatus() == QProcess::NormalExit)
-            result.exitCode = program.exitCode();
-        result.out = QString::fromUtf8(program.readAllStandardOutput());
-        result.err = QString::fromUtf8(program.readAllStandardError());
-        return result;
-    }
-
-private:
-    QTemporaryDir m_home;
-};
 
 // Garden answers at once, Orchard 100 ms later (so the order of arrival is
 // known), Barn sits behind the router; Cabin is a remote device.
@@ -182,10 +129,10 @@ void tst_VerdalineLab::list()
 
     LabSim sim;
     QVERIFY2(sim.start(labConfig()), qPrintable(sim.error()));
-    User user;
-    user.writeRemotes(cabinLine);
+    CliUser user;
+    QVERIFY(user.write(QStringLiteral("remotedevices.dat"), cabinLine));
 
-    const Run run = user.run(QStringList { "list" } + options);
+    const CliRun run = user.run(QStringList { "list" } + options);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, expected);
     QCOMPARE(run.err, QString());
@@ -204,9 +151,9 @@ void tst_VerdalineLab::portTaken_exitsWithTwo()
     QVERIFY2(sim.start(labConfig()), qPrintable(sim.error()));
     QUdpSocket holder;
     QVERIFY(holder.bind(QHostAddress::AnyIPv4, 8088, QAbstractSocket::DontShareAddress));
-    User user;
+    CliUser user;
 
-    const Run run = user.run({ "list", "--probe", Lab::routedNetwork, "--wait", "0.2" });
+    const CliRun run = user.run({ "list", "--probe", Lab::routedNetwork, "--wait", "0.2" });
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QString());
     QCOMPARE(run.err,
@@ -270,8 +217,8 @@ void tst_VerdalineLab::usageError()
 
     QUdpSocket listener;
     QVERIFY(listener.bind(QHostAddress::AnyIPv4, 8089));
-    User user;
-    const Run run = user.run(arguments);
+    CliUser user;
+    const CliRun run = user.run(arguments);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(message + QStringLiteral("\n\n") + usage + QLatin1Char('\n')),
@@ -308,8 +255,8 @@ void tst_VerdalineLab::helpAndVersion()
     QVERIFY(listener.bind(QHostAddress::AnyIPv4, 8089));
     QUdpSocket holder;
     QVERIFY(holder.bind(QHostAddress::AnyIPv4, 8088, QAbstractSocket::DontShareAddress));
-    User user;
-    const Run run = user.run(arguments);
+    CliUser user;
+    const CliRun run = user.run(arguments);
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.startsWith(says), qPrintable(run.out));
     QCOMPARE(run.err, QString());
@@ -332,9 +279,9 @@ void tst_VerdalineLab::backup_savesEachAndTellsFailures()
                      QJsonObject { { "name", "Barn" }, { "address", Lab::routedDevice(5) },
                          { "httpPort", 8080 } } } } }),
         qPrintable(sim.error()));
-    User user;
+    CliUser user;
     // Nothing listens at Cabin's address: the connection is refused at once.
-    user.writeRemotes("Cabin\tVD8\t198\t18\t0\t40\t8081\t\r\n");
+    QVERIFY(user.write(QStringLiteral("remotedevices.dat"), "Cabin\tVD8\t198\t18\t0\t40\t8081\t\r\n"));
     SavedDeviceTable saved;
     saved.append({ QStringLiteral("VD8"), QStringLiteral("GARDEN"), QStringLiteral("gpw1"), QString(), false,
         QString() });
@@ -342,7 +289,7 @@ void tst_VerdalineLab::backup_savesEachAndTellsFailures()
     QTemporaryDir out;
     const QString folder = out.filePath(QStringLiteral("site/backup"));
 
-    const Run run = user.run(
+    const CliRun run = user.run(
         { "backup", folder, "--probe", Lab::routedDevice(5), "--wait", "0.5", "--jobs", "2" });
     QCOMPARE(run.exitCode, 3);
     QCOMPARE(run.out, QString());
@@ -407,7 +354,7 @@ void tst_VerdalineLab::backup_exitStatus()
     QUdpSocket holder;
     if (portTaken)
         QVERIFY(holder.bind(QHostAddress::AnyIPv4, 8088, QAbstractSocket::DontShareAddress));
-    User user;
+    CliUser user;
     QTemporaryDir out;
     QString folder = out.filePath(QStringLiteral("backup"));
     if (folderIsAFile) {
@@ -416,7 +363,7 @@ void tst_VerdalineLab::backup_exitStatus()
         folder = file.fileName() + QStringLiteral("/backup");
     }
 
-    const Run run = user.run({ "backup", folder, "--wait", "0.3" });
+    const CliRun run = user.run({ "backup", folder, "--wait", "0.3" });
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(says), qPrintable(run.err));
     QCOMPARE(sim.httpTargets("Garden").isEmpty(), exitCode != 0);
@@ -426,9 +373,9 @@ void tst_VerdalineLab::backup_exitStatus()
 
 // The fields of the inventory's CSV that do not depend on the time, one line per controller:
 // site,name,address,port,mac,found,seen (whether lastSeen is set),backedUp.
-QStringList inventoryLines(const User &user)
+QStringList inventoryLines(const CliUser &user)
 {
-    const Run run = user.run({ "inventory", "--format", "csv" });
+    const CliRun run = user.run({ "inventory", "--format", "csv" });
     if (run.exitCode != 0)
         return { run.err };
     QStringList out;
@@ -446,10 +393,10 @@ void tst_VerdalineLab::inventory_recordsListingAndBackups()
 {
     LabSim sim;
     QVERIFY2(sim.start(labConfig()), qPrintable(sim.error()));
-    User user;
-    user.writeRemotes(cabinLine);
+    CliUser user;
+    QVERIFY(user.write(QStringLiteral("remotedevices.dat"), cabinLine));
 
-    Run run = user.run({ "list", "--probe", Lab::routedNetwork, "--wait", "0.5", "--site", "Greenfield Farm" });
+    CliRun run = user.run({ "list", "--probe", Lab::routedNetwork, "--wait", "0.5", "--site", "Greenfield Farm" });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     QCOMPARE(inventoryLines(user),

@@ -129,9 +129,14 @@ const QList<Expected> &expectations()
         // The row buttons wait for a row, so Tab passes them.
         { QStringLiteral("inventory"),
             { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
-                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdHistory"), QStringLiteral("cmdExport"),
+                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdAuditLog"), QStringLiteral("cmdExport"),
                 QStringLiteral("cmdClose") },
             QStringLiteral("txtFilter"), {}, true, {} },
+        // The newest backup is selected, so its buttons are live.
+        { QStringLiteral("backuphistory"),
+            { QStringLiteral("tblBackups"), QStringLiteral("cmdSaveFile"), QStringLiteral("cmdLoad"),
+                QStringLiteral("cmdClose") },
+            QStringLiteral("tblBackups"), {}, true, {} },
         { QStringLiteral("driftchanges"), { QStringLiteral("tblChanges"), QStringLiteral("cmdClose") },
             QStringLiteral("tblChanges"), QStringLiteral("cmdClose"), true, {} },
         { QStringLiteral("audithistory"),

@@ -8,8 +8,10 @@
 #include "discovery/devicediscovery.h"
 #include "discovery/frmFindByAddress.h"
 #include "garden.h"
+#include "config/configurationfile.h"
 #include "fleet/drift.h"
 #include "inventory/frmAuditHistory.h"
+#include "inventory/frmBackupHistory.h"
 #include "inventory/frmDriftChanges.h"
 #include "inventory/frmInventory.h"
 #include "inventory/inventorysession.h"
@@ -310,6 +312,27 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 rotation.result = QStringLiteral("applied and verified");
                 return shown(std::make_unique<frmAuditHistory>(
                     QList<InventoryStore::AuditEntry> { e, rotation }, s.test.platform));
+            } },
+        { QStringLiteral("backuphistory"),
+            [](WindowSet &s) {
+                // Garden's two backups, the older one found unchanged since.
+                const QString name = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                InventoryStore::Controller garden;
+                garden.name = name;
+                garden.address = QStringLiteral("198.18.0.11");
+                garden.port = 80;
+                ConfigurationFile file;
+                file.controller.name = name;
+                file.controller.address = garden.address;
+                file.controller.port = 80;
+                file.configuration.stackVersion = s.m_outside.isEmpty() ? QStringLiteral("5.10") : s.m_outside;
+                file.configuration.applicationVersion = s.m_outside.isEmpty() ? QStringLiteral("2.7") : s.m_outside;
+                file.saved = s.test.clock.time;
+                const QList<InventoryStore::Backup> backups {
+                    { 2, s.test.clock.time, s.test.clock.time, file.toJson() },
+                    { 1, s.test.clock.time.addDays(-30), s.test.clock.time.addDays(-2), file.toJson() },
+                };
+                return shown(std::make_unique<frmBackupHistory>(garden, backups, true, s.test.platform));
             } },
     };
     return list;

@@ -68,7 +68,7 @@ void backUp(InventoryStore &store, const QString &name, const QString &address, 
 
 } // namespace
 
-class tst_InventoryLab : public QObject
+class tst_DriftLab : public QObject
 {
     Q_OBJECT
 
@@ -97,7 +97,7 @@ private:
     QTableView *m_table = nullptr;
 };
 
-void tst_InventoryLab::init()
+void tst_DriftLab::init()
 {
     REQUIRE_LAB();
     m_dir = std::make_unique<QTemporaryDir>();
@@ -126,7 +126,7 @@ void tst_InventoryLab::init()
     m_sim.reset();
 }
 
-void tst_InventoryLab::cleanup()
+void tst_DriftLab::cleanup()
 {
     m_window.reset();
     m_sim.reset();
@@ -135,7 +135,7 @@ void tst_InventoryLab::cleanup()
     m_dir.reset();
 }
 
-void tst_InventoryLab::openWindow(const QJsonObject &gardenNow)
+void tst_DriftLab::openWindow(const QJsonObject &gardenNow)
 {
     QJsonObject config = simConfig(gardenNow);
     QJsonArray list = config.value("controllers").toArray();
@@ -150,7 +150,7 @@ void tst_InventoryLab::openWindow(const QJsonObject &gardenNow)
     m_table = m_window->findChild<QTableView *>(QStringLiteral("tblInventory"));
 }
 
-int tst_InventoryLab::rowOf(const QString &name) const
+int tst_DriftLab::rowOf(const QString &name) const
 {
     for (int row = 0; row < m_table->model()->rowCount(); ++row) {
         if (m_table->model()->index(row, frmInventory::Name).data().toString() == name)
@@ -159,17 +159,17 @@ int tst_InventoryLab::rowOf(const QString &name) const
     return -1;
 }
 
-QString tst_InventoryLab::changesOf(const QString &name) const
+QString tst_DriftLab::changesOf(const QString &name) const
 {
     return m_table->model()->index(rowOf(name), frmInventory::Changes).data().toString();
 }
 
-void tst_InventoryLab::waitForCheck()
+void tst_DriftLab::waitForCheck()
 {
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->runningCheck(), 30000);
 }
 
-QStringList tst_InventoryLab::audit()
+QStringList tst_DriftLab::audit()
 {
     QStringList out;
     for (const InventoryStore::AuditEntry &e : m_session->store().auditEntries()) {
@@ -184,7 +184,7 @@ QStringList tst_InventoryLab::audit()
     return out;
 }
 
-void tst_InventoryLab::checkForChanges_showsWhatChangedSinceTheBackup()
+void tst_DriftLab::checkForChanges_showsWhatChangedSinceTheBackup()
 {
     // Someone changed Garden's scheduling host and DNS server since.
     openWindow({ { "sh", "other.example" }, { "dn", "198.18.0.53" } });
@@ -221,7 +221,7 @@ void tst_InventoryLab::checkForChanges_showsWhatChangedSinceTheBackup()
             "Garden|drift|dns|" + dnsBefore + "|198.18.0.53|changed" }));
 }
 
-void tst_InventoryLab::checkAll_checksEveryRowShown()
+void tst_DriftLab::checkAll_checksEveryRowShown()
 {
     openWindow({});
     QTest::mouseClick(button("cmdCheckAll"), Qt::LeftButton);
@@ -247,5 +247,5 @@ void tst_InventoryLab::checkAll_checksEveryRowShown()
     QVERIFY(button("cmdCheckAll")->isEnabled());
 }
 
-QTEST_MAIN(tst_InventoryLab)
-#include "tst_inventorylab.moc"
+QTEST_MAIN(tst_DriftLab)
+#include "tst_driftlab.moc"
