@@ -22,11 +22,12 @@ Command auditCommand();
 Command applyCommand();
 Command rotateCommand();
 Command restoreCommand();
+Command driftCommand();
 
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        auditCommand(), applyCommand(), rotateCommand(), restoreCommand() };
+        auditCommand(), driftCommand(), applyCommand(), rotateCommand(), restoreCommand() };
     return table;
 }
 
