@@ -19,11 +19,15 @@ Command backupCommand();
 Command inventoryCommand();
 Command reportCommand();
 Command auditCommand();
+Command applyCommand();
+Command rotateCommand();
+Command restoreCommand();
+Command driftCommand();
 
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        auditCommand() };
+        auditCommand(), driftCommand(), applyCommand(), rotateCommand(), restoreCommand() };
     return table;
 }
 
