@@ -2899,7 +2899,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+10"/>
         <source>Show &amp;Differences…</source>
-        <translation>Afficher les diffé&amp;rences…</translation>
+        <translation>Affich&amp;er les différences…</translation>
     </message>
     <message>
         <location line="+10"/>
