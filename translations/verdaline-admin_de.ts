@@ -42,87 +42,87 @@
     <message>
         <location filename="../src/fleet/applymessages.h" line="+17"/>
         <source>no change</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Änderung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>applied and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>angewendet und geprüft</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation type="unfinished">fehlgeschlagen</translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation type="unfinished">nicht erreichbar</translation>
+        <translation>nicht erreichbar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesendet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat nicht geantwortet</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a request failed (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Anfrage ist fehlgeschlagen (Fehler %1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer after its restart</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat nach dem Neustart nicht geantwortet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the read-back&apos;s login was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anmeldung zum Rücklesen wurde abgelehnt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer the read-back</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat auf das Rücklesen nicht geantwortet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 still reads &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lautet noch „%2“</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the run stopped at an earlier failure</source>
-        <translation type="unfinished"></translation>
+        <translation>der Lauf wurde nach einem früheren Fehler beendet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde nichts gesendet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>already sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits gesendet: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the password was changed, but the settings file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort wurde geändert, aber die Einstellungsdatei konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -181,39 +181,49 @@ Exit status: 0 when every change was applied and verified (or with --dry-run), 3
 controller failed, could not be reached or could not be read, 1 on a usage error, a profile
 that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
 the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet die Einstellungen des Profils PROFILE.json auf viele Steuergeräte an. Jedes Steuergerät wird
+zuerst gelesen und die Änderungen werden Feld für Feld gezeigt; eines, das schon passt, wird
+übersprungen. Nach der Antwort auf die Frage wird zuerst ein Steuergerät allein geändert; erst wenn
+es jeden Wert übernommen hat (nach seinem Neustart zurückgelesen), werden die anderen geändert,
+einige zugleich, bis zum ersten Fehler. Die Passwörter sind die in Verdaline Admin gespeicherten,
+sonst sein Standardpasswort.
+
+Exit-Status: 0, wenn jede Änderung angewendet und geprüft wurde (oder mit --dry-run), 3, wenn ein
+Steuergerät fehlschlug, nicht erreicht oder nicht gelesen werden konnte, 1 bei einem Aufruffehler,
+einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kein Terminal und kein
+--yes), 5, wenn der Bestand nicht gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show what would change and end; nothing is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen, was sich ändern würde, und enden; nichts wird geändert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/rotatecommand.cpp" line="+43"/>
         <source>Ask no question: change the controllers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Frage stellen: die Steuergeräte ändern.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+2"/>
         <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem ersten höchstens N Steuergeräte zugleich ändern (1 bis 32, Vorgabe 8).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Fehler mit den anderen Steuergeräten weitermachen (nie nach dem ersten).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das anzuwendende Profil.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no PROFILE.json given.</source>
-        <translation type="unfinished"></translation>
+        <translation>kein PROFILE.json angegeben.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -238,49 +248,53 @@ the inventory cannot be read.</source>
         <location line="+18"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: kein Terminal für die Frage: Es wurde nichts geändert. Geben Sie --yes an, um die Steuergeräte ohne Frage zu ändern, oder --dry-run, um zu sehen, was sich ändern würde.
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>verdaline: nothing to change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: nichts zu ändern.
+</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Change %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Steuergerät ändern: %1?</numerusform>
+            <numerusform>%n Steuergeräte ändern: %1?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each one restarts to take the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes startet neu, um die Änderungen zu übernehmen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>They take the changes without a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie übernehmen die Änderungen ohne Neustart.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+36"/>
         <source>verdaline: nothing was changed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: Es wurde nichts geändert.
+</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>verdaline: %1 applied and verified, %2 not.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: %1 angewendet und geprüft, %2 nicht.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply a profile&apos;s settings to many controllers, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen eines Profils auf viele Steuergeräte anwenden, zuerst auf eines.</translation>
     </message>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+48"/>
@@ -380,7 +394,15 @@ the inventory&apos;s audit log.
 
 Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
 be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft die Steuergeräte des Bestands auf Änderungen seit ihrer letzten Sicherung: Jedes Steuergerät
+mit einer Sicherung wird so gelesen, wie die Sicherung es liest, mit dem in Verdaline Admin dafür
+gespeicherten Passwort, sonst dem Standardpasswort, 8 zugleich, und Feld für Feld mit dieser
+Sicherung verglichen. Gibt einen Datensatz je geändertem Feld aus; der Fortschritt geht nach stderr.
+Jede Prüfung wird in das Prüfprotokoll des Bestands geschrieben.
+
+Exit-Status: 0, wenn sich nichts geändert hat, 4, wenn sich etwas geändert hat, 3, wenn ein
+Steuergerät nicht gelesen werden konnte, 1 bei einem Aufruffehler, 5, wenn der Bestand nicht
+gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -391,18 +413,19 @@ be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe als text (ausgerichtete Spalten, die Vorgabe), csv (RFC 4180, Kopfzeile site,name,address,mac,field,backup,live) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>verdaline: the checks are not recorded in the audit log.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: Die Prüfungen werden nicht im Prüfprotokoll festgehalten.
+</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuergeräte des Bestands auf Änderungen seit ihrer letzten Sicherung prüfen.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+3"/>
@@ -417,17 +440,23 @@ workstation, the old and the new value and the result. Passwords show as *******
 is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt das Prüfprotokoll des Bestands aus, älteste Einträge zuerst: jedes angewendete Profil, jeder
+Passwortwechsel, jede Prüfung auf Änderungen und jede Wiederherstellung, ein Eintrag je Steuergerät
+und Feld, mit Zeitpunkt, Benutzer, Arbeitsplatz, altem und neuem Wert und Ergebnis. Passwörter
+erscheinen als ********. Es wird nichts gesendet.
+
+Exit-Status: 0, wenn es ausgegeben wurde, 1 bei einem Aufruffehler, 5, wenn der Bestand nicht
+gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only the entries of the site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Einträge des Standorts NAME.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe als text (ausgerichtete Spalten, die Vorgabe), csv (RFC 4180, Kopfzeile time,user,workstation,site,name,mac,address,action,field,old,new,result) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -448,7 +477,7 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
     <message>
         <location line="+29"/>
         <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfprotokoll ausgeben: was angewendet, gewechselt, geprüft und wiederhergestellt wurde, und von wem.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -569,38 +598,39 @@ gelesen werden kann.</translation>
     <message>
         <location filename="../cli/fleettargets.cpp" line="-32"/>
         <source>The controllers of the inventory&apos;s site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuergeräte des Standorts NAME im Bestand.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Steuergerät an Adresse A, HTTP-Port PORT (Vorgabe 80). Kann mehrmals angegeben werden.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>give either --site NAME or --address A[:PORT].</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie entweder --site NAME oder --address A[:PORT] an.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--address nimmt eine Adresse wie 192.168.1.20, mit :PORT, wenn er nicht 80 ist, nicht „%1“.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the inventory has no controller in the site &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bestand hat kein Steuergerät am Standort „%1“.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>verdaline: the audit log could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: Das Prüfprotokoll konnte nicht geschrieben werden.
+</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>[y/N]</source>
-        <translation type="unfinished"></translation>
+        <translation>[y/N]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -625,47 +655,58 @@ file, as the Change Password window saves it; it is written nowhere else.
 Exit status: 0 when every controller has the new password, 3 when any failed or could not
 be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
 be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt vielen Steuergeräten ein neues Passwort. Es wird zweimal vom Terminal gelesen, ohne angezeigt zu
+werden, oder einmal von der Standardeingabe; nie von der Befehlszeile. Zuerst wird ein Steuergerät
+allein geändert; erst wenn es das neue Passwort annimmt, werden die anderen geändert, einige
+zugleich, bis zum ersten Fehler. Jedes neue Passwort wird in der Einstellungsdatei von Verdaline
+Admin gespeichert, so wie das Fenster Passwort ändern es speichert; nirgends sonst.
+
+Exit-Status: 0, wenn jedes Steuergerät das neue Passwort hat, 3, wenn eines fehlschlug oder nicht
+erreicht werden konnte, 1 bei einem Aufruffehler, einem unbrauchbaren Passwort oder einer Frage, die
+nicht gestellt werden kann (kein Terminal und kein --yes), 5, wenn der Bestand nicht gelesen
+werden kann.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument; das Passwort wird nie auf der Befehlszeile angegeben, es wird vom Terminal oder von der Standardeingabe gelesen.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: kein Terminal für die Frage: Es wurde nichts geändert. Geben Sie --yes an, um die Steuergeräte ohne Frage zu ändern.
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat the new password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen: </translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Change the password of %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Passwort von %n Steuergerät ändern: %1?</numerusform>
+            <numerusform>Das Passwort von %n Steuergeräten ändern: %1?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: %1 von %2 Steuergeräten haben das neue Passwort.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Steuergeräten ein neues Passwort geben, zuerst einem.</translation>
     </message>
     <message>
         <location filename="../cli/restorecommand.cpp" line="+77"/>
@@ -1412,22 +1453,22 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location filename="../src/fleet/drift.cpp" line="+112"/>
         <source>Same as backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Sicherung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changed since backup (1 value)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit der Sicherung geändert (1 Wert)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changed since backup (%1 values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit der Sicherung geändert (%1 Werte)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherung</translation>
     </message>
 </context>
 <context>
@@ -1435,12 +1476,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
         <source>Cancelled before this controller was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen, bevor dieses Steuergerät gelesen wurde.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung kann nicht gelesen werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1647,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location line="+301"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Bestand ist kein Steuergerät mit der MAC-Adresse %1.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2328,107 +2369,107 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angewendet, gewechselt, geprüft, wiederhergestellt; ä&amp;lteste zuerst:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Audit log</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfprotokoll</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished">&amp;Exportieren…</translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplatz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Site</source>
-        <translation type="unfinished">Standort</translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Spalten</translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf exportieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Verlauf konnte nicht in %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2692,42 +2733,42 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
         <source>Changes Since Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen seit der Sicherung</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Changed values</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Werte</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Spalten</translation>
+        <translation>Spalten</translation>
     </message>
 </context>
 <context>
@@ -2849,32 +2890,32 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+27"/>
         <source>Chec&amp;k for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Änderungen &amp;prüfen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle prüfen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Differences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterschiede anzeigen…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Prüfung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Prüfung</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2914,7 +2955,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+10"/>
         <source>Audit &amp;Log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfpr&amp;otokoll…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2974,7 +3015,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+2"/>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3014,30 +3055,30 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+86"/>
         <source>Check for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Änderungen prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Compare %1 with the backup of:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vergleic&amp;hen mit der Sicherung von:</translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>Checking %n controller(s) for changes…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Steuergerät wird auf Änderungen geprüft…</numerusform>
+            <numerusform>%n Steuergeräte werden auf Änderungen geprüft…</numerusform>
         </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 geprüft: %3 geändert, %4 konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+90"/>

@@ -42,87 +42,87 @@
     <message>
         <location filename="../src/fleet/applymessages.h" line="+17"/>
         <source>no change</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune modification</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>applied and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>appliqué et vérifié</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation type="unfinished">échec</translation>
+        <translation>échec</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation type="unfinished">injoignable</translation>
+        <translation>injoignable</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>non envoyé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas répondu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a request failed (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>une requête a échoué (erreur %1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer after its restart</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas répondu après son redémarrage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the read-back&apos;s login was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion de la relecture a été refusée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer the read-back</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas répondu à la relecture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 still reads &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut toujours «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the run stopped at an earlier failure</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exécution s&apos;est arrêtée sur un échec précédent</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>already sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the password was changed, but the settings file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le mot de passe a été changé, mais le fichier de paramètres n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -182,39 +182,49 @@ Exit status: 0 when every change was applied and verified (or with --dry-run), 3
 controller failed, could not be reached or could not be read, 1 on a usage error, a profile
 that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
 the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applique les paramètres du profil PROFILE.json à de nombreux contrôleurs. Chaque contrôleur est
+d&apos;abord lu et les modifications sont affichées, champ par champ&#xa0;; celui qui correspond déjà est
+ignoré. Une fois la question répondue, un seul contrôleur est d&apos;abord modifié&#xa0;; ce n&apos;est que lorsqu&apos;il
+a pris toutes les valeurs (relues après son redémarrage) que les autres sont modifiés, quelques-uns
+à la fois, jusqu&apos;au premier échec. Les mots de passe sont ceux enregistrés dans Verdaline Admin,
+sinon son mot de passe par défaut.
+
+Code de sortie&#xa0;: 0 si chaque modification a été appliquée et vérifiée (ou avec --dry-run), 3 si un
+contrôleur a échoué, n&apos;a pas pu être joint ou lu, 1 pour une erreur d&apos;utilisation, un profil
+inutilisable ou une question impossible à poser (pas de terminal et pas de --yes), 5 si
+l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show what would change and end; nothing is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ce qui changerait et s&apos;arrêter&#xa0;; rien n&apos;est modifié.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/rotatecommand.cpp" line="+43"/>
         <source>Ask no question: change the controllers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne poser aucune question&#xa0;: modifier les contrôleurs.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+2"/>
         <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier au plus N contrôleurs à la fois après le premier (1 à 32, 8 par défaut).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec les autres contrôleurs après l&apos;échec de l&apos;un d&apos;eux (jamais après le premier).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil à appliquer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no PROFILE.json given.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun PROFILE.json indiqué.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -239,49 +249,53 @@ the inventory cannot be read.</source>
         <location line="+18"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été modifié. Indiquez --yes pour modifier les contrôleurs sans question, ou --dry-run pour voir ce qui changerait.
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>verdaline: nothing to change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: rien à modifier.
+</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Change %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Modifier %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
+            <numerusform>Modifier %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each one restarts to take the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chacun redémarre pour prendre les modifications.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>They take the changes without a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils prennent les modifications sans redémarrer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+36"/>
         <source>verdaline: nothing was changed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: rien n&apos;a été modifié.
+</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>verdaline: %1 applied and verified, %2 not.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: %1 appliqués et vérifiés, %2 non.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply a profile&apos;s settings to many controllers, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les paramètres d&apos;un profil à de nombreux contrôleurs, d&apos;abord à un seul.</translation>
     </message>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+48"/>
@@ -381,7 +395,14 @@ the inventory&apos;s audit log.
 
 Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
 be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie si les contrôleurs de l&apos;inventaire ont changé depuis leur dernière sauvegarde&#xa0;: chaque
+contrôleur ayant une sauvegarde est lu comme la sauvegarde le lit, avec le mot de passe enregistré
+pour lui dans Verdaline Admin, sinon le mot de passe par défaut, 8 à la fois, et comparé champ par
+champ avec cette sauvegarde. Affiche un enregistrement par champ modifié&#xa0;; la progression va sur
+stderr. Chaque vérification est écrite dans le journal d&apos;audit de l&apos;inventaire.
+
+Code de sortie&#xa0;: 0 si rien n&apos;a changé, 4 si quelque chose a changé, 3 si un contrôleur n&apos;a pas pu
+être lu, 1 pour une erreur d&apos;utilisation, 5 si l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -392,18 +413,19 @@ be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,address,mac,field,backup,live) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>verdaline: the checks are not recorded in the audit log.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: les vérifications ne sont pas consignées dans le journal d&apos;audit.
+</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier si les contrôleurs de l&apos;inventaire ont changé depuis leur dernière sauvegarde.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+3"/>
@@ -418,17 +440,23 @@ workstation, the old and the new value and the result. Passwords show as *******
 is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le journal d&apos;audit de l&apos;inventaire, du plus ancien au plus récent&#xa0;: chaque profil appliqué,
+mot de passe renouvelé, vérification des modifications et restauration, une entrée par contrôleur
+et par champ, avec quand, qui, depuis quel poste, l&apos;ancienne et la nouvelle valeur et le résultat.
+Les mots de passe s&apos;affichent sous la forme ********. Rien n&apos;est envoyé.
+
+Code de sortie&#xa0;: 0 s&apos;il a été affiché, 1 pour une erreur d&apos;utilisation, 5 si l&apos;inventaire ne peut
+pas être lu.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only the entries of the site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seulement les entrées du site NAME.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en text (colonnes alignées, par défaut), csv (RFC 4180, en-tête time,user,workstation,site,name,mac,address,action,field,old,new,result) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -449,7 +477,7 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
     <message>
         <location line="+29"/>
         <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal d&apos;audit&#xa0;: ce qui a été appliqué, renouvelé, vérifié et restauré, et par qui.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -569,38 +597,39 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
     <message>
         <location filename="../cli/fleettargets.cpp" line="-32"/>
         <source>The controllers of the inventory&apos;s site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les contrôleurs du site NAME de l&apos;inventaire.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôleur à l&apos;adresse A, port HTTP PORT (80 par défaut). Peut être indiqué plusieurs fois.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>give either --site NAME or --address A[:PORT].</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez soit --site NAME, soit --address A[:PORT].</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--address prend une adresse comme 192.168.1.20, avec&#xa0;:PORT quand il ne vaut pas 80, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the inventory has no controller in the site &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;inventaire n&apos;a aucun contrôleur dans le site «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>verdaline: the audit log could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: le journal d&apos;audit n&apos;a pas pu être écrit.
+</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>[y/N]</source>
-        <translation type="unfinished"></translation>
+        <translation>[y/N]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -625,47 +654,58 @@ file, as the Change Password window saves it; it is written nowhere else.
 Exit status: 0 when every controller has the new password, 3 when any failed or could not
 be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
 be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne un nouveau mot de passe à de nombreux contrôleurs. Il est lu deux fois depuis le terminal,
+sans être affiché, ou une fois depuis l&apos;entrée standard&#xa0;; jamais depuis la ligne de commande. Un
+seul contrôleur est d&apos;abord modifié&#xa0;; ce n&apos;est que lorsqu&apos;il accepte le nouveau mot de passe que
+les autres sont modifiés, quelques-uns à la fois, jusqu&apos;au premier échec. Chaque nouveau mot de
+passe est enregistré dans le fichier de paramètres de Verdaline Admin, comme la fenêtre Changer le
+mot de passe l&apos;enregistre&#xa0;; il n&apos;est écrit nulle part ailleurs.
+
+Code de sortie&#xa0;: 0 si chaque contrôleur a le nouveau mot de passe, 3 si un contrôleur a échoué ou
+n&apos;a pas pu être joint, 1 pour une erreur d&apos;utilisation, un mot de passe inutilisable ou une question
+impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu&#xa0;; le mot de passe n&apos;est jamais donné sur la ligne de commande, il est lu depuis le terminal ou l&apos;entrée standard.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été modifié. Indiquez --yes pour modifier les contrôleurs sans question.
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat the new password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Répétez le nouveau mot de passe&#xa0;: </translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Change the password of %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Changer le mot de passe de %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
+            <numerusform>Changer le mot de passe de %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: %1 contrôleurs sur %2 ont le nouveau mot de passe.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner un nouveau mot de passe à de nombreux contrôleurs, d&apos;abord à un seul.</translation>
     </message>
     <message>
         <location filename="../cli/restorecommand.cpp" line="+77"/>
@@ -1412,22 +1452,22 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location filename="../src/fleet/drift.cpp" line="+112"/>
         <source>Same as backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique à la sauvegarde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changed since backup (1 value)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié depuis la sauvegarde (1 valeur)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changed since backup (%1 values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié depuis la sauvegarde (%1 valeurs)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -1435,12 +1475,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
         <source>Cancelled before this controller was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé avant la lecture de ce contrôleur.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde ne peut pas être lue&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1646,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+301"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun contrôleur avec l&apos;adresse MAC %1 n&apos;est dans l&apos;inventaire.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2328,107 +2368,107 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été appliqué, renouvelé, vérifié et restauré, du plus &amp;ancien au plus récent&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Audit log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d&apos;audit</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished">E&amp;xporter…</translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Site</source>
-        <translation type="unfinished">Site</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Colonnes</translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">Fichiers CSV (*.csv)</translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être écrit dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2692,42 +2732,42 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
         <source>Changes Since Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications depuis la sauvegarde</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Changed values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs modifiées</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Colonnes</translation>
+        <translation>Colonnes</translation>
     </message>
 </context>
 <context>
@@ -2849,32 +2889,32 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+27"/>
         <source>Chec&amp;k for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les &amp;modifications</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier to&amp;us</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Differences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les diffé&amp;rences…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la vérification</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la vérification</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2914,7 +2954,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+10"/>
         <source>Audit &amp;Log…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal d&apos;audit…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2974,7 +3014,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+2"/>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3014,30 +3054,30 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+86"/>
         <source>Check for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les modifications</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Compare %1 with the backup of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;parer %1 avec la sauvegarde de&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>Checking %n controller(s) for changes…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vérification des modifications sur %n contrôleur…</numerusform>
+            <numerusform>Vérification des modifications sur %n contrôleurs…</numerusform>
         </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 vérifiés&#xa0;: %3 modifiés, %4 n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <location line="+90"/>

@@ -84,6 +84,9 @@ QStringList placeholders(const QString &text)
     QStringList found;
     for (auto it = marker.globalMatch(text); it.hasNext();)
         found << it.next().captured(0);
+    // Each placeholder counts once: a text may use one twice, and a plural
+    // text ("%n controller(s)") carries it in each of its forms.
+    found.removeDuplicates();
     found.sort();
     return found;
 }
