@@ -81,7 +81,9 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>no se indicó FOLDER.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../cli/auditcommand.cpp" line="+38"/>
+        <location filename="../cli/backupcommand.cpp" line="+3"/>
+        <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
@@ -89,7 +91,7 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../cli/backupcommand.cpp" line="+5"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs admite un número de 1 a 32, no &quot;%1&quot;.</translation>
     </message>
@@ -180,28 +182,86 @@ por última vez, sus versiones, su última copia de seguridad y sus notas. No se
 Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se puede leer el inventario.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../cli/driftcommand.cpp" line="-23"/>
+        <source>Checks the controllers of the inventory for changes since their last backup: each controller
+with a backup is read as the backup reads it, with the password saved for it in Verdaline
+Admin, else the default password, 8 at once, and compared field by field with that backup.
+Prints one record per changed field; the progress goes to stderr. Every check is written to
+the inventory&apos;s audit log.
+
+Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
+be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../cli/inventorycommand.cpp" line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Solo los controladores del sitio NAME.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>verdaline: the checks are not recorded in the audit log.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde se desconoce un valor).</translation>
     </message>
     <message>
+        <location filename="../cli/auditcommand.cpp" line="-21"/>
+        <source>Prints the audit log of the inventory, oldest first: every profile applied, password rotated,
+check for changes and restore, one entry per controller and field, with when, who, from which
+workstation, the old and the new value and the result. Passwords show as ********. Nothing
+is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Only the entries of the site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
+        <location filename="../cli/driftcommand.cpp" line="-65"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location filename="../cli/driftcommand.cpp" line="+2"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site admite el nombre de un sitio.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Mostrar los controladores que Verdaline Admin recuerda, por sitio.</translation>
     </message>
@@ -211,7 +271,7 @@ Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se pu
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+34"/>
+        <location filename="../cli/main.cpp" line="+37"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -909,6 +969,42 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+4"/>
         <source>Invalid Response, No Device Type Found</source>
         <translation>Respuesta no válida: no se encontró el tipo de dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>Drift</name>
+    <message>
+        <location filename="../src/fleet/drift.cpp" line="+112"/>
+        <source>Same as backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since backup (1 value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changed since backup (%1 values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriftCheck</name>
+    <message>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <source>Cancelled before this controller was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1768,6 +1864,114 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
 </context>
 <context>
+    <name>frmAuditHistory</name>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Export…</source>
+        <translation type="unfinished">E&amp;xportar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Site</source>
+        <translation type="unfinished">Sitio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation type="unfinished">Dirección</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Columnas</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmBackupAll</name>
     <message>
         <location filename="../src/config/frmBackupAll.ui" line="+14"/>
@@ -2024,6 +2228,49 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
 </context>
 <context>
+    <name>frmDriftChanges</name>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <source>Changes Since Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changed values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Columnas</translation>
+    </message>
+</context>
+<context>
     <name>frmFindByAddress</name>
     <message>
         <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
@@ -2141,6 +2388,36 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+27"/>
+        <source>Chec&amp;k for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Differences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>&amp;Configure</source>
         <translation>&amp;Configurar</translation>
     </message>
@@ -2171,6 +2448,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+17"/>
+        <source>Audit &amp;Log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xportar…</translation>
     </message>
@@ -2180,7 +2462,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+112"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+127"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -2226,6 +2508,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+2"/>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
@@ -2235,7 +2522,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>All controllers</source>
         <translation>Todos los controladores</translation>
     </message>
@@ -2260,7 +2547,35 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+85"/>
+        <source>Check for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare %1 with the backup of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Checking %n controller(s) for changes…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Edit Notes</source>
         <translation>Editar notas</translation>
     </message>

@@ -82,7 +82,9 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>aucun FOLDER indiqué.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../cli/auditcommand.cpp" line="+38"/>
+        <location filename="../cli/backupcommand.cpp" line="+3"/>
+        <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
@@ -90,7 +92,7 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../cli/backupcommand.cpp" line="+5"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs attend un nombre de 1 à 32, et non «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -183,28 +185,86 @@ Code de sortie&#xa0;: 0 quand il a été affiché, 1 en cas d&apos;erreur d&apos
 ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../cli/driftcommand.cpp" line="-23"/>
+        <source>Checks the controllers of the inventory for changes since their last backup: each controller
+with a backup is read as the backup reads it, with the password saved for it in Verdaline
+Admin, else the default password, 8 at once, and compared field by field with that backup.
+Prints one record per changed field; the progress goes to stderr. Every check is written to
+the inventory&apos;s audit log.
+
+Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
+be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../cli/inventorycommand.cpp" line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Seulement les contrôleurs du site NAME.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>verdaline: the checks are not recorded in the audit log.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
+        <location filename="../cli/auditcommand.cpp" line="-21"/>
+        <source>Prints the audit log of the inventory, oldest first: every profile applied, password rotated,
+check for changes and restore, one entry per controller and field, with when, who, from which
+workstation, the old and the new value and the result. Passwords show as ********. Nothing
+is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Only the entries of the site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
+        <location filename="../cli/driftcommand.cpp" line="-65"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location filename="../cli/driftcommand.cpp" line="+2"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site attend le nom d&apos;un site.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Afficher les contrôleurs dont Verdaline Admin se souvient, par site.</translation>
     </message>
@@ -214,7 +274,7 @@ ne peut pas être lu.</translation>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+34"/>
+        <location filename="../cli/main.cpp" line="+37"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -912,6 +972,42 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+4"/>
         <source>Invalid Response, No Device Type Found</source>
         <translation>Réponse non valide, aucun type d&apos;appareil trouvé</translation>
+    </message>
+</context>
+<context>
+    <name>Drift</name>
+    <message>
+        <location filename="../src/fleet/drift.cpp" line="+112"/>
+        <source>Same as backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since backup (1 value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changed since backup (%1 values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriftCheck</name>
+    <message>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <source>Cancelled before this controller was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1867,114 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>frmAuditHistory</name>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Export…</source>
+        <translation type="unfinished">E&amp;xporter…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Site</source>
+        <translation type="unfinished">Site</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Colonnes</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmBackupAll</name>
     <message>
         <location filename="../src/config/frmBackupAll.ui" line="+14"/>
@@ -2027,6 +2231,49 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>frmDriftChanges</name>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <source>Changes Since Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changed values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Colonnes</translation>
+    </message>
+</context>
+<context>
     <name>frmFindByAddress</name>
     <message>
         <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
@@ -2144,6 +2391,36 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+27"/>
+        <source>Chec&amp;k for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Differences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>&amp;Configure</source>
         <translation>&amp;Configurer</translation>
     </message>
@@ -2174,6 +2451,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+17"/>
+        <source>Audit &amp;Log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xporter…</translation>
     </message>
@@ -2183,7 +2465,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+112"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+127"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -2229,6 +2511,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+2"/>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -2238,7 +2525,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>All controllers</source>
         <translation>Tous les contrôleurs</translation>
     </message>
@@ -2263,7 +2550,35 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+85"/>
+        <source>Check for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare %1 with the backup of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Checking %n controller(s) for changes…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Edit Notes</source>
         <translation>Modifier les notes</translation>
     </message>

@@ -131,7 +131,7 @@ private slots:
     void forget();
     void exportShown_data();
     void exportShown();
-    void history_showsTheAuditLogAndExportsIt();
+    void auditLog_showsTheEntriesAndExportsThem();
     void escapeCloses();
     void rowActions_data();
     void rowActions();
@@ -325,7 +325,7 @@ void tst_InventoryWindow::exportShown()
         fileName.endsWith(QLatin1String("csv")) ? InventoryExport::csv(shown) : InventoryExport::json(shown));
 }
 
-void tst_InventoryWindow::history_showsTheAuditLogAndExportsIt()
+void tst_InventoryWindow::auditLog_showsTheEntriesAndExportsThem()
 {
     Fixture f;
     InventoryStore::AuditEntry e;
@@ -361,7 +361,7 @@ void tst_InventoryWindow::history_showsTheAuditLogAndExportsIt()
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdExport")), Qt::LeftButton);
         QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
     };
-    QTest::mouseClick(f.button("cmdHistory"), Qt::LeftButton);
+    QTest::mouseClick(f.button("cmdAuditLog"), Qt::LeftButton);
 
     QCOMPARE(f.test.modal.ran, QStringList { QStringLiteral("frmAuditHistory") });
     // Oldest first; a name from outside on one line, its markup as written.
