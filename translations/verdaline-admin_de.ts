@@ -193,7 +193,15 @@ the inventory&apos;s audit log.
 
 Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
 be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüft die Steuergeräte des Bestands auf Änderungen seit ihrer letzten Sicherung: Jedes
+Steuergerät mit einer Sicherung wird gelesen wie bei der Sicherung, mit dem in Verdaline Admin
+dafür gespeicherten Passwort, sonst dem Standardpasswort, 8 gleichzeitig, und Feld für Feld mit
+dieser Sicherung verglichen. Gibt einen Datensatz je geändertem Feld aus; der Fortschritt geht
+nach stderr. Jede Prüfung wird in das Änderungsprotokoll des Bestands geschrieben.
+
+Exit-Status: 0, wenn sich nichts geändert hat, 4, wenn sich etwas geändert hat, 3, wenn ein
+Steuergerät nicht gelesen werden konnte, 1 bei einem Aufruffehler, 5, wenn der Bestand nicht
+gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -204,18 +212,19 @@ be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe als text (ausgerichtete Spalten, Standard), csv (RFC 4180, Kopfzeile site,name,address,mac,field,backup,live) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>verdaline: the checks are not recorded in the audit log.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: Die Prüfungen werden nicht im Änderungsprotokoll festgehalten.
+</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuergeräte des Bestands auf Änderungen seit ihrer letzten Sicherung prüfen.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+3"/>
@@ -230,17 +239,23 @@ workstation, the old and the new value and the result. Passwords show as *******
 is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt das Änderungsprotokoll des Bestands aus, älteste Einträge zuerst: jedes angewendete Profil,
+jedes erneuerte Passwort, jede Prüfung auf Änderungen und jede Wiederherstellung, ein Eintrag je
+Steuergerät und Feld, mit Zeitpunkt, Benutzer, Arbeitsplatz, altem und neuem Wert und Ergebnis.
+Passwörter erscheinen als ********. Es wird nichts gesendet.
+
+Exit-Status: 0, wenn es ausgegeben wurde, 1 bei einem Aufruffehler, 5, wenn der Bestand nicht
+gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only the entries of the site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die Einträge des Standorts NAME.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe als text (ausgerichtete Spalten, Standard), csv (RFC 4180, Kopfzeile time,user,workstation,site,name,mac,address,action,field,old,new,result) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -260,7 +275,7 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
     <message>
         <location line="+29"/>
         <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Änderungsprotokoll ausgeben: was angewendet, erneuert, geprüft und wiederhergestellt wurde, und von wem.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -979,22 +994,22 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location filename="../src/fleet/drift.cpp" line="+112"/>
         <source>Same as backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Sicherung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changed since backup (1 value)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit der Sicherung geändert (1 Wert)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changed since backup (%1 values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit der Sicherung geändert (%1 Werte)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sicherung</translation>
     </message>
 </context>
 <context>
@@ -1002,12 +1017,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
         <source>Cancelled before this controller was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen, bevor dieses Steuergerät gelesen wurde.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung kann nicht gelesen werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1871,107 +1886,107 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Was angewendet, erneuert, geprüft und wiederhergestellt wurde, &amp;älteste zuerst:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Audit log</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished">&amp;Exportieren…</translation>
+        <translation>&amp;Exportieren…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplatz</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Site</source>
-        <translation type="unfinished">Standort</translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Spalten</translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsprotokoll exportieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Änderungsprotokoll konnte nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2235,42 +2250,42 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
         <source>Changes Since Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen seit der Sicherung</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Changed values</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Werte</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Spalten</translation>
+        <translation>Spalten</translation>
     </message>
 </context>
 <context>
@@ -2392,32 +2407,32 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+27"/>
         <source>Chec&amp;k for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Änderungen p&amp;rüfen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle prüfen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Differences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterschiede anzeigen…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt der Prüfung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Prüfung</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2452,7 +2467,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+17"/>
         <source>Audit &amp;Log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungs&amp;protokoll…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2512,7 +2527,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+2"/>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2552,30 +2567,30 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+85"/>
         <source>Check for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Änderungen prüfen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Compare %1 with the backup of:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &amp;vergleichen mit der Sicherung vom:</translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>Checking %n controller(s) for changes…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Steuergerät wird auf Änderungen geprüft…</numerusform>
+            <numerusform>%n Steuergeräte werden auf Änderungen geprüft…</numerusform>
         </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 geprüft: %3 geändert, %4 konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+90"/>

@@ -191,7 +191,14 @@ the inventory&apos;s audit log.
 
 Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
 be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba si los controladores del inventario han cambiado desde su última copia de seguridad:
+cada controlador con copia de seguridad se lee como lo lee la copia de seguridad, con la
+contraseña guardada para él en Verdaline Admin o, si no hay, la contraseña predeterminada, 8 a la
+vez, y se compara campo por campo con esa copia. Imprime un registro por campo cambiado; el
+progreso va a stderr. Cada comprobación se escribe en el registro de auditoría del inventario.
+
+Estado de salida: 0 si nada cambió, 4 si algo cambió, 3 si algún controlador no se pudo leer,
+1 en un error de uso, 5 si no se puede leer el inventario.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -202,18 +209,19 @@ be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir como text (columnas alineadas, el valor predeterminado), csv (RFC 4180, cabecera site,name,address,mac,field,backup,live) o json (una matriz de objetos con esas claves, null donde un valor es desconocido).</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>verdaline: the checks are not recorded in the audit log.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: las comprobaciones no se registran en el registro de auditoría.
+</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar si los controladores del inventario cambiaron desde su última copia de seguridad.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+3"/>
@@ -228,17 +236,22 @@ workstation, the old and the new value and the result. Passwords show as *******
 is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el registro de auditoría del inventario, lo más antiguo primero: cada perfil aplicado,
+contraseña renovada, comprobación de cambios y restauración, una entrada por controlador y campo,
+con cuándo, quién, desde qué estación de trabajo, el valor anterior y el nuevo y el resultado.
+Las contraseñas se muestran como ********. No se envía nada.
+
+Estado de salida: 0 si se imprimió, 1 en un error de uso, 5 si no se puede leer el inventario.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only the entries of the site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo las entradas del sitio NAME.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir como text (columnas alineadas, el valor predeterminado), csv (RFC 4180, cabecera time,user,workstation,site,name,mac,address,action,field,old,new,result) o json (una matriz de objetos con esas claves, null donde un valor es desconocido).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -258,7 +271,7 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
     <message>
         <location line="+29"/>
         <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el registro de auditoría: qué se aplicó, renovó, comprobó y restauró, y quién lo hizo.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -976,22 +989,22 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location filename="../src/fleet/drift.cpp" line="+112"/>
         <source>Same as backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la copia de seguridad</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changed since backup (1 value)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado desde la copia de seguridad (1 valor)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changed since backup (%1 values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado desde la copia de seguridad (%1 valores)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin copia de seguridad</translation>
     </message>
 </context>
 <context>
@@ -999,12 +1012,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
         <source>Cancelled before this controller was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado antes de leer este controlador.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la copia de seguridad: %1.</translation>
     </message>
 </context>
 <context>
@@ -1868,107 +1881,107 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de auditoría</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se aplicó, renovó, comprobó y restauró, lo más &amp;antiguo primero:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Audit log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de auditoría</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished">E&amp;xportar…</translation>
+        <translation>E&amp;xportar…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación de trabajo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Site</source>
-        <translation type="unfinished">Sitio</translation>
+        <translation>Sitio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Address</source>
-        <translation type="unfinished">Dirección</translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Acción</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Columnas</translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el registro de auditoría</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el registro de auditoría en %1.</translation>
     </message>
 </context>
 <context>
@@ -2232,42 +2245,42 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
         <source>Changes Since Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios desde la copia de seguridad</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Changed values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores cambiados</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Columnas</translation>
+        <translation>Columnas</translation>
     </message>
 </context>
 <context>
@@ -2389,32 +2402,32 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+27"/>
         <source>Chec&amp;k for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Com&amp;probar cambios</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar &amp;todos</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Differences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver &amp;diferencias…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la comprobación</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la comprobación</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2449,7 +2462,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+17"/>
         <source>Audit &amp;Log…</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de a&amp;uditoría…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2509,7 +2522,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+2"/>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2549,30 +2562,30 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+85"/>
         <source>Check for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar cambios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Compare %1 with the backup of:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar %1 con la copia de seguridad de:</translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>Checking %n controller(s) for changes…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Comprobando cambios en %n controlador…</numerusform>
+            <numerusform>Comprobando cambios en %n controladores…</numerusform>
         </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 comprobados: %3 cambiados, %4 no se pudieron leer.</translation>
     </message>
     <message>
         <location line="+90"/>

@@ -194,7 +194,15 @@ the inventory&apos;s audit log.
 
 Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
 be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie si les contrôleurs de l&apos;inventaire ont été modifiés depuis leur dernière sauvegarde&#xa0;:
+chaque contrôleur qui a une sauvegarde est lu comme la sauvegarde le lit, avec le mot de passe
+enregistré pour lui dans Verdaline Admin, sinon le mot de passe par défaut, 8 à la fois, et
+comparé champ par champ avec cette sauvegarde. Affiche un enregistrement par champ modifié&#xa0;;
+la progression va sur stderr. Chaque vérification est écrite dans le journal d&apos;audit de
+l&apos;inventaire.
+
+Code de sortie&#xa0;: 0 si rien n&apos;a changé, 4 si quelque chose a changé, 3 si un contrôleur n&apos;a pas
+pu être lu, 1 en cas d&apos;erreur d&apos;utilisation, 5 si l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -205,18 +213,19 @@ be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,address,mac,field,backup,live) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>verdaline: the checks are not recorded in the audit log.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: les vérifications ne sont pas enregistrées dans le journal d&apos;audit.
+</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les modifications des contrôleurs de l&apos;inventaire depuis leur dernière sauvegarde.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+3"/>
@@ -231,17 +240,23 @@ workstation, the old and the new value and the result. Passwords show as *******
 is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le journal d&apos;audit de l&apos;inventaire, le plus ancien d&apos;abord&#xa0;: chaque profil appliqué,
+mot de passe renouvelé, vérification des modifications et restauration, une entrée par contrôleur
+et par champ, avec la date, l&apos;utilisateur, le poste de travail, l&apos;ancienne et la nouvelle valeur
+et le résultat. Les mots de passe apparaissent comme ********. Rien n&apos;est envoyé.
+
+Code de sortie&#xa0;: 0 s&apos;il a été affiché, 1 en cas d&apos;erreur d&apos;utilisation, 5 si l&apos;inventaire ne
+peut pas être lu.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only the entries of the site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement les entrées du site NAME.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher en text (colonnes alignées, par défaut), csv (RFC 4180, en-tête time,user,workstation,site,name,mac,address,action,field,old,new,result) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -261,7 +276,7 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
     <message>
         <location line="+29"/>
         <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal d&apos;audit&#xa0;: ce qui a été appliqué, renouvelé, vérifié et restauré, et par qui.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -979,22 +994,22 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location filename="../src/fleet/drift.cpp" line="+112"/>
         <source>Same as backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique à la sauvegarde</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changed since backup (1 value)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié depuis la sauvegarde (1 valeur)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changed since backup (%1 values)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié depuis la sauvegarde (%1 valeurs)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -1002,12 +1017,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
         <source>Cancelled before this controller was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé avant la lecture de ce contrôleur.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde ne peut pas être lue&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1871,107 +1886,107 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d&apos;audit</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été appliqué, renouvelé, vérifié et restauré, le plus &amp;ancien d&apos;abord&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Audit log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal d&apos;audit</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>&amp;Export…</source>
-        <translation type="unfinished">E&amp;xporter…</translation>
+        <translation>E&amp;xporter…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Workstation</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste de travail</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Site</source>
-        <translation type="unfinished">Site</translation>
+        <translation>Site</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Address</source>
-        <translation type="unfinished">Adresse</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Old</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Colonnes</translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le journal d&apos;audit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished">Fichiers CSV (*.csv)</translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The history could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal d&apos;audit n&apos;a pas pu être écrit dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2235,42 +2250,42 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
         <source>Changes Since Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications depuis la sauvegarde</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Changed values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs modifiées</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Actuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Colonnes</translation>
+        <translation>Colonnes</translation>
     </message>
 </context>
 <context>
@@ -2392,32 +2407,32 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+27"/>
         <source>Chec&amp;k for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier les modifications</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;&amp;ensemble</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Differences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher les différences…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la vérification</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Check result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de la vérification</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2452,7 +2467,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+17"/>
         <source>Audit &amp;Log…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Journal d&apos;audit…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2512,7 +2527,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+2"/>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2552,30 +2567,30 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+85"/>
         <source>Check for Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les modifications</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Compare %1 with the backup of:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer %1 avec la sauvegarde du&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <location line="+31"/>
         <source>Checking %n controller(s) for changes…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vérification des modifications de %n contrôleur…</numerusform>
+            <numerusform>Vérification des modifications de %n contrôleurs…</numerusform>
         </translation>
     </message>
     <message>
         <location line="+33"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 vérifiés&#xa0;: %3 modifiés, %4 n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <location line="+90"/>
