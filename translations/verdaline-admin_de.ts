@@ -42,87 +42,87 @@
     <message>
         <location filename="../src/fleet/applymessages.h" line="+17"/>
         <source>no change</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Änderung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>applied and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>angewendet und geprüft</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erreichbar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesendet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat nicht geantwortet</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a request failed (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Anfrage ist fehlgeschlagen (Fehler %1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer after its restart</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat nach dem Neustart nicht geantwortet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the read-back&apos;s login was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anmeldung zum Zurücklesen wurde abgelehnt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer the read-back</source>
-        <translation type="unfinished"></translation>
+        <translation>es hat beim Zurücklesen nicht geantwortet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 still reads &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lautet weiterhin „%2“</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the run stopped at an earlier failure</source>
-        <translation type="unfinished"></translation>
+        <translation>der Lauf wurde bei einem früheren Fehler angehalten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts wurde gesendet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>already sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits gesendet: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the password was changed, but the settings file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Passwort wurde geändert, aber die Einstellungsdatei konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -181,39 +181,49 @@ Exit status: 0 when every change was applied and verified (or with --dry-run), 3
 controller failed, could not be reached or could not be read, 1 on a usage error, a profile
 that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
 the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wendet die Einstellungen des Profils PROFILE.json auf viele Steuergeräte an. Jedes Steuergerät
+wird zuerst gelesen und die Änderungen werden Feld für Feld gezeigt; eines, das schon passt,
+wird übersprungen. Nach der Rückfrage wird zuerst ein Steuergerät allein geändert; erst wenn
+es jeden Wert übernommen hat (nach seinem Neustart zurückgelesen), werden die anderen geändert,
+einige zugleich, bis zum ersten Fehler. Es gelten die in Verdaline Admin gespeicherten
+Passwörter, sonst sein Standardpasswort.
+
+Exit-Status: 0, wenn jede Änderung angewendet und geprüft wurde (oder mit --dry-run), 3, wenn
+ein Steuergerät fehlschlug, nicht erreichbar oder nicht lesbar war, 1 bei einem Aufruffehler,
+einem unbrauchbaren Profil oder einer Rückfrage, die nicht gestellt werden kann (kein Terminal
+und kein --yes), 5, wenn der Bestand nicht gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show what would change and end; nothing is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigen, was sich ändern würde, und enden; nichts wird geändert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/rotatecommand.cpp" line="+43"/>
         <source>Ask no question: change the controllers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Rückfrage: die Steuergeräte ändern.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+2"/>
         <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem ersten höchstens N Steuergeräte zugleich ändern (1 bis 32, Standard 8).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Fehler mit den anderen Steuergeräten weitermachen (nie nach dem ersten).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das anzuwendende Profil.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no PROFILE.json given.</source>
-        <translation type="unfinished"></translation>
+        <translation>kein PROFILE.json angegeben.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -236,49 +246,53 @@ the inventory cannot be read.</source>
         <location line="+18"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: kein Terminal für die Rückfrage: nichts wurde geändert. Geben Sie --yes an, um die Steuergeräte ohne Rückfrage zu ändern, oder --dry-run, um zu sehen, was sich ändern würde.
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>verdaline: nothing to change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: nichts zu ändern.
+</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Change %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Steuergerät ändern: %1?</numerusform>
+            <numerusform>%n Steuergeräte ändern: %1?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each one restarts to take the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes startet neu, um die Änderungen zu übernehmen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>They take the changes without a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie übernehmen die Änderungen ohne Neustart.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+36"/>
         <source>verdaline: nothing was changed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: nichts wurde geändert.
+</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>verdaline: %1 applied and verified, %2 not.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: %1 angewendet und geprüft, %2 nicht.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply a profile&apos;s settings to many controllers, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen eines Profils auf viele Steuergeräte anwenden, eines zuerst.</translation>
     </message>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+48"/>
@@ -536,48 +550,49 @@ gelesen werden kann.</translation>
     <message>
         <location filename="../cli/fleettargets.cpp" line="-32"/>
         <source>The controllers of the inventory&apos;s site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Steuergeräte des Standorts NAME im Bestand.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Steuergerät an Adresse A, HTTP-Port PORT (Standard 80). Darf mehrfach angegeben werden.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>give either --site NAME or --address A[:PORT].</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie entweder --site NAME oder --address A[:PORT] an.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--address nimmt eine Adresse wie 192.168.1.20, mit :PORT, wenn er nicht 80 ist, nicht „%1“.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the inventory has no controller in the site &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bestand hat kein Steuergerät am Standort „%1“.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>verdaline: the audit log could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: das Prüfprotokoll konnte nicht geschrieben werden.
+</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>[y/N]</source>
-        <translation type="unfinished"></translation>
+        <translation>[j/N]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>j</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location filename="../cli/rotatecommand.cpp" line="-64"/>
@@ -590,47 +605,59 @@ file, as the Change Password window saves it; it is written nowhere else.
 Exit status: 0 when every controller has the new password, 3 when any failed or could not
 be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
 be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt vielen Steuergeräten ein neues Passwort. Es wird zweimal vom Terminal gelesen, ohne
+angezeigt zu werden, oder einmal von der Standardeingabe; nie von der Befehlszeile. Zuerst
+wird ein Steuergerät allein geändert; erst wenn es das neue Passwort annimmt, werden die
+anderen geändert, einige zugleich, bis zum ersten Fehler. Jedes neue Passwort wird in der
+Einstellungsdatei von Verdaline Admin gespeichert, wie das Fenster „Passwort ändern“ es
+speichert; sonst wird es nirgends geschrieben.
+
+Exit-Status: 0, wenn jedes Steuergerät das neue Passwort hat, 3, wenn eines fehlschlug oder
+nicht erreichbar war, 1 bei einem Aufruffehler, einem unbrauchbaren Passwort oder einer
+Rückfrage, die nicht gestellt werden kann (kein Terminal und kein --yes), 5, wenn der
+Bestand nicht gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument; das Passwort wird nie auf der Befehlszeile angegeben, es wird vom Terminal oder von der Standardeingabe gelesen.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: kein Terminal für die Rückfrage: nichts wurde geändert. Geben Sie --yes an, um die Steuergeräte ohne Rückfrage zu ändern.
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat the new password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen: </translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Change the password of %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Passwort von %n Steuergerät ändern: %1?</numerusform>
+            <numerusform>Das Passwort von %n Steuergeräten ändern: %1?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: %1 von %2 Steuergeräten haben das neue Passwort.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Steuergeräten ein neues Passwort geben, einem zuerst.</translation>
     </message>
 </context>
 <context>

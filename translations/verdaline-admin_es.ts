@@ -42,87 +42,87 @@
     <message>
         <location filename="../src/fleet/applymessages.h" line="+17"/>
         <source>no change</source>
-        <translation type="unfinished"></translation>
+        <translation>sin cambios</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>applied and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>aplicado y verificado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falló</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>no accesible</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>no enviado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>no respondió</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a request failed (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>una solicitud falló (error %1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer after its restart</source>
-        <translation type="unfinished"></translation>
+        <translation>no respondió después de reiniciarse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the read-back&apos;s login was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>se rechazó el inicio de sesión de la relectura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer the read-back</source>
-        <translation type="unfinished"></translation>
+        <translation>no respondió a la relectura</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 still reads &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sigue siendo &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the run stopped at an earlier failure</source>
-        <translation type="unfinished"></translation>
+        <translation>la ejecución se detuvo en un fallo anterior</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>no se envió nada</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>already sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ya enviado: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the password was changed, but the settings file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la contraseña se cambió, pero no se pudo guardar el archivo de ajustes: %1</translation>
     </message>
 </context>
 <context>
@@ -181,39 +181,49 @@ Exit status: 0 when every change was applied and verified (or with --dry-run), 3
 controller failed, could not be reached or could not be read, 1 on a usage error, a profile
 that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
 the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica los ajustes del perfil PROFILE.json a muchos controladores. Primero se lee cada
+controlador y se muestran los cambios, campo por campo; se omite el que ya coincide.
+Tras responder a la pregunta, se cambia primero un controlador solo; únicamente cuando ha
+tomado todos los valores (releídos tras su reinicio) se cambian los demás, unos pocos a la
+vez, deteniéndose en el primer fallo. Las contraseñas son las guardadas en Verdaline Admin,
+o si no, su contraseña predeterminada.
+
+Estado de salida: 0 si cada cambio se aplicó y verificó (o con --dry-run), 3 si algún
+controlador falló, no fue accesible o no se pudo leer, 1 ante un error de uso, un perfil
+que no se puede usar o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si
+no se puede leer el inventario.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show what would change and end; nothing is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar lo que cambiaría y terminar; no se cambia nada.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/rotatecommand.cpp" line="+43"/>
         <source>Ask no question: change the controllers.</source>
-        <translation type="unfinished"></translation>
+        <translation>No preguntar: cambiar los controladores.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+2"/>
         <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar como máximo N controladores a la vez después del primero (1 a 32, predeterminado 8).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguir con los demás controladores tras un fallo (nunca tras el primero).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil que se aplica.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no PROFILE.json given.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó PROFILE.json.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -236,49 +246,53 @@ the inventory cannot be read.</source>
         <location line="+18"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: no hay terminal para preguntar: no se cambió nada. Indique --yes para cambiar los controladores sin preguntar, o --dry-run para ver lo que cambiaría.
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>verdaline: nothing to change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: no hay nada que cambiar.
+</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Change %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Cambiar %n controlador: %1?</numerusform>
+            <numerusform>¿Cambiar %n controladores: %1?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each one restarts to take the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada uno se reinicia para tomar los cambios.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>They take the changes without a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toman los cambios sin reiniciarse.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+36"/>
         <source>verdaline: nothing was changed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: no se cambió nada.
+</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>verdaline: %1 applied and verified, %2 not.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: %1 aplicados y verificados, %2 no.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply a profile&apos;s settings to many controllers, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar los ajustes de un perfil a muchos controladores, uno primero.</translation>
     </message>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+48"/>
@@ -533,48 +547,49 @@ Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el in
     <message>
         <location filename="../cli/fleettargets.cpp" line="-32"/>
         <source>The controllers of the inventory&apos;s site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los controladores del sitio NAME del inventario.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>El controlador en la dirección A, puerto HTTP PORT (predeterminado 80). Puede indicarse más de una vez.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>give either --site NAME or --address A[:PORT].</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --site NAME o --address A[:PORT].</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--address admite una dirección como 192.168.1.20, con :PORT si no es 80, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the inventory has no controller in the site &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>el inventario no tiene ningún controlador en el sitio &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>verdaline: the audit log could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: no se pudo escribir el registro de auditoría.
+</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>[y/N]</source>
-        <translation type="unfinished"></translation>
+        <translation>[s/N]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>sí</translation>
     </message>
     <message>
         <location filename="../cli/rotatecommand.cpp" line="-64"/>
@@ -587,47 +602,58 @@ file, as the Change Password window saves it; it is written nowhere else.
 Exit status: 0 when every controller has the new password, 3 when any failed or could not
 be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
 be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da una nueva contraseña a muchos controladores. Se lee dos veces desde el terminal, sin
+mostrarla, o una vez desde la entrada estándar; nunca desde la línea de órdenes. Primero se
+cambia un controlador solo; únicamente cuando toma la nueva contraseña se cambian los demás,
+unos pocos a la vez, deteniéndose en el primer fallo. Cada contraseña nueva se guarda en el
+archivo de ajustes de Verdaline Admin, como la guarda la ventana Cambiar la contraseña; no se
+escribe en ningún otro sitio.
+
+Estado de salida: 0 si cada controlador tiene la nueva contraseña, 3 si alguno falló o no
+fue accesible, 1 ante un error de uso, una contraseña que no se puede usar o una pregunta
+que no se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado; la contraseña nunca se indica en la línea de órdenes, se lee desde el terminal o la entrada estándar.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: no hay terminal para preguntar: no se cambió nada. Indique --yes para cambiar los controladores sin preguntar.
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat the new password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Repita la nueva contraseña: </translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Change the password of %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Cambiar la contraseña de %n controlador: %1?</numerusform>
+            <numerusform>¿Cambiar la contraseña de %n controladores: %1?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline: %1 de %2 controladores tienen la nueva contraseña.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar una nueva contraseña a muchos controladores, uno primero.</translation>
     </message>
 </context>
 <context>

@@ -42,87 +42,87 @@
     <message>
         <location filename="../src/fleet/applymessages.h" line="+17"/>
         <source>no change</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun changement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>applied and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>appliqué et vérifié</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>injoignable</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>non envoyé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it did not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas répondu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a request failed (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>une requête a échoué (erreur %1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer after its restart</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas répondu après son redémarrage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the read-back&apos;s login was refused</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion de relecture a été refusée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it did not answer the read-back</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas répondu à la relecture</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 still reads &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaut toujours «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the run stopped at an earlier failure</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;exécution s&apos;est arrêtée à un échec précédent</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>nothing was sent</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>already sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the password was changed, but the settings file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le mot de passe a été changé, mais le fichier des paramètres n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -182,39 +182,49 @@ Exit status: 0 when every change was applied and verified (or with --dry-run), 3
 controller failed, could not be reached or could not be read, 1 on a usage error, a profile
 that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
 the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applique les paramètres du profil PROFILE.json à de nombreux contrôleurs. Chaque contrôleur
+est d&apos;abord lu et les changements sont affichés, champ par champ&#xa0;; celui qui correspond déjà
+est ignoré. Après la question, un seul contrôleur est d&apos;abord changé&#xa0;; ce n&apos;est que lorsqu&apos;il
+a pris toutes les valeurs (relues après son redémarrage) que les autres sont changés, quelques-uns
+à la fois, en s&apos;arrêtant au premier échec. Les mots de passe sont ceux enregistrés dans
+Verdaline Admin, sinon son mot de passe par défaut.
+
+Code de sortie&#xa0;: 0 si chaque changement a été appliqué et vérifié (ou avec --dry-run), 3 si un
+contrôleur a échoué, était injoignable ou illisible, 1 en cas d&apos;erreur d&apos;utilisation, de profil
+inutilisable ou de question impossible à poser (pas de terminal et pas de --yes), 5 si
+l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show what would change and end; nothing is changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ce qui changerait et terminer&#xa0;; rien n&apos;est changé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../cli/rotatecommand.cpp" line="+43"/>
         <source>Ask no question: change the controllers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne poser aucune question&#xa0;: changer les contrôleurs.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+2"/>
         <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer au plus N contrôleurs à la fois après le premier (1 à 32, 8 par défaut).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer avec les autres contrôleurs après un échec (jamais après le premier).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The profile to apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil à appliquer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>no PROFILE.json given.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun PROFILE.json indiqué.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -237,49 +247,53 @@ the inventory cannot be read.</source>
         <location line="+18"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été changé. Indiquez --yes pour changer les contrôleurs sans question, ou --dry-run pour voir ce qui changerait.
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>verdaline: nothing to change.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: rien à changer.
+</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Change %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Changer %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
+            <numerusform>Changer %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Each one restarts to take the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chacun redémarre pour prendre les changements.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>They take the changes without a restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils prennent les changements sans redémarrer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../cli/rotatecommand.cpp" line="+36"/>
         <source>verdaline: nothing was changed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: rien n&apos;a été changé.
+</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>verdaline: %1 applied and verified, %2 not.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: %1 appliqués et vérifiés, %2 non.
+</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Apply a profile&apos;s settings to many controllers, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les paramètres d&apos;un profil à de nombreux contrôleurs, un d&apos;abord.</translation>
     </message>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+48"/>
@@ -536,48 +550,49 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
     <message>
         <location filename="../cli/fleettargets.cpp" line="-32"/>
         <source>The controllers of the inventory&apos;s site NAME.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les contrôleurs du site NAME de l&apos;inventaire.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôleur à l&apos;adresse A, port HTTP PORT (80 par défaut). Peut être indiqué plusieurs fois.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>give either --site NAME or --address A[:PORT].</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez soit --site NAME, soit --address A[:PORT].</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--address attend une adresse comme 192.168.1.20, avec :PORT s&apos;il n&apos;est pas 80, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the inventory has no controller in the site &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;inventaire n&apos;a aucun contrôleur dans le site «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>verdaline: the audit log could not be written.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: le journal d&apos;audit n&apos;a pas pu être écrit.
+</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>[y/N]</source>
-        <translation type="unfinished"></translation>
+        <translation>[o/N]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>y</source>
-        <translation type="unfinished"></translation>
+        <translation>o</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <location filename="../cli/rotatecommand.cpp" line="-64"/>
@@ -590,47 +605,58 @@ file, as the Change Password window saves it; it is written nowhere else.
 Exit status: 0 when every controller has the new password, 3 when any failed or could not
 be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
 be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne un nouveau mot de passe à de nombreux contrôleurs. Il est lu deux fois depuis le
+terminal, sans être affiché, ou une fois depuis l&apos;entrée standard&#xa0;; jamais depuis la ligne de
+commande. Un seul contrôleur est d&apos;abord changé&#xa0;; ce n&apos;est que lorsqu&apos;il prend le nouveau mot de
+passe que les autres sont changés, quelques-uns à la fois, en s&apos;arrêtant au premier échec.
+Chaque nouveau mot de passe est enregistré dans le fichier des paramètres de Verdaline Admin,
+comme la fenêtre Changer le mot de passe l&apos;enregistre&#xa0;; il n&apos;est écrit nulle part ailleurs.
+
+Code de sortie&#xa0;: 0 si chaque contrôleur a le nouveau mot de passe, 3 si l&apos;un a échoué ou était
+injoignable, 1 en cas d&apos;erreur d&apos;utilisation, de mot de passe inutilisable ou de question
+impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu&#xa0;; le mot de passe n&apos;est jamais donné sur la ligne de commande, il est lu depuis le terminal ou l&apos;entrée standard.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été changé. Indiquez --yes pour changer les contrôleurs sans question.
+</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>New password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe&#xa0;: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repeat the new password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmez le nouveau mot de passe&#xa0;: </translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Change the password of %n controller(s): %1?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Changer le mot de passe de %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
+            <numerusform>Changer le mot de passe de %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>verdaline&#xa0;: %1 contrôleurs sur %2 ont le nouveau mot de passe.
+</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donner un nouveau mot de passe à de nombreux contrôleurs, un d&apos;abord.</translation>
     </message>
 </context>
 <context>
