@@ -21,11 +21,13 @@ Command reportCommand();
 Command auditCommand();
 Command applyCommand();
 Command rotateCommand();
+Command restoreCommand();
+Command driftCommand();
 
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        auditCommand(), applyCommand(), rotateCommand() };
+        auditCommand(), driftCommand(), applyCommand(), rotateCommand(), restoreCommand() };
     return table;
 }
 

@@ -34,6 +34,8 @@ public:
     QString type() const { return m_config.type; }
     quint16 httpPort() const { return m_httpPort; }
     QString account() const { return m_values.value(QStringLiteral("ac")); }
+    // A configuration value by reply key.
+    QString value(const QString &key) const { return m_values.value(key); }
     const ControllerConfig &config() const { return m_config; }
 
     // Handles a request for resource (the path without the leading "/").

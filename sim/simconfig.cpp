@@ -134,7 +134,7 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
         QStringLiteral("replies"),    QStringLiteral("replyDelayMs"), QStringLiteral("malformedReply"),
         QStringLiteral("restartSeconds"), QStringLiteral("rain"),     QStringLiteral("resultCode"),
         QStringLiteral("fault"),      QStringLiteral("lateMs"),       QStringLiteral("hugeBytes"),
-        QStringLiteral("count"),      QStringLiteral("ignoreChanges"),
+        QStringLiteral("count"),      QStringLiteral("ignoreChanges"), QStringLiteral("movesWithAddress"),
     };
     const QStringList valueKeys = SimConfigReader::valueKeys();
     for (auto it = o.begin(); it != o.end(); ++it) {
@@ -187,6 +187,14 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
     } else if (!malformed.isUndefined() && !malformed.isNull()) {
         *error = where + QStringLiteral(": \"malformedReply\" must be true/false or a text");
         return false;
+    }
+    if (o.contains(QStringLiteral("movesWithAddress"))) {
+        const QJsonValue m = o.value(QStringLiteral("movesWithAddress"));
+        if (!m.isBool()) {
+            *error = where + QStringLiteral(": \"movesWithAddress\" must be true or false");
+            return false;
+        }
+        c->movesWithAddress = m.toBool();
     }
     if (o.contains(QStringLiteral("restartSeconds"))) {
         double d = 0;

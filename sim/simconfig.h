@@ -35,6 +35,9 @@ struct ControllerConfig
     int replyDelayMs = 0;     // discovery answers sent this late
     QByteArray malformedReply; // non-empty: sent instead of the discovery answer
     double restartSeconds = 3.0;
+    // After a restart, serve HTTP on the static address (ip) when DHCP is
+    // off, as a real controller takes its new address.
+    bool movesWithAddress = false;
     // Configuration values by reply key (dh, ip, nm, gw, dn, ma, sh, ac, sv,
     // av, om, si), every one filled in.
     QMap<QString, QString> values;

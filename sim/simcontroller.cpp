@@ -128,12 +128,20 @@ void SimController::beginRestart()
 void SimController::finishRestart()
 {
     const quint16 oldPort = m_state.httpPort();
+    const QHostAddress oldAddress = address();
     m_state.applyPending();
-    bool samePort = m_state.httpPort() == oldPort;
+    QHostAddress newAddress = oldAddress;
+    if (m_state.config().movesWithAddress && m_state.value(QStringLiteral("dh")).toInt() == 0) {
+        const QHostAddress staticAddress(m_state.value(QStringLiteral("ip")));
+        if (!staticAddress.isNull())
+            newAddress = staticAddress;
+    }
+    bool samePort = m_state.httpPort() == oldPort && newAddress == oldAddress;
     if (!samePort) {
         auto *endpoint = new HttpEndpoint(this);
         QString error;
-        if (endpoint->listen(address(), m_state.httpPort(), &error)) {
+        if (endpoint->listen(newAddress, m_state.httpPort(), &error)) {
+            m_address = newAddress;
             // The old port is closed; requests held on it stay unanswered.
             m_endpoint->stopListening();
             disconnect(m_endpoint, nullptr, this, nullptr);

@@ -26,7 +26,9 @@ public:
     bool start(QString *error);
 
     QString name() const { return m_state.name(); }
-    QHostAddress address() const { return m_state.config().address; }
+    // Where it serves HTTP: the configured address, or the static one it
+    // moved to (movesWithAddress).
+    QHostAddress address() const { return m_address.isNull() ? m_state.config().address : m_address; }
     bool isUp() const { return !m_restarting; }
     const ControllerState &state() const { return m_state; }
     ControllerState &state() { return m_state; }
@@ -37,6 +39,7 @@ private:
     void deliver(HttpExchange *exchange, const HttpReply &reply);
     void beginRestart();
     void finishRestart();
+    QHostAddress m_address;
 
     ControllerState m_state;
     RequestLog *m_log;

@@ -229,9 +229,11 @@ und kein --yes), 5, wenn der Bestand nicht gelesen werden kann.</translation>
         <location line="+3"/>
         <location filename="../cli/auditcommand.cpp" line="+38"/>
         <location filename="../cli/backupcommand.cpp" line="+3"/>
+        <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
+        <location filename="../cli/restorecommand.cpp" line="+151"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
     </message>
@@ -383,12 +385,41 @@ Exit-Status: 0, wenn er ausgegeben wurde, 1 bei einem Aufruffehler, 5, wenn der 
 gelesen werden kann.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../cli/driftcommand.cpp" line="-23"/>
+        <source>Checks the controllers of the inventory for changes since their last backup: each controller
+with a backup is read as the backup reads it, with the password saved for it in Verdaline
+Admin, else the default password, 8 at once, and compared field by field with that backup.
+Prints one record per changed field; the progress goes to stderr. Every check is written to
+the inventory&apos;s audit log.
+
+Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
+be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../cli/inventorycommand.cpp" line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Nur die Steuergeräte des Standorts NAME.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>verdaline: the checks are not recorded in the audit log.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Ausgabe als Text (ausgerichtete Spalten, der Standard), csv (RFC 4180, Kopfzeile site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
@@ -415,11 +446,13 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
     <message>
         <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
+        <location filename="../cli/driftcommand.cpp" line="-65"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format nimmt text, csv oder json, nicht „%1“.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../cli/driftcommand.cpp" line="+2"/>
         <location filename="../cli/fleettargets.cpp" line="+54"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
@@ -442,7 +475,7 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+38"/>
+        <location filename="../cli/main.cpp" line="+40"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -586,11 +619,13 @@ gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../cli/restorecommand.cpp" line="-108"/>
         <source>y</source>
         <translation>j</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../cli/restorecommand.cpp" line="+0"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
@@ -658,6 +693,150 @@ Bestand nicht gelesen werden kann.</translation>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
         <translation>Vielen Steuergeräten ein neues Passwort geben, einem zuerst.</translation>
+    </message>
+    <message>
+        <location filename="../cli/restorecommand.cpp" line="+77"/>
+        <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
+controller, prints each field with its live value and the backup&apos;s (* where they differ),
+asks, then sends the changes the configuration window&apos;s update would send, restarts the
+controller and reads every field back. The MAC address is never written. The password is
+the one saved in Verdaline Admin for the backup&apos;s controller, else the default password.
+
+Exit status: 0 when every field was restored and verified, 3 when the restore failed or the
+controller was not reachable, 1 on a usage error or a refusal (nothing was sent then).</source>
+        <translation>Stellt die Konfiguration FILE (eine Sicherung) auf dem Steuergerät unter ADDRESS wieder her: es liest
+das Steuergerät, zeigt jedes Feld mit seinem aktuellen Wert und dem der Sicherung (* wo sie sich
+unterscheiden), fragt, sendet dann die Änderungen, die die Aktualisierung des Konfigurationsfensters
+senden würde, startet das Steuergerät neu und liest jedes Feld zurück. Die MAC-Adresse wird nie
+geschrieben. Das Passwort ist das in Verdaline Admin für das Steuergerät der Sicherung gespeicherte,
+sonst das Standardpasswort.
+
+Exit-Status: 0, wenn jedes Feld wiederhergestellt und geprüft wurde, 3, wenn die Wiederherstellung
+fehlschlug oder das Steuergerät nicht erreichbar war, 1 bei einem Aufruffehler oder einer Ablehnung
+(dann wurde nichts gesendet).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller to restore onto, at ADDRESS (port 80 unless given).</source>
+        <translation>Das Steuergerät, auf dem wiederhergestellt wird, unter ADDRESS (Port 80, wenn nicht angegeben).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read the controller and print the preview; send nothing after the read.</source>
+        <translation>Das Steuergerät lesen und die Vorschau ausgeben; nach dem Lesen nichts senden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask: restore.</source>
+        <translation>Nicht fragen: wiederherstellen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The controller replaces the backup&apos;s: restore although its MAC address differs.</source>
+        <translation>Das Steuergerät ersetzt das der Sicherung: wiederherstellen, obwohl seine MAC-Adresse abweicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep the controller&apos;s static address where it differs from the backup&apos;s.</source>
+        <translation>Die statische Adresse des Steuergeräts behalten, wo sie von der der Sicherung abweicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the controller the backup&apos;s static address, and find it there after the restart.</source>
+        <translation>Dem Steuergerät die statische Adresse der Sicherung geben und es nach dem Neustart dort finden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup: a configuration file.</source>
+        <translation>Die Sicherung: eine Konfigurationsdatei.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no FILE given.</source>
+        <translation>keine FILE angegeben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--to ADDRESS[:PORT] is required.</source>
+        <translation>--to ADDRESS[:PORT] ist nötig.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>give --keep-address or --take-address, not both.</source>
+        <translation>geben Sie --keep-address oder --take-address an, nicht beide.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--to takes ADDRESS[:PORT], not &quot;%1&quot;.</source>
+        <translation>--to erwartet ADDRESS[:PORT], nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: %1:%2 refused the password.
+</source>
+        <translation>verdaline: %1:%2 hat das Passwort abgelehnt.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>verdaline: %1:%2: %3.
+</source>
+        <translation>verdaline: %1:%2: %3.
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the controller at %1 has the MAC address %2, the backup&apos;s has %3: give --replacement to restore onto a replacement.</source>
+        <translation>das Steuergerät unter %1 hat die MAC-Adresse %2, das der Sicherung %3: geben Sie --replacement an, um auf einem Ersatzgerät wiederherzustellen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the controller&apos;s static address is %1, the backup&apos;s is %2: give --keep-address or --take-address.</source>
+        <translation>die statische Adresse des Steuergeräts ist %1, die der Sicherung %2: geben Sie --keep-address oder --take-address an.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation>Die Sicherung von %1 (MAC-Adresse %2) auf dem Ersatzgerät %3 (MAC-Adresse %4) wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation>Die Sicherung von %1 auf %2 unter %3 wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation>Die Sicherung stammt von neuerer Firmware (Netzwerkstapel %1, Anwendung %2) als der des Steuergeräts (Netzwerkstapel %3, Anwendung %4). Trotzdem wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no terminal to ask on: give --yes to restore without a question.</source>
+        <translation>kein Terminal für die Frage: geben Sie --yes an, um ohne Frage wiederherzustellen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing was restored.</source>
+        <translation>es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>  sent: %1
+</source>
+        <translation>  gesendet: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  read back: %1 is &quot;%2&quot;, not &quot;%3&quot;
+</source>
+        <translation>  zurückgelesen: %1 ist „%2“, nicht „%3“
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore a backup onto its controller or onto a replacement.</source>
+        <translation>Eine Sicherung auf ihrem Steuergerät oder einem Ersatzgerät wiederherstellen.</translation>
     </message>
 </context>
 <context>
@@ -1139,7 +1318,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+100"/>
+        <location filename="../src/device/controllerwindow.h" line="+107"/>
         <source>Talking to the controller</source>
         <translation>Verbindung mit dem Steuergerät</translation>
     </message>
@@ -1367,7 +1546,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1381,12 +1560,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
-        <location line="+160"/>
+        <location line="+211"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-603"/>
+        <location line="-654"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
@@ -1404,12 +1583,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
     <message>
         <location line="+11"/>
-        <location line="+543"/>
+        <location line="+594"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-587"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
@@ -1422,7 +1601,8 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+37"/>
         <location line="+48"/>
         <location line="+107"/>
-        <location line="+115"/>
+        <location line="+76"/>
+        <location line="+90"/>
         <location line="+20"/>
         <location line="+17"/>
         <location line="+38"/>
@@ -1430,7 +1610,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-550"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1451,7 +1631,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Der Standort wurde inzwischen geändert oder entfernt; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+301"/>
+        <source>No controller with the MAC address %1 is in the inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location line="+20"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
@@ -1727,6 +1912,24 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+4"/>
         <source>Remote Device Admin</source>
         <translation>Verwaltung entfernter Geräte</translation>
+    </message>
+</context>
+<context>
+    <name>Restore</name>
+    <message>
+        <location filename="../src/fleet/restore.cpp" line="+165"/>
+        <source>restored and verified</source>
+        <translation>wiederhergestellt und geprüft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not reachable</source>
+        <translation>nicht erreichbar</translation>
     </message>
 </context>
 <context>
@@ -2732,6 +2935,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+17"/>
+        <source>Site &amp;Report…</source>
+        <translation>Standort&amp;bericht…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Audit &amp;Log…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2746,7 +2954,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+127"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
         <source>Site</source>
         <translation>Standort</translation>
     </message>
@@ -2831,7 +3039,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Check for Changes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2897,6 +3105,26 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+12"/>
         <source>The inventory could not be written to %1.</source>
         <translation>Der Bestand konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>There is no site yet: a site is made when controllers are found.</source>
+        <translation>Es gibt noch keinen Standort: ein Standort entsteht, wenn Steuergeräte gefunden werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Site Report</source>
+        <translation>Standortbericht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 report</source>
+        <translation>%1 Bericht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3119,7 +3347,22 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Im Browser öffnen</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindowmessages.h" line="+17"/>
+        <location filename="../src/app/mainwindowmessages.h" line="+18"/>
+        <source>Waiting for %1 to take the last requests…</source>
+        <translation>Warten, bis %1 die letzten Anfragen angenommen hat…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Quit Now</source>
+        <translation>&amp;Jetzt beenden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Last requests</source>
+        <translation>Letzte Anfragen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Obrin Linker</source>
         <translation>Obrin Linker</translation>
     </message>

@@ -229,9 +229,11 @@ no se puede leer el inventario.</translation>
         <location line="+3"/>
         <location filename="../cli/auditcommand.cpp" line="+38"/>
         <location filename="../cli/backupcommand.cpp" line="+3"/>
+        <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
+        <location filename="../cli/restorecommand.cpp" line="+151"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
@@ -381,12 +383,41 @@ por última vez, sus versiones, su última copia de seguridad y sus notas. No se
 Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se puede leer el inventario.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../cli/driftcommand.cpp" line="-23"/>
+        <source>Checks the controllers of the inventory for changes since their last backup: each controller
+with a backup is read as the backup reads it, with the password saved for it in Verdaline
+Admin, else the default password, 8 at once, and compared field by field with that backup.
+Prints one record per changed field; the progress goes to stderr. Every check is written to
+the inventory&apos;s audit log.
+
+Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
+be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../cli/inventorycommand.cpp" line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Solo los controladores del sitio NAME.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>verdaline: the checks are not recorded in the audit log.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde se desconoce un valor).</translation>
     </message>
@@ -413,11 +444,13 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
     <message>
         <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
+        <location filename="../cli/driftcommand.cpp" line="-65"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../cli/driftcommand.cpp" line="+2"/>
         <location filename="../cli/fleettargets.cpp" line="+54"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
@@ -440,7 +473,7 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+38"/>
+        <location filename="../cli/main.cpp" line="+40"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -583,11 +616,13 @@ Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el in
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../cli/restorecommand.cpp" line="-108"/>
         <source>y</source>
         <translation>s</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../cli/restorecommand.cpp" line="+0"/>
         <source>yes</source>
         <translation>sí</translation>
     </message>
@@ -654,6 +689,148 @@ que no se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inven
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
         <translation>Dar una nueva contraseña a muchos controladores, uno primero.</translation>
+    </message>
+    <message>
+        <location filename="../cli/restorecommand.cpp" line="+77"/>
+        <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
+controller, prints each field with its live value and the backup&apos;s (* where they differ),
+asks, then sends the changes the configuration window&apos;s update would send, restarts the
+controller and reads every field back. The MAC address is never written. The password is
+the one saved in Verdaline Admin for the backup&apos;s controller, else the default password.
+
+Exit status: 0 when every field was restored and verified, 3 when the restore failed or the
+controller was not reachable, 1 on a usage error or a refusal (nothing was sent then).</source>
+        <translation>Restaura la configuración FILE (una copia de seguridad) en el controlador de ADDRESS: lee el
+controlador, muestra cada campo con su valor actual y el de la copia (* donde difieren), pregunta,
+envía los cambios que enviaría la actualización de la ventana de configuración, reinicia el
+controlador y vuelve a leer cada campo. La dirección MAC nunca se escribe. La contraseña es la
+guardada en Verdaline Admin para el controlador de la copia o, si no, la contraseña predeterminada.
+
+Estado de salida: 0 si cada campo se restauró y se verificó, 3 si la restauración falló o el
+controlador no estaba accesible, 1 ante un error de uso o un rechazo (entonces no se envió nada).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller to restore onto, at ADDRESS (port 80 unless given).</source>
+        <translation>El controlador en el que se restaura, en ADDRESS (puerto 80 si no se indica).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read the controller and print the preview; send nothing after the read.</source>
+        <translation>Leer el controlador y mostrar la vista previa; no enviar nada después de la lectura.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask: restore.</source>
+        <translation>No preguntar: restaurar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The controller replaces the backup&apos;s: restore although its MAC address differs.</source>
+        <translation>El controlador sustituye al de la copia: restaurar aunque su dirección MAC sea otra.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep the controller&apos;s static address where it differs from the backup&apos;s.</source>
+        <translation>Conservar la dirección estática del controlador cuando difiere de la de la copia.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the controller the backup&apos;s static address, and find it there after the restart.</source>
+        <translation>Dar al controlador la dirección estática de la copia y encontrarlo allí tras reiniciar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup: a configuration file.</source>
+        <translation>La copia de seguridad: un archivo de configuración.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no FILE given.</source>
+        <translation>no se indicó FILE.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--to ADDRESS[:PORT] is required.</source>
+        <translation>--to ADDRESS[:PORT] es obligatorio.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>give --keep-address or --take-address, not both.</source>
+        <translation>indique --keep-address o --take-address, no ambos.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--to takes ADDRESS[:PORT], not &quot;%1&quot;.</source>
+        <translation>--to espera ADDRESS[:PORT], no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: %1:%2 refused the password.
+</source>
+        <translation>verdaline: %1:%2 rechazó la contraseña.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>verdaline: %1:%2: %3.
+</source>
+        <translation>verdaline: %1:%2: %3.
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the controller at %1 has the MAC address %2, the backup&apos;s has %3: give --replacement to restore onto a replacement.</source>
+        <translation>el controlador de %1 tiene la dirección MAC %2, el de la copia %3: indique --replacement para restaurar en un sustituto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the controller&apos;s static address is %1, the backup&apos;s is %2: give --keep-address or --take-address.</source>
+        <translation>la dirección estática del controlador es %1, la de la copia %2: indique --keep-address o --take-address.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation>¿Restaurar la copia de seguridad de %1 (dirección MAC %2) en el sustituto %3 (dirección MAC %4)?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation>¿Restaurar la copia de seguridad de %1 en %2 de %3?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation>La copia de seguridad procede de un firmware más reciente (pila %1, aplicación %2) que el del controlador (pila %3, aplicación %4). ¿Restaurar de todos modos?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no terminal to ask on: give --yes to restore without a question.</source>
+        <translation>no hay terminal donde preguntar: indique --yes para restaurar sin pregunta.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing was restored.</source>
+        <translation>no se restauró nada.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>  sent: %1
+</source>
+        <translation>  enviado: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  read back: %1 is &quot;%2&quot;, not &quot;%3&quot;
+</source>
+        <translation>  leído de nuevo: %1 es &quot;%2&quot;, no &quot;%3&quot;
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore a backup onto its controller or onto a replacement.</source>
+        <translation>Restaurar una copia de seguridad en su controlador o en un sustituto.</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1312,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+100"/>
+        <location filename="../src/device/controllerwindow.h" line="+107"/>
         <source>Talking to the controller</source>
         <translation>Comunicando con el controlador</translation>
     </message>
@@ -1363,7 +1540,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
@@ -1377,12 +1554,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
-        <location line="+160"/>
+        <location line="+211"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-603"/>
+        <location line="-654"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
@@ -1400,12 +1577,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+11"/>
-        <location line="+543"/>
+        <location line="+594"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-587"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
@@ -1418,7 +1595,8 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+37"/>
         <location line="+48"/>
         <location line="+107"/>
-        <location line="+115"/>
+        <location line="+76"/>
+        <location line="+90"/>
         <location line="+20"/>
         <location line="+17"/>
         <location line="+38"/>
@@ -1426,7 +1604,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-550"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1447,7 +1625,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Entretanto el sitio se modificó o se eliminó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+301"/>
+        <source>No controller with the MAC address %1 is in the inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location line="+20"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
@@ -1723,6 +1906,24 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+4"/>
         <source>Remote Device Admin</source>
         <translation>Administración de dispositivos remotos</translation>
+    </message>
+</context>
+<context>
+    <name>Restore</name>
+    <message>
+        <location filename="../src/fleet/restore.cpp" line="+165"/>
+        <source>restored and verified</source>
+        <translation>restaurado y verificado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>failed</source>
+        <translation>falló</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not reachable</source>
+        <translation>no accesible</translation>
     </message>
 </context>
 <context>
@@ -2728,6 +2929,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+17"/>
+        <source>Site &amp;Report…</source>
+        <translation>&amp;Informe del sitio…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Audit &amp;Log…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2742,7 +2948,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+127"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -2827,7 +3033,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Check for Changes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2893,6 +3099,26 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+12"/>
         <source>The inventory could not be written to %1.</source>
         <translation>No se pudo escribir el inventario en %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>There is no site yet: a site is made when controllers are found.</source>
+        <translation>Aún no hay ningún sitio: se crea uno cuando se encuentran controladores.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Site Report</source>
+        <translation>Informe del sitio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 report</source>
+        <translation>Informe %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3115,7 +3341,22 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Enlace por navegador</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindowmessages.h" line="+17"/>
+        <location filename="../src/app/mainwindowmessages.h" line="+18"/>
+        <source>Waiting for %1 to take the last requests…</source>
+        <translation>Esperando a que %1 reciba las últimas solicitudes…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Quit Now</source>
+        <translation>&amp;Salir ahora</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Last requests</source>
+        <translation>Últimas solicitudes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Obrin Linker</source>
         <translation>Obrin Linker</translation>
     </message>

@@ -230,9 +230,11 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <location line="+3"/>
         <location filename="../cli/auditcommand.cpp" line="+38"/>
         <location filename="../cli/backupcommand.cpp" line="+3"/>
+        <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
+        <location filename="../cli/restorecommand.cpp" line="+151"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -384,12 +386,41 @@ Code de sortie&#xa0;: 0 quand il a été affiché, 1 en cas d&apos;erreur d&apos
 ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../cli/driftcommand.cpp" line="-23"/>
+        <source>Checks the controllers of the inventory for changes since their last backup: each controller
+with a backup is read as the backup reads it, with the password saved for it in Verdaline
+Admin, else the default password, 8 at once, and compared field by field with that backup.
+Prints one record per changed field; the progress goes to stderr. Every check is written to
+the inventory&apos;s audit log.
+
+Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
+be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../cli/inventorycommand.cpp" line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Seulement les contrôleurs du site NAME.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>verdaline: the checks are not recorded in the audit log.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
@@ -416,11 +447,13 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
     <message>
         <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
+        <location filename="../cli/driftcommand.cpp" line="-65"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../cli/driftcommand.cpp" line="+2"/>
         <location filename="../cli/fleettargets.cpp" line="+54"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
@@ -443,7 +476,7 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+38"/>
+        <location filename="../cli/main.cpp" line="+40"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -586,11 +619,13 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../cli/restorecommand.cpp" line="-108"/>
         <source>y</source>
         <translation>o</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../cli/restorecommand.cpp" line="+0"/>
         <source>yes</source>
         <translation>oui</translation>
     </message>
@@ -657,6 +692,150 @@ impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
         <translation>Donner un nouveau mot de passe à de nombreux contrôleurs, un d&apos;abord.</translation>
+    </message>
+    <message>
+        <location filename="../cli/restorecommand.cpp" line="+77"/>
+        <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
+controller, prints each field with its live value and the backup&apos;s (* where they differ),
+asks, then sends the changes the configuration window&apos;s update would send, restarts the
+controller and reads every field back. The MAC address is never written. The password is
+the one saved in Verdaline Admin for the backup&apos;s controller, else the default password.
+
+Exit status: 0 when every field was restored and verified, 3 when the restore failed or the
+controller was not reachable, 1 on a usage error or a refusal (nothing was sent then).</source>
+        <translation>Restaure la configuration FILE (une sauvegarde) sur le contrôleur à ADDRESS&#xa0;: lit le contrôleur,
+affiche chaque champ avec sa valeur actuelle et celle de la sauvegarde (* là où elles diffèrent),
+demande, puis envoie les modifications qu&apos;enverrait la mise à jour de la fenêtre de configuration,
+redémarre le contrôleur et relit chaque champ. L&apos;adresse MAC n&apos;est jamais écrite. Le mot de passe
+est celui enregistré dans Verdaline Admin pour le contrôleur de la sauvegarde, sinon le mot de passe
+par défaut.
+
+Code de sortie&#xa0;: 0 si chaque champ a été restauré et vérifié, 3 si la restauration a échoué ou si
+le contrôleur n&apos;était pas joignable, 1 pour une erreur d&apos;utilisation ou un refus (rien n&apos;a alors été
+envoyé).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller to restore onto, at ADDRESS (port 80 unless given).</source>
+        <translation>Le contrôleur sur lequel restaurer, à ADDRESS (port 80 sauf indication).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Read the controller and print the preview; send nothing after the read.</source>
+        <translation>Lire le contrôleur et afficher l&apos;aperçu&#xa0;; ne rien envoyer après la lecture.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not ask: restore.</source>
+        <translation>Ne pas demander&#xa0;: restaurer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The controller replaces the backup&apos;s: restore although its MAC address differs.</source>
+        <translation>Le contrôleur remplace celui de la sauvegarde&#xa0;: restaurer bien que son adresse MAC diffère.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep the controller&apos;s static address where it differs from the backup&apos;s.</source>
+        <translation>Conserver l&apos;adresse statique du contrôleur quand elle diffère de celle de la sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the controller the backup&apos;s static address, and find it there after the restart.</source>
+        <translation>Donner au contrôleur l&apos;adresse statique de la sauvegarde, et l&apos;y retrouver après le redémarrage.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup: a configuration file.</source>
+        <translation>La sauvegarde&#xa0;: un fichier de configuration.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no FILE given.</source>
+        <translation>aucun FILE indiqué.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--to ADDRESS[:PORT] is required.</source>
+        <translation>--to ADDRESS[:PORT] est obligatoire.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>give --keep-address or --take-address, not both.</source>
+        <translation>indiquez --keep-address ou --take-address, pas les deux.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--to takes ADDRESS[:PORT], not &quot;%1&quot;.</source>
+        <translation>--to attend ADDRESS[:PORT], pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: %1:%2 refused the password.
+</source>
+        <translation>verdaline&#xa0;: %1:%2 a refusé le mot de passe.
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>verdaline: %1:%2: %3.
+</source>
+        <translation>verdaline&#xa0;: %1:%2&#xa0;: %3.
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the controller at %1 has the MAC address %2, the backup&apos;s has %3: give --replacement to restore onto a replacement.</source>
+        <translation>le contrôleur à %1 a l&apos;adresse MAC %2, celui de la sauvegarde %3&#xa0;: indiquez --replacement pour restaurer sur un remplaçant.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the controller&apos;s static address is %1, the backup&apos;s is %2: give --keep-address or --take-address.</source>
+        <translation>l&apos;adresse statique du contrôleur est %1, celle de la sauvegarde %2&#xa0;: indiquez --keep-address ou --take-address.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation>Restaurer la sauvegarde de %1 (adresse MAC %2) sur le remplaçant %3 (adresse MAC %4)&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation>Restaurer la sauvegarde de %1 sur %2 à %3&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation>La sauvegarde provient d&apos;un micrologiciel plus récent (pile %1, application %2) que celui du contrôleur (pile %3, application %4). Restaurer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no terminal to ask on: give --yes to restore without a question.</source>
+        <translation>aucun terminal où demander&#xa0;: indiquez --yes pour restaurer sans question.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing was restored.</source>
+        <translation>rien n&apos;a été restauré.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>  sent: %1
+</source>
+        <translation>  envoyé&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  read back: %1 is &quot;%2&quot;, not &quot;%3&quot;
+</source>
+        <translation>  relu&#xa0;: %1 vaut «&#xa0;%2&#xa0;», pas «&#xa0;%3&#xa0;»
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Restore a backup onto its controller or onto a replacement.</source>
+        <translation>Restaurer une sauvegarde sur son contrôleur ou sur un remplaçant.</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1317,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+100"/>
+        <location filename="../src/device/controllerwindow.h" line="+107"/>
         <source>Talking to the controller</source>
         <translation>Communication avec le contrôleur</translation>
     </message>
@@ -1366,7 +1545,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -1380,12 +1559,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
-        <location line="+160"/>
+        <location line="+211"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-603"/>
+        <location line="-654"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
@@ -1403,12 +1582,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+11"/>
-        <location line="+543"/>
+        <location line="+594"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-587"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
@@ -1421,7 +1600,8 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+37"/>
         <location line="+48"/>
         <location line="+107"/>
-        <location line="+115"/>
+        <location line="+76"/>
+        <location line="+90"/>
         <location line="+20"/>
         <location line="+17"/>
         <location line="+38"/>
@@ -1429,7 +1609,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-550"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1450,7 +1630,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Le site a été modifié ou supprimé entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+301"/>
+        <source>No controller with the MAC address %1 is in the inventory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location line="+20"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
@@ -1726,6 +1911,24 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+4"/>
         <source>Remote Device Admin</source>
         <translation>Administration des appareils distants</translation>
+    </message>
+</context>
+<context>
+    <name>Restore</name>
+    <message>
+        <location filename="../src/fleet/restore.cpp" line="+165"/>
+        <source>restored and verified</source>
+        <translation>restauré et vérifié</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>failed</source>
+        <translation>échec</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not reachable</source>
+        <translation>injoignable</translation>
     </message>
 </context>
 <context>
@@ -2707,7 +2910,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+10"/>
         <source>&amp;Back Up</source>
-        <translation>&amp;Sauvegarder</translation>
+        <translation>Sau&amp;vegarder</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2731,6 +2934,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+17"/>
+        <source>Site &amp;Report…</source>
+        <translation>&amp;Rapport du site…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Audit &amp;Log…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2745,7 +2953,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+127"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -2830,7 +3038,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+86"/>
         <source>Check for Changes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2896,6 +3104,26 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+12"/>
         <source>The inventory could not be written to %1.</source>
         <translation>L&apos;inventaire n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>There is no site yet: a site is made when controllers are found.</source>
+        <translation>Il n&apos;y a pas encore de site&#xa0;: un site est créé quand des contrôleurs sont trouvés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Site Report</source>
+        <translation>Rapport du site</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 report</source>
+        <translation>Rapport %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -3118,7 +3346,22 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Lien par navigateur</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindowmessages.h" line="+17"/>
+        <location filename="../src/app/mainwindowmessages.h" line="+18"/>
+        <source>Waiting for %1 to take the last requests…</source>
+        <translation>Attente de la réception des dernières requêtes par %1…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Quit Now</source>
+        <translation>&amp;Quitter maintenant</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Last requests</source>
+        <translation>Dernières requêtes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Obrin Linker</source>
         <translation>Obrin Linker</translation>
     </message>

@@ -124,3 +124,30 @@ QCoro::Task<ControllerClient::Reply> ControllerClient::direct(QString relayStrin
 {
     co_return co_await request(DirectRelay::requestUrl(m_session, relayString), std::move(step));
 }
+
+QCoro::Task<> ControllerClient::switchRelaysOff(DirectRelay::RelayFlags on, std::function<void(const Reply &)> failed)
+{
+    const auto takeStates = [&on](const Reply &reply) {
+        const DirectRelay::Display display = DirectRelay::statusUpdate(reply.body().toLower());
+        if (!display.busy && display.showsStates)
+            on = display.on;
+    };
+    DirectRelay::ClosingSequence sequence;
+    for (int relay = sequence.next(on); relay >= 0; relay = sequence.next(on)) {
+        on[std::size_t(relay)] = false;
+        m_fetch.setTimeout(DirectRelay::updateTimeout);
+        const Reply switched = co_await direct(DirectRelay::switchString(on));
+        if (switched.ok()) {
+            takeStates(switched);
+            m_fetch.setTimeout(DirectRelay::afterUpdateTimeout);
+        } else if (failed) {
+            failed(switched);
+        }
+        m_fetch.setTimeout(DirectRelay::statusTimeout);
+        const Reply status = co_await direct(DirectRelay::statusString());
+        if (status.ok())
+            takeStates(status);
+        else if (failed)
+            failed(status);
+    }
+}

@@ -6,6 +6,9 @@
 #include "common/languages.h"
 #include "inventory/frmAuditHistory.h"
 #include "inventory/frmDriftChanges.h"
+#include "config/configurationfile.h"
+#include "fleet/sitereport.h"
+#include "fleet/sitereportpdf.h"
 #include "inventory/inventoryexport.h"
 #include "inventory/inventorysession.h"
 #include "platform/filechooser.h"
@@ -16,6 +19,8 @@
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
 #include "state/modbrowserlink.h"
+#include "settings/settingsfile.h"
+#include "state/saveddevice.h"
 #include "ui_frmInventory.h"
 
 #include <QAbstractTableModel>
@@ -312,6 +317,7 @@ frmInventory::frmInventory(
         if (m_check)
             m_check->cancel();
     });
+    connect(ui->cmdSiteReport, &QPushButton::clicked, this, &frmInventory::siteReport);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     ui->prgCheck->hide();
     ui->cmdCancelCheck->hide();
@@ -604,6 +610,44 @@ bool frmInventory::exportTo(const QString &path)
         m_platform.prompt->message(
             tr("The inventory could not be written to %1.").arg(QDir::toNativeSeparators(path)),
             Prompt::Exclamation, windowTitle());
+        return false;
+    }
+    return true;
+}
+
+void frmInventory::siteReport()
+{
+    const std::optional<InventoryStore::Controller> row = selected();
+    const QString site = row ? row->site : m_session.site();
+    if (site.isEmpty()) {
+        m_platform.prompt->message(
+            tr("There is no site yet: a site is made when controllers are found."), Prompt::Exclamation, windowTitle());
+        return;
+    }
+    const QString path = m_platform.files->saveFile(tr("Site Report"),
+        QDir(m_platform.files->documentsFolder())
+            .filePath(ConfigurationFile::safeFileName(tr("%1 report").arg(site)) + QStringLiteral(".pdf")),
+        tr("PDF files (*.pdf)"));
+    if (!path.isEmpty())
+        writeSiteReport(site, path);
+}
+
+bool frmInventory::writeSiteReport(const QString &site, const QString &path)
+{
+    QSet<qint64> answering;
+    for (const InventoryStore::Controller &c : m_session.store().controllers(site)) {
+        if (m_session.answered(c.id))
+            answering.insert(c.id);
+    }
+    SavedDeviceTable saved;
+    if (m_platform.paths)
+        loadSettings(m_platform.paths->dataDir(), saved);
+    QString message;
+    const std::optional<SiteReport> report
+        = SiteReport::build(m_session.store(), site, answering, saved, m_platform.clock->now(), &message);
+    if (!report
+        || !SiteReportPdf::write(*report, path, SiteReportPdf::pageSizeFor(QLocale::system()), &message)) {
+        m_platform.prompt->message(message, Prompt::Exclamation, windowTitle());
         return false;
     }
     return true;

@@ -37,6 +37,9 @@ struct modbrowserlink;
 // Escape) ends it, and closing the window ends it too. Audit Log… shows the
 // audit log.
 //
+// Site Report… writes the report of the selected row's site (else the
+// current site) as a PDF file.
+//
 // Every edit goes through the store and the table is read again after it, so
 // what is shown is what is stored.
 //
@@ -92,6 +95,8 @@ public:
     // Writes the rows shown to path: JSON when it ends in ".json", else CSV.
     // A failure is told; false then.
     bool exportTo(const QString &path);
+    // Writes the site report of site to path. A failure is told; false then.
+    bool writeSiteReport(const QString &site, const QString &path);
     // The controllers of the rows shown, in their order.
     QList<InventoryStore::Controller> shownControllers() const;
     // The check under way, if any.
@@ -118,6 +123,7 @@ private:
     void configure();
     void backUp();
     void showHistory();
+    void siteReport();
     void updateButtons();
     // A failed store call: its reason, then the table as stored.
     void tellFailure();

@@ -66,6 +66,15 @@ const QList<QStringList> &migrations()
                            "result TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX audit_site ON audit (site, id)"),
         },
+        // 5: replacements. The record of a controller whose unit was
+        // replaced carries the new MAC from then on; this table keeps which
+        // MAC it had before, so that the old MAC still finds it.
+        {
+            QStringLiteral("CREATE TABLE replacements (id INTEGER PRIMARY KEY, "
+                           "controller_id INTEGER NOT NULL REFERENCES controllers(id) ON DELETE CASCADE, "
+                           "old_mac TEXT NOT NULL, new_mac TEXT NOT NULL, replaced_at TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX replacements_old_mac ON replacements (old_mac)"),
+        },
     };
     return steps;
 }
@@ -651,6 +660,57 @@ std::optional<InventoryStore::Controller> InventoryStore::controller(qint64 id)
     if (run(query, controllerColumns + QStringLiteral("WHERE c.id = ?"), { id }) && query.next())
         return controllerOf(query);
     return std::nullopt;
+}
+
+qint64 InventoryStore::recordReplacement(const QString &oldMac, const QString &newMac, const QDateTime &when)
+{
+    if (!begin())
+        return 0;
+    QSqlQuery query(m_db);
+    const auto failed = [&](const QString &reason) {
+        rollback();
+        fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+        return qint64(0);
+    };
+    if (!run(query, QStringLiteral("SELECT id FROM controllers WHERE mac = ?"), { oldMac }))
+        return failed(query.lastError().databaseText());
+    if (!query.next()) {
+        rollback();
+        fail(tr("No controller with the MAC address %1 is in the inventory.").arg(oldMac));
+        return 0;
+    }
+    const qint64 id = query.value(0).toLongLong();
+    // A record the new unit got of its own before (it was heard, or read) is
+    // replaced by the one it continues.
+    if (!run(query, QStringLiteral("DELETE FROM controllers WHERE mac = ? AND id <> ?"), { newMac, id }))
+        return failed(query.lastError().databaseText());
+    if (!run(query, QStringLiteral("UPDATE controllers SET mac = ? WHERE id = ?"), { newMac, id }))
+        return failed(query.lastError().databaseText());
+    if (!run(query,
+            QStringLiteral("INSERT INTO changes (controller_id, what, old_value, new_value, changed_at) "
+                           "VALUES (?, 'mac', ?, ?, ?)"),
+            { id, oldMac, newMac, timeText(when) }))
+        return failed(query.lastError().databaseText());
+    if (!run(query,
+            QStringLiteral("INSERT INTO replacements (controller_id, old_mac, new_mac, replaced_at) "
+                           "VALUES (?, ?, ?, ?)"),
+            { id, oldMac, newMac, timeText(when) }))
+        return failed(query.lastError().databaseText());
+    return commit() ? id : 0;
+}
+
+QStringList InventoryStore::replacedMacs(qint64 controllerId)
+{
+    QStringList out;
+    if (!m_open)
+        return out;
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT old_mac FROM replacements WHERE controller_id = ? ORDER BY id"),
+            { controllerId }))
+        return out;
+    while (query.next())
+        out << query.value(0).toString();
+    return out;
 }
 
 QList<InventoryStore::Change> InventoryStore::changes(qint64 controllerId)

@@ -55,7 +55,7 @@ class InventoryStore
 
 public:
     static QString fileName() { return QStringLiteral("inventory.sqlite"); }
-    static constexpr int currentSchemaVersion = 4;
+    static constexpr int currentSchemaVersion = 5;
     // The backups kept per controller, newest first.
     static constexpr int backupsKept = 20;
     static constexpr int defaultBusyTimeoutMs = 5000;
@@ -115,7 +115,7 @@ public:
 
     struct Change
     {
-        QString what; // name, address or port
+        QString what; // name, address, port or mac
         QString from;
         QString to;
         QDateTime when;
@@ -227,6 +227,16 @@ public:
     QList<Controller> controllers(const QString &site = QString());
     std::optional<Controller> controller(qint64 id);
     QList<Change> changes(qint64 controllerId);
+
+    // A replacement (schema 5): the unit with oldMac was replaced by the one
+    // with newMac, which took its configuration. The controller's record
+    // keeps its site, name, notes, history and backups and takes newMac; a
+    // change "mac" is added to its history, and a record the new unit had of
+    // its own is removed. Gives the controller's id, or 0 when no controller
+    // has oldMac (errorText() says so) or on failure.
+    qint64 recordReplacement(const QString &oldMac, const QString &newMac, const QDateTime &when);
+    // The MACs the controller had before its replacements, oldest first.
+    QStringList replacedMacs(qint64 controllerId);
     // Newest first.
     QList<Backup> backups(qint64 controllerId);
 

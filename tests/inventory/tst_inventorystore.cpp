@@ -162,6 +162,7 @@ private slots:
     void textStaysText();
     void migrations_data();
     void migrations();
+    void replacement_keepsHistoryAndNotes();
     void audit_data();
     void audit();
     void audit_failedWriteAddsNone();
@@ -465,6 +466,16 @@ void tst_InventoryStore::migrations_data()
                "VALUES (1, 'address', '198.18.0.10', '198.18.0.11', '2026-11-02T10:00:00Z')",
                "INSERT INTO backups (controller_id, taken_at, noted_at, digest, document) "
                "VALUES (1, '2026-11-02T10:00:00Z', '2026-11-02T10:00:00Z', 'x', 'old doc')" };
+    QTest::newRow("from version 4")
+        << 4
+        << QStringList { "INSERT INTO sites (id, name, notes) VALUES (1, 'Farm', 'gate 4711')",
+               "INSERT INTO controllers (site_id, name, type, address, port, mac, found, first_seen, last_seen) "
+               "VALUES (1, 'Garden', 'VD8', '198.18.0.11', 80, '00:04:A3:01:02:FF', 'probe', "
+               "'2026-11-01T10:00:00Z', '2026-11-02T10:00:00Z')",
+               "INSERT INTO changes (controller_id, what, old_value, new_value, changed_at) "
+               "VALUES (1, 'address', '198.18.0.10', '198.18.0.11', '2026-11-02T10:00:00Z')",
+               "INSERT INTO backups (controller_id, taken_at, noted_at, digest, document) "
+               "VALUES (1, '2026-11-02T10:00:00Z', '2026-11-02T10:00:00Z', 'x', 'old doc')" };
 }
 
 void tst_InventoryStore::migrations()
@@ -507,6 +518,51 @@ void tst_InventoryStore::migrations()
     QVERIFY2(store.addAuditEntries({ entry(QStringLiteral("Farm|Garden|drift|-|-|-|same")) }),
         qPrintable(store.errorText()));
     QCOMPARE(store.auditEntries().size(), 1);
+    // A replacement on the migrated file.
+    QCOMPARE(store.recordReplacement(QStringLiteral("00:04:A3:01:02:FF"), QStringLiteral("00:04:A3:01:02:01"),
+                 at(QStringLiteral("2026-11-04T10:00:00Z"))),
+        id);
+    QCOMPARE(store.replacedMacs(id), QStringList { "00:04:A3:01:02:FF" });
+}
+
+// The replacement continues the old unit's record: site, name, notes,
+// history and backups stay, the MAC becomes the new one, and a record the new
+// unit had of its own goes. An unknown old MAC changes nothing.
+void tst_InventoryStore::replacement_keepsHistoryAndNotes()
+{
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    const QString oldMac = QStringLiteral("00:04:A3:01:02:FF");
+    const QString newMac = QStringLiteral("00:04:A3:01:02:01");
+    const qint64 garden = store.recordBackup(QStringLiteral("Farm"),
+        sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|probe")), oldMac, "2.31", "3.40", "doc", "doc",
+        at(QStringLiteral("2026-11-02T10:00:00Z")));
+    QVERIFY(garden != 0);
+    QVERIFY(store.setNotes(garden, QStringLiteral("by the gate"), store.controller(garden)->version));
+    const qint64 spare = store.recordConfiguration(QStringLiteral("Depot"),
+        sighting(QStringLiteral("Spare|VD8|198.18.0.12|80|probe")), newMac, "2.31", "3.40",
+        at(QStringLiteral("2026-11-03T10:00:00Z")));
+    QVERIFY(spare != 0 && spare != garden);
+
+    QCOMPARE(store.recordReplacement(QStringLiteral("00:04:A3:09:09:09"), newMac, at("2026-11-04T10:00:00Z")), 0);
+    QVERIFY(store.errorText().contains(QLatin1String("00:04:A3:09:09:09")));
+    QCOMPARE(store.controllers().size(), 2);
+
+    QCOMPARE(store.recordReplacement(oldMac, newMac, at("2026-11-04T10:00:00Z")), garden);
+    const QList<InventoryStore::Controller> left = store.controllers();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left.first().id, garden);
+    QCOMPARE(left.first().site, QStringLiteral("Farm"));
+    QCOMPARE(left.first().name, QStringLiteral("Garden"));
+    QCOMPARE(left.first().mac, newMac);
+    QCOMPARE(left.first().notes, QStringLiteral("by the gate"));
+    QCOMPARE(store.backups(garden).size(), 1);
+    const QList<InventoryStore::Change> history = store.changes(garden);
+    QVERIFY(!history.isEmpty());
+    QCOMPARE(history.last().what, QStringLiteral("mac"));
+    QCOMPARE(history.last().from, oldMac);
+    QCOMPARE(history.last().to, newMac);
+    QCOMPARE(store.replacedMacs(garden), QStringList { oldMac });
 }
 
 void tst_InventoryStore::audit_data()

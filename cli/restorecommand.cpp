@@ -1,0 +1,262 @@
+#include "clicommand.h"
+
+#include "common/dottedquad.h"
+#include "config/configurationfile.h"
+#include "device/controllerclient.h"
+#include "fleet/restore.h"
+#include "inventory/inventorystore.h"
+#include "platform/qthttpfetch.h"
+#include "settings/programsettings.h"
+#include "settings/settingsfile.h"
+#include "state/devicesession.h"
+#include "state/saveddevice.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <QCoro/QCoroTask>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace Cli {
+
+namespace {
+
+    // Restoring is refused, or the controller did not end as the backup.
+    constexpr int Failed = SomeFailed;
+
+    int refuse(const QString &message)
+    {
+        writeError(QStringLiteral("verdaline: ") + message + QLatin1Char('\n'));
+        return UsageError;
+    }
+
+    // The answer to a question on the terminal: yes only for "y" or "yes".
+    bool confirmed(const QString &question)
+    {
+        writeError(question + QStringLiteral(" [y/N] "));
+        QTextStream in(stdin);
+        const QString answer = in.readLine().trimmed().toLower();
+        return answer == QLatin1String("y") || answer == QLatin1String("yes")
+            || answer == Texts::tr("y") || answer == Texts::tr("yes");
+    }
+
+    QString previewText(const QList<Restore::Field> &fields)
+    {
+        qsizetype keyWidth = QStringLiteral("field").size();
+        qsizetype liveWidth = QStringLiteral("live").size();
+        for (const Restore::Field &f : fields) {
+            keyWidth = std::max(keyWidth, f.key.size());
+            liveWidth = std::max(liveWidth, f.live.size());
+        }
+        QString out = QStringLiteral("  ") + QStringLiteral("field").leftJustified(keyWidth + 2)
+            + QStringLiteral("live").leftJustified(liveWidth + 2) + QStringLiteral("backup\n");
+        for (const Restore::Field &f : fields)
+            out += (f.differs ? QStringLiteral("* ") : QStringLiteral("  ")) + f.key.leftJustified(keyWidth + 2)
+                + f.live.leftJustified(liveWidth + 2) + f.backup + QLatin1Char('\n');
+        return out;
+    }
+
+    // One audit entry per written field, and the replacement, when there is
+    // an inventory to keep them in. A failure is told and changes nothing
+    // else.
+    void audit(const ConfigurationFile &file, const DeviceSession &session, const ConfigSnapshot &live,
+        const QList<Restore::Field> &fields, const Restore::Result &result)
+    {
+        const QString path = dataFolder() + QLatin1Char('/') + InventoryStore::fileName();
+        if (!QFileInfo::exists(path))
+            return;
+        InventoryStore store(path);
+        if (store.open() != InventoryStore::OpenResult::Opened)
+            return;
+        QString site;
+        for (const InventoryStore::Controller &c : store.controllers()) {
+            if (Restore::sameController(c.mac, live.macText) || Restore::sameController(c.mac, file.configuration.macText))
+                site = c.site;
+        }
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QList<InventoryStore::AuditEntry> entries;
+        for (const Restore::Field &f : fields) {
+            if (!Restore::writtenKeys().contains(f.key))
+                continue;
+            InventoryStore::AuditEntry e;
+            e.time = now;
+            e.user = InventoryStore::localUser();
+            e.workstation = InventoryStore::localWorkstation();
+            e.site = site;
+            e.name = live.name;
+            e.mac = live.macText;
+            e.address = session.deviceIp;
+            e.port = session.devicePort;
+            e.action = InventoryStore::actionRestore();
+            e.field = f.key;
+            e.oldValue = f.live;
+            e.newValue = f.backup;
+            // A field read back with another value failed; the others share
+            // the restore's outcome.
+            e.result = Restore::outcomeText(
+                result.mismatched.contains(f.key) ? Restore::Outcome::Failed : result.outcome);
+            entries << e;
+        }
+        if (!store.addAuditEntries(entries))
+            writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n'));
+        // A replacement that took the configuration continues the old unit's
+        // record in the inventory, when the inventory knows the old unit.
+        const QString oldMac = file.configuration.macText;
+        if (result.outcome != Restore::Outcome::NotReachable && !Restore::sameController(live.macText, oldMac)) {
+            bool known = false;
+            for (const InventoryStore::Controller &c : store.controllers())
+                known = known || c.mac == oldMac;
+            if (known && store.recordReplacement(oldMac, live.macText, now) == 0)
+                writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n'));
+        }
+    }
+
+    int runRestore(const QStringList &arguments)
+    {
+        QCommandLineParser parser;
+        parser.setApplicationDescription(Texts::tr(
+            "Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the\n"
+            "controller, prints each field with its live value and the backup's (* where they differ),\n"
+            "asks, then sends the changes the configuration window's update would send, restarts the\n"
+            "controller and reads every field back. The MAC address is never written. The password is\n"
+            "the one saved in Verdaline Admin for the backup's controller, else the default password.\n\n"
+            "Exit status: 0 when every field was restored and verified, 3 when the restore failed or the\n"
+            "controller was not reachable, 1 on a usage error or a refusal (nothing was sent then)."));
+        addHelpOption(parser);
+        const QCommandLineOption to(QStringLiteral("to"),
+            Texts::tr("The controller to restore onto, at ADDRESS (port 80 unless given)."),
+            QStringLiteral("ADDRESS[:PORT]"));
+        const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+            Texts::tr("Read the controller and print the preview; send nothing after the read."));
+        const QCommandLineOption yes(QStringLiteral("yes"), Texts::tr("Do not ask: restore."));
+        const QCommandLineOption replacement(QStringLiteral("replacement"),
+            Texts::tr("The controller replaces the backup's: restore although its MAC address differs."));
+        const QCommandLineOption keepAddress(QStringLiteral("keep-address"),
+            Texts::tr("Keep the controller's static address where it differs from the backup's."));
+        const QCommandLineOption takeAddress(QStringLiteral("take-address"),
+            Texts::tr("Give the controller the backup's static address, and find it there after the restart."));
+        parser.addOptions({ to, dryRun, yes, replacement, keepAddress, takeAddress });
+        parser.addPositionalArgument(QStringLiteral("FILE"), Texts::tr("The backup: a configuration file."));
+
+        const QString command = arguments.value(0);
+        if (const int status = parseArguments(parser, arguments); status != GoOn)
+            return status;
+        const QStringList files = parser.positionalArguments();
+        if (files.isEmpty())
+            return usageError(Texts::tr("no FILE given."), helpText(parser, command));
+        if (files.size() > 1)
+            return usageError(Texts::tr("unexpected argument \"%1\".").arg(files.at(1)), helpText(parser, command));
+        if (!parser.isSet(to))
+            return usageError(Texts::tr("--to ADDRESS[:PORT] is required."), helpText(parser, command));
+        if (parser.isSet(keepAddress) && parser.isSet(takeAddress))
+            return usageError(
+                Texts::tr("give --keep-address or --take-address, not both."), helpText(parser, command));
+        const QString target = parser.value(to);
+        const QString host = target.section(QLatin1Char(':'), 0, 0);
+        const QString portText = target.contains(QLatin1Char(':')) ? target.section(QLatin1Char(':'), 1) : QStringLiteral("80");
+        bool portOk = false;
+        const int port = portText.toInt(&portOk);
+        if (!DottedQuad::read(host) || !portOk || port < 1 || port > 65535)
+            return usageError(Texts::tr("--to takes ADDRESS[:PORT], not \"%1\".").arg(target), helpText(parser, command));
+
+        ConfigurationFile file;
+        QString message;
+        if (!ConfigurationFile::read(files.first(), &file, &message))
+            return refuse(message);
+
+        // The controller as it is now.
+        const QString dataDir = dataFolder();
+        SavedDeviceTable saved;
+        loadSettings(dataDir, saved);
+        DeviceSession session;
+        session.deviceIp = host;
+        session.devicePort = port;
+        session.deviceName = file.controller.name;
+        session.deviceType = file.controller.type;
+        const int position = findSettingsIndex(saved, session);
+        session.password = position > 0 && !saved.at(position).savedPassword.isEmpty()
+            ? saved.at(position).savedPassword
+            : readDefaultPassword(dataDir);
+        QtHttpFetch fetch(ControllerClient::restartTimeout);
+        ControllerClient client(fetch, session);
+        const ControllerClient::ConfigurationRead read = QCoro::waitFor(client.readConfiguration());
+        if (read.login.answered())
+            QCoro::waitFor(client.logOut());
+        if (!read.login.accepted()) {
+            writeError(read.login.answered()
+                    ? Texts::tr("verdaline: %1:%2 refused the password.\n").arg(host).arg(port)
+                    : Texts::tr("verdaline: %1:%2: %3.\n")
+                          .arg(host)
+                          .arg(port)
+                          .arg(Restore::outcomeText(Restore::Outcome::NotReachable)));
+            return Failed;
+        }
+        const ConfigSnapshot live = read.configuration;
+        const ConfigSnapshot &backup = file.configuration;
+
+        // The refusals, before anything is asked or sent.
+        const bool replacing = !Restore::sameController(live.macText, backup.macText);
+        if (replacing && !parser.isSet(replacement))
+            return refuse(Texts::tr("the controller at %1 has the MAC address %2, the backup's has %3: "
+                                    "give --replacement to restore onto a replacement.")
+                              .arg(host, live.macText, backup.macText));
+        const bool addressChoice = Restore::addressesDiffer(live, backup);
+        if (addressChoice && !parser.isSet(keepAddress) && !parser.isSet(takeAddress))
+            return refuse(Texts::tr("the controller's static address is %1, the backup's is %2: "
+                                    "give --keep-address or --take-address.")
+                              .arg(Restore::valueText(QStringLiteral("staticAddress"), live),
+                                  Restore::valueText(QStringLiteral("staticAddress"), backup)));
+        const Restore::Address address = parser.isSet(takeAddress) ? Restore::Address::Take : Restore::Address::Keep;
+        const QList<Restore::Field> fields = Restore::preview(live, backup, address);
+        writeOut(previewText(fields).toUtf8());
+        if (parser.isSet(dryRun))
+            return Ran;
+
+        QStringList questions;
+        if (replacing)
+            questions << Texts::tr("Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?")
+                             .arg(file.displayName(), backup.macText, live.name, live.macText);
+        else
+            questions << Texts::tr("Restore the backup of %1 onto %2 at %3?").arg(file.displayName(), live.name, host);
+        if (Restore::newerFirmware(live, backup))
+            questions << Texts::tr("The backup comes from newer firmware (stack %1, application %2) than the "
+                                   "controller's (stack %3, application %4). Restore anyway?")
+                             .arg(backup.stackVersion, backup.applicationVersion, live.stackVersion,
+                                 live.applicationVersion);
+        if (!parser.isSet(yes)) {
+            if (!isatty(fileno(stdin)))
+                return refuse(Texts::tr("no terminal to ask on: give --yes to restore without a question."));
+            for (const QString &question : questions) {
+                if (!confirmed(question))
+                    return refuse(Texts::tr("nothing was restored."));
+            }
+        }
+
+        const ConfigSnapshot wanted = Restore::target(live, backup, address);
+        DeviceSession restoring = session;
+        const Restore::Result result = QCoro::waitFor(Restore::run(fetch, restoring, live, wanted));
+        audit(file, session, live, fields, result);
+        QString report = QStringLiteral("%1:%2: %3\n").arg(result.address).arg(result.port).arg(Restore::outcomeText(result.outcome));
+        if (result.outcome != Restore::Outcome::Verified) {
+            for (const QString &sent : result.sent)
+                report += Texts::tr("  sent: %1\n").arg(sent);
+            for (const QString &key : result.mismatched)
+                report += Texts::tr("  read back: %1 is \"%2\", not \"%3\"\n")
+                              .arg(key, Restore::valueText(key, result.readBack), Restore::valueText(key, wanted));
+        }
+        writeOut(report.toUtf8());
+        return result.outcome == Restore::Outcome::Verified ? Ran : Failed;
+    }
+
+} // namespace
+
+Command restoreCommand()
+{
+    return { QStringLiteral("restore"),
+        Texts::tr("Restore a backup onto its controller or onto a replacement."), runRestore };
+}
+
+} // namespace Cli
