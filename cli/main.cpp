@@ -19,10 +19,12 @@ Command backupCommand();
 Command inventoryCommand();
 Command reportCommand();
 Command restoreCommand();
+Command auditCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(), restoreCommand() };
+    static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
+        restoreCommand(), auditCommand() };
     return table;
 }
 

@@ -81,16 +81,17 @@ Aufruffehler, 2, wenn UDP-Port 8088 belegt ist oder in den Ordner nicht geschrie
         <translation>kein FOLDER angegeben.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../cli/auditcommand.cpp" line="+38"/>
+        <location filename="../cli/backupcommand.cpp" line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+140"/>
+        <location filename="../cli/restorecommand.cpp" line="+151"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../cli/backupcommand.cpp" line="+5"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs nimmt eine Zahl von 1 bis 32, nicht „%1“.</translation>
     </message>
@@ -193,18 +194,45 @@ gelesen werden kann.</translation>
         <translation>Ausgabe als Text (ausgerichtete Spalten, der Standard), csv (RFC 4180, Kopfzeile site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
+        <location filename="../cli/auditcommand.cpp" line="-21"/>
+        <source>Prints the audit log of the inventory, oldest first: every profile applied, password rotated,
+check for changes and restore, one entry per controller and field, with when, who, from which
+workstation, the old and the new value and the result. Passwords show as ********. Nothing
+is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Only the entries of the site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format nimmt text, csv oder json, nicht „%1“.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site nimmt den Namen eines Standorts.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Die Steuergeräte ausgeben, die Verdaline Admin kennt, nach Standort.</translation>
     </message>
@@ -214,7 +242,7 @@ gelesen werden kann.</translation>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+35"/>
+        <location filename="../cli/main.cpp" line="+37"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -276,10 +304,10 @@ does here. No display is needed.
 
 Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
 2 when the file cannot be written, 5 when the inventory cannot be read.</source>
-        <translation>Schreibt den Standortbericht in FILE.pdf: Name, Notizen und Zahlen des Standorts, eine Tabelle
-seiner Steuergeräte und zu jedem seine Konfiguration aus der letzten Sicherung und seine
-Relaisnamen. Es wird nichts gesendet: ein Steuergerät antwortet nur, wenn es in diesem Lauf
-gehört wurde, hier also keines. Es ist keine Anzeige nötig.
+        <translation>Schreibt den Bericht des Standorts in FILE.pdf: Name, Notizen und Zahlen des Standorts, eine Tabelle
+seiner Steuergeräte und zu jedem seine Konfiguration aus der letzten Sicherung und seine Relaisnamen.
+Es wird nichts gesendet: Ein Steuergerät gilt nur dann als antwortend, wenn es in diesem Lauf gehört
+wurde, hier also keines. Es wird keine Anzeige benötigt.
 
 Exit-Status: 0, wenn er geschrieben wurde, 1 bei einem Aufruffehler oder einem Standort, den der
 Bestand nicht kennt, 2, wenn die Datei nicht geschrieben werden kann, 5, wenn der Bestand nicht
@@ -304,14 +332,14 @@ gelesen werden kann.</translation>
         <location line="+9"/>
         <source>verdaline: the inventory holds no site yet.
 </source>
-        <translation>verdaline: der Bestand enthält noch keinen Standort.
+        <translation>verdaline: Der Bestand enthält noch keinen Standort.
 </translation>
     </message>
     <message>
         <location line="+10"/>
         <source>verdaline: no site was used yet: give --site NAME.
 </source>
-        <translation>verdaline: es wurde noch kein Standort verwendet: geben Sie --site NAME an.
+        <translation>verdaline: Es wurde noch kein Standort verwendet: Geben Sie --site NAME an.
 </translation>
     </message>
     <message>
@@ -320,7 +348,7 @@ gelesen werden kann.</translation>
         <translation>Den Bericht eines Standorts zur Übergabe als PDF-Datei schreiben.</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="-97"/>
+        <location filename="../cli/restorecommand.cpp" line="-108"/>
         <source>y</source>
         <translation>j</translation>
     </message>
@@ -330,7 +358,7 @@ gelesen werden kann.</translation>
         <translation>ja</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+77"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
@@ -1070,6 +1098,42 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <location filename="../src/fleet/drift.cpp" line="+112"/>
+        <source>Same as backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since backup (1 value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changed since backup (%1 values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriftCheck</name>
+    <message>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <source>Cancelled before this controller was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <location filename="../src/platform/httpoutcome.h" line="+40"/>
@@ -1145,7 +1209,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1159,12 +1223,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
-        <location line="+160"/>
+        <location line="+211"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-603"/>
+        <location line="-654"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
@@ -1182,12 +1246,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
     <message>
         <location line="+11"/>
-        <location line="+543"/>
+        <location line="+594"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-587"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
@@ -1200,7 +1264,8 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+37"/>
         <location line="+48"/>
         <location line="+107"/>
-        <location line="+115"/>
+        <location line="+76"/>
+        <location line="+90"/>
         <location line="+20"/>
         <location line="+17"/>
         <location line="+38"/>
@@ -1208,7 +1273,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-550"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1229,7 +1294,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Der Standort wurde inzwischen geändert oder entfernt; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+301"/>
+        <source>No controller with the MAC address %1 is in the inventory.</source>
+        <translation>Im Bestand ist kein Steuergerät mit der MAC-Adresse %1.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location line="+20"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
@@ -1364,77 +1434,77 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location filename="../src/fleet/profile.cpp" line="-67"/>
         <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>„deviceName“ kann nicht Teil eines Profils sein: Jedes Steuergerät braucht einen eigenen Namen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
-        <translation type="unfinished"></translation>
+        <translation>„staticAddress“ kann nicht Teil eines Profils sein: Jedes Steuergerät braucht eine eigene Adresse, und eine falsche nimmt es vom Netz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
-        <translation type="unfinished"></translation>
+        <translation>„httpPort“ kann nicht Teil eines Profils sein: Ein Port, den das Programm nicht erwartet, bringt das Steuergerät außer Reichweite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
-        <translation type="unfinished"></translation>
+        <translation>„dhcp“ kann nicht Teil eines Profils sein: Es ein- oder auszuschalten kann das Steuergerät vom Netz nehmen</translation>
     </message>
     <message>
         <location line="+227"/>
         <source>the file is empty</source>
-        <translation type="unfinished">die Datei ist leer</translation>
+        <translation>die Datei ist leer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file ends too early; it was cut short</source>
-        <translation type="unfinished">die Datei endet zu früh; sie wurde abgeschnitten</translation>
+        <translation>die Datei endet zu früh; sie wurde abgeschnitten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not JSON (%1)</source>
-        <translation type="unfinished">sie ist kein JSON (%1)</translation>
+        <translation>sie ist kein JSON (%1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is not a Verdaline profile</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein Verdaline-Profil</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it has no valid version number</source>
-        <translation type="unfinished">sie hat keine gültige Versionsnummer</translation>
+        <translation>sie hat keine gültige Versionsnummer</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie wurde von einem neueren Programm gespeichert (Profilversion %1; dieses Programm liest Version %2)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a setting a profile can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Einstellung, die ein Profil enthalten kann</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it holds no setting</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine Einstellung</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ kann nicht geladen werden: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>it is too large for a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist zu groß für ein Profil</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The profile &quot;%1&quot; could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil „%1“ konnte nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +2014,114 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
 </context>
 <context>
+    <name>frmAuditHistory</name>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Export…</source>
+        <translation type="unfinished">&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Site</source>
+        <translation type="unfinished">Standort</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Spalten</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmBackupAll</name>
     <message>
         <location filename="../src/config/frmBackupAll.ui" line="+14"/>
@@ -2001,6 +2179,79 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+35"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupHistory</name>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <source>Backup History</source>
+        <translation>Sicherungsverlauf</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Sicherungen, neueste zuerst:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Save to File…</source>
+        <translation>In &amp;Datei speichern…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into Configuration</source>
+        <translation>In die Konfiguration &amp;laden</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.cpp" line="+48"/>
+        <source>Controller: %1</source>
+        <translation>Steuergerät: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last found unchanged</source>
+        <translation>Zuletzt unverändert gefunden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save Backup to File</source>
+        <translation>Sicherung in Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Konfigurationsdateien (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The backup could not be saved to %1: %2</source>
+        <translation>Die Sicherung konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2127,6 +2378,49 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
 </context>
 <context>
+    <name>frmDriftChanges</name>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <source>Changes Since Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changed values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Spalten</translation>
+    </message>
+</context>
+<context>
     <name>frmFindByAddress</name>
     <message>
         <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
@@ -2244,6 +2538,51 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+27"/>
+        <source>Chec&amp;k for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Differences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Configure</source>
+        <translation>&amp;Konfigurieren</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Back Up</source>
+        <translation>Si&amp;chern</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;History…</source>
+        <translation>Ver&amp;lauf…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>&amp;Notizen bearbeiten…</translation>
     </message>
@@ -2259,6 +2598,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+17"/>
+        <source>Audit &amp;Log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Site &amp;Report…</source>
         <translation>Standort&amp;bericht…</translation>
     </message>
@@ -2273,7 +2617,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+115"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
         <source>Site</source>
         <translation>Standort</translation>
     </message>
@@ -2319,6 +2663,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+2"/>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -2328,7 +2677,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>All controllers</source>
         <translation>Alle Steuergeräte</translation>
     </message>
@@ -2353,7 +2702,35 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+86"/>
+        <source>Check for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare %1 with the backup of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Checking %n controller(s) for changes…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Edit Notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
@@ -2610,7 +2987,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+2"/>
         <source>Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Standorte</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2784,27 +3161,27 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     <message>
         <location line="+6"/>
         <source>New Site…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Standort…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort aktualisieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Standort</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Name of the new site:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name des neuen Standorts:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asking every controller of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Steuergeräte von %1 werden abgefragt…</translation>
     </message>
     <message>
         <location line="+8"/>

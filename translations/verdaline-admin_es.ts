@@ -81,16 +81,17 @@ error de uso, 2 cuando el puerto UDP 8088 está ocupado o no se puede escribir e
         <translation>no se indicó FOLDER.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../cli/auditcommand.cpp" line="+38"/>
+        <location filename="../cli/backupcommand.cpp" line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+140"/>
+        <location filename="../cli/restorecommand.cpp" line="+151"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../cli/backupcommand.cpp" line="+5"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs admite un número de 1 a 32, no &quot;%1&quot;.</translation>
     </message>
@@ -191,18 +192,45 @@ Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se pu
         <translation>Formato de salida: text (columnas alineadas, por omisión), csv (RFC 4180, cabecera site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) o json (una matriz de objetos con esas claves, null donde se desconoce un valor).</translation>
     </message>
     <message>
+        <location filename="../cli/auditcommand.cpp" line="-21"/>
+        <source>Prints the audit log of the inventory, oldest first: every profile applied, password rotated,
+check for changes and restore, one entry per controller and field, with when, who, from which
+workstation, the old and the new value and the result. Passwords show as ********. Nothing
+is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Only the entries of the site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format admite text, csv o json, no &quot;%1&quot;.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site admite el nombre de un sitio.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Mostrar los controladores que Verdaline Admin recuerda, por sitio.</translation>
     </message>
@@ -212,7 +240,7 @@ Estado de salida: 0 cuando se mostró, 1 ante un error de uso, 5 cuando no se pu
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+35"/>
+        <location filename="../cli/main.cpp" line="+37"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -274,10 +302,10 @@ does here. No display is needed.
 
 Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
 2 when the file cannot be written, 5 when the inventory cannot be read.</source>
-        <translation>Escribe el informe del sitio en FILE.pdf: el nombre, las notas y los recuentos del sitio, una tabla
-de sus controladores y, para cada uno, su configuración de la última copia de seguridad y los
-nombres de sus relés. No se envía nada: un controlador solo responde si se oyó durante esta
-ejecución, así que aquí ninguno. No hace falta pantalla.
+        <translation>Escribe el informe del sitio en FILE.pdf: el nombre, las notas y los recuentos del sitio, una tabla de
+sus controladores y, para cada uno, su configuración de la última copia de seguridad y los nombres
+de sus relés. No se envía nada: un controlador cuenta como que responde solo si se oyó durante esta
+ejecución, así que aquí ninguno. No se necesita pantalla.
 
 Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el inventario no conoce,
 2 si no se puede escribir el archivo, 5 si no se puede leer el inventario.</translation>
@@ -317,7 +345,7 @@ Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el in
         <translation>Escribir el informe de un sitio para entregar, como archivo PDF.</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="-97"/>
+        <location filename="../cli/restorecommand.cpp" line="-108"/>
         <source>y</source>
         <translation>s</translation>
     </message>
@@ -327,7 +355,7 @@ Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el in
         <translation>sí</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+77"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
@@ -1065,6 +1093,42 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <location filename="../src/fleet/drift.cpp" line="+112"/>
+        <source>Same as backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since backup (1 value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changed since backup (%1 values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriftCheck</name>
+    <message>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <source>Cancelled before this controller was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <location filename="../src/platform/httpoutcome.h" line="+40"/>
@@ -1140,7 +1204,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
@@ -1154,12 +1218,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
-        <location line="+160"/>
+        <location line="+211"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-603"/>
+        <location line="-654"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
@@ -1177,12 +1241,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+11"/>
-        <location line="+543"/>
+        <location line="+594"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-587"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
@@ -1195,7 +1259,8 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+37"/>
         <location line="+48"/>
         <location line="+107"/>
-        <location line="+115"/>
+        <location line="+76"/>
+        <location line="+90"/>
         <location line="+20"/>
         <location line="+17"/>
         <location line="+38"/>
@@ -1203,7 +1268,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-550"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1224,7 +1289,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Entretanto el sitio se modificó o se eliminó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+301"/>
+        <source>No controller with the MAC address %1 is in the inventory.</source>
+        <translation>No hay ningún controlador con la dirección MAC %1 en el inventario.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location line="+20"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
@@ -1359,77 +1429,77 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location filename="../src/fleet/profile.cpp" line="-67"/>
         <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;deviceName&quot; no puede formar parte de un perfil: cada controlador necesita un nombre propio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;staticAddress&quot; no puede formar parte de un perfil: cada controlador necesita una dirección propia, y una incorrecta lo saca de la red</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;httpPort&quot; no puede formar parte de un perfil: un puerto que el programa no espera deja el controlador fuera de su alcance</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;dhcp&quot; no puede formar parte de un perfil: activarlo o desactivarlo puede sacar el controlador de la red</translation>
     </message>
     <message>
         <location line="+227"/>
         <source>the file is empty</source>
-        <translation type="unfinished">el archivo está vacío</translation>
+        <translation>el archivo está vacío</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file ends too early; it was cut short</source>
-        <translation type="unfinished">el archivo termina antes de tiempo; quedó cortado</translation>
+        <translation>el archivo termina antes de tiempo; está cortado</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not JSON (%1)</source>
-        <translation type="unfinished">no es JSON (%1)</translation>
+        <translation>no es JSON (%1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is not a Verdaline profile</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un perfil de Verdaline</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it has no valid version number</source>
-        <translation type="unfinished">no tiene un número de versión válido</translation>
+        <translation>no tiene un número de versión válido</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>lo guardó un programa más reciente (versión de perfil %1; este programa lee la versión %2)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a setting a profile can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un ajuste que pueda contener un perfil</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it holds no setting</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún ajuste</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el perfil &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>it is too large for a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>es demasiado grande para un perfil</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The profile &quot;%1&quot; could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el perfil &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1769,7 +1839,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+20"/>
         <source>the PDF could not be started</source>
-        <translation>no se pudo empezar el PDF</translation>
+        <translation>no se pudo iniciar el PDF</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1939,6 +2009,114 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
 </context>
 <context>
+    <name>frmAuditHistory</name>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Export…</source>
+        <translation type="unfinished">E&amp;xportar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Site</source>
+        <translation type="unfinished">Sitio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation type="unfinished">Dirección</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Columnas</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmBackupAll</name>
     <message>
         <location filename="../src/config/frmBackupAll.ui" line="+14"/>
@@ -1996,6 +2174,79 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+35"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupHistory</name>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <source>Backup History</source>
+        <translation>Historial de copias de seguridad</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Copias de seguridad, la más reciente primero:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Save to File…</source>
+        <translation>&amp;Guardar en archivo…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into Configuration</source>
+        <translation>Ca&amp;rgar en la configuración</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.cpp" line="+48"/>
+        <source>Controller: %1</source>
+        <translation>Controlador: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken</source>
+        <translation>Realizada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last found unchanged</source>
+        <translation>Última vez sin cambios</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save Backup to File</source>
+        <translation>Guardar la copia de seguridad en un archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Archivos de configuración (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The backup could not be saved to %1: %2</source>
+        <translation>No se pudo guardar la copia de seguridad en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2122,6 +2373,49 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
 </context>
 <context>
+    <name>frmDriftChanges</name>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <source>Changes Since Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changed values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Columnas</translation>
+    </message>
+</context>
+<context>
     <name>frmFindByAddress</name>
     <message>
         <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
@@ -2239,6 +2533,51 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+27"/>
+        <source>Chec&amp;k for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Differences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Back Up</source>
+        <translation>Copia de se&amp;guridad</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Historial…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>Editar &amp;notas…</translation>
     </message>
@@ -2254,6 +2593,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+17"/>
+        <source>Audit &amp;Log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Site &amp;Report…</source>
         <translation>&amp;Informe del sitio…</translation>
     </message>
@@ -2268,7 +2612,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+115"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -2314,6 +2658,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+2"/>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
@@ -2323,7 +2672,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>All controllers</source>
         <translation>Todos los controladores</translation>
     </message>
@@ -2348,7 +2697,35 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+86"/>
+        <source>Check for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare %1 with the backup of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Checking %n controller(s) for changes…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Edit Notes</source>
         <translation>Editar notas</translation>
     </message>
@@ -2605,7 +2982,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+2"/>
         <source>Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitios</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2779,27 +3156,27 @@ Después haga clic en Buscar para volver a buscar.</translation>
     <message>
         <location line="+6"/>
         <source>New Site…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo sitio…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar el sitio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo sitio</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Name of the new site:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre del sitio nuevo:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asking every controller of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultando todos los controladores de %1…</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -82,16 +82,17 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>aucun FOLDER indiqué.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../cli/auditcommand.cpp" line="+38"/>
+        <location filename="../cli/backupcommand.cpp" line="+3"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+140"/>
+        <location filename="../cli/restorecommand.cpp" line="+151"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../cli/backupcommand.cpp" line="+5"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs attend un nombre de 1 à 32, et non «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -194,18 +195,45 @@ ne peut pas être lu.</translation>
         <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
     <message>
+        <location filename="../cli/auditcommand.cpp" line="-21"/>
+        <source>Prints the audit log of the inventory, oldest first: every profile applied, password rotated,
+check for changes and restore, one entry per controller and field, with when, who, from which
+workstation, the old and the new value and the result. Passwords show as ********. Nothing
+is sent.
+
+Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Only the entries of the site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
+        <location line="+2"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
         <translation>--site attend le nom d&apos;un site.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
+        <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+27"/>
         <source>Print the controllers Verdaline Admin remembers, by site.</source>
         <translation>Afficher les contrôleurs dont Verdaline Admin se souvient, par site.</translation>
     </message>
@@ -215,7 +243,7 @@ ne peut pas être lu.</translation>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+35"/>
+        <location filename="../cli/main.cpp" line="+37"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -277,10 +305,10 @@ does here. No display is needed.
 
 Exit status: 0 when it was written, 1 on a usage error or a site the inventory does not know,
 2 when the file cannot be written, 5 when the inventory cannot be read.</source>
-        <translation>Écrit le rapport du site dans FILE.pdf&#xa0;: le nom, les notes et les comptes du site, un tableau
-de ses contrôleurs et, pour chacun, sa configuration de la dernière sauvegarde et les noms de
-ses relais. Rien n&apos;est envoyé&#xa0;: un contrôleur ne répond que s&apos;il a été entendu pendant cette
-exécution, donc aucun ici. Aucun écran n&apos;est nécessaire.
+        <translation>Écrit le rapport du site dans FILE.pdf&#xa0;: le nom, les notes et les totaux du site, un tableau de ses
+contrôleurs et, pour chacun, sa configuration de la dernière sauvegarde et les noms de ses relais.
+Rien n&apos;est envoyé&#xa0;: un contrôleur ne compte comme répondant que s&apos;il a été entendu pendant cette
+exécution, donc aucun ici. Aucun affichage n&apos;est nécessaire.
 
 Code de sortie&#xa0;: 0 s&apos;il a été écrit, 1 pour une erreur d&apos;utilisation ou un site que l&apos;inventaire ne
 connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire ne peut pas être lu.</translation>
@@ -317,10 +345,10 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
     <message>
         <location line="+24"/>
         <source>Write a site&apos;s report to hand over, as a PDF file.</source>
-        <translation>Écrire le rapport d&apos;un site à remettre, en fichier PDF.</translation>
+        <translation>Écrire le rapport d&apos;un site à remettre, sous forme de fichier PDF.</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="-97"/>
+        <location filename="../cli/restorecommand.cpp" line="-108"/>
         <source>y</source>
         <translation>o</translation>
     </message>
@@ -330,7 +358,7 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
         <translation>oui</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+77"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
@@ -1070,6 +1098,42 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
 </context>
 <context>
+    <name>Drift</name>
+    <message>
+        <location filename="../src/fleet/drift.cpp" line="+112"/>
+        <source>Same as backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changed since backup (1 value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changed since backup (%1 values)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DriftCheck</name>
+    <message>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <source>Cancelled before this controller was read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup cannot be read: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HttpFetch</name>
     <message>
         <location filename="../src/platform/httpoutcome.h" line="+40"/>
@@ -1145,7 +1209,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+168"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -1159,12 +1223,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+4"/>
         <location line="+10"/>
         <location line="+446"/>
-        <location line="+160"/>
+        <location line="+211"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-603"/>
+        <location line="-654"/>
         <location line="+4"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
@@ -1182,12 +1246,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+11"/>
-        <location line="+543"/>
+        <location line="+594"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-587"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
@@ -1200,7 +1264,8 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+37"/>
         <location line="+48"/>
         <location line="+107"/>
-        <location line="+115"/>
+        <location line="+76"/>
+        <location line="+90"/>
         <location line="+20"/>
         <location line="+17"/>
         <location line="+38"/>
@@ -1208,7 +1273,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-550"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1229,7 +1294,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Le site a été modifié ou supprimé entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+337"/>
+        <location line="+301"/>
+        <source>No controller with the MAC address %1 is in the inventory.</source>
+        <translation>Aucun contrôleur avec l&apos;adresse MAC %1 ne figure dans l&apos;inventaire.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
         <location line="+20"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
@@ -1364,77 +1434,77 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location filename="../src/fleet/profile.cpp" line="-67"/>
         <source>&quot;deviceName&quot; cannot be part of a profile: each controller needs a name of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;deviceName&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin d&apos;un nom propre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&quot;staticAddress&quot; cannot be part of a profile: each controller needs an address of its own, and a wrong one takes it off the network</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;staticAddress&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: chaque contrôleur a besoin d&apos;une adresse propre, et une adresse erronée le retire du réseau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;httpPort&quot; cannot be part of a profile: a port the program does not expect takes the controller out of its reach</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;httpPort&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: un port que le programme n&apos;attend pas met le contrôleur hors de sa portée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;dhcp&quot; cannot be part of a profile: turning it on or off can take the controller off the network</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;dhcp&#xa0;» ne peut pas faire partie d&apos;un profil&#xa0;: l&apos;activer ou le désactiver peut retirer le contrôleur du réseau</translation>
     </message>
     <message>
         <location line="+227"/>
         <source>the file is empty</source>
-        <translation type="unfinished">le fichier est vide</translation>
+        <translation>le fichier est vide</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file ends too early; it was cut short</source>
-        <translation type="unfinished">le fichier se termine trop tôt&#xa0;; il a été tronqué</translation>
+        <translation>le fichier se termine trop tôt&#xa0;; il a été tronqué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not JSON (%1)</source>
-        <translation type="unfinished">ce n&apos;est pas du JSON (%1)</translation>
+        <translation>ce n&apos;est pas du JSON (%1)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>it is not a Verdaline profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un profil Verdaline</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it has no valid version number</source>
-        <translation type="unfinished">il n&apos;a pas de numéro de version valide</translation>
+        <translation>il n&apos;a pas de numéro de version valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>it was saved by a newer program (profile version %1; this program reads version %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été enregistré par un programme plus récent (version de profil %1&#xa0;; ce programme lit la version %2)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a setting a profile can hold</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un paramètre qu&apos;un profil peut contenir</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it holds no setting</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun paramètre</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The profile &quot;%1&quot; cannot be loaded: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil «&#xa0;%1&#xa0;» ne peut pas être chargé&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>it is too large for a profile</source>
-        <translation type="unfinished"></translation>
+        <translation>il est trop grand pour un profil</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The profile &quot;%1&quot; could not be saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil «&#xa0;%1&#xa0;» n&apos;a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1944,6 +2014,114 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>frmAuditHistory</name>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Audit log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>&amp;Export…</source>
+        <translation type="unfinished">E&amp;xporter…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Workstation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Site</source>
+        <translation type="unfinished">Site</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Address</source>
+        <translation type="unfinished">Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Colonnes</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished">Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The history could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>frmBackupAll</name>
     <message>
         <location filename="../src/config/frmBackupAll.ui" line="+14"/>
@@ -2001,6 +2179,79 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+35"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmBackupHistory</name>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <source>Backup History</source>
+        <translation>Historique des sauvegardes</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Sauvegardes, la plus récente d&apos;abord&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Save to File…</source>
+        <translation>&amp;Enregistrer dans un fichier…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Load into Configuration</source>
+        <translation>&amp;Charger dans la configuration</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmBackupHistory.cpp" line="+48"/>
+        <source>Controller: %1</source>
+        <translation>Contrôleur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Taken</source>
+        <translation>Effectuée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last found unchanged</source>
+        <translation>Dernière fois inchangée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versions</source>
+        <translation>Versions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Save Backup to File</source>
+        <translation>Enregistrer la sauvegarde dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Fichiers de configuration (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The backup could not be saved to %1: %2</source>
+        <translation>La sauvegarde n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2127,6 +2378,49 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>frmDriftChanges</name>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <source>Changes Since Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changed values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Colonnes</translation>
+    </message>
+</context>
+<context>
     <name>frmFindByAddress</name>
     <message>
         <location filename="../src/discovery/frmFindByAddress.ui" line="+20"/>
@@ -2244,6 +2538,51 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+27"/>
+        <source>Chec&amp;k for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show &amp;Differences…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Check result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Configure</source>
+        <translation>&amp;Configurer</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Back Up</source>
+        <translation>&amp;Sauvegarder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;History…</source>
+        <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>Modifier les &amp;notes…</translation>
     </message>
@@ -2259,6 +2598,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+17"/>
+        <source>Audit &amp;Log…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Site &amp;Report…</source>
         <translation>&amp;Rapport du site…</translation>
     </message>
@@ -2273,7 +2617,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+115"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -2319,6 +2663,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+2"/>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -2328,7 +2677,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>All controllers</source>
         <translation>Tous les contrôleurs</translation>
     </message>
@@ -2353,7 +2702,35 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+86"/>
+        <source>Check for Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare %1 with the backup of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>Checking %n controller(s) for changes…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Edit Notes</source>
         <translation>Modifier les notes</translation>
     </message>
@@ -2610,7 +2987,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+2"/>
         <source>Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sites</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2784,27 +3161,27 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     <message>
         <location line="+6"/>
         <source>New Site…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau site…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Refresh Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser le site</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau site</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Name of the new site:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom du nouveau site&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asking every controller of %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation de tous les contrôleurs de %1…</translation>
     </message>
     <message>
         <location line="+8"/>

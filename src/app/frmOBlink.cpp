@@ -47,6 +47,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QTemporaryFile>
 #include <QTimer>
 
 namespace Text = MainWindowMessages;
@@ -80,6 +81,8 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     auto *inventory = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_I), this);
     inventory->setObjectName(QStringLiteral("scInventory"));
     connect(inventory, &QShortcut::activated, this, &frmOBlink::showInventory);
+    // The site button waits for an inventory (setInventory).
+    ui->cmdSite->setEnabled(false);
 
     m_discovery = std::make_unique<DeviceDiscovery>(m_platform.newDiscoverySocket());
     connect(m_discovery.get(), &DeviceDiscovery::rowsCleared, ui->lstdevices, &QListWidget::clear);
@@ -100,6 +103,9 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     addWindow(Command::Configure, QStringLiteral("frmVD8Config"), Text::configOpen(), true, [this] {
         auto window = std::make_unique<frmVD8Config>(m_state, m_platform);
         connect(window.get(), &frmVD8Config::configurationRead, this, &frmOBlink::recordConfiguration);
+        connect(window.get(), &ControllerWindow::opened, this, [this, config = window.get()] {
+            loadPendingDocument(*config);
+        });
         return window;
     });
     addWindow(Command::CycleTest, QStringLiteral("frmVD8TestSetup"), Text::cycleTestOpen(), true,
@@ -763,7 +769,64 @@ void frmOBlink::showInventory()
         m_platform.prompt->message(Text::inventoryUnavailable(), Prompt::Exclamation, Text::title());
         return;
     }
-    openInventory(*m_inventory, m_platform, this);
+    frmInventory::RowActions actions;
+    actions.reachable = [this](const InventoryStore::Controller &c) {
+        return m_inventory->answered(c.id) && listedRow(c.address, c.port) >= 0;
+    };
+    actions.configure = [this](const InventoryStore::Controller &c) { configureListed(c.address, c.port); };
+    actions.load = [this](const InventoryStore::Controller &c, const QByteArray &document) {
+        m_pendingDocument = document;
+        configureListed(c.address, c.port);
+        // A Configure that did not open keeps nothing for the next one.
+        if (!controllerWindow(Command::Configure) || !controllerWindow(Command::Configure)->running())
+            m_pendingDocument.clear();
+    };
+    actions.backUp = [this](const InventoryStore::Controller &c, QWidget *over) {
+        ListExport::Record record;
+        static_cast<ControllerRecord &>(record) = { c.name, c.type, c.address, c.port, c.mac };
+        record.found = c.found;
+        backUpAll({ record }, m_platform.newFetch, m_state, m_platform, over,
+            [this, record](const ConfigBackup &backup, const QString &folder) {
+                return recordBackups({ record }, backup, folder);
+            });
+    };
+    openInventory(*m_inventory, m_platform, m_state, this, std::move(actions));
+}
+
+int frmOBlink::listedRow(const QString &address, int port) const
+{
+    const DeviceRows &rows = m_discovery->rows();
+    for (int i = 0; i < rows.count() && i < ui->lstdevices->count(); ++i) {
+        const Discovery::DeviceEntry &device = rows.at(i).device;
+        if (device.ipAddress == address && device.httpPort == port)
+            return i;
+    }
+    return -1;
+}
+
+void frmOBlink::loadPendingDocument(frmVD8Config &window)
+{
+    const QByteArray document = std::exchange(m_pendingDocument, QByteArray());
+    if (document.isEmpty())
+        return;
+    // Through the window's own Load from File path, from a file that lives
+    // only as long as the load.
+    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("verdaline-backup-XXXXXX.json")));
+    if (!file.open() || file.write(document) != document.size() || !file.flush()) {
+        m_platform.prompt->message(file.errorString(), Prompt::Exclamation, Text::title());
+        return;
+    }
+    file.close();
+    window.loadFile(file.fileName());
+}
+
+void frmOBlink::configureListed(const QString &address, int port)
+{
+    const int row = listedRow(address, port);
+    if (row < 0)
+        return;
+    ui->lstdevices->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    cmdAction_Click(Command::Configure);
 }
 
 void frmOBlink::cmdShowRemote_Click()

@@ -19,6 +19,7 @@ class QPoint;
 class QTimer;
 class ConfigBackup;
 class ControllerWindow;
+class frmVD8Config;
 class DeviceDiscovery;
 class InventorySession;
 struct ConfigSnapshot;
@@ -141,6 +142,13 @@ private:
     // The inventory window (the context menu's "Inventory…", Ctrl+I); without
     // an inventory it says why.
     void showInventory();
+    // The row of the list that stands for the controller at address:port, or -1.
+    int listedRow(const QString &address, int port) const;
+    // Configure, as the list's, for the listed controller at address:port.
+    void configureListed(const QString &address, int port);
+    // A stored backup chosen in the inventory goes into the configuration
+    // window once it has opened.
+    void loadPendingDocument(frmVD8Config &window);
     void cmdbc_Click();
     // The context menu: one entry per command, in menu order. An entry
     // without text is a separator; one that needs a row is disabled while no
@@ -208,6 +216,7 @@ private:
     std::optional<Discovery::DeviceEntry> m_actedOn;
     // The controllers that answered a probe, not recorded yet.
     DeviceRows m_probeAnswers;
+    QByteArray m_pendingDocument;
     // The controller windows, by command. Kept in command order, which is
     // also the order of the System Test command's own check.
     std::map<Command, WindowEntry> m_windows;

@@ -56,16 +56,6 @@ QString csvField(const QString &value)
     return ListExport::csvField(value);
 }
 
-// The password saved for the controller of the session, else the default.
-QString passwordFor(
-    const SavedDeviceTable &saved, const DeviceSession &session, const QString &defaultPassword)
-{
-    const int position = findSettingsIndex(saved, session);
-    if (position > 0 && !saved.at(position).savedPassword.isEmpty())
-        return saved.at(position).savedPassword;
-    return defaultPassword;
-}
-
 // fileName, or "<stem> (2).json" and so on when a controller of this run
 // already has that name (two controllers behind one router can share name
 // and address).
@@ -104,6 +94,15 @@ ConfigBackup::~ConfigBackup()
     // and tell no one.
     m_state->owner = nullptr;
     cancel();
+}
+
+QString ConfigBackup::passwordFor(
+    const SavedDeviceTable &saved, const DeviceSession &session, const QString &defaultPassword)
+{
+    const int position = findSettingsIndex(saved, session);
+    if (position > 0 && !saved.at(position).savedPassword.isEmpty())
+        return saved.at(position).savedPassword;
+    return defaultPassword;
 }
 
 QList<ConfigBackup::Controller> ConfigBackup::controllersOf(const DeviceRows &rows)

@@ -482,8 +482,12 @@ void frmVD8Config::loadFromFile()
         return;
     const QString path
         = files->openFile(ConfigMessages::loadFileCaption(), files->documentsFolder(), ConfigMessages::fileFilter());
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        loadFile(path);
+}
+
+void frmVD8Config::loadFile(const QString &path)
+{
     ConfigurationFile file;
     QString message;
     if (!ConfigurationFile::read(path, &file, &message)) {

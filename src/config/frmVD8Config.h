@@ -48,6 +48,8 @@ public:
     // The configuration as last read from the controller (and as the last
     // update left it).
     ConfigSnapshot &configuration() { return m_config; }
+    // Load from File with the file at path (see loadFromFile()).
+    void loadFile(const QString &path);
 
 signals:
     // The configuration has been read from the controller and shown.

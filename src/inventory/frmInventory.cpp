@@ -1,10 +1,14 @@
 #include "inventory/frmInventory.h"
 
+#include "inventory/frmBackupHistory.h"
+
 #include "common/datafile.h"
 #include "common/languages.h"
 #include "config/configurationfile.h"
 #include "fleet/sitereport.h"
 #include "fleet/sitereportpdf.h"
+#include "inventory/frmAuditHistory.h"
+#include "inventory/frmDriftChanges.h"
 #include "inventory/inventoryexport.h"
 #include "inventory/inventorysession.h"
 #include "platform/filechooser.h"
@@ -16,6 +20,7 @@
 #include "platform/uiwindowfit.h"
 #include "settings/settingsfile.h"
 #include "state/saveddevice.h"
+#include "state/modbrowserlink.h"
 #include "ui_frmInventory.h"
 
 #include <QAbstractTableModel>
@@ -23,6 +28,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 
@@ -44,11 +50,22 @@ QString shownTime(const QDateTime &time)
 class frmInventory::Model : public QAbstractTableModel
 {
 public:
-    Model(InventorySession &session, Clock &clock, QObject *parent)
+    Model(InventorySession &session, Clock &clock, const QHash<qint64, DriftCheck::Outcome> &checked,
+        QObject *parent)
         : QAbstractTableModel(parent)
         , m_session(session)
         , m_clock(clock)
+        , m_checked(checked)
     {
+    }
+
+    // A check has ended for the controller.
+    void checkedChanged(qint64 id)
+    {
+        for (int row = 0; row < m_rows.size(); ++row) {
+            if (m_rows.at(row).id == id)
+                emit dataChanged(index(row, Changes), index(row, Changes));
+        }
     }
 
     void reload()
@@ -129,6 +146,8 @@ public:
             return frmInventory::tr("Versions");
         case LastBackup:
             return frmInventory::tr("Last backup");
+        case Changes:
+            return frmInventory::tr("Changes");
         case Notes:
             return frmInventory::tr("Notes");
         default:
@@ -160,6 +179,10 @@ private:
             return frmInventory::tr("%1 / %2").arg(c.stackVersion, c.applicationVersion);
         case LastBackup:
             return shownTime(c.lastBackup);
+        case Changes: {
+            const auto it = m_checked.constFind(c.id);
+            return it == m_checked.cend() ? QString() : it->text();
+        }
         case Notes:
             return c.notes;
         default:
@@ -183,6 +206,7 @@ private:
 
     InventorySession &m_session;
     Clock &m_clock;
+    const QHash<qint64, DriftCheck::Outcome> &m_checked;
     QList<InventoryStore::Controller> m_rows;
     QDateTime m_now;
 };
@@ -246,12 +270,14 @@ private:
     int m_status = AllControllers;
 };
 
-frmInventory::frmInventory(InventorySession &session, Platform &platform, QWidget *parent)
+frmInventory::frmInventory(
+    InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmInventory>())
     , m_session(session)
     , m_platform(platform)
-    , m_model(new Model(session, *platform.clock, this))
+    , m_state(state)
+    , m_model(new Model(session, *platform.clock, m_checked, this))
     , m_filter(new Filter(this))
 {
     ui->setupUi(this);
@@ -276,16 +302,35 @@ frmInventory::frmInventory(InventorySession &session, Platform &platform, QWidge
     });
     connect(ui->tblInventory->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &frmInventory::updateButtons);
+    connect(ui->cmdConfigure, &QPushButton::clicked, this, &frmInventory::configure);
+    connect(ui->cmdBackUp, &QPushButton::clicked, this, &frmInventory::backUp);
+    connect(ui->cmdHistory, &QPushButton::clicked, this, &frmInventory::showHistory);
     connect(ui->cmdEditNotes, &QPushButton::clicked, this, &frmInventory::editNotes);
     connect(ui->cmdMoveToSite, &QPushButton::clicked, this, &frmInventory::moveToSite);
     connect(ui->cmdForget, &QPushButton::clicked, this, &frmInventory::forget);
     connect(ui->cmdExport, &QPushButton::clicked, this, &frmInventory::exportShown);
     connect(ui->cmdSiteReport, &QPushButton::clicked, this, &frmInventory::siteReport);
+    connect(ui->cmdCheckChanges, &QPushButton::clicked, this, &frmInventory::checkSelected);
+    connect(ui->cmdCheckAll, &QPushButton::clicked, this, &frmInventory::checkAll);
+    connect(ui->cmdShowChanges, &QPushButton::clicked, this, &frmInventory::showChanges);
+    connect(ui->cmdAuditLog, &QPushButton::clicked, this, &frmInventory::showAuditLog);
+    connect(ui->cmdCancelCheck, &QPushButton::clicked, this, [this] {
+        if (m_check)
+            m_check->cancel();
+    });
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    ui->prgCheck->hide();
+    ui->cmdCancelCheck->hide();
     reload();
 }
 
-frmInventory::~frmInventory() = default;
+frmInventory::~frmInventory()
+{
+    // The check's outcomes would go to a window that is gone.
+    if (m_check)
+        disconnect(m_check, nullptr, this, nullptr);
+    delete m_check;
+}
 
 void frmInventory::reload()
 {
@@ -294,12 +339,176 @@ void frmInventory::reload()
     updateButtons();
 }
 
+void frmInventory::setRowActions(RowActions actions)
+{
+    m_actions = std::move(actions);
+    updateButtons();
+}
+
 void frmInventory::updateButtons()
 {
-    const bool row = selected().has_value();
-    ui->cmdEditNotes->setEnabled(row);
-    ui->cmdMoveToSite->setEnabled(row);
-    ui->cmdForget->setEnabled(row);
+    const std::optional<InventoryStore::Controller> c = selected();
+    const bool row = c.has_value();
+    const bool idle = !m_check;
+    ui->cmdConfigure->setEnabled(
+        row && idle && m_actions.configure && m_actions.reachable && m_actions.reachable(*c));
+    ui->cmdBackUp->setEnabled(row && idle && m_actions.backUp);
+    ui->cmdHistory->setEnabled(row && idle);
+    ui->cmdEditNotes->setEnabled(row && idle);
+    ui->cmdMoveToSite->setEnabled(row && idle);
+    ui->cmdForget->setEnabled(row && idle);
+    ui->cmdCheckChanges->setEnabled(row && idle && m_session.isAvailable());
+    ui->cmdCheckAll->setEnabled(idle && m_filter->rowCount() > 0 && m_session.isAvailable());
+    const auto checked = row ? m_checked.constFind(c->id) : m_checked.cend();
+    ui->cmdShowChanges->setEnabled(checked != m_checked.cend() && !checked->result.differences.isEmpty());
+    ui->cmdAuditLog->setEnabled(m_session.isAvailable());
+}
+
+void frmInventory::checkSelected()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c || m_check)
+        return;
+    const QList<InventoryStore::Backup> history = m_session.store().backups(c->id);
+    QByteArray backup = history.isEmpty() ? QByteArray() : history.first().document;
+    if (history.size() > 1) {
+        QStringList times;
+        for (const InventoryStore::Backup &b : history)
+            times << shownTime(b.taken);
+        QInputDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("dlgChooseBackup"));
+        dialog.setWindowTitle(tr("Check for Changes"));
+        dialog.setLabelText(tr("&Compare %1 with the backup of:").arg(OutsideText::shown(c->name)));
+        dialog.setComboBoxItems(times);
+        dialog.setComboBoxEditable(false);
+        dialog.setTextValue(times.first());
+        if (m_platform.modal->run(dialog) != QDialog::Accepted)
+            return;
+        backup = history.value(times.indexOf(dialog.textValue()), history.first()).document;
+    }
+    m_showAfterCheck = true;
+    startCheck({ DriftCheck::Target { *c, backup } });
+}
+
+void frmInventory::checkAll()
+{
+    if (m_check)
+        return;
+    m_showAfterCheck = false;
+    startCheck(DriftCheck::targetsOf(m_session.store(), shownControllers()));
+}
+
+void frmInventory::startCheck(const QList<DriftCheck::Target> &targets)
+{
+    m_recordError.clear();
+    m_check = new DriftCheck(
+        targets, m_platform.newFetch, m_state.settings, m_state.defaultPassword, DriftCheck::defaultJobs, this);
+    connect(m_check, &DriftCheck::controllerFinished, this, &frmInventory::checkDone);
+    connect(m_check, &DriftCheck::finished, this, &frmInventory::checkFinished);
+    ui->prgCheck->setRange(0, int(targets.size()));
+    ui->prgCheck->setValue(0);
+    ui->prgCheck->show();
+    ui->cmdCancelCheck->show();
+    ui->lblCheck->setText(tr("Checking %n controller(s) for changes…", nullptr, int(targets.size())));
+    updateButtons();
+    m_check->start();
+}
+
+void frmInventory::checkDone(int index)
+{
+    if (!m_check)
+        return;
+    const DriftCheck::Target &target = m_check->targets().at(index);
+    const DriftCheck::Outcome outcome = m_check->outcomes().at(index);
+    m_checked.insert(target.controller.id, outcome);
+    const QList<InventoryStore::AuditEntry> entries = DriftCheck::auditEntries(target, outcome,
+        m_platform.clock->now(), InventoryStore::localUser(), InventoryStore::localWorkstation());
+    if (!entries.isEmpty() && !m_session.store().addAuditEntries(entries) && m_recordError.isEmpty())
+        m_recordError = m_session.store().errorText();
+    ui->prgCheck->setValue(m_check->done());
+    m_model->checkedChanged(target.controller.id);
+}
+
+void frmInventory::checkFinished()
+{
+    DriftCheck *check = m_check;
+    if (!check)
+        return;
+    const QList<DriftCheck::Outcome> outcomes = check->outcomes();
+    // The cancelled ones were not checked: they show what they showed.
+    for (qsizetype i = 0; i < outcomes.size(); ++i) {
+        if (outcomes.at(i).cancelled)
+            m_checked.remove(check->targets().at(i).controller.id);
+    }
+    if (outcomes.size() == 1 && !outcomes.first().cancelled) {
+        ui->lblCheck->setText(
+            tr("%1: %2").arg(OutsideText::shown(check->targets().first().controller.name), outcomes.first().text()));
+    } else {
+        int checked = 0;
+        int notRead = 0;
+        for (const DriftCheck::Outcome &o : outcomes) {
+            checked += o.cancelled ? 0 : 1;
+            notRead += !o.cancelled && !o.read ? 1 : 0;
+        }
+        ui->lblCheck->setText(tr("%1 of %2 checked: %3 changed, %4 could not be read.")
+                                  .arg(checked)
+                                  .arg(check->total())
+                                  .arg(check->changed())
+                                  .arg(notRead));
+    }
+    ui->prgCheck->hide();
+    ui->cmdCancelCheck->hide();
+    m_check = nullptr;
+    check->deleteLater();
+    for (const DriftCheck::Target &t : check->targets())
+        m_model->checkedChanged(t.controller.id);
+    updateButtons();
+    if (!m_recordError.isEmpty())
+        m_platform.prompt->message(m_recordError, Prompt::Exclamation, windowTitle());
+    if (m_showAfterCheck && outcomes.size() == 1 && outcomes.first().read
+        && !outcomes.first().result.differences.isEmpty())
+        showChanges();
+}
+
+void frmInventory::showChanges()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c)
+        return;
+    const auto it = m_checked.constFind(c->id);
+    if (it == m_checked.cend() || !it->read)
+        return;
+    frmDriftChanges dialog(c->name.isEmpty() ? c->address : c->name, it->result, this);
+    m_platform.modal->run(dialog);
+}
+
+void frmInventory::showAuditLog()
+{
+    if (!m_session.isAvailable())
+        return;
+    const QList<InventoryStore::AuditEntry> entries = m_session.store().auditEntries();
+    if (!m_session.store().errorText().isEmpty())
+        return tellFailure();
+    frmAuditHistory dialog(entries, m_platform, this);
+    m_platform.modal->run(dialog);
+}
+
+void frmInventory::keyPressEvent(QKeyEvent *event)
+{
+    // Escape does what the check's Cancel does while a check runs.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_check) {
+        m_check->cancel();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void frmInventory::reject()
+{
+    if (m_check)
+        m_check->cancel();
+    QDialog::reject();
 }
 
 std::optional<InventoryStore::Controller> frmInventory::selected() const
@@ -444,10 +653,49 @@ bool frmInventory::writeSiteReport(const QString &site, const QString &path)
     return true;
 }
 
-void openInventory(InventorySession &session, Platform &platform, QWidget *owner)
+void frmInventory::configure()
 {
-    frmInventory window(session, platform, owner);
-    if (owner)
-        window.move(owner->geometry().center() - QPoint(window.width() / 2, window.height() / 2));
-    platform.modal->run(window);
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c || !m_actions.configure || !m_actions.reachable || !m_actions.reachable(*c))
+        return;
+    m_afterClose = [configure = m_actions.configure, controller = *c] { configure(controller); };
+    accept();
+}
+
+void frmInventory::backUp()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c || !m_actions.backUp)
+        return;
+    m_actions.backUp(*c, this);
+    reload();
+}
+
+void frmInventory::showHistory()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c)
+        return;
+    const bool canLoad = m_actions.load && m_actions.reachable && m_actions.reachable(*c);
+    frmBackupHistory history(*c, m_session.store().backups(c->id), canLoad, m_platform, this);
+    if (m_platform.modal->run(history) != QDialog::Accepted || history.chosen().isEmpty())
+        return;
+    m_afterClose = [load = m_actions.load, controller = *c, document = history.chosen()] { load(controller, document); };
+    accept();
+}
+
+void openInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *owner,
+    frmInventory::RowActions actions)
+{
+    std::function<void()> then;
+    {
+        frmInventory window(session, platform, state, owner);
+        window.setRowActions(std::move(actions));
+        if (owner)
+            window.move(owner->geometry().center() - QPoint(window.width() / 2, window.height() / 2));
+        platform.modal->run(window);
+        then = window.afterClose();
+    }
+    if (then)
+        then();
 }

@@ -13,6 +13,14 @@
 // the found words are never translated: scripts read them.
 namespace InventoryExport {
 
+// Any table of records in the same three shapes, shared by the commands that
+// print from the inventory. rows hold the values in the keys' order; a null
+// text is unknown (json null, csv and text as for an empty value), an empty
+// one is an empty text. numbers: the keys whose values json writes as numbers.
+QByteArray csv(const QStringList &keys, const QList<QStringList> &rows);
+QByteArray json(const QStringList &keys, const QList<QStringList> &rows, const QStringList &numbers = {});
+QByteArray text(const QStringList &keys, const QList<QStringList> &rows);
+
 const QStringList &keys();
 
 // CSV (RFC 4180) in UTF-8 with the keys as header, quoted as the device

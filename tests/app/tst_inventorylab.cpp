@@ -13,6 +13,9 @@
 #include "state/modbrowserlink.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTableView>
+#include <QTableWidget>
 #include <QInputDialog>
 #include <QTimeZone>
 #include <QToolButton>
@@ -124,6 +127,7 @@ private slots:
     void windowPaths_recordProbeConfigurationAndBackup();
     void startUp_picksTheSiteThatAnsweredMost();
     void refreshSite_asksRangesAndKnownOnes_thenSitesSwitch();
+    void rowActions_backUpThenLoadFromHistory();
 };
 
 // Garden answers the broadcast; Barn, behind the router, answers the probe
@@ -286,6 +290,87 @@ void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
     click(main, QStringLiteral("cmdbc"));
     QTest::qWait(frmOBlink::discoverRecordMs + 200);
     QCOMPARE(inventory.store().controllers(QStringLiteral("Depot")).size(), 1);
+    main.close();
+}
+
+// The inventory window's rows: Configure only for a controller that
+// answers; Back Up stores Garden's backup in its history; the history saves
+// it to a file and loads it into Garden's configuration window, which says
+// the values are those shown.
+void tst_InventoryLab::rowActions_backUpThenLoadFromHistory()
+{
+    LabSim sim;
+    QVERIFY2(sim.start(QJsonObject { { "controllers",
+                 QJsonArray { controller(QStringLiteral("Garden"), Lab::device(1), QStringLiteral("0.4.163.1.2.1")) } } }),
+        qPrintable(sim.error()));
+    TestPlatform tp;
+    const QString path = tp.paths.filePath(InventoryStore::fileName());
+    {
+        InventoryStore store(path);
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordSightings(QStringLiteral("Greenfield Farm"),
+            { { "Pump House", "VD8", Lab::device(19), 80, "broadcast" } }, tp.clock.time.addDays(-40)));
+    }
+    InventorySession inventory(path, tp.clock);
+    QCOMPARE(inventory.open(), InventoryStore::OpenResult::Opened);
+    LabMain lab(tp, LabMain::RealHttp);
+    frmOBlink &main = lab.window();
+    main.setInventory(&inventory);
+    QVERIFY(lab.start());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    const QString folder = tp.files.documents.filePath(QStringLiteral("one"));
+    const QString saved = tp.files.documents.filePath(QStringLiteral("garden.json"));
+    tp.files.answers << folder << saved;
+    QStringList enabled;
+    int historyRows = -1;
+    // The inventory: each row's Configure, then Garden's Back Up and History.
+    tp.modal.scripts << [&](QDialog &window) {
+        window.show();
+        auto *table = control<QTableView>(window, QStringLiteral("tblInventory"));
+        QModelIndex garden;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QModelIndex name = table->model()->index(row, 1);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(name).center());
+            enabled << name.data().toString() + QLatin1Char(':')
+                    + (control<QPushButton>(window, QStringLiteral("cmdConfigure"))->isEnabled() ? "yes" : "no");
+            if (name.data().toString() == QLatin1String("Garden"))
+                garden = name;
+        }
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(garden).center());
+        click(window, QStringLiteral("cmdBackUp"));
+        // The table is read again: Garden is selected anew.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(garden).center());
+        click(window, QStringLiteral("cmdHistory"));
+    };
+    tp.modal.scripts << [](QDialog &progress) { QTRY_VERIFY_WITH_TIMEOUT(!progress.isVisible(), 10000); };
+    // The history: the one backup saved to a file, then loaded.
+    tp.modal.scripts << [&](QDialog &history) {
+        history.show();
+        historyRows = control<QTableWidget>(history, QStringLiteral("tblBackups"))->rowCount();
+        click(history, QStringLiteral("cmdSaveFile"));
+        click(history, QStringLiteral("cmdLoad"));
+    };
+    tp.modal.scripts << [](QDialog &login) { click(login, QStringLiteral("cmdOK")); };
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(&main, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(waitAllIdle());
+
+    QCOMPARE(tp.modal.ran, (QStringList { "frmInventory", "frmBackupAll", "frmBackupHistory", "frmLogin" }));
+    QCOMPARE(enabled, (QStringList { "Garden:yes", "Pump House:no" }));
+    QCOMPARE(historyRows, 1);
+    QWidget *config = Probe::visibleWindow("frmVD8Config");
+    QVERIFY(config);
+    QCOMPARE(tp.prompt.texts(),
+        (QStringList { QStringLiteral("1 saved, 0 failed"),
+            QStringLiteral("The file holds the values shown already. Nothing was changed.") }));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("00:04:A3:01:02:01"));
+    click(*config, QStringLiteral("cmdAction_2"));
+    QVERIFY(waitAllIdle());
     main.close();
 }
 

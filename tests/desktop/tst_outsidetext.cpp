@@ -107,6 +107,7 @@ void tst_OutsideText::longValue_keepsTheWindow_data()
     QTest::newRow("remotelist") << "remotelist" << QStringList { "lstRD" };
     QTest::newRow("servicetest") << "servicetest"
                                  << QStringList { "lblHostName", "lbldevname", "lblaccount" };
+    QTest::newRow("backuphistory") << "backuphistory" << QStringList { "lblController" };
 }
 
 // Filled with a 10,000-character value, a window has the size and the

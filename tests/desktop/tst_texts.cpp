@@ -353,6 +353,7 @@ void tst_Texts::literal_data()
     row("main window: copy address", Mw::copyAddress(), "Copy Address");
     row("main window: export list", Mw::exportList(), "Export List\u2026");
     row("main window: back up all", Mw::backUpAll(), "Back Up All\u2026");
+    row("main window: refresh site", Mw::refreshSite(), "Refresh Site");
     row("main window: export failed", Mw::exportFailed(QStringLiteral("/d/list.csv"), QStringLiteral("Disk full")),
         "The list could not be saved to /d/list.csv: Disk full");
 

@@ -39,7 +39,7 @@ bool pinnedFonts()
 // The windows that take their screen from the platform; the others (small
 // dialogs without one) use the screen they are on.
 const QStringList onPlatformScreen { "main", "config", "controllertest", "namerelays", "directrelay",
-    "systemtest", "remotelist", "servicetest", "inventory" };
+    "systemtest", "remotelist", "servicetest", "inventory", "backuphistory" };
 
 QString describe(const QWidget *w)
 {
@@ -204,7 +204,8 @@ void tst_WindowFit::everyWindowOpens_data()
     QTest::addColumn<QString>("objectName");
     const QStringList objects { "frmOBlink", "frmLogin", "frmVD8Config", "frmChangePW", "frmVD8TestSetup",
         "frmNameRelays", "frmDirectRelayTest", "frmSystemTest", "frmRemoteDev", "frmRemoteDeviceDialog",
-        "frmFindByAddress", "frmServiceTest", "frmBackupAll", "frmInventory" };
+        "frmFindByAddress", "frmServiceTest", "frmBackupAll", "frmInventory", "frmBackupHistory",
+        "frmDriftChanges", "frmAuditHistory" };
     const QStringList names = WindowSet::names();
     QCOMPARE(names.size(), objects.size());
     for (int i = 0; i < names.size(); ++i)

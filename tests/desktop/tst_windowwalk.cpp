@@ -74,7 +74,7 @@ const QList<Expected> &expectations()
         { QStringLiteral("main"),
             { QStringLiteral("lstdevices"), QStringLiteral("cmdAction_2"), QStringLiteral("cmdAction_3"),
                 QStringLiteral("cmdAction_5"), QStringLiteral("cmdAction_1"), QStringLiteral("cmdShowRemote"),
-                QStringLiteral("cmdbc"), QStringLiteral("cmdSite") },
+                QStringLiteral("cmdbc") },
             QStringLiteral("cmdAction_2"), {}, false, {} },
         { QStringLiteral("login"),
             { QStringLiteral("txtPassword"), QStringLiteral("cmdOK"), QStringLiteral("cmdCancel") },
@@ -129,8 +129,19 @@ const QList<Expected> &expectations()
         // The row buttons wait for a row, so Tab passes them.
         { QStringLiteral("inventory"),
             { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
-                QStringLiteral("cmdSiteReport"), QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
+                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdAuditLog"), QStringLiteral("cmdSiteReport"),
+                QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("txtFilter"), {}, true, {} },
+        // The newest backup is selected, so its buttons are live.
+        { QStringLiteral("backuphistory"),
+            { QStringLiteral("tblBackups"), QStringLiteral("cmdSaveFile"), QStringLiteral("cmdLoad"),
+                QStringLiteral("cmdClose") },
+            QStringLiteral("tblBackups"), {}, true, {} },
+        { QStringLiteral("driftchanges"), { QStringLiteral("tblChanges"), QStringLiteral("cmdClose") },
+            QStringLiteral("tblChanges"), QStringLiteral("cmdClose"), true, {} },
+        { QStringLiteral("audithistory"),
+            { QStringLiteral("tblHistory"), QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
+            QStringLiteral("tblHistory"), {}, true, {} },
     };
     return list;
 }

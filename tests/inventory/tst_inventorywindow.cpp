@@ -1,8 +1,10 @@
 #include "discovery/devicerows.h"
 #include "fakes.h"
+#include "config/configurationfile.h"
 #include "inventory/frmInventory.h"
 #include "inventory/inventoryexport.h"
 #include "inventory/inventorysession.h"
+#include "state/modbrowserlink.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,7 +58,7 @@ struct Fixture
         DeviceRows rows;
         rows.appendReply(*Discovery::readReply("obrin t=VD8 n=Garden p=80 a=", QStringLiteral("198.18.0.11")));
         QVERIFY(session.discoveryEnded(rows));
-        window = std::make_unique<frmInventory>(session, test.platform);
+        window = std::make_unique<frmInventory>(session, test.platform, link);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         table = window->findChild<QTableView *>(QStringLiteral("tblInventory"));
@@ -98,6 +101,7 @@ struct Fixture
 
     QTemporaryDir dir;
     TestPlatform test;
+    modbrowserlink link;
     InventorySession session;
     std::unique_ptr<frmInventory> window;
     QTableView *table = nullptr;
@@ -129,6 +133,9 @@ private slots:
     void exportShown();
     void siteReport_ofTheSelectedRowsSite();
     void escapeCloses();
+    void rowActions_data();
+    void rowActions();
+    void history_repeatsSaveAndLoad();
 };
 
 void tst_InventoryWindow::statusWords_data()
@@ -350,6 +357,127 @@ void tst_InventoryWindow::escapeCloses()
     Fixture f;
     QTest::keyClick(f.table, Qt::Key_Escape);
     QVERIFY(!f.window->isVisible());
+}
+
+void tst_InventoryWindow::rowActions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("configurable");
+
+    QTest::newRow("answering: Configure offered") << "Garden" << true;
+    QTest::newRow("silent for days: not offered") << "Barn" << false;
+    QTest::newRow("remote entry never heard: not offered") << "Cabin" << false;
+}
+
+// Configure is offered for a controller that answers; it runs once the
+// window has closed. Back Up runs over the window for the row's controller.
+void tst_InventoryWindow::rowActions()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, configurable);
+
+    Fixture f;
+    QStringList done;
+    frmInventory::RowActions actions;
+    actions.reachable = [&f](const InventoryStore::Controller &c) { return f.session.answered(c.id); };
+    actions.configure = [&done](const InventoryStore::Controller &c) { done << QStringLiteral("configure ") + c.name; };
+    actions.backUp = [&done, &f](const InventoryStore::Controller &c, QWidget *over) {
+        QCOMPARE(over, static_cast<QWidget *>(f.window.get()));
+        done << QStringLiteral("back up ") + c.name;
+    };
+    f.window->setRowActions(actions);
+    QVERIFY(!f.button("cmdConfigure")->isEnabled());
+    QVERIFY(!f.button("cmdBackUp")->isEnabled());
+
+    f.clickRow(name);
+    QCOMPARE(f.button("cmdConfigure")->isEnabled(), configurable);
+    QTest::mouseClick(f.button("cmdBackUp"), Qt::LeftButton);
+    QCOMPARE(done, QStringList { QStringLiteral("back up ") + name });
+    QVERIFY(f.window->isVisible());
+
+    f.clickRow(name);
+    QTest::mouseClick(f.button("cmdConfigure"), Qt::LeftButton);
+    QCOMPARE(f.window->isVisible(), !configurable);
+    QCOMPARE(bool(f.window->afterClose()), configurable);
+    if (configurable) {
+        // Nothing runs while the window is up.
+        QCOMPARE(done.size(), 1);
+        f.window->afterClose()();
+        QCOMPARE(done.last(), QStringLiteral("configure ") + name);
+    }
+}
+
+// Garden's backups, newest first: one found unchanged two days after it was
+// taken shows when. A backup saved where no file can be written is told;
+// one saved elsewhere is the stored document; Load hands the chosen one on.
+void tst_InventoryWindow::history_repeatsSaveAndLoad()
+{
+    Fixture f;
+    InventoryStore &store = f.session.store();
+    const InventoryStore::Sighting garden = sighting(QStringLiteral("Garden"), QStringLiteral("198.18.0.11"));
+    QList<QByteArray> documents;
+    for (const QString &version : { QStringLiteral("5.10"), QStringLiteral("5.11") }) {
+        ConfigurationFile file;
+        file.controller = { QStringLiteral("Garden"), QStringLiteral("VD8"), QStringLiteral("198.18.0.11"), 80,
+            QStringLiteral("00:11:22:33:44:55") };
+        file.configuration.macText = file.controller.mac;
+        file.configuration.stackVersion = version;
+        file.configuration.applicationVersion = QStringLiteral("2.7");
+        file.saved = at(QStringLiteral("2026-12-01T08:00:00"));
+        documents << file.toJson();
+    }
+    const auto backUp = [&](int document, const QString &when) {
+        QVERIFY(store.recordBackup(QStringLiteral("Greenfield Farm"), garden, QStringLiteral("00:11:22:33:44:55"),
+                    QStringLiteral("5.10"), QStringLiteral("2.7"), documents.at(document), documents.at(document),
+                    at(when))
+            != 0);
+    };
+    backUp(0, QStringLiteral("2026-12-01T08:00:00"));
+    backUp(0, QStringLiteral("2026-12-03T08:00:00"));
+    backUp(1, QStringLiteral("2026-12-10T08:00:00"));
+
+    QList<QByteArray> loaded;
+    frmInventory::RowActions actions;
+    actions.reachable = [](const InventoryStore::Controller &) { return true; };
+    actions.load = [&loaded](const InventoryStore::Controller &, const QByteArray &document) { loaded << document; };
+    f.window->setRowActions(actions);
+    f.clickRow(QStringLiteral("Garden"));
+
+    QStringList rows;
+    const QString unwritable = f.dir.filePath(QStringLiteral("missing/garden.json"));
+    const QString saved = f.dir.filePath(QStringLiteral("garden.json"));
+    f.test.files.answers << unwritable << saved;
+    f.test.modal.scripts << [&](QDialog &history) {
+        history.show();
+        auto *table = history.findChild<QTableWidget *>(QStringLiteral("tblBackups"));
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells << table->item(row, column)->text();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        const QRect older = table->visualItemRect(table->item(1, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, older.center());
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(history.findChild<QPushButton *>(QStringLiteral("cmdSaveFile")), Qt::LeftButton);
+        QTest::mouseClick(history.findChild<QPushButton *>(QStringLiteral("cmdLoad")), Qt::LeftButton);
+    };
+    QTest::mouseClick(f.button("cmdHistory"), Qt::LeftButton);
+
+    QCOMPARE(f.test.modal.ran, QStringList { "frmBackupHistory" });
+    QCOMPARE(rows,
+        (QStringList { "2026-12-10 08:00||5.11 / 2.7", "2026-12-01 08:00|2026-12-03 08:00|5.10 / 2.7" }));
+    QCOMPARE(f.test.prompt.shown.size(), 1);
+    QVERIFY2(f.test.prompt.shown.constFirst().text.startsWith(
+                 QStringLiteral("The backup could not be saved to ") + QDir::toNativeSeparators(unwritable)),
+        qPrintable(f.test.prompt.shown.constFirst().text));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), documents.at(0));
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.window->afterClose());
+    f.window->afterClose()();
+    QCOMPARE(loaded, QList<QByteArray> { documents.at(0) });
 }
 
 QTEST_MAIN(tst_InventoryWindow)

@@ -8,6 +8,11 @@
 #include "discovery/devicediscovery.h"
 #include "discovery/frmFindByAddress.h"
 #include "garden.h"
+#include "config/configurationfile.h"
+#include "fleet/drift.h"
+#include "inventory/frmAuditHistory.h"
+#include "inventory/frmBackupHistory.h"
+#include "inventory/frmDriftChanges.h"
 #include "inventory/frmInventory.h"
 #include "inventory/inventorysession.h"
 #include "remote/frmRemoteDev.h"
@@ -263,7 +268,71 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 if (const std::optional<InventoryStore::Controller> c = store.controller(ids.value(0)))
                     store.setNotes(c->id, s.m_outside.isEmpty() ? QStringLiteral("Gate code 4711") : s.m_outside,
                         c->version);
-                return shown(std::make_unique<frmInventory>(*s.m_inventory, s.test.platform));
+                return shown(std::make_unique<frmInventory>(*s.m_inventory, s.test.platform, s.link));
+            } },
+        { QStringLiteral("driftchanges"),
+            [](WindowSet &s) {
+                // Garden's scheduling host and DNS server changed since its
+                // backup.
+                const QString garden = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                Drift::Result result;
+                result.status = Drift::Status::Changed;
+                result.differences = { { QStringLiteral("schedulingHost"), QStringLiteral("sched.example.net"),
+                                           s.m_outside.isEmpty() ? QStringLiteral("other.example") : s.m_outside },
+                    { QStringLiteral("dns"), QStringLiteral("8.8.4.4"), QStringLiteral("8.8.8.8") } };
+                return shown(std::make_unique<frmDriftChanges>(garden, result));
+            } },
+        { QStringLiteral("audithistory"),
+            [](WindowSet &s) {
+                // A check of Garden that found its scheduling host changed,
+                // and a password rotation of Orchard.
+                const QString garden = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                InventoryStore::AuditEntry e;
+                e.time = s.test.clock.time;
+                e.user = QStringLiteral("pat");
+                e.workstation = QStringLiteral("van-2");
+                e.site = QStringLiteral("Greenfield Farm");
+                e.name = garden;
+                e.mac = QStringLiteral("00:11:22:33:44:55");
+                e.address = QStringLiteral("198.18.0.11");
+                e.port = 80;
+                e.action = InventoryStore::actionDrift();
+                e.field = QStringLiteral("schedulingHost");
+                e.oldValue = QStringLiteral("sched.example.net");
+                e.newValue = s.m_outside.isEmpty() ? QStringLiteral("other.example") : s.m_outside;
+                e.result = QStringLiteral("changed");
+                InventoryStore::AuditEntry rotation = e;
+                rotation.name = QStringLiteral("Orchard");
+                rotation.address = QStringLiteral("198.18.0.12");
+                rotation.port = 8080;
+                rotation.action = InventoryStore::actionRotatePassword();
+                rotation.field = QStringLiteral("password");
+                rotation.oldValue = InventoryStore::passwordMask();
+                rotation.newValue = InventoryStore::passwordMask();
+                rotation.result = QStringLiteral("applied and verified");
+                return shown(std::make_unique<frmAuditHistory>(
+                    QList<InventoryStore::AuditEntry> { e, rotation }, s.test.platform));
+            } },
+        { QStringLiteral("backuphistory"),
+            [](WindowSet &s) {
+                // Garden's two backups, the older one found unchanged since.
+                const QString name = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                InventoryStore::Controller garden;
+                garden.name = name;
+                garden.address = QStringLiteral("198.18.0.11");
+                garden.port = 80;
+                ConfigurationFile file;
+                file.controller.name = name;
+                file.controller.address = garden.address;
+                file.controller.port = 80;
+                file.configuration.stackVersion = s.m_outside.isEmpty() ? QStringLiteral("5.10") : s.m_outside;
+                file.configuration.applicationVersion = s.m_outside.isEmpty() ? QStringLiteral("2.7") : s.m_outside;
+                file.saved = s.test.clock.time;
+                const QList<InventoryStore::Backup> backups {
+                    { 2, s.test.clock.time, s.test.clock.time, file.toJson() },
+                    { 1, s.test.clock.time.addDays(-30), s.test.clock.time.addDays(-2), file.toJson() },
+                };
+                return shown(std::make_unique<frmBackupHistory>(garden, backups, true, s.test.platform));
             } },
     };
     return list;
