@@ -29,7 +29,8 @@ enum ExitCode {
     Ran = 0, // it ran, whatever it found
     UsageError = 1, // the message and the help went to stderr
     PortTaken = 2, // UDP 8088 is taken (nothing was sent), or the folder cannot be written
-    SomeFailed = 3, // backup: a controller could not be saved (see summary.csv)
+    SomeFailed = 3, // backup: a controller could not be saved (see summary.csv); drift: one could not be read
+    SomeChanged = 4, // drift: a controller changed since its backup
     InventoryUnreadable = 5, // inventory: the inventory file cannot be read
 };
 

@@ -18,13 +18,16 @@ Command listCommand();
 Command backupCommand();
 Command inventoryCommand();
 Command reportCommand();
-Command restoreCommand();
 Command auditCommand();
+Command applyCommand();
+Command rotateCommand();
+Command restoreCommand();
+Command driftCommand();
 
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        restoreCommand(), auditCommand() };
+        auditCommand(), driftCommand(), applyCommand(), rotateCommand(), restoreCommand() };
     return table;
 }
 

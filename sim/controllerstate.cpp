@@ -175,6 +175,8 @@ HttpReply ControllerState::config(const SimQuery &q)
         if (!validChange(i.key, i.value))
             return refused("ER", QStringLiteral("bad value for ") + QString::fromLatin1(i.key));
     }
+    if (m_config.ignoreChanges)
+        return records("cs: OK<br>");
     for (const SimQuery::Item &i : q.items()) {
         // Host and account need no restart: they take effect at once.
         if (i.key == "ls") {

@@ -134,7 +134,7 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
         QStringLiteral("replies"),    QStringLiteral("replyDelayMs"), QStringLiteral("malformedReply"),
         QStringLiteral("restartSeconds"), QStringLiteral("rain"),     QStringLiteral("resultCode"),
         QStringLiteral("fault"),      QStringLiteral("lateMs"),       QStringLiteral("hugeBytes"),
-        QStringLiteral("count"),      QStringLiteral("movesWithAddress"),
+        QStringLiteral("count"),      QStringLiteral("ignoreChanges"), QStringLiteral("movesWithAddress"),
     };
     const QStringList valueKeys = SimConfigReader::valueKeys();
     for (auto it = o.begin(); it != o.end(); ++it) {
@@ -214,6 +214,17 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
             return false;
         }
         c->rain = rn == 1;
+    }
+    if (o.contains(QStringLiteral("ignoreChanges"))) {
+        const QJsonValue v = o.value(QStringLiteral("ignoreChanges"));
+        qint64 ignore = 0;
+        if (v.isBool())
+            ignore = v.toBool() ? 1 : 0;
+        else if (!readInt(v, 0, 1, &ignore)) {
+            *error = where + QStringLiteral(": \"ignoreChanges\" must be 0 or 1");
+            return false;
+        }
+        c->ignoreChanges = ignore == 1;
     }
     if (o.contains(QStringLiteral("resultCode"))) {
         c->resultCode = o.value(QStringLiteral("resultCode")).toString();

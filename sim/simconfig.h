@@ -42,6 +42,9 @@ struct ControllerConfig
     // av, om, si), every one filled in.
     QMap<QString, QString> values;
     bool rain = false;
+    // Change requests are answered "cs: OK" and then forgotten: the
+    // configuration never changes.
+    bool ignoreChanges = false;
     QString resultCode = QStringLiteral("OK");
     Fault fault = Fault::None;
     int lateMs = 20000;

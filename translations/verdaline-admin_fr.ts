@@ -38,6 +38,94 @@
     </message>
 </context>
 <context>
+    <name>ApplyMessages</name>
+    <message>
+        <location filename="../src/fleet/applymessages.h" line="+17"/>
+        <source>no change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>applied and verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>failed</source>
+        <translation type="unfinished">échec</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not reachable</source>
+        <translation type="unfinished">injoignable</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it did not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a request failed (error %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it did not answer after its restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the read-back&apos;s login was refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it did not answer the read-back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 still reads &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the run stopped at an earlier failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nothing was sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>already sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the password was changed, but the settings file could not be saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <location filename="../cli/backupcommand.cpp" line="+60"/>
@@ -82,8 +170,57 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>aucun FOLDER indiqué.</translation>
     </message>
     <message>
+        <location filename="../cli/applycommand.cpp" line="+69"/>
+        <source>Applies the settings of the profile PROFILE.json to many controllers. Each controller is
+read first and the changes are shown, field by field; one that already matches is skipped.
+After the question is answered, one controller is changed alone first; only when it has
+taken every value (read back after its restart) are the others changed, a few at a time,
+stopping at the first failure. The passwords are those saved in Verdaline Admin, else its
+default password.
+
+Exit status: 0 when every change was applied and verified (or with --dry-run), 3 when any
+controller failed, could not be reached or could not be read, 1 on a usage error, a profile
+that cannot be used, or a question that cannot be asked (no terminal and no --yes), 5 when
+the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Show what would change and end; nothing is changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../cli/rotatecommand.cpp" line="+43"/>
+        <source>Ask no question: change the controllers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../cli/rotatecommand.cpp" line="+2"/>
+        <source>Change at most N controllers at once after the first (1 to 32, default 8).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Go on with the other controllers after one has failed (never after the first).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile to apply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no PROFILE.json given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location filename="../cli/auditcommand.cpp" line="+38"/>
         <location filename="../cli/backupcommand.cpp" line="+3"/>
+        <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
@@ -92,12 +229,62 @@ Code de sortie&#xa0;: 0 quand tous les contrôleurs ont été sauvegardés, 3 qu
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
+        <location line="+4"/>
         <location filename="../cli/backupcommand.cpp" line="+5"/>
+        <location filename="../cli/rotatecommand.cpp" line="+15"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs attend un nombre de 1 à 32, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+18"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question, or --dry-run to see what would change.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>verdaline: nothing to change.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Change %n controller(s): %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each one restarts to take the changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They take the changes without a restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../cli/rotatecommand.cpp" line="+36"/>
+        <source>verdaline: nothing was changed.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>verdaline: %1 applied and verified, %2 not.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Apply a profile&apos;s settings to many controllers, one first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/backupcommand.cpp" line="+48"/>
         <source>Back up the configuration of every controller listed into a folder.</source>
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
@@ -185,12 +372,41 @@ Code de sortie&#xa0;: 0 quand il a été affiché, 1 en cas d&apos;erreur d&apos
 ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../cli/driftcommand.cpp" line="-23"/>
+        <source>Checks the controllers of the inventory for changes since their last backup: each controller
+with a backup is read as the backup reads it, with the password saved for it in Verdaline
+Admin, else the default password, 8 at once, and compared field by field with that backup.
+Prints one record per changed field; the progress goes to stderr. Every check is written to
+the inventory&apos;s audit log.
+
+Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
+be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../cli/inventorycommand.cpp" line="+7"/>
         <source>Only the controllers of the site NAME.</source>
         <translation>Seulement les contrôleurs du site NAME.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>verdaline: the checks are not recorded in the audit log.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/inventorycommand.cpp" line="+3"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) or json (an array of objects with those keys, null where a value is unknown).</source>
         <translation>Format de sortie&#xa0;: text (colonnes alignées, par défaut), csv (RFC 4180, en-tête site,name,type,address,port,mac,found,firstSeen,lastSeen,stackVersion,applicationVersion,lastBackup,notes) ou json (un tableau d&apos;objets avec ces clés, null là où une valeur est inconnue).</translation>
     </message>
@@ -217,11 +433,14 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
     <message>
         <location line="+15"/>
         <location filename="../cli/clicommand.cpp" line="-25"/>
+        <location filename="../cli/driftcommand.cpp" line="-65"/>
         <source>--format takes text, csv or json, not &quot;%1&quot;.</source>
         <translation>--format attend text, csv ou json, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../cli/driftcommand.cpp" line="+2"/>
+        <location filename="../cli/fleettargets.cpp" line="+54"/>
         <location filename="../cli/inventorycommand.cpp" line="+17"/>
         <location filename="../cli/reportcommand.cpp" line="+2"/>
         <source>--site takes the name of a site.</source>
@@ -243,7 +462,7 @@ Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory can
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+37"/>
+        <location filename="../cli/main.cpp" line="+40"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -348,17 +567,108 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
         <translation>Écrire le rapport d&apos;un site à remettre, sous forme de fichier PDF.</translation>
     </message>
     <message>
+        <location filename="../cli/fleettargets.cpp" line="-32"/>
+        <source>The controllers of the inventory&apos;s site NAME.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The controller at address A, HTTP port PORT (default 80). May be given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>give either --site NAME or --address A[:PORT].</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--address takes an address such as 192.168.1.20, with :PORT when it is not 80, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>the inventory has no controller in the site &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the audit log could not be written.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>[y/N]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../cli/restorecommand.cpp" line="-108"/>
         <source>y</source>
         <translation>o</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <location filename="../cli/restorecommand.cpp" line="+0"/>
         <source>yes</source>
         <translation>oui</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <source>Gives many controllers a new password. It is read twice from the terminal, without being
+shown, or once from standard input; never from the command line. One controller is changed
+alone first; only when it takes the new password are the others changed, a few at a time,
+stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
+file, as the Change Password window saves it; it is written nowhere else.
+
+Exit status: 0 when every controller has the new password, 3 when any failed or could not
+be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
+be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat the new password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>verdaline: %1 of %2 controllers have the new password.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give many controllers a new password, one first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../cli/restorecommand.cpp" line="+77"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
@@ -981,7 +1291,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+100"/>
+        <location filename="../src/device/controllerwindow.h" line="+107"/>
         <source>Talking to the controller</source>
         <translation>Communication avec le contrôleur</translation>
     </message>
@@ -1296,7 +1606,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+301"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
-        <translation>Aucun contrôleur avec l&apos;adresse MAC %1 ne figure dans l&apos;inventaire.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2063,7 +2373,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation>Nom</translation>
+        <translation type="unfinished">Nom</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2574,7 +2884,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+10"/>
         <source>&amp;Back Up</source>
-        <translation>&amp;Sauvegarder</translation>
+        <translation>Sau&amp;vegarder</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2605,6 +2915,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+10"/>
         <source>Site &amp;Report…</source>
         <translation>&amp;Rapport du site…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Audit &amp;Log…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3010,7 +3325,22 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Lien par navigateur</translation>
     </message>
     <message>
-        <location filename="../src/app/mainwindowmessages.h" line="+17"/>
+        <location filename="../src/app/mainwindowmessages.h" line="+18"/>
+        <source>Waiting for %1 to take the last requests…</source>
+        <translation>Attente de la réception des dernières requêtes par %1…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Quit Now</source>
+        <translation>&amp;Quitter maintenant</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Last requests</source>
+        <translation>Dernières requêtes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Obrin Linker</source>
         <translation>Obrin Linker</translation>
     </message>

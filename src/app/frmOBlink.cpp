@@ -3,12 +3,14 @@
 #include "ui_frmOBlink.h"
 
 #include "app/mainwindowmessages.h"
+#include "app/uiquitwaitnote.h"
 #include "common/languages.h"
 #include "config/frmBackupAll.h"
 #include "config/frmVD8Config.h"
 #include "device/controllerwindow.h"
 #include "common/dottedquad.h"
 #include "discovery/addressranges.h"
+#include "device/pendingexchanges.h"
 #include "discovery/devicediscovery.h"
 #include "discovery/discovery.h"
 #include "discovery/frmFindByAddress.h"
@@ -64,6 +66,7 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     , ui(std::make_unique<Ui::frmOBlink>())
     , m_state(state)
     , m_platform(platform)
+    , m_pending(std::make_unique<PendingExchanges>(platform.newFetch))
 {
     ui->setupUi(this);
     Accessible::setRole("frmOBlink", QAccessible::Window);
@@ -153,6 +156,7 @@ ControllerWindow &frmOBlink::windowOf(WindowEntry &entry)
     if (!entry.window) {
         entry.window = entry.make();
         entry.window->setObjectName(entry.objectName);
+        entry.window->setPendingExchanges(m_pending.get());
         connect(entry.window.get(), &ControllerWindow::opened, this, &QWidget::hide);
         connect(entry.window.get(), &ControllerWindow::closed, this, &frmOBlink::showMainWindow);
         connect(entry.window.get(), &ControllerWindow::controllerRestarted, this, &frmOBlink::rediscover);
@@ -852,12 +856,9 @@ bool frmOBlink::execbrowse(const QString &)
 
 void frmOBlink::showMainWindow()
 {
-    // The program is ending: the last controller window to finish its close
-    // path ends it.
-    if (m_quitting) {
-        close();
+    // The program is ending: the main window stays hidden.
+    if (m_quitting)
         return;
-    }
     show();
 }
 
@@ -871,11 +872,7 @@ void frmOBlink::rediscover()
 bool frmOBlink::closeAtExit()
 {
     close();
-    for (const auto &[command, entry] : m_windows) {
-        if (entry.window && entry.window->running())
-            return true;
-    }
-    return false;
+    return m_quitting && !m_waitOver && !m_pending->empty();
 }
 
 // Closing the window closes the socket and every other window.
@@ -887,28 +884,70 @@ void frmOBlink::quit()
 void frmOBlink::closeEvent(QCloseEvent *event)
 {
     // Every other window of the program goes first, then the socket. A
-    // controller window may still have requests to send on its way out (the
-    // direct relay test switches its relays off): the program ends when the
-    // last of them has closed.
+    // controller window goes at once; what it still sends (a stop, a
+    // logout, the direct relay test's relays switched off) goes on behind
+    // it, and the program waits for that, at most quitWaitMs.
     m_quitting = true;
     for (const auto &[command, entry] : m_windows) {
         ControllerWindow *window = entry.window.get();
-        if (window && (window->isVisible() || window->running()) && !window->isClosing())
+        if (window && (window->isVisible() || window->running()))
             window->close();
     }
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
-        if (w != this && w->isVisible() && !qobject_cast<ControllerWindow *>(w))
+        if (w != this && w != m_waitNote && w->isVisible() && !qobject_cast<ControllerWindow *>(w))
             w->close();
     }
-    for (const auto &[command, entry] : m_windows) {
-        if (entry.window && entry.window->running()) {
-            event->ignore();
-            return;
-        }
+    if (!m_waitOver && !m_pending->empty()) {
+        event->ignore();
+        waitAtQuit();
+        return;
     }
+    if (m_waitLimit)
+        m_waitLimit->stop();
+    if (m_waitNote) {
+        m_waitNote->hide();
+        m_waitNote->deleteLater();
+        m_waitNote = nullptr;
+    }
+    // Past the limit: what is still out is abandoned.
+    m_pending->abandon();
     m_discovery->timer()->stop();
     m_discovery->closeSocket();
     event->accept();
     QCoreApplication::quit();
+}
+
+void frmOBlink::waitAtQuit()
+{
+    if (m_waitLimit)
+        return;
+    m_waitLimit = new QTimer(this);
+    m_waitLimit->setSingleShot(true);
+    connect(m_waitLimit, &QTimer::timeout, this, &frmOBlink::endWait);
+    m_waitLimit->start(quitWaitMs);
+    connect(m_pending.get(), &PendingExchanges::drained, this, &frmOBlink::endWait);
+    connect(m_pending.get(), &PendingExchanges::changed, this, [this] {
+        if (m_waitNote)
+            m_waitNote->setControllers(m_pending->labels());
+    });
+    showWaitNote();
+}
+
+void frmOBlink::showWaitNote()
+{
+    m_waitNote = new QuitWaitNote(this);
+    m_waitNote->setControllers(m_pending->labels());
+    // Quit Now, Escape and the note's close box end the wait.
+    connect(m_waitNote, &QProgressDialog::canceled, this, &frmOBlink::endWait);
+    m_waitNote->show();
+}
+
+void frmOBlink::endWait()
+{
+    if (m_waitOver)
+        return;
+    m_waitOver = true;
+    // Not from inside the note's own signal.
+    QTimer::singleShot(0, this, [this] { close(); });
 }

@@ -19,6 +19,8 @@ class QPoint;
 class QTimer;
 class ConfigBackup;
 class ControllerWindow;
+class PendingExchanges;
+class QuitWaitNote;
 class frmVD8Config;
 class DeviceDiscovery;
 class InventorySession;
@@ -77,10 +79,19 @@ public:
     void Timer1_Timer();
 
     // After the event loop was left without this window's close: closes
-    // every window as Quit does. True when a controller window is still on
-    // its way out; the caller then runs the event loop again, and this
-    // window ends it once the last one has closed.
+    // every window as Quit does. True when closed windows still have
+    // requests out (see quitWaitMs); the caller then runs the event loop
+    // again, and this window ends it once they have ended.
     bool closeAtExit();
+
+    // Quit and the end of the program wait at most this long for the
+    // requests that closed controller windows still send (a stop, a
+    // logout), with a note that names the controllers.
+    static constexpr int quitWaitMs = 10000;
+    // What closed controller windows still send.
+    PendingExchanges &pendingExchanges() { return *m_pending; }
+    // The note shown while Quit waits, if any.
+    QuitWaitNote *quitWaitNote() const { return m_waitNote; }
 
     // A later start of the program asked for this one: raises and activates
     // the window the user works in.
@@ -199,6 +210,11 @@ private:
     // stands for beside its text.
     void showRow(int index);
     void quit();
+    // Quit waits for pending exchanges: shows the note and starts the limit.
+    void waitAtQuit();
+    void showWaitNote();
+    // The wait is over (all sent, the limit, or Quit Now): the close goes on.
+    void endWait();
 
     std::unique_ptr<Ui::frmOBlink> ui;
     modbrowserlink &m_state;
@@ -206,8 +222,13 @@ private:
     QButtonGroup *m_actions = nullptr;
     // The socket, the timed sequence and the rows.
     std::unique_ptr<DeviceDiscovery> m_discovery;
-    // Quit was asked for; it waits for controller windows still closing.
+    // Quit was asked for; it waits for pending exchanges.
     bool m_quitting = false;
+    bool m_waitOver = false;
+    QuitWaitNote *m_waitNote = nullptr;
+    QTimer *m_waitLimit = nullptr;
+    // Declared before the windows, which hand their work to it as they close.
+    std::unique_ptr<PendingExchanges> m_pending;
     QMenu *m_deviceMenu = nullptr;
     QMenu *m_siteMenu = nullptr;
     bool m_refreshing = false;

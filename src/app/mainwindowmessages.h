@@ -12,6 +12,19 @@ inline QString title()
 {
     return CommonMessages::programTitle();
 }
+// Quit waits for the requests that closed windows still send.
+inline QString waitingAtQuit(const QString &controllers)
+{
+    return QCoreApplication::translate("frmOBlink", "Waiting for %1 to take the last requests…").arg(controllers);
+}
+inline QString quitNow()
+{
+    return QCoreApplication::translate("frmOBlink", "&Quit Now");
+}
+inline QString waitProgress()
+{
+    return QCoreApplication::translate("frmOBlink", "Last requests");
+}
 inline QString linkerTitle()
 {
     return QCoreApplication::translate("frmOBlink", "Obrin Linker");

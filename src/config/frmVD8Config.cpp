@@ -251,17 +251,6 @@ void frmVD8Config::focusRefused(const ConfigRules::Refusal &refusal)
     box->selectAll();
 }
 
-QCoro::Task<> frmVD8Config::closeConfigSession()
-{
-    if (m_link.session.changesSent)
-        co_return;
-    const ControllerClient::Reply reply = co_await client().logOut(ConfigMessages::loggingOutStep());
-    // A controller that did not answer is not asked a second time when the
-    // window closes.
-    if (!reply.ok())
-        m_link.session.configRead = false;
-}
-
 void frmVD8Config::cmdAction_Click(Command command)
 {
     switch (command) {
@@ -279,7 +268,10 @@ void frmVD8Config::cmdAction_Click(Command command)
         printConfiguration();
         break;
     case Command::Cancel:
-        run([this] { return cancelAndClose(); });
+        // Cancel ends the session, and the close ends it again; both go
+        // on behind the window (see closing()).
+        m_cancelled = true;
+        close();
         break;
     case Command::ChangePassword:
         run([this] { return changePassword(); });
@@ -288,12 +280,6 @@ void frmVD8Config::cmdAction_Click(Command command)
         testHostAccess();
         break;
     }
-}
-
-QCoro::Task<> frmVD8Config::cancelAndClose()
-{
-    co_await closeConfigSession();
-    closeAfterSequence();
 }
 
 QCoro::Task<> frmVD8Config::updateAndClose()
@@ -394,8 +380,9 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
     inet().setTimeout(idleTimeout);
 }
 
-QCoro::Task<> frmVD8Config::closing(bool interrupted)
+PendingExchanges::Work frmVD8Config::closing(bool interrupted)
 {
+    PendingExchanges::Work behind;
     // A close that stopped a sequence (an update under way) sends nothing
     // more: the controller may be in the middle of restarting.
     if (interrupted) {
@@ -405,10 +392,29 @@ QCoro::Task<> frmVD8Config::closing(bool interrupted)
         // for the controller again, as after an update that ran to its end.
         if (m_link.session.changesSent)
             emit controllerRestarted();
-    } else if (m_link.session.configRead) {
-        co_await closeConfigSession();
+    } else if (m_link.session.configRead && !m_link.session.changesSent) {
+        // The configuration session ends behind the window.
+        if (m_cancelled)
+            behind = [](ControllerClient &client) { return cancelLogOutBehind(client); };
+        else
+            behind = [](ControllerClient &client) { return logOutBehind(client); };
     }
+    m_cancelled = false;
     m_link.session.configRead = false;
+    return behind;
+}
+
+QCoro::Task<> frmVD8Config::logOutBehind(ControllerClient &client)
+{
+    co_await client.logOut();
+}
+
+QCoro::Task<> frmVD8Config::cancelLogOutBehind(ControllerClient &client)
+{
+    // A controller that did not answer Cancel's logout is not asked again.
+    const ControllerClient::Reply reply = co_await client.logOut();
+    if (reply.ok())
+        co_await client.logOut();
 }
 
 QCoro::Task<> frmVD8Config::changePassword()

@@ -56,18 +56,19 @@ signals:
     void configurationRead(const ConfigSnapshot &config);
 
 protected:
-    // Ends the controller's configuration session, unless the close stopped
-    // a sequence.
-    QCoro::Task<> closing(bool interrupted) override;
+    // Ends the controller's configuration session behind the window, unless
+    // the close stopped a sequence or an update has restarted the controller.
+    PendingExchanges::Work closing(bool interrupted) override;
 
 private:
     void cmdAction_Click(Command command);
     QCoro::Task<> loadConfiguration();
-    // Ends the controller's configuration session ("?m=o") unless an update
-    // has restarted it. When the request fails, the configuration no longer
-    // counts as read, so closing the window does not ask the controller again.
-    QCoro::Task<> closeConfigSession();
-    QCoro::Task<> cancelAndClose();
+    // Ends the controller's configuration session ("?m=o") behind the
+    // closed window.
+    static QCoro::Task<> logOutBehind(ControllerClient &client);
+    // Cancel's logout, and the close's logout after it when the first was
+    // answered.
+    static QCoro::Task<> cancelLogOutBehind(ControllerClient &client);
 
     void fillFromReply(const DeviceRecordSet &reply);
     ConfigRules::ConfigForm readForm() const;
@@ -124,6 +125,8 @@ private:
     std::array<QLineEdit *, 4> m_gateway{};
     std::array<QLineEdit *, 4> m_dns{};
     bool m_updating = false;
+    // Cancel was clicked: its logout goes behind the window with the close's.
+    bool m_cancelled = false;
     // The controls whose values a loaded file changed.
     QList<QWidget *> m_loaded;
 };

@@ -56,10 +56,12 @@ QCoro::Task<ControllerClient::UpdateResult> ControllerClient::applyUpdate(QList<
         update.error = login.result.error;
         co_return update;
     }
+    update.answered = login.ok() && !login.records.isBlank();
     if (!DeviceProtocol::loginAccepted(login.records)) {
         update.outcome = UpdateResult::Refused;
         co_return update;
     }
+    update.loggedIn = true;
 
     for (const ConfigRules::UpdateStep &step : std::as_const(plan)) {
         const Reply sent = co_await request(m_session.baseUrl + step.query, sendStep);
@@ -78,6 +80,7 @@ QCoro::Task<ControllerClient::UpdateResult> ControllerClient::applyUpdate(QList<
     if (!m_session.changesSent)
         co_return update;
 
+    update.restarting = true;
     if (hooks.restarting)
         hooks.restarting();
     m_fetch.setTimeout(restartTimeout);
@@ -120,4 +123,31 @@ QCoro::Task<ControllerClient::Reply> ControllerClient::irrigate(QString relayTim
 QCoro::Task<ControllerClient::Reply> ControllerClient::direct(QString relayString, QString step)
 {
     co_return co_await request(DirectRelay::requestUrl(m_session, relayString), std::move(step));
+}
+
+QCoro::Task<> ControllerClient::switchRelaysOff(DirectRelay::RelayFlags on, std::function<void(const Reply &)> failed)
+{
+    const auto takeStates = [&on](const Reply &reply) {
+        const DirectRelay::Display display = DirectRelay::statusUpdate(reply.body().toLower());
+        if (!display.busy && display.showsStates)
+            on = display.on;
+    };
+    DirectRelay::ClosingSequence sequence;
+    for (int relay = sequence.next(on); relay >= 0; relay = sequence.next(on)) {
+        on[std::size_t(relay)] = false;
+        m_fetch.setTimeout(DirectRelay::updateTimeout);
+        const Reply switched = co_await direct(DirectRelay::switchString(on));
+        if (switched.ok()) {
+            takeStates(switched);
+            m_fetch.setTimeout(DirectRelay::afterUpdateTimeout);
+        } else if (failed) {
+            failed(switched);
+        }
+        m_fetch.setTimeout(DirectRelay::statusTimeout);
+        const Reply status = co_await direct(DirectRelay::statusString());
+        if (status.ok())
+            takeStates(status);
+        else if (failed)
+            failed(status);
+    }
 }

@@ -3,6 +3,7 @@
 #include "config/configrules.h"
 #include "device/deviceprotocol.h"
 #include "device/devicerecordset.h"
+#include "testing/directrelay.h"
 #include "platform/httpfetch.h"
 #include "state/configsnapshot.h"
 
@@ -83,6 +84,9 @@ public:
         Outcome outcome = Done;
         int error = 0;
         bool restarted = false; // changes that take a restart were sent
+        bool answered = false; // the login had an answer (not blank, no failure)
+        bool loggedIn = false; // the login was accepted
+        bool restarting = false; // the restart was asked for
     };
 
     // What the update tells its caller as it goes.
@@ -133,6 +137,12 @@ public:
     QCoro::Task<Reply> irrigate(QString relayTimes, QString step = QString());
     // A request of "direct.cgi" with its relay string.
     QCoro::Task<Reply> direct(QString relayString, QString step = QString());
+    // What the direct relay test sends as it closes, with no window: relay 8
+    // down to relay 1, every relay on (by on, then by each reply's states) is
+    // switched off, each switch followed by a status request, with the
+    // test's time-outs. A request that fails is told to failed (if given),
+    // changes nothing, and the next relay follows.
+    QCoro::Task<> switchRelaysOff(DirectRelay::RelayFlags on, std::function<void(const Reply &)> failed = {});
 
     // One request through send, read into a reply.
     QCoro::Task<Reply> request(QString url, QString step);

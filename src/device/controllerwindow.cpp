@@ -30,6 +30,8 @@ ControllerWindow::~ControllerWindow()
 {
     // Before the window's parts go: a sequence suspended now never resumes.
     delete m_sequence;
+    // Work of its own still out goes with the window (see PendingExchanges).
+    m_ownPending.reset();
 }
 
 void ControllerWindow::closeOnEscape(QAbstractButton *cancel)
@@ -77,6 +79,7 @@ QCoro::Task<LoginReply> ControllerWindow::logIn(LoginTexts texts)
         closeAfterSequence();
         co_return login;
     }
+    co_await waitForPending();
     login.login = co_await m_client->logIn(texts.step);
     switch (login.login.outcome) {
     case DeviceProtocol::LoginOutcome::TransportFailure:
@@ -126,49 +129,59 @@ void ControllerWindow::closeAfterSequence()
 void ControllerWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    if (m_closing) {
-        // Closed again while the close path runs: it ends here.
-        m_sequence->stop();
-        return;
-    }
-    m_closing = true;
     m_closeAfterSequence = false;
     const bool interrupted = m_sequence->running();
     m_sequence->stop();
-    m_sequence->runNext([this, interrupted] { return closePath(interrupted); });
+    m_pendingStop = {};
+    const PendingExchanges::Work behind
+        = PendingExchanges::chain(std::exchange(m_stopBehind, {}), closing(interrupted));
+    // Off the screen first; what is left goes out behind it.
+    hide();
+    if (behind)
+        pendingExchanges().add(m_session, inet().timeout(), controllerLabel(m_session), behind);
+    emit closed();
 }
 
-QCoro::Task<> ControllerWindow::closing(bool)
+PendingExchanges::Work ControllerWindow::closing(bool)
 {
-    co_return;
+    return {};
 }
 
-QCoro::Task<> ControllerWindow::closePath(bool interrupted)
+PendingExchanges &ControllerWindow::pendingExchanges()
 {
-    co_await pendingStop();
-    co_await closing(interrupted);
+    if (m_pending)
+        return *m_pending;
+    if (!m_ownPending)
+        m_ownPending = std::make_unique<PendingExchanges>(m_platform.newFetch);
+    return *m_ownPending;
 }
 
-void ControllerWindow::runStop(WindowSequence::Sequence sequence)
+void ControllerWindow::runStop(WindowSequence::Sequence sequence, PendingExchanges::Work behind)
 {
     m_pendingStop = std::move(sequence);
+    m_stopBehind = std::move(behind);
     m_sequence->runNext([this] { return pendingStop(); });
 }
 
 QCoro::Task<> ControllerWindow::pendingStop()
 {
-    if (WindowSequence::Sequence stop = std::exchange(m_pendingStop, {}))
+    if (WindowSequence::Sequence stop = std::exchange(m_pendingStop, {})) {
         co_await stop();
+        // Answered (or failed) while the window was open: nothing is left to
+        // send behind it.
+        m_stopBehind = {};
+    }
+}
+
+QCoro::Task<> ControllerWindow::waitForPending()
+{
+    PendingExchanges &pending = pendingExchanges();
+    while (pending.pendingWith(m_session.deviceIp, m_session.devicePort))
+        co_await pause(pendingPollMs);
 }
 
 void ControllerWindow::sequenceEnded()
 {
-    if (m_closing) {
-        m_closing = false;
-        hide();
-        emit closed();
-        return;
-    }
     if (m_closeAfterSequence) {
         m_closeAfterSequence = false;
         close();

@@ -2,6 +2,7 @@
 
 #include "device/controllerclient.h"
 #include "device/deviceprotocol.h"
+#include "device/pendingexchanges.h"
 #include "device/uiwindowsequence.h"
 #include "platform/httpfetch.h"
 
@@ -48,11 +49,14 @@ struct LoginReply
 // the box first and read back from it. request() is the one way a window
 // sends a request; it is awaited inside the window's sequence.
 //
-// Closing the window (close box, close(), the program ending) stops the
-// running sequence at the request in flight, then runs the window's own
-// close path: a stop asked for with runStop() that has not gone out yet,
-// then closing(); the window hides and emits closed() once that is
-// done. A second close while the close path runs ends it at once.
+// Closing the window (close box, close(), the program ending) takes it off
+// the screen at once: the running sequence stops at the request in flight,
+// closing() resets the window and says what it still has to send, and the
+// window hides and emits closed(). What is still to be sent (a stop asked
+// for with runStop() that has not been answered yet, then what closing()
+// gives, such as the logout) goes on behind the window in the pending
+// exchanges (see PendingExchanges), with the window's time-out. A login to a
+// controller waits until that work for it has ended.
 //
 // The window reports back with signals instead of calling the main window:
 // opened() when it is shown after its login, closed() when it has closed
@@ -82,10 +86,13 @@ public:
     // The hidden reply box.
     virtual QPlainTextEdit &replyBox() = 0;
     WindowSequence &sequence() { return *m_sequence; }
-    // A sequence (or the close path) is under way.
-    bool running() const { return m_sequence->running() || m_closing; }
-    // The close path is under way.
-    bool isClosing() const { return m_closing; }
+    // A sequence is under way.
+    bool running() const { return m_sequence->running(); }
+
+    // Where the window's work goes when it closes; it must outlive the
+    // window. Without one, the window keeps pending exchanges of its own.
+    void setPendingExchanges(PendingExchanges *pending) { m_pending = pending; }
+    PendingExchanges &pendingExchanges();
 
     // The one request path: empties the reply box, awaits url, copies the
     // body (empty on failure) into the reply box and gives the result with
@@ -126,9 +133,10 @@ protected:
     void runNext(WindowSequence::Sequence sequence) { m_sequence->runNext(std::move(sequence)); }
     // A stop control's sequence (the controller test's reset, the system
     // test's reset): it starts once the running sequence has ended, or at
-    // once. A close that comes first does not drop it: the close path sends
-    // it before anything else, so a stop that was asked for always goes out.
-    void runStop(WindowSequence::Sequence sequence);
+    // once. A close that comes before it has been answered does not drop
+    // it: behind, the same stop without the window, goes out first behind
+    // the closed window, so a stop that was asked for always goes out.
+    void runStop(WindowSequence::Sequence sequence, PendingExchanges::Work behind);
     // Runs a command that sends nothing (its message boxes) as a sequence,
     // so that timer ticks and other commands wait for it.
     bool runAction(std::function<void()> action);
@@ -143,23 +151,34 @@ protected:
     void closeOnEscape(QAbstractButton *cancel = nullptr);
 
     void closeEvent(QCloseEvent *event) override;
-    // The window's own close path. interrupted: a sequence was stopped to
-    // close the window; nothing is to be sent then but what must be.
-    virtual QCoro::Task<> closing(bool interrupted);
+    // The window's own close: it resets what it shows and gives what is
+    // still to be sent to its controller once it has gone (nothing by
+    // default). interrupted: a sequence was stopped to close the window;
+    // nothing is to be sent then but what must be.
+    virtual PendingExchanges::Work closing(bool interrupted);
 
     Platform &m_platform;
     DeviceSession &m_session;
 
 private:
     void sequenceEnded();
-    QCoro::Task<> closePath(bool interrupted);
     // Runs the stop asked for, if it has not run yet.
     QCoro::Task<> pendingStop();
+    // Waits while work sent behind an earlier window to this controller is
+    // still out.
+    QCoro::Task<> waitForPending();
+
+    // How often a login looks again whether earlier work is still out.
+    static constexpr int pendingPollMs = 50;
 
     const QString &m_defaultPassword;
     WindowSequence *m_sequence;
     std::unique_ptr<ControllerClient> m_client;
+    PendingExchanges *m_pending = nullptr;
+    std::unique_ptr<PendingExchanges> m_ownPending;
+    // The stop asked for: in the window, and behind it. The second is kept
+    // until the stop's sequence has run to its end.
     WindowSequence::Sequence m_pendingStop;
-    bool m_closing = false;
+    PendingExchanges::Work m_stopBehind;
     bool m_closeAfterSequence = false;
 };

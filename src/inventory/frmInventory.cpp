@@ -4,11 +4,11 @@
 
 #include "common/datafile.h"
 #include "common/languages.h"
+#include "inventory/frmAuditHistory.h"
+#include "inventory/frmDriftChanges.h"
 #include "config/configurationfile.h"
 #include "fleet/sitereport.h"
 #include "fleet/sitereportpdf.h"
-#include "inventory/frmAuditHistory.h"
-#include "inventory/frmDriftChanges.h"
 #include "inventory/inventoryexport.h"
 #include "inventory/inventorysession.h"
 #include "platform/filechooser.h"
@@ -18,9 +18,9 @@
 #include "platform/services.h"
 #include "platform/uioutsidetext.h"
 #include "platform/uiwindowfit.h"
+#include "state/modbrowserlink.h"
 #include "settings/settingsfile.h"
 #include "state/saveddevice.h"
-#include "state/modbrowserlink.h"
 #include "ui_frmInventory.h"
 
 #include <QAbstractTableModel>
@@ -309,7 +309,6 @@ frmInventory::frmInventory(
     connect(ui->cmdMoveToSite, &QPushButton::clicked, this, &frmInventory::moveToSite);
     connect(ui->cmdForget, &QPushButton::clicked, this, &frmInventory::forget);
     connect(ui->cmdExport, &QPushButton::clicked, this, &frmInventory::exportShown);
-    connect(ui->cmdSiteReport, &QPushButton::clicked, this, &frmInventory::siteReport);
     connect(ui->cmdCheckChanges, &QPushButton::clicked, this, &frmInventory::checkSelected);
     connect(ui->cmdCheckAll, &QPushButton::clicked, this, &frmInventory::checkAll);
     connect(ui->cmdShowChanges, &QPushButton::clicked, this, &frmInventory::showChanges);
@@ -318,6 +317,7 @@ frmInventory::frmInventory(
         if (m_check)
             m_check->cancel();
     });
+    connect(ui->cmdSiteReport, &QPushButton::clicked, this, &frmInventory::siteReport);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     ui->prgCheck->hide();
     ui->cmdCancelCheck->hide();

@@ -38,6 +38,9 @@ struct modbrowserlink;
 // Escape) ends it, and closing the window ends it too. Audit Log… shows the
 // audit log.
 //
+// Site Report… writes the report of the selected row's site (else the
+// current site) as a PDF file.
+//
 // Every edit goes through the store and the table is read again after it, so
 // what is shown is what is stored.
 //

@@ -16,6 +16,8 @@
 #include "testing/uirelayindicator.h"
 #include "testing/uistatuspicture.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -222,16 +224,23 @@ void frmDirectRelayTest::opt_Click(int relay)
     run([this, relay] { return switchRelays(relay); });
 }
 
-QCoro::Task<> frmDirectRelayTest::closing(bool)
+PendingExchanges::Work frmDirectRelayTest::closing(bool)
 {
-    // Highest relay first, each followed by a status request; a relay whose
-    // switching failed stays as shown and the sequence goes on with the next.
-    DirectRelay::ClosingSequence sequence;
-    for (int relay = sequence.next(onSelected()); relay >= 0; relay = sequence.next(onSelected())) {
-        clearOnOption(relay);
-        co_await updateRelays(relay);
-        co_await getRelayStatus();
-    }
+    // The relays still on are switched off behind the window, highest first,
+    // each followed by a status request.
+    const DirectRelay::RelayFlags on = onSelected();
+    for (int i = 0; i < relayCount; ++i)
+        showRelay(i, false);
+    if (std::none_of(on.begin(), on.end(), [](bool relayOn) { return relayOn; }))
+        return {};
+    // A failure is told as while the window was open; the prompt belongs
+    // to the program and outlives the window.
+    Prompt *prompt = m_platform.prompt;
+    return [on, prompt](ControllerClient &client) {
+        return client.switchRelaysOff(on, [prompt](const ControllerClient::Reply &reply) {
+            prompt->message(IrrigationCommands::requestFailureMessage(reply.result.error), Prompt::Exclamation);
+        });
+    };
 }
 
 QCoro::Task<> frmDirectRelayTest::logInAndProbe()

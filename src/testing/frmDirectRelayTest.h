@@ -26,9 +26,10 @@ struct modbrowserlink;
 //
 // A valve must never stay open because the window went away: closing the
 // window switches off every relay it shows on, highest relay first, each
-// followed by a status request, also when the close stopped a request; the
-// same happens when the program ends while the window is open (the main
-// window waits for it).
+// followed by a status request, also when the close stopped a request. The
+// window goes at once and the switching goes on behind it (ControllerClient::
+// switchRelaysOff); when the program ends while the window is open, the main
+// window waits for it.
 class frmDirectRelayTest : public ControllerWindow
 {
     Q_OBJECT
@@ -77,8 +78,9 @@ public:
     QPlainTextEdit &replyBox() override;
 
 protected:
-    // Switches off every relay shown on, then lets the window close.
-    QCoro::Task<> closing(bool interrupted) override;
+    // Shows every relay off and gives the switching off of those that were
+    // shown on, to be sent behind the window.
+    PendingExchanges::Work closing(bool interrupted) override;
 
 private:
     QCoro::Task<> logInAndProbe();

@@ -122,7 +122,7 @@ void frmSystemTest::cmdCancel_Click()
     // has ended, or at once when the test waits between two tries.
     m_test->cancel();
     sequence().endPause();
-    runStop([this] { return m_test->resetCmdSystemTest(); });
+    runStop([this] { return m_test->resetCmdSystemTest(); }, [](ControllerClient &client) { return resetBehind(client); });
 }
 
 void frmSystemTest::cmdfinished_Click()
@@ -136,11 +136,16 @@ void frmSystemTest::Timer1_Timer()
     run([this] { return m_test->timerTick(); });
 }
 
-QCoro::Task<> frmSystemTest::closing(bool)
+PendingExchanges::Work frmSystemTest::closing(bool)
 {
     m_test->stop();
     Timer1->stop();
-    co_return;
+    return {};
+}
+
+QCoro::Task<> frmSystemTest::resetBehind(ControllerClient &client)
+{
+    co_await client.reset();
 }
 
 QCoro::Task<HttpFetch::Result> frmSystemTest::request(QString url, QString step)

@@ -41,9 +41,11 @@ public:
     QTimer *timer() const { return Timer1; }
 
 protected:
-    QCoro::Task<> closing(bool interrupted) override;
+    PendingExchanges::Work closing(bool interrupted) override;
 
 private:
+    // The reset of Cancel, sent behind a window that closed first.
+    static QCoro::Task<> resetBehind(ControllerClient &client);
     QCoro::Task<> logInAndShow();
     QCoro::Task<> runTest();
     void Form_Load();

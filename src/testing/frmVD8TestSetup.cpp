@@ -144,7 +144,7 @@ void frmVD8TestSetup::cmdAct_Click(Command command)
     case Command::Stop:
         // The reset goes out once a request in flight has ended, or, when
         // the window closes first, as it closes.
-        runStop([this] { return resetCmd(); });
+        runStop([this] { return resetCmd(); }, [](ControllerClient &client) { return resetBehind(client); });
         break;
     case Command::GetStatus:
         run([this] { return statusCmd(); });
@@ -362,9 +362,14 @@ QPlainTextEdit &frmVD8TestSetup::replyBox()
     return *ui->txthttp;
 }
 
-QCoro::Task<> frmVD8TestSetup::closing(bool)
+PendingExchanges::Work frmVD8TestSetup::closing(bool)
 {
     Timer1->stop();
     ui->lblupdate->hide();
-    co_return;
+    return {};
+}
+
+QCoro::Task<> frmVD8TestSetup::resetBehind(ControllerClient &client)
+{
+    co_await client.reset();
 }

@@ -68,10 +68,12 @@ public:
     QPlainTextEdit &replyBox() override;
 
 protected:
-    QCoro::Task<> closing(bool interrupted) override;
+    PendingExchanges::Work closing(bool interrupted) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The reset of Stop, sent behind a window that closed first.
+    static QCoro::Task<> resetBehind(ControllerClient &client);
     QCoro::Task<> logInAndShow();
     // Decodes the reply of a command. False after a failed request, whose
     // message has been shown.

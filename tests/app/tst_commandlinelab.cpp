@@ -5,12 +5,13 @@
 #include "labsim.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QUdpSocket>
 #include <QTranslator>
+#include <QUdpSocket>
 #include <QtTest>
 
 namespace {
@@ -21,9 +22,43 @@ QString usage(const QString &language)
     const QString english = QStringLiteral("Usage: %1");
     QTranslator translator;
     if (language != QLatin1String("en")
-        && translator.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        && translator.load(
+            QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return translator.translate("QCommandLineParser", "Usage: %1").arg(QStringLiteral("verdaline-admin"));
     return english.arg(QStringLiteral("verdaline-admin"));
+}
+
+// Runs verdaline-admin with one option as a user with a home of their own
+// (HOME, its data folder home/data), with extra variables set (and those
+// set to nothing removed). Gives its exit code and output; -1 when it
+// crashed or did not end within 20 s.
+int runProgram(
+    const QTemporaryDir &home, const QString &option, const QHash<QString, QString> &variables, QString *out)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto it = variables.cbegin(); it != variables.cend(); ++it) {
+        if (it.value().isEmpty())
+            env.remove(it.key());
+        else
+            env.insert(it.key(), it.value());
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(home.path());
+    program.start(QStringLiteral(VERDALINE_ADMIN_PATH), { option });
+    if (!program.waitForStarted())
+        return -1;
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return -1;
+    }
+    *out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
 }
 
 } // namespace
@@ -72,25 +107,8 @@ void tst_CommandLineLab::answersAndEnds()
         QVERIFY(holder.bind(QHostAddress::AnyIPv4, 8088));
 
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(home.path());
-    program.start(QStringLiteral(VERDALINE_ADMIN_PATH), { option });
-    QVERIFY(program.waitForStarted());
-    const bool ended = program.waitForFinished(20000);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    QVERIFY2(ended, "the program did not end");
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QString out;
+    QCOMPARE(runProgram(home, option, {}, &out), 0);
     QVERIFY2(out.contains(says), qPrintable(out));
 
     // Nothing was sent, and nothing was written in the per-user folder.
@@ -104,9 +122,15 @@ void tst_CommandLineLab::help_speaksTheLanguage_data()
     QTest::addColumn<QString>("system"); // LANGUAGE and LANG
     QTest::addColumn<QString>("chosen"); // the settings' language, empty for none
     QTest::addColumn<QString>("language");
-    QTest::newRow("the system's German") << "de" << "" << "de";
-    QTest::newRow("the chosen Spanish over the system's German") << "de" << "es" << "es";
-    QTest::newRow("the chosen English over the system's French") << "fr" << "en" << "en";
+    QTest::newRow("the system's German") << "de"
+                                         << ""
+                                         << "de";
+    QTest::newRow("the chosen Spanish over the system's German") << "de"
+                                                                 << "es"
+                                                                 << "es";
+    QTest::newRow("the chosen English over the system's French") << "fr"
+                                                                 << "en"
+                                                                 << "en";
 }
 
 void tst_CommandLineLab::help_speaksTheLanguage()
@@ -126,31 +150,17 @@ void tst_CommandLineLab::help_speaksTheLanguage()
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[General]\nlanguage=" + chosen.toLatin1() + "\n");
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : { "LC_ALL", "LC_MESSAGES" })
-        env.remove(QLatin1String(name));
-    env.insert(QStringLiteral("LANGUAGE"), system);
-    env.insert(QStringLiteral("LANG"), system + QStringLiteral(".UTF-8"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess program;
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(home.path());
-    program.start(QStringLiteral(VERDALINE_ADMIN_PATH), { QStringLiteral("--help") });
-    QVERIFY(program.waitForStarted());
-    const bool ended = program.waitForFinished(20000);
-    if (!ended) {
-        program.kill();
-        program.waitForFinished();
-    }
-    QVERIFY2(ended, "the program did not end");
-    QCOMPARE(program.exitCode(), 0);
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QString out;
+    QCOMPARE(runProgram(home, QStringLiteral("--help"),
+                 { { QStringLiteral("LC_ALL"), QString() }, { QStringLiteral("LC_MESSAGES"), QString() },
+                     { QStringLiteral("LANGUAGE"), system },
+                     { QStringLiteral("LANG"), system + QStringLiteral(".UTF-8") } },
+                 &out),
+        0);
     QVERIFY2(out.startsWith(expected), qPrintable(out));
     // The program's own description too, not only Qt's headings.
-    QCOMPARE(out.contains(QLatin1String("Finds Verdaline 8 irrigation controllers")), language == QLatin1String("en"));
+    QCOMPARE(out.contains(QLatin1String("Finds Verdaline 8 irrigation controllers")),
+        language == QLatin1String("en"));
     // Reading the choice made nothing.
     if (chosen.isEmpty())
         QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("data"))));

@@ -2,6 +2,8 @@
 // the simulated controller, Configure logs in and reads it, Update renames it
 // and restarts it, and the main window's list shows it under its new name.
 #include "app/frmOBlink.h"
+#include "app/uiquitwaitnote.h"
+#include "device/pendingexchanges.h"
 #include "state/modbrowserlink.h"
 #include "config/configmessages.h"
 #include "fakes.h"
@@ -15,6 +17,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -27,6 +30,7 @@ private slots:
     void init() { REQUIRE_LAB(); }
     void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void renameRestartsAndRediscovers();
+    void stopThenQuit_resetReachesController();
 };
 
 void tst_ConfigureLab::renameRestartsAndRediscovers()
@@ -66,6 +70,47 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
     QTRY_COMPARE_WITH_TIMEOUT(main.deviceList()->count(), 1, 3000);
     QCOMPARE(Probe::rows(main.deviceList()), QStringList{QStringLiteral("Name: Lawn  Type: VD8  (198.18.0.11:80) -- [Local]")});
     main.close();
+}
+
+// Stop in the controller test while a slow controller keeps the status
+// request out, then the program ends: the window goes at once, the program
+// waits for the reset with a note that names the controller, and the reset
+// reaches the controller.
+void tst_ConfigureLab::stopThenQuit_resetReachesController()
+{
+    LabSim sim;
+    const QJsonObject garden{{"name", "Garden"}, {"address", Lab::device(1)}, {"httpPort", 80},
+                             {"fault", "late"}, {"lateMs", 1500}};
+    QVERIFY2(sim.start(QJsonObject{{"controllers", QJsonArray{garden}}}), qPrintable(sim.error()));
+
+    TestPlatform tp;
+    LabMain lab(tp, LabMain::RealHttp);
+    QVERIFY(lab.start());
+    frmOBlink &main = lab.window();
+    QCOMPARE(main.deviceList()->count(), 1);
+
+    tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("cmdAction_3")), Qt::LeftButton);
+    QVERIFY(waitAllIdle());
+    QWidget *test = Probe::visibleWindow("frmVD8TestSetup");
+    QVERIFY(test);
+
+    const QString result = QStringLiteral("/result.cgi?lu=admin&lp=qz");
+    QTest::mouseClick(test->findChild<QPushButton *>(QStringLiteral("cmdAct_2")), Qt::LeftButton);
+    QTRY_COMPARE(sim.httpTargets(QStringLiteral("Garden")).size(), 2);
+    QTest::mouseClick(test->findChild<QPushButton *>(QStringLiteral("cmdAct_1")), Qt::LeftButton);
+    // The program is told to end, as Quit or the end of the session does.
+    main.close();
+    QVERIFY(!test->isVisible());
+    QuitWaitNote *note = main.quitWaitNote();
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->labelText().contains(QStringLiteral("Garden (198.18.0.11)")), qPrintable(note->labelText()));
+
+    QTRY_COMPARE_WITH_TIMEOUT(sim.httpTargets(QStringLiteral("Garden")).size(), 3, 5000);
+    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")).last(), result + QStringLiteral("&xr"));
+    QTRY_VERIFY_WITH_TIMEOUT(!main.quitWaitNote(), 5000);
+    QVERIFY(main.pendingExchanges().empty());
 }
 
 QTEST_MAIN(tst_ConfigureLab)

@@ -48,6 +48,8 @@ private slots:
     void backup_exitStatus_data();
     void backup_exitStatus();
     void inventory_recordsListingAndBackups();
+    void drift_data();
+    void drift();
 };
 
 void tst_VerdalineLab::list_data()
@@ -412,6 +414,89 @@ void tst_VerdalineLab::inventory_recordsListingAndBackups()
     QVERIFY2(after.first().startsWith(QLatin1String("Greenfield Farm,Barn,198.18.2.5,8080,")), qPrintable(after.first()));
     QVERIFY2(after.first().endsWith(QLatin1String(",probe,seen,backed up")), qPrintable(after.first()));
     QVERIFY2(!after.first().contains(QLatin1String(",,probe")), qPrintable(after.first())); // the MAC was learned
+}
+
+void tst_VerdalineLab::drift_data()
+{
+    QTest::addColumn<QJsonObject>("gardenNow"); // added to Garden's simulator entry
+    QTest::addColumn<QJsonObject>("orchardNow");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("audit"); // verdaline audit --format csv, without time, user and workstation
+
+    const QString gardenSame = "Farm,Garden,00:04:A3:01:02:01,198.18.0.11,drift,-,,,same";
+    const QString orchardSame = "Farm,Orchard,00:04:A3:01:02:02,198.18.0.12:8080,drift,-,,,same";
+    QTest::newRow("nothing changed: 0") << QJsonObject {} << QJsonObject {} << 0 << "[]\n"
+                                        << gardenSame + "\n" + orchardSame;
+    QTest::newRow("a value changed: 4, one record per field")
+        << QJsonObject { { "sh", "other.example" }, { "ac", "42" } } << QJsonObject {} << 4
+        << "[\n"
+           "  {\"site\": \"Farm\", \"name\": \"Garden\", \"address\": \"198.18.0.11\", \"mac\": \"00:04:A3:01:02:01\", "
+           "\"field\": \"schedulingHost\", \"backup\": \"sched.verdaline.example\", \"live\": \"other.example\"},\n"
+           "  {\"site\": \"Farm\", \"name\": \"Garden\", \"address\": \"198.18.0.11\", \"mac\": \"00:04:A3:01:02:01\", "
+           "\"field\": \"account\", \"backup\": \"1234567890\", \"live\": \"42\"}\n"
+           "]\n"
+        << "Farm,Garden,00:04:A3:01:02:01,198.18.0.11,drift,schedulingHost,sched.verdaline.example,other.example,changed\n"
+           "Farm,Garden,00:04:A3:01:02:01,198.18.0.11,drift,account,1234567890,42,changed\n"
+           + orchardSame;
+    QTest::newRow("one changed, one not read: 3")
+        << QJsonObject { { "ac", "42" } } << QJsonObject { { "fault", "refusePassword" } } << 3
+        << "[\n"
+           "  {\"site\": \"Farm\", \"name\": \"Garden\", \"address\": \"198.18.0.11\", \"mac\": \"00:04:A3:01:02:01\", "
+           "\"field\": \"account\", \"backup\": \"1234567890\", \"live\": \"42\"}\n"
+           "]\n"
+        << "Farm,Garden,00:04:A3:01:02:01,198.18.0.11,drift,account,1234567890,42,changed\n"
+           "Farm,Orchard,00:04:A3:01:02:02,198.18.0.12:8080,drift,-,,,not read: Password Not Accepted.";
+}
+
+// Backed up as the simulator was, then checked against it as it is now.
+void tst_VerdalineLab::drift()
+{
+    QFETCH(QJsonObject, gardenNow);
+    QFETCH(QJsonObject, orchardNow);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, audit);
+
+    const auto config = [](const QJsonObject &garden, const QJsonObject &orchard) {
+        QJsonObject g { { "name", "Garden" }, { "address", Lab::device(1) }, { "ma", "0.4.163.1.2.1" } };
+        QJsonObject o { { "name", "Orchard" }, { "address", Lab::device(2) }, { "httpPort", 8080 },
+            { "ma", "0.4.163.1.2.2" } };
+        for (auto it = garden.begin(); it != garden.end(); ++it)
+            g.insert(it.key(), it.value());
+        for (auto it = orchard.begin(); it != orchard.end(); ++it)
+            o.insert(it.key(), it.value());
+        return QJsonObject { { "controllers", QJsonArray { g, o } } };
+    };
+    User user;
+    QTemporaryDir folder;
+    {
+        LabSim before;
+        QVERIFY2(before.start(config({}, {})), qPrintable(before.error()));
+        const Run backup = user.run({ "backup", folder.path(), "--wait", "0.5", "--site", "Farm" });
+        QVERIFY2(backup.exitCode == 0, qPrintable(backup.err));
+    }
+    LabSim sim;
+    QVERIFY2(sim.start(config(gardenNow, orchardNow)), qPrintable(sim.error()));
+    const Run run = user.run({ "drift", "--format", "json", "--site", "Farm" });
+    QVERIFY2(run.exitCode == exitCode, qPrintable(QString::number(run.exitCode) + QLatin1Char(' ') + run.err));
+    QCOMPARE(run.out, out);
+    // The backup's login and logout, nothing more.
+    QCOMPARE(sim.httpTargets("Garden"),
+        (QStringList { "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?m=o" }));
+
+    const Run log = user.run({ "audit", "--format", "csv" });
+    QCOMPARE(log.exitCode, 0);
+    QStringList lines = log.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), QStringLiteral("time,user,workstation,site,name,mac,address,action,field,old,new,result"));
+    for (QString &line : lines)
+        line = line.section(QLatin1Char(','), 3);
+    // The controllers are checked side by side: each one's entries in their
+    // order, the controllers in any.
+    QStringList expected = audit.split(QLatin1Char('\n'));
+    std::stable_sort(lines.begin(), lines.end(),
+        [](const QString &a, const QString &b) { return a.section(QLatin1Char(','), 1, 1) < b.section(QLatin1Char(','), 1, 1); });
+    QCOMPARE(lines, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_VerdalineLab)

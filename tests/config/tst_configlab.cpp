@@ -5,6 +5,7 @@
 #include "probes.h"
 #include "screenshots.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
@@ -50,6 +51,7 @@ private slots:
     void renamedControllerAnswersWithNewName();
     void closedMidRequest_sendsNothingMore_data();
     void closedMidRequest_sendsNothingMore();
+    void closedWhileSlow_goesAtOnce_nextLoginWaits();
 
 private:
     std::unique_ptr<LabSim> m_sim;
@@ -75,7 +77,8 @@ void tst_ConfigLab::wrongEmptyPasswordStillEndsSession()
     f.test.modal.scripts << typePassword(QString());
     QVERIFY(!openWindow(f.window()));
     QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::passwordRefused() });
-    QCOMPARE(m_sim->httpTargets(), (QStringList { "/ergetcfg.cgi?lu=admin&lp=%20", "/ergetcfg.cgi?m=o" }));
+    // The logout goes out behind the closed window.
+    QTRY_COMPARE(m_sim->httpTargets(), (QStringList { "/ergetcfg.cgi?lu=admin&lp=%20", "/ergetcfg.cgi?m=o" }));
 }
 
 void tst_ConfigLab::update_data()
@@ -108,7 +111,7 @@ void tst_ConfigLab::update()
     QVERIFY(waitIdle(w, 30000));
 
     QCOMPARE(f.test.prompt.texts(), QStringList { message });
-    QCOMPARE(m_sim->httpTargets(), targets);
+    QTRY_COMPARE(m_sim->httpTargets(), targets);
     QVERIFY(!w.isVisible());
     QCOMPARE(f.restarted->count(), message == ConfigMessages::updateCompleteReset() ? 1 : 0);
     QCOMPARE(f.restarted->count(), restarted ? 1 : 0);
@@ -189,6 +192,40 @@ void tst_ConfigLab::closedMidRequest_sendsNothingMore()
     QVERIFY2(f.test.prompt.shown.isEmpty(), qPrintable(f.test.prompt.texts().join(u'|')));
     QVERIFY(!w.inet().busy());
     QCOMPARE(m_sim->httpTargets(QStringLiteral("Slow")), sent);
+}
+
+// Cancel while the controller is slow to answer: the window is gone at once,
+// its logout goes on behind it, and a second opening for that controller
+// sends its login only once the controller has answered that logout.
+void tst_ConfigLab::closedWhileSlow_goesAtOnce_nextLoginWaits()
+{
+    ConfigFixture f(slow, 80);
+    f.test.useRealHttp();
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    frmVD8Config &w = f.window();
+    QVERIFY(openWindow(w));
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(control<QPushButton>(w, "cmdAction_2"), Qt::LeftButton);
+    const qint64 goneAfterMs = clock.elapsed();
+    QVERIFY(!w.isVisible());
+    QVERIFY2(goneAfterMs < 100, qPrintable(QString::number(goneAfterMs)));
+    QCOMPARE(f.closed->count(), 1);
+    QTRY_COMPARE(m_sim->httpTargets(QStringLiteral("Slow")), (QStringList { login, QStringLiteral("/ergetcfg.cgi?m=o") }));
+
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    w.open();
+    // The controller takes two seconds with each answer: the new login
+    // waits for the logout's.
+    QTest::qWait(1000);
+    QCOMPARE(m_sim->httpTargets(QStringLiteral("Slow")).size(), 2);
+    QVERIFY(waitIdle(w));
+    QVERIFY(w.isVisible());
+    QCOMPARE(m_sim->httpTargets(QStringLiteral("Slow")),
+        (QStringList { login, QStringLiteral("/ergetcfg.cgi?m=o"), QStringLiteral("/ergetcfg.cgi?m=o"), login }));
+    w.close();
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->httpTargets(QStringLiteral("Slow")).size(), 5, 10000);
 }
 
 QTEST_MAIN(tst_ConfigLab)

@@ -132,6 +132,8 @@ private slots:
     void clickOnDisabledControl_hasNoEffect();
     void closedMidRequest_sendsNothingMore_data();
     void closedMidRequest_sendsNothingMore();
+    void closedWithSilentController_goesAtOnce_data();
+    void closedWithSilentController_goesAtOnce();
     void destroyedMidRequest_data();
     void destroyedMidRequest();
     void serviceTest_duringWait_data();
@@ -306,8 +308,6 @@ void tst_ConfigWait::closedMidRequest_sendsNothingMore_data()
     QTest::newRow("waiting for the restart")
         << rename << "cmdAction_0"
         << "" << QStringList { login, login, "?ld=Orchard", "?m=r", "" } << true;
-    QTest::newRow("Cancel's logout") << none << "cmdAction_2"
-                                     << "?m=o" << QStringList { login, "?m=o" } << false;
     QTest::newRow("login before the window opens")
         << none << QString() << login << QStringList { login } << false;
 }
@@ -367,6 +367,56 @@ void tst_ConfigWait::closedMidRequest_sendsNothingMore()
     w.close();
     QVERIFY(waitIdle(w));
     QCOMPARE(f.test.http->urls.mid(urls.size()), (QStringList { f.url(login), f.url("?m=o") }));
+}
+
+void tst_ConfigWait::closedWithSilentController_goesAtOnce_data()
+{
+    QTest::addColumn<QString>("how"); // "close box" or the Cancel button's name
+    QTest::addColumn<QStringList>("behind"); // what goes out once the logout is answered
+
+    QTest::newRow("close box") << QString() << QStringList();
+    // Cancel ends the session, and the close ends it again.
+    QTest::newRow("Cancel") << QStringLiteral("cmdAction_2") << QStringList { QStringLiteral("?m=o") };
+}
+
+// The logout of a closed window goes on behind it: the window is gone at
+// once, and the next login to that controller waits for the logout.
+void tst_ConfigWait::closedWithSilentController_goesAtOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, behind);
+
+    ConfigFixture f;
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    frmVD8Config &w = f.window();
+    answerAndHangOnce(f, QStringLiteral("?m=o"));
+    QVERIFY(openWindow(w));
+    if (how.isEmpty())
+        closeFromWindowManager(w);
+    else
+        QTest::mouseClick(control<QPushButton>(w, how), Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(f.closed->count(), 1);
+    QCOMPARE(f.test.http->held.size(), 1);
+    QVERIFY(!w.running());
+
+    QStringList urls { f.url(login), f.url("?m=o") };
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    w.open();
+    QTest::qWait(300);
+    QCOMPARE(f.test.http->urls, urls);
+    QVERIFY(!w.isVisible());
+
+    QVERIFY(f.test.http->release());
+    QVERIFY(waitIdle(w));
+    QVERIFY(w.isVisible());
+    for (const QString &q : behind)
+        urls << f.url(q);
+    urls << f.url(login);
+    QCOMPARE(f.test.http->urls, urls);
+    w.close();
+    QTRY_COMPARE(f.test.http->urls.size(), urls.size() + 1);
+    QCOMPARE(f.test.http->urls.last(), f.url("?m=o"));
 }
 
 void tst_ConfigWait::destroyedMidRequest_data()

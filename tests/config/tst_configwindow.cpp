@@ -280,6 +280,9 @@ void tst_ConfigWindow::update()
     auto answer = f.test.http->responder;
     const int loadRequests = f.test.http->urls.size();
     f.test.http->responder = [&](const QString &url) {
+        // The logout after the update goes out behind the closed window.
+        if (!w.isVisible())
+            return answer(url);
         busyDuringRequests = busyDuringRequests && w.cursor().shape() == Qt::BusyCursor;
         for (int i = 0; i <= 4; ++i)
             buttonsDisabled = buttonsDisabled

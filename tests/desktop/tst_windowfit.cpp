@@ -205,7 +205,7 @@ void tst_WindowFit::everyWindowOpens_data()
     const QStringList objects { "frmOBlink", "frmLogin", "frmVD8Config", "frmChangePW", "frmVD8TestSetup",
         "frmNameRelays", "frmDirectRelayTest", "frmSystemTest", "frmRemoteDev", "frmRemoteDeviceDialog",
         "frmFindByAddress", "frmServiceTest", "frmBackupAll", "frmInventory", "frmBackupHistory",
-        "frmDriftChanges", "frmAuditHistory" };
+        "frmDriftChanges", "frmAuditHistory", "quitWaitNote" };
     const QStringList names = WindowSet::names();
     QCOMPARE(names.size(), objects.size());
     for (int i = 0; i < names.size(); ++i)

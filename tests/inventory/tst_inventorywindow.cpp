@@ -132,6 +132,7 @@ private slots:
     void exportShown_data();
     void exportShown();
     void siteReport_ofTheSelectedRowsSite();
+    void history_showsTheAuditLogAndExportsIt();
     void escapeCloses();
     void rowActions_data();
     void rowActions();
@@ -350,6 +351,56 @@ void tst_InventoryWindow::siteReport_ofTheSelectedRowsSite()
         = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
     QVERIFY2(first.contains(QLatin1String("Greenfield Farm")), qPrintable(first));
     QVERIFY2(first.contains(QLatin1String("Controllers: 3 (answering: 1, not seen: 2)")), qPrintable(first));
+}
+
+void tst_InventoryWindow::history_showsTheAuditLogAndExportsIt()
+{
+    Fixture f;
+    InventoryStore::AuditEntry e;
+    e.time = at(QStringLiteral("2026-12-12T09:00:00Z"));
+    e.user = QStringLiteral("pat");
+    e.workstation = QStringLiteral("van-2");
+    e.site = QStringLiteral("Greenfield Farm");
+    e.name = QStringLiteral("Garden, \"east\"\n<b>");
+    e.address = QStringLiteral("198.18.0.11");
+    e.port = 80;
+    e.action = InventoryStore::actionDrift();
+    e.field = QStringLiteral("dns");
+    e.oldValue = QStringLiteral("8.8.4.4");
+    e.newValue = QStringLiteral("8.8.8.8");
+    e.result = QStringLiteral("changed");
+    InventoryStore::AuditEntry same = e;
+    same.name = QStringLiteral("Barn");
+    same.field = InventoryStore::noField();
+    same.oldValue = QString();
+    same.newValue = QString();
+    same.result = QStringLiteral("same");
+    QVERIFY(f.session.store().addAuditEntries({ e, same }));
+
+    const QString path = f.dir.filePath(QStringLiteral("history.csv"));
+    f.test.files.answers << path;
+    QStringList shown;
+    f.test.modal.scripts << [&](QDialog &dialog) {
+        auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tblHistory"));
+        QVERIFY(table);
+        for (int row = 0; row < table->rowCount(); ++row)
+            shown << table->item(row, 4)->text() + QLatin1Char('|') + table->item(row, 8)->text()
+                    + QLatin1Char('|') + table->item(row, 11)->text();
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdExport")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    };
+    QTest::mouseClick(f.button("cmdAuditLog"), Qt::LeftButton);
+
+    QCOMPARE(f.test.modal.ran, QStringList { QStringLiteral("frmAuditHistory") });
+    // Oldest first; a name from outside on one line, its markup as written.
+    QCOMPARE(shown, (QStringList { "Garden, \"east\" <b>|dns|changed", "Barn|-|same" }));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+        QByteArray("time,user,workstation,site,name,mac,address,action,field,old,new,result\r\n"
+                   "2026-12-12T09:00:00Z,pat,van-2,Greenfield Farm,\"Garden, \"\"east\"\"\n<b>\",,198.18.0.11,drift,dns,"
+                   "8.8.4.4,8.8.8.8,changed\r\n"
+                   "2026-12-12T09:00:00Z,pat,van-2,Greenfield Farm,Barn,,198.18.0.11,drift,-,,,same\r\n"));
 }
 
 void tst_InventoryWindow::escapeCloses()

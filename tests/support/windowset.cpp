@@ -1,6 +1,7 @@
 #include "windowset.h"
 
 #include "app/frmOBlink.h"
+#include "app/uiquitwaitnote.h"
 #include "config/frmBackupAll.h"
 #include "config/frmChangePW.h"
 #include "config/frmVD8Config.h"
@@ -333,6 +334,14 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                     { 1, s.test.clock.time.addDays(-30), s.test.clock.time.addDays(-2), file.toJson() },
                 };
                 return shown(std::make_unique<frmBackupHistory>(garden, backups, true, s.test.platform));
+            } },
+        { QStringLiteral("quitwait"),
+            [](WindowSet &s) {
+                // Quit waits for two controllers' last requests.
+                const QString garden = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                auto w = std::make_unique<QuitWaitNote>();
+                w->setControllers({ garden + QStringLiteral(" (198.18.0.11)"), QStringLiteral("Orchard (198.18.0.12)") });
+                return shown(std::move(w));
             } },
     };
     return list;

@@ -35,7 +35,8 @@ public:
     // Every window's name, in a fixed order: main, login, config,
     // changepassword, controllertest, namerelays, directrelay, systemtest,
     // remotelist, remotedialog, findbyaddress, servicetest, backupall,
-    // inventory, driftchanges, audithistory.
+    // inventory, driftchanges, audithistory,
+    // backuphistory, quitwait.
     static QStringList names();
     // The named window, shown; null for a name not in names().
     QWidget *open(const QString &name);

@@ -132,7 +132,8 @@ void tst_DirectRelayLab::switchingAndClosing()
     Screenshot::take(*f.window, QStringLiteral("frmDirectRelayTest"));
 
     QVERIFY(f.close());
-    QCOMPARE(m_sim->httpTargets().mid(8),
+    // The relays are switched off behind the closed window.
+    QTRY_COMPARE(m_sim->httpTargets().mid(8),
         (QStringList { direct + "0:1:0:0:0:0:0:0", status, direct + "0:0:0:0:0:0:0:0", status }));
     QVERIFY(f.tp.prompt.shown.isEmpty());
 }
@@ -159,8 +160,8 @@ void tst_DirectRelayLab::closeDuringSlowSwitching_switchesOff()
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->httpTargets().size(), 3, 10000);
     QVERIFY(f.window->inet().busy());
     QVERIFY(f.close());
-    QCOMPARE(m_sim->httpTargets(),
-        (QStringList { login, status, direct + "0:0:1:0:0:0:0:0", direct + "0:0:0:0:0:0:0:0", status }));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim->httpTargets(),
+        (QStringList { login, status, direct + "0:0:1:0:0:0:0:0", direct + "0:0:0:0:0:0:0:0", status }), 10000);
     QVERIFY(f.tp.prompt.shown.isEmpty());
     QVERIFY(!f.window->isVisible());
 }

@@ -179,8 +179,8 @@ void tst_SystemTestLab::cancelDuringSlowStatus_sendsResetOnly()
 }
 
 // Cancel, then Finished at once, while a slow controller keeps the status
-// request out: the close does not drop the reset Cancel asked for; it goes
-// out as the window closes, and nothing else does.
+// request out: the window goes at once, the close does not drop the reset
+// Cancel asked for; it goes out behind the window, and nothing else does.
 void tst_SystemTestLab::cancelThenFinished_resetStillSent()
 {
     REQUIRE_LAB();
@@ -199,14 +199,12 @@ void tst_SystemTestLab::cancelThenFinished_resetStillSent()
     QVERIFY(w.inet().busy());
     click(w, "cmdCancel");
     click(w, "cmdfinished");
-
-    QVERIFY(waitIdle(w, 30000));
+    // Gone at once; the reset goes out behind the window.
     QVERIFY(!w.isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->httpTargets(),
         (QStringList { QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz"), base + QStringLiteral("&xs"),
             base + QStringLiteral("&xr") }),
         5000);
-    QVERIFY(w.logText().endsWith(SystemTestMessages::cancelled()));
     QVERIFY(f.test.prompt.shown.isEmpty());
 }
 

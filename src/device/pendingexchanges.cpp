@@ -1,0 +1,187 @@
+#include "device/pendingexchanges.h"
+
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcPending, "verdaline.pending")
+
+namespace {
+// Thrown out of a request once the keeper has gone.
+struct Abandoned
+{
+};
+
+QString keyOf(const QString &address, int port)
+{
+    return address + QLatin1Char(':') + QString::number(port);
+}
+} // namespace
+
+struct PendingExchanges::Entry
+{
+    QString key;
+    QString label;
+    DeviceSession session;
+    int timeout = 0;
+    Work work;
+    std::unique_ptr<HttpFetch> fetch;
+    std::unique_ptr<ControllerClient> client;
+    std::optional<QCoro::Task<>> task;
+    bool started = false;
+    bool done = false; // ended; the entry goes on the next turn of the loop
+};
+
+PendingExchanges::PendingExchanges(NewFetch newFetch, QObject *parent)
+    : QObject(parent)
+    , m_newFetch(std::move(newFetch))
+    , m_alive(std::make_shared<Alive>())
+{
+}
+
+PendingExchanges::~PendingExchanges()
+{
+    abandon();
+}
+
+void PendingExchanges::add(const DeviceSession &session, int timeoutSeconds, const QString &label, Work work)
+{
+    if (!work)
+        return;
+    auto entry = std::make_unique<Entry>();
+    entry->key = keyOf(session.deviceIp, session.devicePort);
+    entry->label = label;
+    entry->session = session;
+    entry->timeout = timeoutSeconds;
+    entry->work = std::move(work);
+    const bool waits = pendingWith(session.deviceIp, session.devicePort);
+    Entry &added = *entry;
+    m_entries.push_back(std::move(entry));
+    if (!waits)
+        start(added);
+    emit changed();
+}
+
+bool PendingExchanges::pendingWith(const QString &address, int port) const
+{
+    const QString key = keyOf(address, port);
+    for (const auto &entry : m_entries) {
+        if (!entry->done && entry->key == key)
+            return true;
+    }
+    return false;
+}
+
+bool PendingExchanges::empty() const
+{
+    for (const auto &entry : m_entries) {
+        if (!entry->done)
+            return false;
+    }
+    return true;
+}
+
+QStringList PendingExchanges::labels() const
+{
+    QStringList labels;
+    for (const auto &entry : m_entries) {
+        if (!entry->done && !labels.contains(entry->label))
+            labels << entry->label;
+    }
+    return labels;
+}
+
+void PendingExchanges::abandon()
+{
+    m_alive->alive = false;
+    // A request under way completes as cancelled as its fetch goes, and its
+    // work unwinds there and then (Abandoned); then the frames go.
+    for (auto &entry : m_entries)
+        entry->fetch.reset();
+    m_entries.clear();
+    m_alive = std::make_shared<Alive>();
+}
+
+PendingExchanges::Work PendingExchanges::chain(Work first, Work second)
+{
+    if (!first)
+        return second;
+    if (!second)
+        return first;
+    return [first, second](ControllerClient &client) { return chained(first, second, client); };
+}
+
+QCoro::Task<> PendingExchanges::chained(Work first, Work second, ControllerClient &client)
+{
+    co_await first(client);
+    co_await second(client);
+}
+
+void PendingExchanges::start(Entry &entry)
+{
+    entry.started = true;
+    entry.fetch = m_newFetch();
+    entry.fetch->setTimeout(entry.timeout);
+    HttpFetch *fetch = entry.fetch.get();
+    const std::shared_ptr<Alive> alive = m_alive;
+    entry.client = std::make_unique<ControllerClient>(*fetch, entry.session,
+        [alive, fetch](QString url, QString) { return send(alive, fetch, std::move(url)); });
+    entry.task = runner(m_alive, this, &entry);
+}
+
+QCoro::Task<HttpFetch::Result> PendingExchanges::send(std::shared_ptr<Alive> alive, HttpFetch *fetch, QString url)
+{
+    if (!alive->alive)
+        throw Abandoned {};
+    HttpFetch::Result result = co_await fetch->fetch(url);
+    // Resumed as the fetch went: nothing of the keeper is touched any more.
+    if (!alive->alive)
+        throw Abandoned {};
+    co_return result;
+}
+
+QCoro::Task<> PendingExchanges::runner(std::shared_ptr<Alive> alive, PendingExchanges *self, Entry *entry)
+{
+    try {
+        co_await entry->work(*entry->client);
+    } catch (const Abandoned &) {
+        co_return;
+    } catch (const std::exception &error) {
+        qCWarning(lcPending) << "work sent after a window closed ended with an error:" << error.what();
+    }
+    if (!alive->alive)
+        co_return;
+    entry->done = true;
+    // Not from inside this task, which the entry holds.
+    QTimer::singleShot(0, self, [self, entry] { self->finished(entry); });
+}
+
+void PendingExchanges::finished(Entry *entry)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->get() != entry)
+            continue;
+        m_entries.erase(it);
+        break;
+    }
+    startWaiting();
+    emit changed();
+    if (empty())
+        emit drained();
+}
+
+void PendingExchanges::startWaiting()
+{
+    QStringList running;
+    for (const auto &entry : m_entries) {
+        if (entry->started)
+            running << entry->key;
+    }
+    for (auto &entry : m_entries) {
+        if (entry->started || running.contains(entry->key))
+            continue;
+        running << entry->key;
+        start(*entry);
+    }
+}

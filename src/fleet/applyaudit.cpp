@@ -1,0 +1,88 @@
+#include "fleet/applyaudit.h"
+
+#include "fleet/profileapply.h"
+
+#include <QSysInfo>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace ApplyAudit {
+
+Who current()
+{
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USERNAME");
+#ifdef Q_OS_UNIX
+    // A session without the variable (a service, a cron job): the account's name.
+    if (user.isEmpty()) {
+        if (const passwd *account = getpwuid(geteuid()))
+            user = QString::fromLocal8Bit(account->pw_name);
+    }
+#endif
+    return { QDateTime::currentDateTimeUtc(), user, QSysInfo::machineHostName() };
+}
+
+QString resultWord(int result)
+{
+    switch (ProfileApply::Result(result)) {
+    case ProfileApply::Result::Pending: return QStringLiteral("not sent");
+    case ProfileApply::Result::NoChange: return QStringLiteral("no change");
+    case ProfileApply::Result::Unreadable: return QStringLiteral("cannot be read");
+    case ProfileApply::Result::AppliedVerified: return QStringLiteral("applied and verified");
+    case ProfileApply::Result::Failed: return QStringLiteral("failed");
+    case ProfileApply::Result::NotReachable: return QStringLiteral("not reachable");
+    case ProfileApply::Result::NotSent: return QStringLiteral("not sent");
+    }
+    return QString();
+}
+
+InventoryStore::AuditEntry entry(const Who &who, const QString &site, const QString &name, const QString &mac,
+    const QString &address, int port)
+{
+    InventoryStore::AuditEntry e;
+    e.time = who.time;
+    e.user = who.user;
+    e.workstation = who.workstation;
+    e.site = site;
+    e.name = name;
+    e.mac = mac;
+    e.address = address;
+    e.port = port;
+    return e;
+}
+
+QList<InventoryStore::AuditEntry> entries(const ProfileApply &job, const QStringList &sites, const Who &who)
+{
+    QList<InventoryStore::AuditEntry> list;
+    const QList<ProfileApply::Preview> previews = job.previews();
+    const QList<ProfileApply::Outcome> outcomes = job.outcomes();
+    for (int i = 0; i < job.controllers().size(); ++i) {
+        const ControllerRecord &c = job.controllers().at(i);
+        const ProfileApply::Preview &preview = previews.at(i);
+        // The name and MAC as read, when the controller could be read.
+        const QString name = preview.readable && !preview.live.name.isEmpty() ? preview.live.name : c.name;
+        const QString mac = preview.readable ? preview.live.macText : c.mac;
+        InventoryStore::AuditEntry base = entry(who, sites.value(i), name, mac, c.address, c.port);
+        base.action = InventoryStore::actionApply();
+        base.result = resultWord(int(outcomes.at(i).result));
+        if (preview.changes.isEmpty()) {
+            base.field = InventoryStore::noField();
+            list << base;
+            continue;
+        }
+        for (const ProfileApply::FieldChange &change : preview.changes) {
+            InventoryStore::AuditEntry e = base;
+            e.field = Profile::key(change.field);
+            e.oldValue = change.live;
+            e.newValue = change.wanted;
+            list << e;
+        }
+    }
+    return list;
+}
+
+} // namespace ApplyAudit

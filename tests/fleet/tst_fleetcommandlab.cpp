@@ -1,0 +1,210 @@
+// verdaline apply against simulated controllers, run as a user runs it:
+// what it prints, its exit status, and what each controller was sent.
+#include "../cli/cliuser.h"
+#include "inventory/inventorystore.h"
+#include "labsim.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+const QString garden = Lab::device(1);
+const QString shed = Lab::device(2);
+const QString stubborn = Lab::device(3);
+const QString locked = Lab::device(4);
+
+QJsonObject simConfig()
+{
+    const QJsonArray controllers {
+        QJsonObject { { "name", "Garden" }, { "address", garden }, { "restartSeconds", 0.3 } },
+        QJsonObject { { "name", "Shed" }, { "address", shed }, { "dn", "198.18.0.53" } },
+        QJsonObject { { "name", "Stubborn" }, { "address", stubborn }, { "ignoreChanges", true },
+            { "restartSeconds", 0.3 } },
+        QJsonObject { { "name", "Locked" }, { "address", locked }, { "fault", "refusePassword" } },
+    };
+    return QJsonObject { { "controllers", controllers } };
+}
+
+const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
+const QString logout = QStringLiteral("/ergetcfg.cgi?m=o");
+const QStringList readOnly { login, logout };
+
+} // namespace
+
+class tst_FleetCommandLab : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void apply_dryRun();
+    void apply_site();
+    void apply_firstFails();
+    void rotate_passwordNowhereButSettings();
+    void rotate_firstRefused();
+    void rotate_unusablePassword();
+
+private:
+    QString writeProfile();
+    std::unique_ptr<LabSim> m_sim;
+    std::unique_ptr<CliUser> m_user;
+};
+
+void tst_FleetCommandLab::init()
+{
+    REQUIRE_LAB();
+    m_sim = std::make_unique<LabSim>();
+    QVERIFY2(m_sim->start(simConfig()), qPrintable(m_sim->error()));
+    m_user = std::make_unique<CliUser>();
+}
+
+void tst_FleetCommandLab::cleanup()
+{
+    m_sim.reset();
+    m_user.reset();
+}
+
+QString tst_FleetCommandLab::writeProfile()
+{
+    const QString path = m_user->home() + QStringLiteral("/dns.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(R"({"format": "verdaline-profile", "version": 1, "dns": "198.18.0.53"})");
+    return path;
+}
+
+void tst_FleetCommandLab::apply_dryRun()
+{
+    const CliRun run
+        = m_user->run({ "apply", writeProfile(), "--address", garden, "--address", shed + ":80", "--dry-run" });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("%1: dns: 198.18.0.1 -> 198.18.0.53\n%2: no change\n").arg(garden, shed));
+    QCOMPARE(m_sim->httpTargets("Garden"), readOnly);
+    QCOMPARE(m_sim->httpTargets("Shed"), readOnly);
+}
+
+void tst_FleetCommandLab::apply_site()
+{
+    {
+        InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordSightings("Greenfield Farm",
+            { { "Garden", "VD8", garden, 80, "broadcast" }, { "Shed", "VD8", shed, 80, "broadcast" } },
+            QDateTime::currentDateTimeUtc()));
+        QVERIFY(store.recordSightings("Depot", { { "Stubborn", "VD8", stubborn, 80, "broadcast" } },
+            QDateTime::currentDateTimeUtc()));
+    }
+    const CliRun run = m_user->run({ "apply", writeProfile(), "--site", "Greenfield Farm", "--yes" });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("Garden (%1): applied and verified\n").arg(garden)), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"),
+        (QStringList { login, logout, login, "/ergetcfg.cgi?k57=198&k58=18&k59=0&k5A=53", "/ergetcfg.cgi?m=r",
+            "/ergetcfg.cgi", login, logout }));
+    QCOMPARE(m_sim->httpTargets("Shed"), readOnly);
+    // Another site's controller is not touched.
+    QCOMPARE(m_sim->httpTargets("Stubborn"), QStringList());
+
+    // One audit entry per controller and field, the whole controller's when
+    // nothing changed.
+    InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QStringList entries;
+    for (const InventoryStore::AuditEntry &e : store.auditEntries()) {
+        QVERIFY(!e.user.isEmpty() && !e.workstation.isEmpty() && e.time.isValid());
+        entries << QStringList { e.site, e.name, e.mac, e.address, e.action, e.field, e.oldValue, e.newValue,
+            e.result }.join(QLatin1Char('|'));
+    }
+    QCOMPARE(entries,
+        (QStringList {
+            QStringLiteral("Greenfield Farm|Garden|00:04:A3:01:02:FF|%1|apply|dns|198.18.0.1|198.18.0.53|"
+                           "applied and verified").arg(garden),
+            QStringLiteral("Greenfield Farm|Shed|00:04:A3:01:02:FF|%1|apply|-|||no change").arg(shed) }));
+}
+
+void tst_FleetCommandLab::apply_firstFails()
+{
+    const CliRun run
+        = m_user->run({ "apply", writeProfile(), "--address", stubborn, "--address", garden, "--yes" });
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(QStringLiteral("%1: failed (dns still reads \"198.18.0.1\"; already sent: dns)")
+                                  .arg(stubborn)),
+        qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("%1: not sent").arg(garden)), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"), readOnly);
+}
+
+void tst_FleetCommandLab::rotate_passwordNowhereButSettings()
+{
+    {
+        InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordSightings("Greenfield Farm",
+            { { "Garden", "VD8", garden, 80, "broadcast" }, { "Shed", "VD8", shed, 80, "broadcast" } },
+            QDateTime::currentDateTimeUtc()));
+    }
+    const CliRun run = m_user->run({ "rotate-password", "--site", "Greenfield Farm", "--yes" }, "Neu2pw\n");
+    QCOMPARE(run.exitCode, 0);
+    // The change with the current password, then a login with the new one.
+    for (const QString &name : { QStringLiteral("Garden"), QStringLiteral("Shed") }) {
+        QCOMPARE(m_sim->httpTargets(name),
+            (QStringList { "/ergetcfg.cgi?lu=admin&lp=qz&lb=neu2pw", "/ergetcfg.cgi?lu=admin&lp=neu2pw", logout }));
+    }
+
+    // The settings file keeps it, as the password window keeps it...
+    QFile settings(m_user->dataDir() + QStringLiteral("/OBAdmin.dat"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray saved = settings.readAll();
+    QVERIFY2(saved.contains("VD8\tGarden\tneu2pw\t") && saved.contains("VD8\tShed\tneu2pw\t"), saved.constData());
+    // ... and nothing else does: no output, no other file written.
+    QVERIFY2(!run.out.contains("neu2pw", Qt::CaseInsensitive), qPrintable(run.out));
+    QVERIFY2(!run.err.contains("neu2pw", Qt::CaseInsensitive), qPrintable(run.err));
+    QDirIterator files(m_user->home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int looked = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(QLatin1String("/OBAdmin.dat")) || path.endsWith(QLatin1String("/OBAdmin.bak")))
+            continue;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().toLower().contains("neu2pw"), qPrintable(path));
+        ++looked;
+    }
+    QVERIFY(looked > 0); // the inventory and its journal at least
+
+    InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QStringList entries;
+    for (const InventoryStore::AuditEntry &e : store.auditEntries())
+        entries << QStringList { e.name, e.action, e.field, e.oldValue, e.newValue, e.result }.join(QLatin1Char('|'));
+    QCOMPARE(entries,
+        (QStringList { "Garden|rotate-password|password|********|********|applied and verified",
+            "Shed|rotate-password|password|********|********|applied and verified" }));
+}
+
+void tst_FleetCommandLab::rotate_firstRefused()
+{
+    const CliRun run
+        = m_user->run({ "rotate-password", "--address", locked, "--address", garden, "--yes" }, "neu2pw\n");
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(QStringLiteral("%1: failed (Password Not Accepted.)").arg(locked)), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("%1: not sent").arg(garden)), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"), QStringList());
+    QVERIFY(!QFile::exists(m_user->dataDir() + QStringLiteral("/OBAdmin.dat")));
+}
+
+void tst_FleetCommandLab::rotate_unusablePassword()
+{
+    const CliRun run = m_user->run({ "rotate-password", "--address", garden, "--yes" }, "no way!\n");
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QStringLiteral("Only alphanumeric characters are allowed.")), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"), QStringList());
+}
+
+QTEST_GUILESS_MAIN(tst_FleetCommandLab)
+#include "tst_fleetcommandlab.moc"
