@@ -52,12 +52,12 @@
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation type="unfinished">fehlgeschlagen</translation>
+        <translation>fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation type="unfinished">nicht erreichbar</translation>
+        <translation>nicht erreichbar</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1606,7 +1606,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location line="+301"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Bestand ist kein Steuergerät mit der MAC-Adresse %1.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2373,7 +2373,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2907,22 +2907,17 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Ver&amp;gessen…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Audit &amp;Log…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-10"/>
         <source>Site &amp;Report…</source>
         <translation>Standort&amp;bericht…</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Audit &amp;Log…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>&amp;Export…</source>
         <translation>&amp;Exportieren…</translation>
     </message>

@@ -52,12 +52,12 @@
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation type="unfinished">falló</translation>
+        <translation>falló</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation type="unfinished">no accesible</translation>
+        <translation>no accesible</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1601,7 +1601,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location line="+301"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún controlador con la dirección MAC %1 en el inventario.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2368,7 +2368,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2902,22 +2902,17 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>&amp;Olvidar…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Audit &amp;Log…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-10"/>
         <source>Site &amp;Report…</source>
         <translation>&amp;Informe del sitio…</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Audit &amp;Log…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xportar…</translation>
     </message>

@@ -52,12 +52,12 @@
     <message>
         <location line="+4"/>
         <source>failed</source>
-        <translation type="unfinished">échec</translation>
+        <translation>échec</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>not reachable</source>
-        <translation type="unfinished">injoignable</translation>
+        <translation>injoignable</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1606,7 +1606,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+301"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun contrôleur avec l&apos;adresse MAC %1 ne figure dans l&apos;inventaire.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2373,7 +2373,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2907,22 +2907,17 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>&amp;Oublier…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>Audit &amp;Log…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-10"/>
         <source>Site &amp;Report…</source>
         <translation>&amp;Rapport du site…</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Audit &amp;Log…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xporter…</translation>
     </message>
