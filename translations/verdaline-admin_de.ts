@@ -2948,17 +2948,17 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Ver&amp;gessen…</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Site &amp;Report…</source>
-        <translation>Standort&amp;bericht…</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+27"/>
         <source>Audit &amp;Log…</source>
         <translation>Prüfpr&amp;otokoll…</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-10"/>
+        <source>Site &amp;Report…</source>
+        <translation>Standort&amp;bericht…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Export…</source>
         <translation>&amp;Exportieren…</translation>
     </message>

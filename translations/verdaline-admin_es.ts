@@ -2938,17 +2938,17 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>&amp;Olvidar…</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Site &amp;Report…</source>
-        <translation>&amp;Informe del sitio…</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+27"/>
         <source>Audit &amp;Log…</source>
         <translation>Registro de a&amp;uditoría…</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-10"/>
+        <source>Site &amp;Report…</source>
+        <translation>&amp;Informe del sitio…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xportar…</translation>
     </message>

@@ -2,28 +2,11 @@
 
 #include "fleet/profileapply.h"
 
-#include <QSysInfo>
-
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#include <unistd.h>
-#endif
-
 namespace ApplyAudit {
 
 Who current()
 {
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = qEnvironmentVariable("USERNAME");
-#ifdef Q_OS_UNIX
-    // A session without the variable (a service, a cron job): the account's name.
-    if (user.isEmpty()) {
-        if (const passwd *account = getpwuid(geteuid()))
-            user = QString::fromLocal8Bit(account->pw_name);
-    }
-#endif
-    return { QDateTime::currentDateTimeUtc(), user, QSysInfo::machineHostName() };
+    return { QDateTime::currentDateTimeUtc(), InventoryStore::localUser(), InventoryStore::localWorkstation() };
 }
 
 QString resultWord(int result)

@@ -23,8 +23,9 @@ struct modbrowserlink;
 // Changes, Notes) with a filter box (name, address, MAC, site, notes) and a
 // status filter. The status is a word with an icon. The selected row can have
 // its notes edited, be moved to another site or be forgotten; Export… writes
-// the rows shown, as CSV or JSON. Texts from controllers are shown as plain
-// text.
+// the rows shown, as CSV or JSON; Site Report… writes the report of the
+// selected row's site (else the current site) as a PDF file. Texts from
+// controllers are shown as plain text.
 //
 // Check for Changes reads the selected controller (DriftCheck) and compares
 // it with its newest backup, or with one chosen from its history when it has

@@ -468,24 +468,24 @@ void tst_VerdalineLab::drift()
             o.insert(it.key(), it.value());
         return QJsonObject { { "controllers", QJsonArray { g, o } } };
     };
-    User user;
+    CliUser user;
     QTemporaryDir folder;
     {
         LabSim before;
         QVERIFY2(before.start(config({}, {})), qPrintable(before.error()));
-        const Run backup = user.run({ "backup", folder.path(), "--wait", "0.5", "--site", "Farm" });
+        const CliRun backup = user.run({ "backup", folder.path(), "--wait", "0.5", "--site", "Farm" });
         QVERIFY2(backup.exitCode == 0, qPrintable(backup.err));
     }
     LabSim sim;
     QVERIFY2(sim.start(config(gardenNow, orchardNow)), qPrintable(sim.error()));
-    const Run run = user.run({ "drift", "--format", "json", "--site", "Farm" });
+    const CliRun run = user.run({ "drift", "--format", "json", "--site", "Farm" });
     QVERIFY2(run.exitCode == exitCode, qPrintable(QString::number(run.exitCode) + QLatin1Char(' ') + run.err));
     QCOMPARE(run.out, out);
     // The backup's login and logout, nothing more.
     QCOMPARE(sim.httpTargets("Garden"),
         (QStringList { "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?m=o" }));
 
-    const Run log = user.run({ "audit", "--format", "csv" });
+    const CliRun log = user.run({ "audit", "--format", "csv" });
     QCOMPARE(log.exitCode, 0);
     QStringList lines = log.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(lines.takeFirst(), QStringLiteral("time,user,workstation,site,name,mac,address,action,field,old,new,result"));

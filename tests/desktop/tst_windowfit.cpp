@@ -204,8 +204,8 @@ void tst_WindowFit::everyWindowOpens_data()
     QTest::addColumn<QString>("objectName");
     const QStringList objects { "frmOBlink", "frmLogin", "frmVD8Config", "frmChangePW", "frmVD8TestSetup",
         "frmNameRelays", "frmDirectRelayTest", "frmSystemTest", "frmRemoteDev", "frmRemoteDeviceDialog",
-        "frmFindByAddress", "frmServiceTest", "frmBackupAll", "frmInventory", "frmDriftChanges",
-        "frmAuditHistory", "frmBackupHistory", "quitWaitNote" };
+        "frmFindByAddress", "frmServiceTest", "frmBackupAll", "frmInventory",
+        "frmDriftChanges", "frmAuditHistory", "frmBackupHistory", "quitWaitNote" };
     const QStringList names = WindowSet::names();
     QCOMPARE(names.size(), objects.size());
     for (int i = 0; i < names.size(); ++i)

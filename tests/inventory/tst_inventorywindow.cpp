@@ -132,7 +132,7 @@ private slots:
     void exportShown_data();
     void exportShown();
     void siteReport_ofTheSelectedRowsSite();
-    void history_showsTheAuditLogAndExportsIt();
+    void auditLog_showsTheEntriesAndExportsThem();
     void escapeCloses();
     void rowActions_data();
     void rowActions();
@@ -353,7 +353,7 @@ void tst_InventoryWindow::siteReport_ofTheSelectedRowsSite()
     QVERIFY2(first.contains(QLatin1String("Controllers: 3 (answering: 1, not seen: 2)")), qPrintable(first));
 }
 
-void tst_InventoryWindow::history_showsTheAuditLogAndExportsIt()
+void tst_InventoryWindow::auditLog_showsTheEntriesAndExportsThem()
 {
     Fixture f;
     InventoryStore::AuditEntry e;
