@@ -2572,15 +2572,12 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+1"/>
         <source>&amp;Compare %1 with the backup of:</source>
-        <translation>%1 &amp;vergleichen mit der Sicherung vom:</translation>
+        <translation>%1 vergleichen mit der Sic&amp;herung vom:</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+31"/>
-        <source>Checking %n controller(s) for changes…</source>
-        <translation>
-            <numerusform>%n Steuergerät wird auf Änderungen geprüft…</numerusform>
-            <numerusform>%n Steuergeräte werden auf Änderungen geprüft…</numerusform>
-        </translation>
+        <source>Checking for changes…</source>
+        <translation>Prüfung auf Änderungen…</translation>
     </message>
     <message>
         <location line="+33"/>

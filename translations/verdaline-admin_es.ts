@@ -2569,13 +2569,10 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <source>&amp;Compare %1 with the backup of:</source>
         <translation>&amp;Comparar %1 con la copia de seguridad de:</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+31"/>
-        <source>Checking %n controller(s) for changes…</source>
-        <translation>
-            <numerusform>Comprobando cambios en %n controlador…</numerusform>
-            <numerusform>Comprobando cambios en %n controladores…</numerusform>
-        </translation>
+        <source>Checking for changes…</source>
+        <translation>Comprobando cambios…</translation>
     </message>
     <message>
         <location line="+33"/>

@@ -2574,13 +2574,10 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <source>&amp;Compare %1 with the backup of:</source>
         <translation>&amp;Comparer %1 avec la sauvegarde du&#xa0;:</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+31"/>
-        <source>Checking %n controller(s) for changes…</source>
-        <translation>
-            <numerusform>Vérification des modifications de %n contrôleur…</numerusform>
-            <numerusform>Vérification des modifications de %n contrôleurs…</numerusform>
-        </translation>
+        <source>Checking for changes…</source>
+        <translation>Vérification des modifications…</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2610,7 +2607,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+1"/>
         <source>&amp;Site for %1 (an existing one or a new name):</source>
-        <translation>&amp;Site de %1 (un site existant ou un nouveau nom)&#xa0;:</translation>
+        <translation>S&amp;ite de %1 (un site existant ou un nouveau nom)&#xa0;:</translation>
     </message>
     <message>
         <location line="+21"/>
