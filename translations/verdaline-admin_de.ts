@@ -394,11 +394,11 @@ the inventory&apos;s audit log.
 
 Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
 be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation>Prüft die Steuergeräte des Bestands auf Änderungen seit ihrer letzten Sicherung: Jedes Steuergerät
-mit einer Sicherung wird so gelesen, wie die Sicherung es liest, mit dem in Verdaline Admin dafür
-gespeicherten Passwort, sonst dem Standardpasswort, 8 zugleich, und Feld für Feld mit dieser
-Sicherung verglichen. Gibt einen Datensatz je geändertem Feld aus; der Fortschritt geht nach stderr.
-Jede Prüfung wird in das Prüfprotokoll des Bestands geschrieben.
+        <translation>Prüft die Steuergeräte des Bestands auf Änderungen seit ihrer letzten Sicherung: Jedes
+Steuergerät mit einer Sicherung wird gelesen wie bei der Sicherung, mit dem in Verdaline Admin
+dafür gespeicherten Passwort, sonst dem Standardpasswort, 8 gleichzeitig, und Feld für Feld mit
+dieser Sicherung verglichen. Gibt einen Datensatz je geändertem Feld aus; der Fortschritt geht
+nach stderr. Jede Prüfung wird in das Änderungsprotokoll des Bestands geschrieben.
 
 Exit-Status: 0, wenn sich nichts geändert hat, 4, wenn sich etwas geändert hat, 3, wenn ein
 Steuergerät nicht gelesen werden konnte, 1 bei einem Aufruffehler, 5, wenn der Bestand nicht
@@ -413,13 +413,13 @@ gelesen werden kann.</translation>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation>Ausgabe als text (ausgerichtete Spalten, die Vorgabe), csv (RFC 4180, Kopfzeile site,name,address,mac,field,backup,live) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
+        <translation>Ausgabe als text (ausgerichtete Spalten, Standard), csv (RFC 4180, Kopfzeile site,name,address,mac,field,backup,live) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>verdaline: the checks are not recorded in the audit log.
 </source>
-        <translation>verdaline: Die Prüfungen werden nicht im Prüfprotokoll festgehalten.
+        <translation>verdaline: Die Prüfungen werden nicht im Änderungsprotokoll festgehalten.
 </translation>
     </message>
     <message>
@@ -440,10 +440,10 @@ workstation, the old and the new value and the result. Passwords show as *******
 is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation>Gibt das Prüfprotokoll des Bestands aus, älteste Einträge zuerst: jedes angewendete Profil, jeder
-Passwortwechsel, jede Prüfung auf Änderungen und jede Wiederherstellung, ein Eintrag je Steuergerät
-und Feld, mit Zeitpunkt, Benutzer, Arbeitsplatz, altem und neuem Wert und Ergebnis. Passwörter
-erscheinen als ********. Es wird nichts gesendet.
+        <translation>Gibt das Änderungsprotokoll des Bestands aus, älteste Einträge zuerst: jedes angewendete Profil,
+jedes erneuerte Passwort, jede Prüfung auf Änderungen und jede Wiederherstellung, ein Eintrag je
+Steuergerät und Feld, mit Zeitpunkt, Benutzer, Arbeitsplatz, altem und neuem Wert und Ergebnis.
+Passwörter erscheinen als ********. Es wird nichts gesendet.
 
 Exit-Status: 0, wenn es ausgegeben wurde, 1 bei einem Aufruffehler, 5, wenn der Bestand nicht
 gelesen werden kann.</translation>
@@ -456,7 +456,7 @@ gelesen werden kann.</translation>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation>Ausgabe als text (ausgerichtete Spalten, die Vorgabe), csv (RFC 4180, Kopfzeile time,user,workstation,site,name,mac,address,action,field,old,new,result) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
+        <translation>Ausgabe als text (ausgerichtete Spalten, Standard), csv (RFC 4180, Kopfzeile time,user,workstation,site,name,mac,address,action,field,old,new,result) oder json (ein Array von Objekten mit diesen Schlüsseln, null, wo ein Wert unbekannt ist).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -477,7 +477,7 @@ gelesen werden kann.</translation>
     <message>
         <location line="+29"/>
         <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
-        <translation>Das Prüfprotokoll ausgeben: was angewendet, gewechselt, geprüft und wiederhergestellt wurde, und von wem.</translation>
+        <translation>Das Änderungsprotokoll ausgeben: was angewendet, erneuert, geprüft und wiederhergestellt wurde, und von wem.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -645,70 +645,6 @@ gelesen werden kann.</translation>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../cli/rotatecommand.cpp" line="-64"/>
-        <source>Gives many controllers a new password. It is read twice from the terminal, without being
-shown, or once from standard input; never from the command line. One controller is changed
-alone first; only when it takes the new password are the others changed, a few at a time,
-stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
-file, as the Change Password window saves it; it is written nowhere else.
-
-Exit status: 0 when every controller has the new password, 3 when any failed or could not
-be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
-be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation>Gibt vielen Steuergeräten ein neues Passwort. Es wird zweimal vom Terminal gelesen, ohne angezeigt zu
-werden, oder einmal von der Standardeingabe; nie von der Befehlszeile. Zuerst wird ein Steuergerät
-allein geändert; erst wenn es das neue Passwort annimmt, werden die anderen geändert, einige
-zugleich, bis zum ersten Fehler. Jedes neue Passwort wird in der Einstellungsdatei von Verdaline
-Admin gespeichert, so wie das Fenster Passwort ändern es speichert; nirgends sonst.
-
-Exit-Status: 0, wenn jedes Steuergerät das neue Passwort hat, 3, wenn eines fehlschlug oder nicht
-erreicht werden konnte, 1 bei einem Aufruffehler, einem unbrauchbaren Passwort oder einer Frage, die
-nicht gestellt werden kann (kein Terminal und kein --yes), 5, wenn der Bestand nicht gelesen
-werden kann.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation>unerwartetes Argument; das Passwort wird nie auf der Befehlszeile angegeben, es wird vom Terminal oder von der Standardeingabe gelesen.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
-</source>
-        <translation>verdaline: kein Terminal für die Frage: Es wurde nichts geändert. Geben Sie --yes an, um die Steuergeräte ohne Frage zu ändern.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>New password: </source>
-        <translation>Neues Passwort: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Repeat the new password: </source>
-        <translation>Neues Passwort wiederholen: </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+15"/>
-        <source>Change the password of %n controller(s): %1?</source>
-        <translation>
-            <numerusform>Das Passwort von %n Steuergerät ändern: %1?</numerusform>
-            <numerusform>Das Passwort von %n Steuergeräten ändern: %1?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>verdaline: %1 of %2 controllers have the new password.
-</source>
-        <translation>verdaline: %1 von %2 Steuergeräten haben das neue Passwort.
-</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Give many controllers a new password, one first.</source>
-        <translation>Vielen Steuergeräten ein neues Passwort geben, zuerst einem.</translation>
-    </message>
-    <message>
         <location filename="../cli/restorecommand.cpp" line="+77"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
@@ -851,6 +787,70 @@ fehlschlug oder das Steuergerät nicht erreichbar war, 1 bei einem Aufruffehler 
         <location line="+12"/>
         <source>Restore a backup onto its controller or onto a replacement.</source>
         <translation>Eine Sicherung auf ihrem Steuergerät oder einem Ersatzgerät wiederherstellen.</translation>
+    </message>
+    <message>
+        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <source>Gives many controllers a new password. It is read twice from the terminal, without being
+shown, or once from standard input; never from the command line. One controller is changed
+alone first; only when it takes the new password are the others changed, a few at a time,
+stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
+file, as the Change Password window saves it; it is written nowhere else.
+
+Exit status: 0 when every controller has the new password, 3 when any failed or could not
+be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
+be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+        <translation>Gibt vielen Steuergeräten ein neues Passwort. Es wird zweimal vom Terminal gelesen, ohne angezeigt zu
+werden, oder einmal von der Standardeingabe; nie von der Befehlszeile. Zuerst wird ein Steuergerät
+allein geändert; erst wenn es das neue Passwort annimmt, werden die anderen geändert, einige
+zugleich, bis zum ersten Fehler. Jedes neue Passwort wird in der Einstellungsdatei von Verdaline
+Admin gespeichert, so wie das Fenster Passwort ändern es speichert; nirgends sonst.
+
+Exit-Status: 0, wenn jedes Steuergerät das neue Passwort hat, 3, wenn eines fehlschlug oder nicht
+erreicht werden konnte, 1 bei einem Aufruffehler, einem unbrauchbaren Passwort oder einer Frage, die
+nicht gestellt werden kann (kein Terminal und kein --yes), 5, wenn der Bestand nicht gelesen
+werden kann.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
+        <translation>unerwartetes Argument; das Passwort wird nie auf der Befehlszeile angegeben, es wird vom Terminal oder von der Standardeingabe gelesen.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
+</source>
+        <translation>verdaline: kein Terminal für die Frage: Es wurde nichts geändert. Geben Sie --yes an, um die Steuergeräte ohne Frage zu ändern.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New password: </source>
+        <translation>Neues Passwort: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat the new password: </source>
+        <translation>Neues Passwort wiederholen: </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Das Passwort von %n Steuergerät ändern: %1?</numerusform>
+            <numerusform>Das Passwort von %n Steuergeräten ändern: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>verdaline: %1 of %2 controllers have the new password.
+</source>
+        <translation>verdaline: %1 von %2 Steuergeräten haben das neue Passwort.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give many controllers a new password, one first.</source>
+        <translation>Vielen Steuergeräten ein neues Passwort geben, zuerst einem.</translation>
     </message>
 </context>
 <context>
@@ -2369,17 +2369,17 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
         <source>History</source>
-        <translation>Verlauf</translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
-        <translation>Angewendet, gewechselt, geprüft, wiederhergestellt; ä&amp;lteste zuerst:</translation>
+        <translation>Was angewendet, erneuert, geprüft und wiederhergestellt wurde, &amp;älteste zuerst:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Audit log</source>
-        <translation>Prüfprotokoll</translation>
+        <translation>Änderungsprotokoll</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2459,7 +2459,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+22"/>
         <source>Export History</source>
-        <translation>Verlauf exportieren</translation>
+        <translation>Änderungsprotokoll exportieren</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2469,7 +2469,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+9"/>
         <source>The history could not be written to %1.</source>
-        <translation>Der Verlauf konnte nicht in %1 geschrieben werden.</translation>
+        <translation>Das Änderungsprotokoll konnte nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -2890,7 +2890,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+27"/>
         <source>Chec&amp;k for Changes</source>
-        <translation>Auf Änderungen &amp;prüfen</translation>
+        <translation>Auf Änderungen p&amp;rüfen</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2948,17 +2948,17 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Ver&amp;gessen…</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>Audit &amp;Log…</source>
-        <translation>Prüfpr&amp;otokoll…</translation>
-    </message>
-    <message>
-        <location line="-10"/>
+        <location line="+17"/>
         <source>Site &amp;Report…</source>
         <translation>Standort&amp;bericht…</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <source>Audit &amp;Log…</source>
+        <translation>Änderungs&amp;protokoll…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>&amp;Exportieren…</translation>
     </message>
@@ -3060,15 +3060,12 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+1"/>
         <source>&amp;Compare %1 with the backup of:</source>
-        <translation>%1 vergleic&amp;hen mit der Sicherung von:</translation>
+        <translation>%1 vergleichen mit der Sic&amp;herung vom:</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+31"/>
-        <source>Checking %n controller(s) for changes…</source>
-        <translation>
-            <numerusform>%n Steuergerät wird auf Änderungen geprüft…</numerusform>
-            <numerusform>%n Steuergeräte werden auf Änderungen geprüft…</numerusform>
-        </translation>
+        <source>Checking for changes…</source>
+        <translation>Prüfung auf Änderungen…</translation>
     </message>
     <message>
         <location line="+33"/>

@@ -390,14 +390,14 @@ the inventory&apos;s audit log.
 
 Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
 be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation>Comprueba si los controladores del inventario han cambiado desde su última copia de seguridad: cada
-controlador con copia de seguridad se lee como lo lee la copia de seguridad, con la contraseña
-guardada para él en Verdaline Admin o, si no, la predeterminada, 8 a la vez, y se compara campo por
-campo con esa copia. Imprime un registro por campo cambiado; el progreso va a stderr. Cada
-comprobación se escribe en el registro de auditoría del inventario.
+        <translation>Comprueba si los controladores del inventario han cambiado desde su última copia de seguridad:
+cada controlador con copia de seguridad se lee como lo lee la copia de seguridad, con la
+contraseña guardada para él en Verdaline Admin o, si no hay, la contraseña predeterminada, 8 a la
+vez, y se compara campo por campo con esa copia. Imprime un registro por campo cambiado; el
+progreso va a stderr. Cada comprobación se escribe en el registro de auditoría del inventario.
 
-Estado de salida: 0 si nada cambió, 4 si algo cambió, 3 si algún controlador no se pudo leer, 1 ante
-un error de uso, 5 si no se puede leer el inventario.</translation>
+Estado de salida: 0 si nada cambió, 4 si algo cambió, 3 si algún controlador no se pudo leer,
+1 en un error de uso, 5 si no se puede leer el inventario.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -408,19 +408,19 @@ un error de uso, 5 si no se puede leer el inventario.</translation>
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header site,name,address,mac,field,backup,live) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation>Imprimir como text (columnas alineadas, el valor predeterminado), csv (RFC 4180, encabezado site,name,address,mac,field,backup,live) o json (una matriz de objetos con esas claves, null donde un valor se desconoce).</translation>
+        <translation>Imprimir como text (columnas alineadas, el valor predeterminado), csv (RFC 4180, cabecera site,name,address,mac,field,backup,live) o json (una matriz de objetos con esas claves, null donde un valor es desconocido).</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>verdaline: the checks are not recorded in the audit log.
 </source>
-        <translation>verdaline: las comprobaciones no se anotan en el registro de auditoría.
+        <translation>verdaline: las comprobaciones no se registran en el registro de auditoría.
 </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
-        <translation>Comprobar si los controladores del inventario han cambiado desde su última copia de seguridad.</translation>
+        <translation>Comprobar si los controladores del inventario cambiaron desde su última copia de seguridad.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+3"/>
@@ -436,11 +436,11 @@ is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
         <translation>Imprime el registro de auditoría del inventario, lo más antiguo primero: cada perfil aplicado,
-contraseña cambiada, comprobación de cambios y restauración, una entrada por controlador y campo,
-con cuándo, quién, desde qué equipo, el valor anterior y el nuevo y el resultado. Las contraseñas
-aparecen como ********. No se envía nada.
+contraseña renovada, comprobación de cambios y restauración, una entrada por controlador y campo,
+con cuándo, quién, desde qué estación de trabajo, el valor anterior y el nuevo y el resultado.
+Las contraseñas se muestran como ********. No se envía nada.
 
-Estado de salida: 0 si se imprimió, 1 ante un error de uso, 5 si no se puede leer el inventario.</translation>
+Estado de salida: 0 si se imprimió, 1 en un error de uso, 5 si no se puede leer el inventario.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -450,7 +450,7 @@ Estado de salida: 0 si se imprimió, 1 ante un error de uso, 5 si no se puede le
     <message>
         <location line="+4"/>
         <source>Print as text (aligned columns, the default), csv (RFC 4180, header time,user,workstation,site,name,mac,address,action,field,old,new,result) or json (an array of objects with those keys, null where a value is unknown).</source>
-        <translation>Imprimir como text (columnas alineadas, el valor predeterminado), csv (RFC 4180, encabezado time,user,workstation,site,name,mac,address,action,field,old,new,result) o json (una matriz de objetos con esas claves, null donde un valor se desconoce).</translation>
+        <translation>Imprimir como text (columnas alineadas, el valor predeterminado), csv (RFC 4180, cabecera time,user,workstation,site,name,mac,address,action,field,old,new,result) o json (una matriz de objetos con esas claves, null donde un valor es desconocido).</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -471,7 +471,7 @@ Estado de salida: 0 si se imprimió, 1 ante un error de uso, 5 si no se puede le
     <message>
         <location line="+29"/>
         <source>Print the audit log: what was applied, rotated, checked and restored, and by whom.</source>
-        <translation>Imprimir el registro de auditoría: qué se aplicó, cambió, comprobó y restauró, y quién lo hizo.</translation>
+        <translation>Imprimir el registro de auditoría: qué se aplicó, renovó, comprobó y restauró, y quién lo hizo.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+27"/>
@@ -638,69 +638,6 @@ Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el in
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/rotatecommand.cpp" line="-64"/>
-        <source>Gives many controllers a new password. It is read twice from the terminal, without being
-shown, or once from standard input; never from the command line. One controller is changed
-alone first; only when it takes the new password are the others changed, a few at a time,
-stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
-file, as the Change Password window saves it; it is written nowhere else.
-
-Exit status: 0 when every controller has the new password, 3 when any failed or could not
-be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
-be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation>Da una contraseña nueva a muchos controladores. Se lee dos veces desde la terminal, sin mostrarla,
-o una vez desde la entrada estándar; nunca desde la línea de órdenes. Primero se cambia un
-controlador solo; solo cuando acepta la contraseña nueva se cambian los demás, unos pocos a la vez,
-hasta el primer fallo. Cada contraseña nueva se guarda en el archivo de ajustes de Verdaline Admin,
-como la guarda la ventana Cambiar la contraseña; no se escribe en ningún otro sitio.
-
-Estado de salida: 0 si todos los controladores tienen la contraseña nueva, 3 si alguno falló o no
-se pudo alcanzar, 1 ante un error de uso, una contraseña que no se puede usar o una pregunta que no
-se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation>argumento inesperado; la contraseña nunca se indica en la línea de órdenes, se lee desde la terminal o la entrada estándar.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
-</source>
-        <translation>verdaline: no hay terminal en la que preguntar: no se cambió nada. Indique --yes para cambiar los controladores sin pregunta.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>New password: </source>
-        <translation>Contraseña nueva: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Repeat the new password: </source>
-        <translation>Repita la contraseña nueva: </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+15"/>
-        <source>Change the password of %n controller(s): %1?</source>
-        <translation>
-            <numerusform>¿Cambiar la contraseña de %n controlador: %1?</numerusform>
-            <numerusform>¿Cambiar la contraseña de %n controladores: %1?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>verdaline: %1 of %2 controllers have the new password.
-</source>
-        <translation>verdaline: %1 de %2 controladores tienen la contraseña nueva.
-</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Give many controllers a new password, one first.</source>
-        <translation>Dar una contraseña nueva a muchos controladores, primero a uno.</translation>
-    </message>
-    <message>
         <location filename="../cli/restorecommand.cpp" line="+77"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
@@ -841,6 +778,69 @@ controlador no estaba accesible, 1 ante un error de uso o un rechazo (entonces n
         <location line="+12"/>
         <source>Restore a backup onto its controller or onto a replacement.</source>
         <translation>Restaurar una copia de seguridad en su controlador o en un sustituto.</translation>
+    </message>
+    <message>
+        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <source>Gives many controllers a new password. It is read twice from the terminal, without being
+shown, or once from standard input; never from the command line. One controller is changed
+alone first; only when it takes the new password are the others changed, a few at a time,
+stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
+file, as the Change Password window saves it; it is written nowhere else.
+
+Exit status: 0 when every controller has the new password, 3 when any failed or could not
+be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
+be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+        <translation>Da una contraseña nueva a muchos controladores. Se lee dos veces desde la terminal, sin mostrarla,
+o una vez desde la entrada estándar; nunca desde la línea de órdenes. Primero se cambia un
+controlador solo; solo cuando acepta la contraseña nueva se cambian los demás, unos pocos a la vez,
+hasta el primer fallo. Cada contraseña nueva se guarda en el archivo de ajustes de Verdaline Admin,
+como la guarda la ventana Cambiar la contraseña; no se escribe en ningún otro sitio.
+
+Estado de salida: 0 si todos los controladores tienen la contraseña nueva, 3 si alguno falló o no
+se pudo alcanzar, 1 ante un error de uso, una contraseña que no se puede usar o una pregunta que no
+se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
+        <translation>argumento inesperado; la contraseña nunca se indica en la línea de órdenes, se lee desde la terminal o la entrada estándar.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
+</source>
+        <translation>verdaline: no hay terminal en la que preguntar: no se cambió nada. Indique --yes para cambiar los controladores sin pregunta.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New password: </source>
+        <translation>Contraseña nueva: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat the new password: </source>
+        <translation>Repita la contraseña nueva: </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>¿Cambiar la contraseña de %n controlador: %1?</numerusform>
+            <numerusform>¿Cambiar la contraseña de %n controladores: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>verdaline: %1 of %2 controllers have the new password.
+</source>
+        <translation>verdaline: %1 de %2 controladores tienen la contraseña nueva.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give many controllers a new password, one first.</source>
+        <translation>Dar una contraseña nueva a muchos controladores, primero a uno.</translation>
     </message>
 </context>
 <context>
@@ -2359,12 +2359,12 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
         <source>History</source>
-        <translation>Historial</translation>
+        <translation>Registro de auditoría</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
-        <translation>Lo que se aplicó, cambió, comprobó y restauró, lo más &amp;antiguo primero:</translation>
+        <translation>Lo que se aplicó, renovó, comprobó y restauró, lo más &amp;antiguo primero:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2394,7 +2394,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+0"/>
         <source>Workstation</source>
-        <translation>Equipo</translation>
+        <translation>Estación de trabajo</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2449,7 +2449,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+22"/>
         <source>Export History</source>
-        <translation>Exportar el historial</translation>
+        <translation>Exportar el registro de auditoría</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2459,7 +2459,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+9"/>
         <source>The history could not be written to %1.</source>
-        <translation>No se pudo escribir el historial en %1.</translation>
+        <translation>No se pudo escribir el registro de auditoría en %1.</translation>
     </message>
 </context>
 <context>
@@ -2890,7 +2890,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+10"/>
         <source>Show &amp;Differences…</source>
-        <translation>Mostrar &amp;diferencias…</translation>
+        <translation>Ver &amp;diferencias…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2938,17 +2938,17 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>&amp;Olvidar…</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>Audit &amp;Log…</source>
-        <translation>Registro de a&amp;uditoría…</translation>
-    </message>
-    <message>
-        <location line="-10"/>
+        <location line="+17"/>
         <source>Site &amp;Report…</source>
         <translation>&amp;Informe del sitio…</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <source>Audit &amp;Log…</source>
+        <translation>Registro de a&amp;uditoría…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>&amp;Export…</source>
         <translation>E&amp;xportar…</translation>
     </message>
@@ -3050,15 +3050,12 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+1"/>
         <source>&amp;Compare %1 with the backup of:</source>
-        <translation>Compa&amp;rar %1 con la copia de seguridad de:</translation>
+        <translation>&amp;Comparar %1 con la copia de seguridad de:</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+31"/>
-        <source>Checking %n controller(s) for changes…</source>
-        <translation>
-            <numerusform>Comprobando si hay cambios en %n controlador…</numerusform>
-            <numerusform>Comprobando si hay cambios en %n controladores…</numerusform>
-        </translation>
+        <source>Checking for changes…</source>
+        <translation>Comprobando cambios…</translation>
     </message>
     <message>
         <location line="+33"/>

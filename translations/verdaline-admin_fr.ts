@@ -395,14 +395,15 @@ the inventory&apos;s audit log.
 
 Exit status: 0 when nothing changed, 4 when anything changed, 3 when any controller could not
 be read, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation>Vérifie si les contrôleurs de l&apos;inventaire ont changé depuis leur dernière sauvegarde&#xa0;: chaque
-contrôleur ayant une sauvegarde est lu comme la sauvegarde le lit, avec le mot de passe enregistré
-pour lui dans Verdaline Admin, sinon le mot de passe par défaut, 8 à la fois, et comparé champ par
-champ avec cette sauvegarde. Affiche un enregistrement par champ modifié&#xa0;; la progression va sur
-stderr. Chaque vérification est écrite dans le journal d&apos;audit de l&apos;inventaire.
+        <translation>Vérifie si les contrôleurs de l&apos;inventaire ont été modifiés depuis leur dernière sauvegarde&#xa0;:
+chaque contrôleur qui a une sauvegarde est lu comme la sauvegarde le lit, avec le mot de passe
+enregistré pour lui dans Verdaline Admin, sinon le mot de passe par défaut, 8 à la fois, et
+comparé champ par champ avec cette sauvegarde. Affiche un enregistrement par champ modifié&#xa0;;
+la progression va sur stderr. Chaque vérification est écrite dans le journal d&apos;audit de
+l&apos;inventaire.
 
-Code de sortie&#xa0;: 0 si rien n&apos;a changé, 4 si quelque chose a changé, 3 si un contrôleur n&apos;a pas pu
-être lu, 1 pour une erreur d&apos;utilisation, 5 si l&apos;inventaire ne peut pas être lu.</translation>
+Code de sortie&#xa0;: 0 si rien n&apos;a changé, 4 si quelque chose a changé, 3 si un contrôleur n&apos;a pas
+pu être lu, 1 en cas d&apos;erreur d&apos;utilisation, 5 si l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -419,13 +420,13 @@ Code de sortie&#xa0;: 0 si rien n&apos;a changé, 4 si quelque chose a changé, 
         <location line="+48"/>
         <source>verdaline: the checks are not recorded in the audit log.
 </source>
-        <translation>verdaline&#xa0;: les vérifications ne sont pas consignées dans le journal d&apos;audit.
+        <translation>verdaline: les vérifications ne sont pas enregistrées dans le journal d&apos;audit.
 </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Check the inventory&apos;s controllers for changes since their last backup.</source>
-        <translation>Vérifier si les contrôleurs de l&apos;inventaire ont changé depuis leur dernière sauvegarde.</translation>
+        <translation>Vérifier les modifications des contrôleurs de l&apos;inventaire depuis leur dernière sauvegarde.</translation>
     </message>
     <message>
         <location filename="../cli/inventorycommand.cpp" line="+3"/>
@@ -440,18 +441,18 @@ workstation, the old and the new value and the result. Passwords show as *******
 is sent.
 
 Exit status: 0 when it was printed, 1 on a usage error, 5 when the inventory cannot be read.</source>
-        <translation>Affiche le journal d&apos;audit de l&apos;inventaire, du plus ancien au plus récent&#xa0;: chaque profil appliqué,
+        <translation>Affiche le journal d&apos;audit de l&apos;inventaire, le plus ancien d&apos;abord&#xa0;: chaque profil appliqué,
 mot de passe renouvelé, vérification des modifications et restauration, une entrée par contrôleur
-et par champ, avec quand, qui, depuis quel poste, l&apos;ancienne et la nouvelle valeur et le résultat.
-Les mots de passe s&apos;affichent sous la forme ********. Rien n&apos;est envoyé.
+et par champ, avec la date, l&apos;utilisateur, le poste de travail, l&apos;ancienne et la nouvelle valeur
+et le résultat. Les mots de passe apparaissent comme ********. Rien n&apos;est envoyé.
 
-Code de sortie&#xa0;: 0 s&apos;il a été affiché, 1 pour une erreur d&apos;utilisation, 5 si l&apos;inventaire ne peut
-pas être lu.</translation>
+Code de sortie&#xa0;: 0 s&apos;il a été affiché, 1 en cas d&apos;erreur d&apos;utilisation, 5 si l&apos;inventaire ne
+peut pas être lu.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Only the entries of the site NAME.</source>
-        <translation>Seulement les entrées du site NAME.</translation>
+        <translation>Uniquement les entrées du site NAME.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -644,70 +645,6 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
         <translation>oui</translation>
     </message>
     <message>
-        <location filename="../cli/rotatecommand.cpp" line="-64"/>
-        <source>Gives many controllers a new password. It is read twice from the terminal, without being
-shown, or once from standard input; never from the command line. One controller is changed
-alone first; only when it takes the new password are the others changed, a few at a time,
-stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
-file, as the Change Password window saves it; it is written nowhere else.
-
-Exit status: 0 when every controller has the new password, 3 when any failed or could not
-be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
-be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
-        <translation>Donne un nouveau mot de passe à de nombreux contrôleurs. Il est lu deux fois depuis le terminal,
-sans être affiché, ou une fois depuis l&apos;entrée standard&#xa0;; jamais depuis la ligne de commande. Un
-seul contrôleur est d&apos;abord modifié&#xa0;; ce n&apos;est que lorsqu&apos;il accepte le nouveau mot de passe que
-les autres sont modifiés, quelques-uns à la fois, jusqu&apos;au premier échec. Chaque nouveau mot de
-passe est enregistré dans le fichier de paramètres de Verdaline Admin, comme la fenêtre Changer le
-mot de passe l&apos;enregistre&#xa0;; il n&apos;est écrit nulle part ailleurs.
-
-Code de sortie&#xa0;: 0 si chaque contrôleur a le nouveau mot de passe, 3 si un contrôleur a échoué ou
-n&apos;a pas pu être joint, 1 pour une erreur d&apos;utilisation, un mot de passe inutilisable ou une question
-impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
-        <translation>argument inattendu&#xa0;; le mot de passe n&apos;est jamais donné sur la ligne de commande, il est lu depuis le terminal ou l&apos;entrée standard.</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
-</source>
-        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été modifié. Indiquez --yes pour modifier les contrôleurs sans question.
-</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>New password: </source>
-        <translation>Nouveau mot de passe&#xa0;: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Repeat the new password: </source>
-        <translation>Répétez le nouveau mot de passe&#xa0;: </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+15"/>
-        <source>Change the password of %n controller(s): %1?</source>
-        <translation>
-            <numerusform>Changer le mot de passe de %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
-            <numerusform>Changer le mot de passe de %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>verdaline: %1 of %2 controllers have the new password.
-</source>
-        <translation>verdaline&#xa0;: %1 contrôleurs sur %2 ont le nouveau mot de passe.
-</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Give many controllers a new password, one first.</source>
-        <translation>Donner un nouveau mot de passe à de nombreux contrôleurs, d&apos;abord à un seul.</translation>
-    </message>
-    <message>
         <location filename="../cli/restorecommand.cpp" line="+77"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
@@ -850,6 +787,70 @@ envoyé).</translation>
         <location line="+12"/>
         <source>Restore a backup onto its controller or onto a replacement.</source>
         <translation>Restaurer une sauvegarde sur son contrôleur ou sur un remplaçant.</translation>
+    </message>
+    <message>
+        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <source>Gives many controllers a new password. It is read twice from the terminal, without being
+shown, or once from standard input; never from the command line. One controller is changed
+alone first; only when it takes the new password are the others changed, a few at a time,
+stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
+file, as the Change Password window saves it; it is written nowhere else.
+
+Exit status: 0 when every controller has the new password, 3 when any failed or could not
+be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
+be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+        <translation>Donne un nouveau mot de passe à de nombreux contrôleurs. Il est lu deux fois depuis le terminal,
+sans être affiché, ou une fois depuis l&apos;entrée standard&#xa0;; jamais depuis la ligne de commande. Un
+seul contrôleur est d&apos;abord modifié&#xa0;; ce n&apos;est que lorsqu&apos;il accepte le nouveau mot de passe que
+les autres sont modifiés, quelques-uns à la fois, jusqu&apos;au premier échec. Chaque nouveau mot de
+passe est enregistré dans le fichier de paramètres de Verdaline Admin, comme la fenêtre Changer le
+mot de passe l&apos;enregistre&#xa0;; il n&apos;est écrit nulle part ailleurs.
+
+Code de sortie&#xa0;: 0 si chaque contrôleur a le nouveau mot de passe, 3 si un contrôleur a échoué ou
+n&apos;a pas pu être joint, 1 pour une erreur d&apos;utilisation, un mot de passe inutilisable ou une question
+impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
+        <translation>argument inattendu&#xa0;; le mot de passe n&apos;est jamais donné sur la ligne de commande, il est lu depuis le terminal ou l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
+</source>
+        <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été modifié. Indiquez --yes pour modifier les contrôleurs sans question.
+</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>New password: </source>
+        <translation>Nouveau mot de passe&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat the new password: </source>
+        <translation>Répétez le nouveau mot de passe&#xa0;: </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Changer le mot de passe de %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
+            <numerusform>Changer le mot de passe de %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>verdaline: %1 of %2 controllers have the new password.
+</source>
+        <translation>verdaline&#xa0;: %1 contrôleurs sur %2 ont le nouveau mot de passe.
+</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give many controllers a new password, one first.</source>
+        <translation>Donner un nouveau mot de passe à de nombreux contrôleurs, d&apos;abord à un seul.</translation>
     </message>
 </context>
 <context>
@@ -2368,12 +2369,12 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
         <source>History</source>
-        <translation>Historique</translation>
+        <translation>Journal d&apos;audit</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>What was applied, rotated, checked and restored, &amp;oldest first:</source>
-        <translation>Ce qui a été appliqué, renouvelé, vérifié et restauré, du plus &amp;ancien au plus récent&#xa0;:</translation>
+        <translation>Ce qui a été appliqué, renouvelé, vérifié et restauré, le plus &amp;ancien d&apos;abord&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2403,7 +2404,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+0"/>
         <source>Workstation</source>
-        <translation>Poste</translation>
+        <translation>Poste de travail</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2458,7 +2459,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+22"/>
         <source>Export History</source>
-        <translation>Exporter l&apos;historique</translation>
+        <translation>Exporter le journal d&apos;audit</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2468,7 +2469,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+9"/>
         <source>The history could not be written to %1.</source>
-        <translation>L&apos;historique n&apos;a pas pu être écrit dans %1.</translation>
+        <translation>Le journal d&apos;audit n&apos;a pas pu être écrit dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2889,17 +2890,17 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+27"/>
         <source>Chec&amp;k for Changes</source>
-        <translation>Vérifier les &amp;modifications</translation>
+        <translation>&amp;Vérifier les modifications</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Check &amp;All</source>
-        <translation>Vérifier to&amp;us</translation>
+        <translation>Vérifier l&apos;&amp;ensemble</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show &amp;Differences…</source>
-        <translation>Affich&amp;er les différences…</translation>
+        <translation>&amp;Afficher les différences…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2924,7 +2925,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+10"/>
         <source>&amp;Back Up</source>
-        <translation>Sau&amp;vegarder</translation>
+        <translation>&amp;Sauvegarder</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3059,15 +3060,12 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+1"/>
         <source>&amp;Compare %1 with the backup of:</source>
-        <translation>Com&amp;parer %1 avec la sauvegarde de&#xa0;:</translation>
+        <translation>&amp;Comparer %1 avec la sauvegarde du&#xa0;:</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+31"/>
-        <source>Checking %n controller(s) for changes…</source>
-        <translation>
-            <numerusform>Vérification des modifications sur %n contrôleur…</numerusform>
-            <numerusform>Vérification des modifications sur %n contrôleurs…</numerusform>
-        </translation>
+        <source>Checking for changes…</source>
+        <translation>Vérification des modifications…</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -3097,7 +3095,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+1"/>
         <source>&amp;Site for %1 (an existing one or a new name):</source>
-        <translation>&amp;Site de %1 (un site existant ou un nouveau nom)&#xa0;:</translation>
+        <translation>S&amp;ite de %1 (un site existant ou un nouveau nom)&#xa0;:</translation>
     </message>
     <message>
         <location line="+21"/>

@@ -409,7 +409,7 @@ void frmInventory::startCheck(const QList<DriftCheck::Target> &targets)
     ui->prgCheck->setValue(0);
     ui->prgCheck->show();
     ui->cmdCancelCheck->show();
-    ui->lblCheck->setText(tr("Checking %n controller(s) for changes…", nullptr, int(targets.size())));
+    ui->lblCheck->setText(tr("Checking for changes…"));
     updateButtons();
     m_check->start();
 }
