@@ -112,7 +112,8 @@ void tst_HostileLab::forgedReply_reachesOnlyTheSender()
         tp.modal.scripts.clear();
     }
     QCOMPARE(sim.httpTargets(QStringLiteral("Orchard")), QStringList {});
-    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")), senderTargets);
+    // The logouts go on behind the closed configuration window.
+    QTRY_COMPARE(sim.httpTargets(QStringLiteral("Garden")), senderTargets);
     main.close();
 }
 

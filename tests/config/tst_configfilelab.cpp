@@ -121,8 +121,9 @@ void tst_ConfigFileLab::roundTrip()
         QCOMPARE(f.test.prompt.texts(), QStringList { ConfigMessages::fileSaved(path) });
         click(w, "cmdAction_2");
         QVERIFY(waitIdle(w));
+        // The logouts go on behind the closed window.
+        QTRY_COMPARE(m_sim->httpTargets(), (QStringList { login, logout, logout }));
     }
-    QCOMPARE(m_sim->httpTargets(), (QStringList { login, logout, logout }));
 
     ConfigurationFile file;
     QString message;
@@ -142,10 +143,10 @@ void tst_ConfigFileLab::roundTrip()
         click(w, "cmdAction_0");
         QVERIFY(waitIdle(w));
         QVERIFY(!w.isVisible());
+        const bool restarted = sent.contains(QStringLiteral("/ergetcfg.cgi?m=r"));
+        QTRY_COMPARE(m_sim->httpTargets().mid(before),
+            (QStringList { login, login } + sent + (restarted ? QStringList {} : QStringList { logout })));
     }
-    const bool restarted = sent.contains(QStringLiteral("/ergetcfg.cgi?m=r"));
-    QCOMPARE(m_sim->httpTargets().mid(before),
-        (QStringList { login, login } + sent + (restarted ? QStringList {} : QStringList { logout })));
 
     // The controller now holds the file's values: read back, they save to
     // the same configuration.
@@ -165,8 +166,10 @@ void tst_ConfigFileLab::roundTrip()
                 .toObject();
         };
         QCOMPARE(configuration(reread), configuration(file));
+        const int open = int(m_sim->httpTargets().size());
         click(w, "cmdAction_2");
         QVERIFY(waitIdle(w));
+        QTRY_COMPARE(m_sim->httpTargets().mid(open), (QStringList { logout, logout }));
     }
     QDir(QFileInfo(path).path()).removeRecursively();
 }

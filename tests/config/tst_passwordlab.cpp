@@ -95,7 +95,7 @@ void tst_PasswordLab::changeThenLogInWithNewPassword()
     QCOMPARE(f.link.session.password, QStringLiteral("ab1"));
     click(w, "cmdAction_2");
     QVERIFY(waitIdle(w, 30000));
-    QCOMPARE(m_sim->httpTargets(),
+    QTRY_COMPARE(m_sim->httpTargets(),
         (QStringList { "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?lu=admin&lp=qz&lb=ab1",
             "/ergetcfg.cgi?m=o", "/ergetcfg.cgi?m=o" }));
 
@@ -114,7 +114,7 @@ void tst_PasswordLab::changeThenLogInWithNewPassword()
     QCOMPARE(f.test.prompt.texts(), QStringList { PasswordMessages::changed() });
     click(w, "cmdAction_2");
     QVERIFY(waitIdle(w, 30000));
-    QCOMPARE(m_sim->httpTargets().mid(4),
+    QTRY_COMPARE(m_sim->httpTargets().mid(4),
         (QStringList { "/ergetcfg.cgi?lu=admin&lp=ab1", "/ergetcfg.cgi?lu=admin&lp=ab1&lb=cd2",
             "/ergetcfg.cgi?m=o", "/ergetcfg.cgi?m=o" }));
     QCOMPARE(readAll(settings), QByteArray("VD8\tGarden\tcd2\t\r\n"));
@@ -147,7 +147,7 @@ void tst_PasswordLab::refusedOldPasswordChangesNothing()
     QVERIFY(!QFile::exists(f.test.paths.filePath(QStringLiteral("OBAdmin.dat"))));
     click(w, "cmdAction_2");
     QVERIFY(waitIdle(w, 30000));
-    QCOMPARE(m_sim->httpTargets(),
+    QTRY_COMPARE(m_sim->httpTargets(),
         (QStringList { "/ergetcfg.cgi?lu=admin&lp=qz", "/ergetcfg.cgi?lu=admin&lp=qz&lb=zz9",
             "/ergetcfg.cgi?lu=admin&lp=qz&lb=ab1", "/ergetcfg.cgi?m=o", "/ergetcfg.cgi?m=o" }));
     // The controller still has the password someone else set.
