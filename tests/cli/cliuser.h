@@ -10,7 +10,7 @@
 
 struct CliRun
 {
-    int exitCode = -1; // -1: it crashed or did not end within the minute
+    int exitCode = -1; // -1: it crashed or did not end within two minutes
     QString out;
     QString err;
 };
@@ -25,6 +25,8 @@ public:
     QString home() const { return m_home.path(); }
     QString dataDir() const { return m_home.filePath(QStringLiteral("data/Verdaline/Verdaline Admin")); }
     QString filePath(const QString &name) const { return dataDir() + QLatin1Char('/') + name; }
+    // A file of the home folder, outside the data folder.
+    QString homeFile(const QString &name) const { return m_home.filePath(name); }
     bool write(const QString &name, const QByteArray &content) const
     {
         QFile f(filePath(name));
@@ -42,7 +44,7 @@ public:
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         for (const char *name : { "LANGUAGE", "LC_MESSAGES", "LANG" })
             env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         QProcess program;
         program.setProcessEnvironment(env);
         program.setWorkingDirectory(m_home.path());
@@ -52,7 +54,7 @@ public:
             return result;
         program.write(input);
         program.closeWriteChannel();
-        if (!program.waitForFinished(60000)) {
+        if (!program.waitForFinished(120000)) {
             program.kill();
             program.waitForFinished();
             return result;

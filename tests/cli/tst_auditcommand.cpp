@@ -2,58 +2,14 @@
 // audit log of the inventory in the per-user data folder.
 #include "inventory/inventorystore.h"
 
+#include "cliuser.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// A user with a home of their own: the per-user data folder is
-// home/data/Verdaline/Verdaline Admin.
-class User
-{
-public:
-    User() { QDir().mkpath(dataDir()); }
-    QString dataDir() const { return m_home.filePath(QStringLiteral("data/Verdaline/Verdaline Admin")); }
-    QString inventory() const { return dataDir() + QLatin1Char('/') + InventoryStore::fileName(); }
-    Run run(const QStringList &arguments) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(m_home.path());
-        program.start(QStringLiteral(VERDALINE_CLI_PATH), arguments);
-        Run result;
-        if (!program.waitForStarted() || !program.waitForFinished(60000)) {
-            program.kill();
-            program.waitForFinished();
-            return result;
-        }
-        if (program.exitStatus() == QProcess::NormalExit)
-            result.exitCode = program.exitCode();
-        result.out = QString::fromUtf8(program.readAllStandardOutput());
-        result.err = QString::fromUtf8(program.readAllStandardError());
-        return result;
-    }
-
-private:
-    QTemporaryDir m_home;
-};
 
 QDateTime at(const char *text)
 {
@@ -136,9 +92,9 @@ void tst_AuditCommand::formats()
     QFETCH(QStringList, options);
     QFETCH(QString, expected);
 
-    User user;
-    seed(user.inventory());
-    const Run run = user.run(QStringList { "audit" } + options);
+    CliUser user;
+    seed(user.filePath(InventoryStore::fileName()));
+    const CliRun run = user.run(QStringList { "audit" } + options);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.split(QLatin1Char('\n')), expected.split(QLatin1Char('\n')));
@@ -146,27 +102,27 @@ void tst_AuditCommand::formats()
 
 void tst_AuditCommand::noInventoryYet_printsNoneAndMakesNone()
 {
-    User user;
-    const Run run = user.run({ "audit", "--format", "json" });
+    CliUser user;
+    const CliRun run = user.run({ "audit", "--format", "json" });
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("[]\n"));
-    QVERIFY(!QFile::exists(user.inventory()));
+    QVERIFY(!QFile::exists(user.filePath(InventoryStore::fileName())));
 }
 
 void tst_AuditCommand::corrupt_exitsWithFiveAndLeavesTheFile()
 {
-    User user;
+    CliUser user;
     const QByteArray junk = QByteArray("not an inventory\n").repeated(300);
     {
-        QFile file(user.inventory());
+        QFile file(user.filePath(InventoryStore::fileName()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(junk);
     }
-    const Run run = user.run({ "audit" });
+    const CliRun run = user.run({ "audit" });
     QCOMPARE(run.exitCode, 5);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.err.contains(user.inventory()), qPrintable(run.err));
-    QFile file(user.inventory());
+    QVERIFY2(run.err.contains(user.filePath(InventoryStore::fileName())), qPrintable(run.err));
+    QFile file(user.filePath(InventoryStore::fileName()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), junk);
 }
@@ -188,8 +144,8 @@ void tst_AuditCommand::usageError()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    User user;
-    const Run run = user.run(arguments);
+    CliUser user;
+    const CliRun run = user.run(arguments);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.startsWith(message + QStringLiteral("\n\nUsage: verdaline audit [options]")),

@@ -11,61 +11,15 @@
 #include "state/saveddevice.h"
 #include "testing/relaytables.h"
 
+#include "cliuser.h"
+
 #include <QDir>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// A user with a home of their own and no display: the per-user data folder
-// is home/data/Verdaline/Verdaline Admin.
-class User
-{
-public:
-    User() { QDir().mkpath(dataDir()); }
-    QString dataDir() const { return m_home.filePath(QStringLiteral("data/Verdaline/Verdaline Admin")); }
-    QString inventory() const { return dataDir() + QLatin1Char('/') + InventoryStore::fileName(); }
-    QString file(const QString &name) const { return m_home.filePath(name); }
-    Run run(const QStringList &arguments) const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), m_home.path());
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(m_home.path());
-        program.start(QStringLiteral(VERDALINE_CLI_PATH), arguments);
-        Run result;
-        if (!program.waitForStarted() || !program.waitForFinished(120000)) {
-            program.kill();
-            program.waitForFinished();
-            return result;
-        }
-        if (program.exitStatus() == QProcess::NormalExit)
-            result.exitCode = program.exitCode();
-        result.out = QString::fromUtf8(program.readAllStandardOutput());
-        result.err = QString::fromUtf8(program.readAllStandardError());
-        return result;
-    }
-
-private:
-    QTemporaryDir m_home;
-};
 
 QString tool(const QString &program, const QStringList &args)
 {
@@ -136,9 +90,9 @@ QList<Controller> greenfield()
 const QString farmNotes = QStringLiteral("Gate code 1234; the <i>pump house</i> is behind the barn.");
 const QStringList gardenRelays { "Roses", "Lawn, north", "Hedge", "Beds", "Orchard", "Drip", "Pots", "Spare" };
 
-void seed(const User &user)
+void seed(const CliUser &user)
 {
-    InventoryStore store(user.inventory());
+    InventoryStore store(user.filePath(InventoryStore::fileName()));
     QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
     for (const Controller &c : greenfield()) {
         ConfigurationFile file;
@@ -294,10 +248,10 @@ void tst_ReportCommand::pageSize()
 
 void tst_ReportCommand::report_holdsEveryValueInsideThePages()
 {
-    User user;
+    CliUser user;
     seed(user);
-    const QString pdf = user.file(QStringLiteral("greenfield.pdf"));
-    const Run run = user.run({ "report", "--site", "Greenfield Farm", pdf });
+    const QString pdf = user.homeFile(QStringLiteral("greenfield.pdf"));
+    const CliRun run = user.run({ "report", "--site", "Greenfield Farm", pdf });
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY(run.err.isEmpty());
 
@@ -461,12 +415,12 @@ void tst_ReportCommand::refusals()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    User user;
+    CliUser user;
     seed(user);
-    const Run run = user.run(arguments);
+    const CliRun run = user.run(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
-    QVERIFY(!QFile::exists(user.file(QStringLiteral("out.pdf"))));
+    QVERIFY(!QFile::exists(user.homeFile(QStringLiteral("out.pdf"))));
 }
 
 QTEST_GUILESS_MAIN(tst_ReportCommand)
