@@ -176,10 +176,7 @@ namespace {
         session.devicePort = port;
         session.deviceName = file.controller.name;
         session.deviceType = file.controller.type;
-        const int position = findSettingsIndex(saved, session);
-        session.password = position > 0 && !saved.at(position).savedPassword.isEmpty()
-            ? saved.at(position).savedPassword
-            : readDefaultPassword(dataDir);
+        session.password = savedPasswordOr(saved, session, readDefaultPassword(dataDir));
         QtHttpFetch fetch(ControllerClient::restartTimeout);
         ControllerClient client(fetch, session);
         const ControllerClient::ConfigurationRead read = QCoro::waitFor(client.readConfiguration());

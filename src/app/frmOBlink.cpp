@@ -461,7 +461,7 @@ void frmOBlink::bringForward()
 
 void frmOBlink::appendRemoteRows()
 {
-    for (int i = 1; i <= m_state.remotes.count(); ++i)
+    for (int i = 0; i < m_state.remotes.count(); ++i)
         m_discovery->appendRemote(m_state.remotes.at(i));
 }
 

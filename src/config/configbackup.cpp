@@ -95,15 +95,6 @@ ConfigBackup::~ConfigBackup()
     cancel();
 }
 
-QString ConfigBackup::passwordFor(
-    const SavedDeviceTable &saved, const DeviceSession &session, const QString &defaultPassword)
-{
-    const int position = findSettingsIndex(saved, session);
-    if (position > 0 && !saved.at(position).savedPassword.isEmpty())
-        return saved.at(position).savedPassword;
-    return defaultPassword;
-}
-
 QList<ConfigBackup::Controller> ConfigBackup::controllersOf(const DeviceRows &rows)
 {
     QList<Controller> controllers;
@@ -199,7 +190,7 @@ QCoro::Task<ConfigBackup::Outcome> ConfigBackup::backUp(State &state, HttpFetch 
     session.devicePort = controller.port;
     session.deviceName = controller.name;
     session.deviceType = controller.type;
-    session.password = passwordFor(state.saved, session, state.defaultPassword);
+    session.password = savedPasswordOr(state.saved, session, state.defaultPassword);
     ControllerClient client(fetch, session);
     const ControllerClient::ConfigurationRead read = co_await client.readConfiguration();
     if (state.cancelled) {

@@ -77,11 +77,6 @@ public:
     // Every row of a device list, remote devices included, in list order.
     static QList<Controller> controllersOf(const DeviceRows &rows);
 
-    // The password saved for the controller of session (by type and name,
-    // ignoring case), else defaultPassword.
-    static QString passwordFor(
-        const SavedDeviceTable &saved, const DeviceSession &session, const QString &defaultPassword);
-
     // Creates the folder when needed and makes sure a file can be written in
     // it. False, with a message that names the folder and the reason, when
     // not.

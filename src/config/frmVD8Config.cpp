@@ -346,11 +346,12 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
     hooks.stepSent = [this, &form, saveFailure](const ConfigRules::UpdateStep &step) {
         DeviceSession &session = m_link.session;
         // The saved entry is found by the name the controller had.
-        const int savedEntry
-            = step.kind == ConfigRules::UpdateStep::Name ? findSettingsIndex(m_link.settings, session) : 0;
+        const std::optional<int> savedEntry = step.kind == ConfigRules::UpdateStep::Name
+            ? findSettingsIndex(m_link.settings, session)
+            : std::nullopt;
         ConfigRules::applyUpdateStep(step, form, m_config, session);
-        if (savedEntry > 0) {
-            m_link.settings.at(savedEntry).name = session.deviceName;
+        if (savedEntry) {
+            m_link.settings.at(*savedEntry).name = session.deviceName;
             QString reason;
             if (m_platform.paths && !saveSettings(m_platform.paths->dataDir(), m_link.settings, &reason))
                 *saveFailure = ConfigMessages::settingsNotSaved(m_platform.paths->filePath(settingsFileName), reason);

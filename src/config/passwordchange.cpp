@@ -73,9 +73,8 @@ void applyAccepted(DeviceSession &session, SavedDeviceTable &table)
     session.password = session.newPassword;
     session.newPassword.clear();
     const QString stored = lowerTrimmed(session.password);
-    const int position = findSettingsIndex(table, session);
-    if (position > 0) {
-        table.at(position).savedPassword = stored;
+    if (const std::optional<int> index = findSettingsIndex(table, session)) {
+        table.at(*index).savedPassword = stored;
         return;
     }
     SavedDevice entry;

@@ -19,7 +19,7 @@ bool ControllerListing::start(const RemoteDeviceStore &remotes)
     if (!m_discovery.bindport())
         return false;
     m_discovery.clearRows();
-    for (int i = 1; i <= remotes.count(); ++i)
+    for (int i = 0; i < remotes.count(); ++i)
         m_discovery.appendRemote(remotes.at(i));
 
     if (m_options.broadcast) {

@@ -166,7 +166,7 @@ void frmFindByAddress::finished()
 
 bool frmFindByAddress::alreadyListed(const Discovery::DeviceEntry &device) const
 {
-    for (int i = 1; i <= m_remotes.count(); ++i) {
+    for (int i = 0; i < m_remotes.count(); ++i) {
         const Discovery::DeviceEntry stored = Discovery::remoteEntry(m_remotes.at(i));
         if (stored.ipAddress == device.ipAddress && stored.httpPort == device.httpPort)
             return true;

@@ -4,6 +4,7 @@
 #include "config/configmessages.h"
 #include "config/configurationfile.h"
 #include "device/controllerclient.h"
+#include "settings/settingsfile.h"
 #include "state/devicesession.h"
 
 #include <QPointer>
@@ -147,7 +148,7 @@ QCoro::Task<DriftCheck::Outcome> DriftCheck::check(State &state, HttpFetch &fetc
     session.devicePort = controller.port;
     session.deviceName = controller.name;
     session.deviceType = controller.type;
-    session.password = ConfigBackup::passwordFor(state.saved, session, state.defaultPassword);
+    session.password = savedPasswordOr(state.saved, session, state.defaultPassword);
     ControllerClient client(fetch, session);
     const ControllerClient::ConfigurationRead read = co_await client.readConfiguration();
     if (state.cancelled) {

@@ -126,9 +126,9 @@ std::optional<SiteReport> SiteReport::build(InventoryStore &store, const QString
                 }
             }
         }
-        if (const int position = findSettingsIndex(saved, session); position > 0) {
+        if (const std::optional<int> index = findSettingsIndex(saved, session)) {
             RelayTables relays;
-            if (parseParamRec(saved.at(position).parameterRecord, relays)) {
+            if (parseParamRec(saved.at(*index).parameterRecord, relays)) {
                 for (const QString &name : relays.relayNames)
                     section.relayNames << name;
             }

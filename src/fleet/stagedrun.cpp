@@ -145,9 +145,6 @@ DeviceSession StagedRun::sessionFor(
     session.devicePort = controller.port;
     session.deviceName = controller.name;
     session.deviceType = controller.type;
-    const int position = findSettingsIndex(saved, session);
-    session.password = position > 0 && !saved.at(position).savedPassword.isEmpty()
-        ? saved.at(position).savedPassword
-        : defaultPassword;
+    session.password = savedPasswordOr(saved, session, defaultPassword);
     return session;
 }

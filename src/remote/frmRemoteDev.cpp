@@ -52,9 +52,9 @@ void frmRemoteDev::listStore()
 {
     ui->lstRD->clear();
     m_ties.clear();
-    for (int position = 1; position <= m_link.remotes.count(); ++position) {
+    for (int index = 0; index < m_link.remotes.count(); ++index) {
         m_ties.append(m_nextTie++);
-        appendRow(position);
+        appendRow(index);
     }
 }
 
@@ -70,25 +70,27 @@ void frmRemoteDev::paintEvent(QPaintEvent *)
     }
 }
 
-QListWidgetItem *frmRemoteDev::appendRow(int position)
+QListWidgetItem *frmRemoteDev::appendRow(int index)
 {
     auto *item = new QListWidgetItem(ui->lstRD);
-    OutsideText::setRow(*item, RemoteDeviceRules::listRow(m_link.remotes.at(position)));
-    item->setData(tieRole, m_ties.at(position - 1));
+    OutsideText::setRow(*item, RemoteDeviceRules::listRow(m_link.remotes.at(index)));
+    item->setData(tieRole, m_ties.at(index));
     return item;
 }
 
-int frmRemoteDev::recordOf(const QListWidgetItem *item) const
+std::optional<int> frmRemoteDev::recordOf(const QListWidgetItem *item) const
 {
-    const quint64 tie = item->data(tieRole).toULongLong();
-    return int(m_ties.indexOf(tie)) + 1;
+    const qsizetype index = m_ties.indexOf(item->data(tieRole).toULongLong());
+    if (index < 0)
+        return std::nullopt;
+    return int(index);
 }
 
-int frmRemoteDev::selectedRecord() const
+std::optional<int> frmRemoteDev::selectedRecord() const
 {
     const QListWidgetItem *item = ui->lstRD->currentItem();
     if (!item || !item->isSelected())
-        return 0;
+        return std::nullopt;
     return recordOf(item);
 }
 
@@ -105,13 +107,13 @@ bool frmRemoteDev::saveOrTell(const QString &title)
     return false;
 }
 
-int frmRemoteDev::chosenRecord()
+std::optional<int> frmRemoteDev::chosenRecord()
 {
-    const int position = selectedRecord();
-    if (position == 0)
+    const std::optional<int> index = selectedRecord();
+    if (!index)
         m_platform.prompt->message(
             RemoteMessages::selectDevice(), Prompt::Exclamation, RemoteMessages::editTitle());
-    return position;
+    return index;
 }
 
 void frmRemoteDev::cmdAction_Click(Command command)
@@ -146,9 +148,9 @@ void frmRemoteDev::appendRecord(RemoteDevice device)
 {
     RemoteDeviceRules::fillDefaultType(device);
     device.removed = false;
-    const int position = m_link.remotes.append(device);
+    const int index = m_link.remotes.append(device);
     m_ties.append(m_nextTie++);
-    ui->lstRD->setCurrentItem(appendRow(position));
+    ui->lstRD->setCurrentItem(appendRow(index));
 }
 
 void frmRemoteDev::addDevice()
@@ -174,26 +176,26 @@ void frmRemoteDev::cmdFind_Click()
 
 void frmRemoteDev::editDevice()
 {
-    const int position = chosenRecord();
-    if (position == 0)
+    const std::optional<int> index = chosenRecord();
+    if (!index)
         return;
-    m_editBuffer = m_link.remotes.at(position);
+    m_editBuffer = m_link.remotes.at(*index);
     if (!loadDialog(QStringLiteral("edit")))
         return;
     RemoteDevice &buffer = m_editBuffer;
     RemoteDeviceRules::fillDefaultType(buffer);
     buffer.removed = false;
-    m_link.remotes.at(position) = buffer;
+    m_link.remotes.at(*index) = buffer;
     OutsideText::setRow(*ui->lstRD->currentItem(), RemoteDeviceRules::listRow(buffer));
     saveOrTell(RemoteMessages::defaultTitle());
 }
 
 void frmRemoteDev::removeDevice()
 {
-    const int position = chosenRecord();
-    if (position == 0)
+    const std::optional<int> index = chosenRecord();
+    if (!index)
         return;
-    RemoteDevice &record = m_link.remotes.at(position);
+    RemoteDevice &record = m_link.remotes.at(*index);
     const Prompt::Answer answer = m_platform.prompt->show(RemoteMessages::removeQuestion(record.name),
         Prompt::Exclamation, Prompt::YesNo, RemoteMessages::adminTitle());
     if (answer != Prompt::AnswerYes)
@@ -207,7 +209,7 @@ void frmRemoteDev::removeDevice()
     }
     m_link.remotes.loadRemoteDevices(m_platform.paths->dataDir(), m_editBuffer);
     delete ui->lstRD->currentItem();
-    m_ties.removeAt(position - 1);
+    m_ties.removeAt(*index);
     // The file just written is read back; should it not give the records
     // that were kept, the list shows what it does give.
     if (m_ties.size() != m_link.remotes.count())

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class frmRemoteDev;
@@ -55,14 +56,14 @@ protected:
 
 private:
     void Form_Load();
-    QListWidgetItem *appendRow(int position);
-    // The store position of the selected row's record; 0 when no row is
+    QListWidgetItem *appendRow(int index);
+    // The store index of the selected row's record; none when no row is
     // selected.
-    int selectedRecord() const;
+    std::optional<int> selectedRecord() const;
     // The same for Edit and Remove, which ask for a selection when there is
-    // none: 0 then, with the message shown.
-    int chosenRecord();
-    int recordOf(const QListWidgetItem *item) const;
+    // none: none then, with the message shown.
+    std::optional<int> chosenRecord();
+    std::optional<int> recordOf(const QListWidgetItem *item) const;
     bool save();
     // Appends the record to the store and its row to the list, selected.
     void appendRecord(RemoteDevice device);
@@ -81,8 +82,8 @@ private:
     // file read.
     RemoteDevice m_editBuffer;
     QButtonGroup *m_cmdAction;
-    // m_ties[position - 1] is the tie of the record at that store position;
-    // each row carries the tie of its record.
+    // m_ties[index] is the tie of the record at that store index; each row
+    // carries the tie of its record.
     QVector<quint64> m_ties;
     quint64 m_nextTie = 1;
     AddressFinder m_finder;

@@ -82,14 +82,22 @@ bool saveSettings(const QString &dir, const SavedDeviceTable &table, QString *er
     return DataFile::writeWithBackup(path, lines, errorText, DataFile::Access::OwnerOnly);
 }
 
-int findSettingsIndex(const SavedDeviceTable &table, const DeviceSession &session)
+std::optional<int> findSettingsIndex(const SavedDeviceTable &table, const DeviceSession &session)
 {
     const QString name = session.deviceName.toLower();
     const QString type = session.deviceType.toLower();
-    for (int position = 1; position <= table.count(); ++position) {
-        const SavedDevice &entry = table.at(position);
+    for (int index = 0; index < table.count(); ++index) {
+        const SavedDevice &entry = table.at(index);
         if (!entry.unsplit && entry.name.toLower() == name && entry.type.toLower() == type)
-            return position;
+            return index;
     }
-    return 0;
+    return std::nullopt;
+}
+
+QString savedPasswordOr(const SavedDeviceTable &table, const DeviceSession &session, const QString &fallback)
+{
+    const std::optional<int> index = findSettingsIndex(table, session);
+    if (index && !table.at(*index).savedPassword.isEmpty())
+        return table.at(*index).savedPassword;
+    return fallback;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 struct DeviceSession;
 
 // The per-controller settings file "OBAdmin.dat" in the data folder, with its
@@ -30,6 +32,10 @@ int loadSettings(const QString &dir, SavedDeviceTable &table);
 // read, so that entries that were never loaded are not overwritten.
 bool saveSettings(const QString &dir, const SavedDeviceTable &table, QString *errorText = nullptr);
 
-// The position (from 1) of the first entry whose type and name equal the
-// session's deviceType and deviceName, ignoring case; 0 when there is none.
-int findSettingsIndex(const SavedDeviceTable &table, const DeviceSession &session);
+// The index of the first entry whose type and name equal the session's
+// deviceType and deviceName, ignoring case; none when there is none.
+std::optional<int> findSettingsIndex(const SavedDeviceTable &table, const DeviceSession &session);
+
+// The password saved for the session's controller (its entry as
+// findSettingsIndex finds it), else fallback: also when the entry holds none.
+QString savedPasswordOr(const SavedDeviceTable &table, const DeviceSession &session, const QString &fallback);

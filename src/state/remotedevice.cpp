@@ -11,7 +11,7 @@ QString RemoteDevice::address() const
 int RemoteDeviceStore::append(const RemoteDevice &device)
 {
     m_devices.append(device);
-    return count();
+    return count() - 1;
 }
 
 int RemoteDeviceStore::loadRemoteDevices(const QString &dir, RemoteDevice &editBuffer)

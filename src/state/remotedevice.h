@@ -19,15 +19,17 @@ struct RemoteDevice
     QString address() const;
 };
 
-// The remote controllers, numbered from 1, kept in "remotedevices.dat".
+// The remote controllers in file order, from index 0, kept in
+// "remotedevices.dat".
 class RemoteDeviceStore
 {
 public:
     static QString fileName() { return QStringLiteral("remotedevices.dat"); }
 
     int count() const { return int(m_devices.size()); }
-    RemoteDevice &at(int position) { return m_devices[position - 1]; }
-    const RemoteDevice &at(int position) const { return m_devices[position - 1]; }
+    RemoteDevice &at(int index) { return m_devices[index]; }
+    const RemoteDevice &at(int index) const { return m_devices[index]; }
+    // Appends and gives the new record's index.
     int append(const RemoteDevice &device);
     void clear() { m_devices.clear(); }
 

@@ -17,19 +17,18 @@ struct SavedDevice
     QString line;
 };
 
-// Entries are numbered from 1, as the windows that use them count; entries()
-// holds entry n at index n - 1.
+// The entries in file order, from index 0.
 class SavedDeviceTable
 {
 public:
     int count() const { return int(m_entries.size()); }
-    SavedDevice &at(int position) { return m_entries[position - 1]; }
-    const SavedDevice &at(int position) const { return m_entries[position - 1]; }
-    // Appends and gives the new entry's position.
+    SavedDevice &at(int index) { return m_entries[index]; }
+    const SavedDevice &at(int index) const { return m_entries[index]; }
+    // Appends and gives the new entry's index.
     int append(const SavedDevice &entry)
     {
         m_entries.append(entry);
-        return count();
+        return count() - 1;
     }
     void clear() { m_entries.clear(); }
     const QVector<SavedDevice> &entries() const { return m_entries; }

@@ -115,7 +115,7 @@ void frmVD8TestSetup::Form_Load()
     relays.relayTimes.fill(0);
     relays.relayNames.fill(QString());
     const bool stored
-        = m_settingsIndex > 0 && parseParamRec(m_link.settings.at(m_settingsIndex).parameterRecord, relays);
+        = m_settingsIndex && parseParamRec(m_link.settings.at(*m_settingsIndex).parameterRecord, relays);
     showRelayNames();
     for (int i = 0; i < 8; ++i)
         txtRtime[i]->setText(

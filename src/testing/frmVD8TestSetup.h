@@ -60,7 +60,7 @@ public:
     QCoro::Task<> resetCmd();
 
     QTimer *timer() const { return Timer1; }
-    int settingsIndex() const { return m_settingsIndex; }
+    std::optional<int> settingsIndex() const { return m_settingsIndex; }
 
     // ControllerWindow: Form_Load, then the login; shown once the controller
     // accepted the password, with Cancel focused.
@@ -93,7 +93,7 @@ private:
     std::array<QLabel *, 8> lblRelayName {};
     std::array<QLineEdit *, 8> txtRtime {};
 
-    int m_settingsIndex = 0;
+    std::optional<int> m_settingsIndex;
     // Monotonic reading taken when the last irrigate was accepted.
     std::optional<qint64> m_runStartMs;
 };

@@ -61,17 +61,17 @@ bool parseParamRec(const QString &record, RelayTables &relays)
 }
 
 bool saveParamRec(const RelayTables &relays, SavedDeviceTable &table, const DeviceSession &session,
-    int &settingsIndex, const QString &dataDir)
+    std::optional<int> &settingsIndex, const QString &dataDir)
 {
     const QString record = makeParamRec(relays);
-    if (settingsIndex < 1 || settingsIndex > table.count()) {
+    if (!settingsIndex || *settingsIndex < 0 || *settingsIndex >= table.count()) {
         SavedDevice entry;
         entry.type = session.deviceType;
         entry.name = session.deviceName;
         entry.parameterRecord = record;
         settingsIndex = table.append(entry);
     } else {
-        table.at(settingsIndex).parameterRecord = record;
+        table.at(*settingsIndex).parameterRecord = record;
     }
     return saveSettings(dataDir, table);
 }

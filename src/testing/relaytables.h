@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // The relay tables of the controller whose test window is open: entry 0 is
 // relay 1. The test window reloads them from the settings file each time it
@@ -40,10 +41,10 @@ class SavedDeviceTable;
 struct DeviceSession;
 
 // Keeps the record of the relay tables in the controller's settings entry and
-// writes the settings file into dataDir. Without an entry (settingsIndex 0,
-// or a position the table no longer has) one is appended with the session's
+// writes the settings file into dataDir. Without an entry (no settingsIndex,
+// or an index the table no longer has) one is appended with the session's
 // type and name and an empty saved password, and settingsIndex becomes its
-// position; otherwise only the entry's record is replaced. Gives whether the
+// index; otherwise only the entry's record is replaced. Gives whether the
 // file was written; the table keeps the new record either way.
 bool saveParamRec(const RelayTables &relays, SavedDeviceTable &table, const DeviceSession &session,
-    int &settingsIndex, const QString &dataDir);
+    std::optional<int> &settingsIndex, const QString &dataDir);

@@ -143,7 +143,7 @@ void tst_DataFile::remoteLoad()
     RemoteDevice buffer;
     const int n = store.loadRemoteDevices(dir.path(), buffer);
     QStringList names, types, ports;
-    for (int i = 1; i <= store.count(); ++i) {
+    for (int i = 0; i < store.count(); ++i) {
         names << store.at(i).name;
         types << store.at(i).type;
         ports << store.at(i).port;
@@ -193,11 +193,11 @@ void tst_DataFile::remoteRemoved()
     store.append(b);
     store.append(c);
     QVERIFY(store.saveRemoteDevices(dir.path()));
-    store.at(2).removed = true;
+    store.at(1).removed = true;
     QVERIFY(store.saveRemoteDevices(dir.path()));
     QCOMPARE(store.loadRemoteDevices(dir.path(), buffer), 2);
-    QCOMPARE(store.at(1).name, QStringLiteral("A"));
-    QCOMPARE(store.at(2).name, QStringLiteral("C"));
+    QCOMPARE(store.at(0).name, QStringLiteral("A"));
+    QCOMPARE(store.at(1).name, QStringLiteral("C"));
 }
 
 void tst_DataFile::remoteMissingFile()
@@ -223,8 +223,8 @@ void tst_DataFile::remoteFieldsNeverBreakALine()
     QVERIFY(store.saveRemoteDevices(dir.path()));
     RemoteDevice buffer;
     QCOMPARE(store.loadRemoteDevices(dir.path(), buffer), 1);
-    QCOMPARE(store.at(1).name, QStringLiteral("Ca b  in"));
-    QCOMPARE(store.at(1).port, QStringLiteral("8080"));
+    QCOMPARE(store.at(0).name, QStringLiteral("Ca b  in"));
+    QCOMPARE(store.at(0).port, QStringLiteral("8080"));
 }
 
 QTEST_GUILESS_MAIN(tst_DataFile)

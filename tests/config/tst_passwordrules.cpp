@@ -219,8 +219,8 @@ void tst_PasswordRules::acceptedChangeIsKept()
     QCOMPARE(session.password, QStringLiteral("ab1"));
     QCOMPARE(session.newPassword, QString());
     QCOMPARE(table.count(), 2);
-    QCOMPARE(table.at(1).savedPassword, QStringLiteral("old"));
-    const SavedDevice &kept = table.at(2);
+    QCOMPARE(table.at(0).savedPassword, QStringLiteral("old"));
+    const SavedDevice &kept = table.at(1);
     QCOMPARE(kept.savedPassword, QStringLiteral("ab1"));
     QCOMPARE(kept.name, listed ? QStringLiteral("GARDEN") : QStringLiteral("Garden"));
     QCOMPARE(kept.type, listed ? QStringLiteral("vd8") : QStringLiteral("VD8"));

@@ -345,7 +345,7 @@ void tst_RemoteWindows::answeringNoKeepsDevice()
     QCOMPARE(f.test.prompt.texts(), QStringList { "Remove device named: Alpha" });
     QCOMPARE(f.rows()->count(), 3);
     QCOMPARE(f.link.remotes.count(), 3);
-    QVERIFY(!f.link.remotes.at(1).removed);
+    QVERIFY(!f.link.remotes.at(0).removed);
     QCOMPARE(readAll(f.path()), threeDevices);
     QVERIFY(!QFile::exists(f.test.paths.filePath(QStringLiteral("remotedevices.bak"))));
 }
@@ -357,7 +357,7 @@ void tst_RemoteWindows::editThenCancelChangesNothing()
     f.select(2);
     f.click(1);
     QCOMPARE(f.rows()->item(2)->text(), QStringLiteral("Name: Charlie  Type: None  (10.0.0.3:81)"));
-    QCOMPARE(f.link.remotes.at(3).name, QStringLiteral("Charlie"));
+    QCOMPARE(f.link.remotes.at(2).name, QStringLiteral("Charlie"));
     QCOMPARE(readAll(f.path()), threeDevices);
     QVERIFY(f.test.prompt.shown.isEmpty());
 }
@@ -420,7 +420,7 @@ void tst_RemoteWindows::failedSave()
     QCOMPARE(failure.title, title);
     QCOMPARE(Probe::rows(f.rows()), rows);
     QCOMPARE(f.link.remotes.count(), rows.size());
-    for (int i = 1; i <= f.link.remotes.count(); ++i)
+    for (int i = 0; i < f.link.remotes.count(); ++i)
         QVERIFY(!f.link.remotes.at(i).removed);
     QCOMPARE(readAll(f.path()), threeDevices);
 

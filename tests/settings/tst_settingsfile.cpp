@@ -104,7 +104,7 @@ void tst_SettingsFile::loadSplitsFields()
     writeAll(dir.filePath("OBAdmin.dat"), line + "\r\n");
     SavedDeviceTable table;
     QCOMPARE(loadSettings(dir.path(), table), 1);
-    const SavedDevice &d = table.at(1);
+    const SavedDevice &d = table.at(0);
     QCOMPARE((QStringList{d.type, d.name, d.savedPassword, d.parameterRecord}), fields);
 }
 
@@ -140,7 +140,7 @@ void tst_SettingsFile::roundTrip()
 
     SavedDeviceTable loaded;
     QCOMPARE(loadSettings(dir.path(), loaded), 2);
-    const SavedDevice &d = loaded.at(2);
+    const SavedDevice &d = loaded.at(1);
     QCOMPARE((QStringList{d.type, d.name, d.savedPassword, d.parameterRecord}),
              (QStringList{read.type, read.name, read.savedPassword, read.parameterRecord}));
 }
@@ -199,10 +199,10 @@ void tst_SettingsFile::handEditedLinesSurvive()
     SavedDeviceTable table;
     QCOMPARE(loadSettings(dir.path(), table), 5);
     // A short line never matches, even where its first fields would.
-    QCOMPARE(findSettingsIndex(table, listed("VD8", "short")), 0);
-    QCOMPARE(findSettingsIndex(table, listed("vd8", "LAWN")), 5);
+    QCOMPARE(findSettingsIndex(table, listed("VD8", "short")), std::nullopt);
+    QCOMPARE(findSettingsIndex(table, listed("vd8", "LAWN")), std::optional<int>(4));
 
-    table.at(5).parameterRecord = QStringLiteral("r3");
+    table.at(4).parameterRecord = QStringLiteral("r3");
     table.append(entry("VD8", "new"));
     QVERIFY(saveSettings(dir.path(), table));
     QCOMPARE(readAll(dir.filePath("OBAdmin.dat")), QByteArray("VD8\tgarden\t\trec\r\n"
@@ -223,7 +223,7 @@ void tst_SettingsFile::failedSaveKeepsFile()
     QVERIFY(QDir(dir.path()).mkdir("OBAdmin.bak"));
     SavedDeviceTable table;
     QCOMPARE(loadSettings(dir.path(), table), 1);
-    table.at(1).name = QStringLiteral("orchard");
+    table.at(0).name = QStringLiteral("orchard");
     QString error;
     QVERIFY(!saveSettings(dir.path(), table, &error));
     QVERIFY(!error.isEmpty());
@@ -247,25 +247,25 @@ void tst_SettingsFile::lookup_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index"); // -1: none
 
-    QTest::newRow("case ignored on both") << "vd8" << "Garden" << 1;
-    QTest::newRow("first of two") << "VD8" << "LAWN" << 2;
-    QTest::newRow("type must match") << "VD4" << "garden" << 0;
-    QTest::newRow("no trimming") << "VD8" << "garden " << 0;
-    QTest::newRow("unknown") << "VD8" << "orchard" << 0;
+    QTest::newRow("case ignored on both") << "vd8" << "Garden" << 0;
+    QTest::newRow("first of two") << "VD8" << "LAWN" << 1;
+    QTest::newRow("type must match") << "VD4" << "garden" << -1;
+    QTest::newRow("no trimming") << "VD8" << "garden " << -1;
+    QTest::newRow("unknown") << "VD8" << "orchard" << -1;
 }
 
 void tst_SettingsFile::lookup()
 {
     QFETCH(QString, type);
     QFETCH(QString, name);
-    QFETCH(int, position);
+    QFETCH(int, index);
     SavedDeviceTable table;
     table.append(entry("VD8", "garden"));
     table.append(entry("VD8", "lawn", "first"));
     table.append(entry("vd8", "Lawn", "second"));
-    QCOMPARE(findSettingsIndex(table, listed(type, name)), position);
+    QCOMPARE(findSettingsIndex(table, listed(type, name)), index < 0 ? std::nullopt : std::optional<int>(index));
 }
 
 void tst_SettingsFile::defaultPassword_data()
@@ -319,7 +319,7 @@ void tst_SettingsFile::savedFilesAreOwnerOnly()
     } else {
         table.append(entry("VD8", "garden"));
     }
-    table.at(1).savedPassword = QStringLiteral("ab1");
+    table.at(0).savedPassword = QStringLiteral("ab1");
     QVERIFY(saveSettings(dir.path(), table));
     QCOMPARE(readAll(path), QByteArray("VD8\tgarden\tab1\t") + (existing ? "rec" : "") + "\r\n");
     QCOMPARE(QFile::permissions(path) & ~user, ownerOnly);

@@ -517,29 +517,29 @@ void tst_TestWindow::saveTimeValuesCreatesEntry()
     f.link.settings.append(other);
 
     frmVD8TestSetup &w = f.open();
-    QCOMPARE(w.settingsIndex(), 0);
+    QCOMPARE(w.settingsIndex(), std::nullopt);
     setEntries(w, { "5", "", "12", "05", "0", "0", "0", "99" });
     click(w, "cmdAct_5");
     QCOMPARE(f.test.prompt.texts(), QStringList { "Time Values Have Been Saved" });
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Information);
     QCOMPARE(f.test.prompt.shown[0].title, QStringLiteral("Verdaline Admin"));
-    QCOMPARE(w.settingsIndex(), 2);
+    QCOMPARE(w.settingsIndex(), std::optional<int>(1));
     QCOMPARE(f.test.http->urls, QStringList());
     w.close();
 
     // The file holds both entries; a fresh start finds Garden's times.
     modbrowserlink restarted;
     QCOMPARE(loadSettings(f.test.paths.dataDir(), restarted.settings), 2);
-    const SavedDevice &saved = restarted.settings.at(2);
+    const SavedDevice &saved = restarted.settings.at(1);
     QCOMPARE(saved.type, QStringLiteral("VD8"));
     QCOMPARE(saved.name, QStringLiteral("Garden"));
     QCOMPARE(saved.savedPassword, QString());
     QCOMPARE(saved.parameterRecord, QStringLiteral("<r>,5\t,0\t,12\t,5\t,0\t,0\t,0\t,99"));
-    QCOMPARE(restarted.settings.at(1).savedPassword, QStringLiteral("pw"));
+    QCOMPARE(restarted.settings.at(0).savedPassword, QStringLiteral("pw"));
 
     f.link.settings = restarted.settings;
     f.open();
-    QCOMPARE(w.settingsIndex(), 2);
+    QCOMPARE(w.settingsIndex(), std::optional<int>(1));
     QCOMPARE(column(w, "txtRtime_"), QStringList({ "5", "0", "12", "5", "0", "0", "0", "99" }));
     QCOMPARE(column(w, "lblRelayName_"),
         QStringList(
@@ -549,7 +549,7 @@ void tst_TestWindow::saveTimeValuesCreatesEntry()
     setEntries(w, { "7" });
     click(w, "cmdAct_5");
     QCOMPARE(f.link.settings.count(), 2);
-    QVERIFY(f.link.settings.at(2).parameterRecord.startsWith(QLatin1String("<r>Relay 1,7\tRelay 2,0\t")));
+    QVERIFY(f.link.settings.at(1).parameterRecord.startsWith(QLatin1String("<r>Relay 1,7\tRelay 2,0\t")));
     w.close();
 }
 
@@ -677,7 +677,7 @@ void tst_TestWindow::nameRelays()
         QVERIFY(!file.exists());
         QCOMPARE(f.form->relays().relayNames[1], QStringLiteral("Relay 2"));
     } else {
-        QCOMPARE(f.link.settings.at(1).parameterRecord, record);
+        QCOMPARE(f.link.settings.at(0).parameterRecord, record);
         QVERIFY(file.exists());
     }
     w.close();
