@@ -31,7 +31,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -94,7 +93,6 @@ frmVD8Config::frmVD8Config(modbrowserlink &link, Platform &platform, QWidget *pa
     }
 
     ui->lblustat->hide();
-    ui->txtwp->hide();
     closeOnEscape(ui->cmdAction_2);
 
     // While a request is out nothing can start another one or change what
@@ -120,11 +118,6 @@ void frmVD8Config::centreOnScreen()
     if (!m_platform.screen)
         return;
     UiWindowFit::place(*this, m_platform.screen->availableArea());
-}
-
-QPlainTextEdit &frmVD8Config::replyBox()
-{
-    return *ui->txtwp;
 }
 
 void frmVD8Config::open()
@@ -377,7 +370,6 @@ QCoro::Task<> frmVD8Config::performUpdate(QString *saveFailure)
         session.changesSent ? ConfigMessages::updateCompleteReset() : ConfigMessages::updateComplete(),
         Prompt::Information);
     endUpdate();
-    ui->txtwp->clear();
     inet().setTimeout(idleTimeout);
 }
 

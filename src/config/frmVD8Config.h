@@ -44,7 +44,6 @@ public:
     // cancelled or refused, the controller did not answer, or the request
     // failed.
     void open() override;
-    QPlainTextEdit &replyBox() override;
     // The configuration as last read from the controller (and as the last
     // update left it).
     ConfigSnapshot &configuration() { return m_config; }

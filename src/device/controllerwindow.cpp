@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QPlainTextEdit>
 #include <QShortcut>
 #include <utility>
 
@@ -51,12 +50,7 @@ void ControllerWindow::closeOnEscape(QAbstractButton *cancel)
 
 QCoro::Task<HttpFetch::Result> ControllerWindow::request(QString url, QString step)
 {
-    QPlainTextEdit &box = replyBox();
-    box.clear();
-    const QString subject = controllerLabel(m_session);
-    HttpFetch::Result result = co_await m_sequence->request(url, subject, step);
-    box.setPlainText(result.body);
-    co_return result;
+    co_return co_await m_sequence->request(url, controllerLabel(m_session), step);
 }
 
 QString ControllerWindow::controllerLabel(const DeviceSession &session)
@@ -64,11 +58,6 @@ QString ControllerWindow::controllerLabel(const DeviceSession &session)
     if (session.deviceName.trimmed().isEmpty())
         return session.deviceIp;
     return QStringLiteral("%1 (%2)").arg(session.deviceName, session.deviceIp);
-}
-
-QString ControllerWindow::replyText()
-{
-    return replyBox().toPlainText();
 }
 
 QCoro::Task<LoginReply> ControllerWindow::logIn(LoginTexts texts)

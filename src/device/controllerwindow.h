@@ -13,7 +13,6 @@
 #include <memory>
 
 class QAbstractButton;
-class QPlainTextEdit;
 struct DeviceSession;
 struct Platform;
 
@@ -44,10 +43,10 @@ struct LoginReply
 // creates it hidden on first use, keeps it in its table of controller windows
 // and calls open(); it stays hidden while the window is open.
 //
-// Each window owns one fetch instance (Inet1), one running sequence at a time
-// (WindowSequence) and one hidden reply box: every reply body is written into
-// the box first and read back from it. request() is the one way a window
-// sends a request; it is awaited inside the window's sequence.
+// Each window owns one fetch instance (Inet1) and one running sequence at a
+// time (WindowSequence). request() is the one way a window sends a request;
+// it is awaited inside the window's sequence, and its result carries the
+// reply's body: no reply is kept in a widget.
 //
 // Closing the window (close box, close(), the program ending) takes it off
 // the screen at once: the running sequence stops at the request in flight,
@@ -83,8 +82,6 @@ public:
     // The conversation with the session's controller, on the window's fetch
     // instance and through request().
     ControllerClient &client() { return *m_client; }
-    // The hidden reply box.
-    virtual QPlainTextEdit &replyBox() = 0;
     WindowSequence &sequence() { return *m_sequence; }
     // A sequence is under way.
     bool running() const { return m_sequence->running(); }
@@ -94,9 +91,8 @@ public:
     void setPendingExchanges(PendingExchanges *pending) { m_pending = pending; }
     PendingExchanges &pendingExchanges();
 
-    // The one request path: empties the reply box, awaits url, copies the
-    // body (empty on failure) into the reply box and gives the result with
-    // it. step says in a few words what the request is for ("Sending the
+    // The one request path: awaits url and gives its result (the body empty
+    // on failure). step says in a few words what the request is for ("Sending the
     // update"); a request that takes longer than a second shows it in the
     // wait panel with the controller's name and address, and offers Cancel,
     // which gives the time-out's result. Throws WindowSequence::Stopped once
@@ -108,9 +104,6 @@ public:
     }
     // "Garden (198.18.0.11)": whom the wait panel says the window waits for.
     static QString controllerLabel(const DeviceSession &session);
-    QString replyText();
-    // The reply in the reply box, read into its records.
-    DeviceRecordSet replyRecords() { return DeviceRecordSet(replyText()); }
 
 signals:
     void opened();

@@ -49,7 +49,6 @@ frmServiceTest::frmServiceTest(const ConfigSnapshot &config, Platform &platform,
         { { ui->cmdAction_0, Command::AccessTest }, { ui->cmdAction_1, Command::AccountTest },
             { ui->cmdAction_4, Command::Cancel } });
 
-    ui->txthttp->hide();
     ui->lbltest1_0->setText(ServiceMessages::accessDescription());
     ui->lbltest1_1->setText(ServiceMessages::accountDescription());
     // Host, name and account are shown as plain text, whatever they hold,
@@ -124,25 +123,17 @@ QCoro::Task<> frmServiceTest::runTest(Command test, QString url)
     QLabel *result = resultLabel(test);
     paintLabel(result, waitText, true);
     result->setText(ServiceMessages::pleaseWait());
-    ui->txthttp->setPlainText(ServiceMessages::contacting());
 
     inet().cancel();
     // The wait names the host asked, never the URL.
     const bool access = test == Command::AccessTest;
     const QString step = access ? ServiceMessages::accessStep() : ServiceMessages::accountStep();
     const HttpFetch::Result reply = co_await m_sequence->request(url, m_config.host, step);
-    if (reply.ok) {
-        ui->txthttp->setPlainText(reply.body);
-    } else if (reply.error == HttpFetch::TimeoutError) {
-        ui->txthttp->setPlainText(ServiceMessages::noConnection());
-    } else {
-        ui->txthttp->clear();
+    // A time-out only fails the test; any other failure is told as well.
+    if (!reply.ok && reply.error != HttpFetch::TimeoutError)
         m_platform.prompt->message(ServiceMessages::unexpectedError(reply.error), Prompt::Exclamation);
-    }
-
-    const QString text = ui->txthttp->toPlainText();
-    const bool passed
-        = reply.ok && (access ? ServiceHostTest::accessPassed(text) : ServiceHostTest::accountPassed(text));
+    const bool passed = reply.ok
+        && (access ? ServiceHostTest::accessPassed(reply.body) : ServiceHostTest::accountPassed(reply.body));
     showResult(test, passed);
 }
 

@@ -77,14 +77,6 @@ inline QString pleaseWait()
 {
     return QCoreApplication::translate("ServiceMessages", "Please Wait...");
 }
-inline QString contacting()
-{
-    return QCoreApplication::translate("ServiceMessages", "Contacting Host...");
-}
-inline QString noConnection()
-{
-    return QCoreApplication::translate("ServiceMessages", "No Connection");
-}
 
 inline QString accessPassed()
 {

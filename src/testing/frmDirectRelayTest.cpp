@@ -20,7 +20,6 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 
 namespace Text = DirectRelayMessages;
 using DirectRelay::relayCount;
@@ -63,7 +62,6 @@ frmDirectRelayTest::frmDirectRelayTest(modbrowserlink &link, Platform &platform,
     ui->imgDry->setToolTip(Text::dryTip());
     ui->imgBusy->hide();
     ui->cmdAction_0->hide();
-    ui->txthttp->hide();
     // The window has no Cancel button: Esc closes it as the close box does,
     // switching off the relays shown on.
     closeOnEscape();
@@ -85,11 +83,6 @@ void frmDirectRelayTest::open()
     run([this] { return logInAndProbe(); });
 }
 
-QPlainTextEdit &frmDirectRelayTest::replyBox()
-{
-    return *ui->txthttp;
-}
-
 void frmDirectRelayTest::Form_Load()
 {
     if (m_platform.screen)
@@ -99,7 +92,6 @@ void frmDirectRelayTest::Form_Load()
     ui->imgDry->hide();
     ui->imgWet->hide();
     ui->lblWarning->setText(Text::warning());
-    ui->txthttp->setPlainText(QStringLiteral("Text1"));
     for (int i = 0; i < relayCount; ++i)
         showRelay(i, false);
     setSwitchingEnabled(true);

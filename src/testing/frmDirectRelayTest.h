@@ -75,7 +75,6 @@ public:
     DirectRelay::RelayFlags onSelected() const;
     QString directRelayString() const { return m_directRelayString; }
 
-    QPlainTextEdit &replyBox() override;
 
 protected:
     // Shows every relay off and gives the switching off of those that were

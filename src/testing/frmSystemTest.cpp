@@ -86,11 +86,6 @@ void frmSystemTest::centreOnScreen()
     UiWindowFit::place(*this, m_platform.screen->availableArea(), aboveCentre);
 }
 
-QPlainTextEdit &frmSystemTest::replyBox()
-{
-    return *ui->txthttp;
-}
-
 void frmSystemTest::open()
 {
     run([this] { return logInAndShow(); });

@@ -10,7 +10,6 @@ class frmSystemTest;
 }
 
 class HttpFetch;
-class QPlainTextEdit;
 class QTimer;
 struct Platform;
 struct modbrowserlink;
@@ -32,7 +31,6 @@ public:
 
     // ControllerWindow
     void open() override;
-    QPlainTextEdit &replyBox() override;
 
     const SystemTest &test() const { return *m_test; }
     // The log as written, line ends (CRLF) included; the box shows it with

@@ -22,7 +22,6 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
@@ -75,7 +74,6 @@ frmVD8TestSetup::frmVD8TestSetup(modbrowserlink &link, Platform &platform, QWidg
     // The elapsed minutes and seconds sit on the elapsed-time line.
     ui->lblmins->setParent(ui->lblet);
     ui->lblsecs->setParent(ui->lblet);
-    ui->txthttp->hide();
     closeOnEscape(ui->cmdAct_3);
 
     // Stop and Cancel stay live while a request is out.
@@ -104,7 +102,6 @@ void frmVD8TestSetup::Form_Load()
     for (QWidget *extra : { ui->lblupdate, ui->lblmsg, ui->lblet, ui->lblmins, ui->lblsecs })
         extra->hide();
     ui->cmdAct_0->setEnabled(true);
-    ui->txthttp->setPlainText(QStringLiteral("Text1"));
 
     const DeviceSession &session = m_link.session;
     OutsideText::setText(*ui->lblDevName,
@@ -355,11 +352,6 @@ QCoro::Task<> frmVD8TestSetup::logInAndShow()
         co_return;
     showOpened();
     ui->cmdAct_3->setFocus();
-}
-
-QPlainTextEdit &frmVD8TestSetup::replyBox()
-{
-    return *ui->txthttp;
 }
 
 PendingExchanges::Work frmVD8TestSetup::closing(bool)

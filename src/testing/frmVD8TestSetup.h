@@ -13,7 +13,6 @@ class frmVD8TestSetup;
 }
 
 class QButtonGroup;
-class QPlainTextEdit;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -65,7 +64,6 @@ public:
     // ControllerWindow: Form_Load, then the login; shown once the controller
     // accepted the password, with Cancel focused.
     void open() override;
-    QPlainTextEdit &replyBox() override;
 
 protected:
     PendingExchanges::Work closing(bool interrupted) override;

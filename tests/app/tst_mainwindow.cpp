@@ -89,16 +89,12 @@ class StubWindow : public ControllerWindow
 public:
     StubWindow(DeviceSession &session, Platform &platform)
         : ControllerWindow(session, m_password, platform)
-        , m_box(new QPlainTextEdit(this))
     {
-        m_box->hide();
     }
     void open() override { }
-    QPlainTextEdit &replyBox() override { return *m_box; }
 
 private:
     const QString m_password;
-    QPlainTextEdit *m_box;
 };
 
 // A top-level window that is not one of the main window's own.

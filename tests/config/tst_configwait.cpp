@@ -518,8 +518,6 @@ void tst_ConfigWait::serviceTest_duringWait()
         QVERIFY(w.isVisible());
         QCOMPARE(finished.count(), 0);
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblResult_0"))->text(), QStringLiteral("No Access"));
-        QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("txthttp"))->toPlainText(),
-            ServiceMessages::noConnection());
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblResult_1"))->text(), QStringLiteral("Not Tested"));
         w.close();
     } else {

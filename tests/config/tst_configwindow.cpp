@@ -141,7 +141,8 @@ void tst_ConfigWindow::loadFillsWindow()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(control<QRadioButton>(w, QStringLiteral("optOpMode_%1").arg(i))->isChecked(), i == mode);
     QVERIFY(!control<QLabel>(w, "lblustat")->isVisible());
-    QVERIFY(!control<QPlainTextEdit>(w, "txtwp")->isVisible());
+    // No reply is kept in a hidden box.
+    QVERIFY(w.findChildren<QPlainTextEdit *>().isEmpty());
 
     const ConfigSnapshot &c = f.window().configuration();
     QCOMPARE(c.name, QStringLiteral("Garden"));
@@ -446,7 +447,7 @@ void tst_ConfigWindow::renameSavesSettings()
     click(w, "cmdAction_0");
     QVERIFY(waitIdle(w));
     QCOMPARE(f.link.session.deviceName, QStringLiteral("orchard"));
-    QCOMPARE(f.link.settings.at(1).name, QStringLiteral("orchard"));
+    QCOMPARE(f.link.settings.at(0).name, QStringLiteral("orchard"));
     QFile file(f.test.paths.dir.filePath(QStringLiteral("OBAdmin.dat")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("vd8\torchard\t\trec\r\n"));
@@ -471,7 +472,7 @@ void tst_ConfigWindow::renameSaveFailureReported()
 
     click(w, "cmdAction_0");
     QVERIFY(waitIdle(w));
-    QCOMPARE(f.link.settings.at(1).name, QStringLiteral("orchard"));
+    QCOMPARE(f.link.settings.at(0).name, QStringLiteral("orchard"));
     QCOMPARE(f.test.prompt.shown.size(), 2);
     QVERIFY(f.test.prompt.shown[0].text.startsWith(ConfigMessages::updateComplete()));
     QCOMPARE(f.test.prompt.shown[0].icon, Prompt::Information);

@@ -305,8 +305,6 @@ void tst_Texts::literal_data()
     row("host test: invalid account", Sv::invalidAccount(), "Invalid Account Number. Can't Check.");
     row("host test: not tested", Sv::notTested(), "Not Tested");
     row("host test: please wait", Sv::pleaseWait(), "Please Wait...");
-    row("host test: contacting", Sv::contacting(), "Contacting Host...");
-    row("host test: no connection", Sv::noConnection(), "No Connection");
     row("host test: access passed", Sv::accessPassed(), "Passed. OK");
     row("host test: access failed", Sv::accessFailed(), "No Access");
     row("host test: account passed", Sv::accountPassed(), "Account/Device Confirmed");

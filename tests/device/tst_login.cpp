@@ -29,10 +29,7 @@ public:
         , m_texts(std::move(texts))
     {
         auto *layout = new QVBoxLayout(this);
-        txthttp = new QPlainTextEdit(this);
-        txthttp->hide();
         cancel = new QPushButton(QStringLiteral("Cancel"), this);
-        layout->addWidget(txthttp);
         layout->addWidget(cancel);
         connect(this, &ControllerWindow::opened, this, [this] { ++opens; });
         connect(this, &ControllerWindow::closed, this, [this] { ++closes; });
@@ -42,9 +39,7 @@ public:
     {
         run([this] { return logInAndShow(); });
     }
-    QPlainTextEdit &replyBox() override { return *txthttp; }
 
-    QPlainTextEdit *txthttp;
     QPushButton *cancel;
     LoginReply login; // how the last login ended
     int opens = 0;

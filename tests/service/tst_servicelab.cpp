@@ -72,22 +72,19 @@ void tst_ServiceLab::hostTests_data()
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("hostLog"); // where the requests arrive
     QTest::addColumn<QStringList>("targets");
-    QTest::addColumn<QString>("replyBox"); // after the last test; null: not checked
 
     QTest::newRow("both pass") << 1 << true << QStringList { "Passed. OK", "Account/Device Confirmed" }
                                << "schedulingHost"
-                               << QStringList { "/tchek.php", "/tchek.php?a=5550001234&n=Garden" }
-                               << QString();
+                               << QStringList { "/tchek.php", "/tchek.php?a=5550001234&n=Garden" };
     QTest::newRow("account unknown") << 2 << true << QStringList { "Passed. OK", "Account/Device Not Found" }
                                      << "schedulingHost"
-                                     << QStringList { "/tchek.php", "/tchek.php?a=5550009999&n=Orchard" }
-                                     << QString();
+                                     << QStringList { "/tchek.php", "/tchek.php?a=5550009999&n=Orchard" };
     QTest::newRow("host without the test resource")
         << 3 << true << QStringList { "No Access", "Account/Device Not Found" } << "Garden"
-        << QStringList { "/tchek.php", "/tchek.php?a=5550001234&n=Shed" } << QString();
+        << QStringList { "/tchek.php", "/tchek.php?a=5550001234&n=Shed" };
     // The one real time-out: 40 seconds.
-    QTest::newRow("host never answers") << 4 << false << QStringList { "No Access", "Not Tested" } << "Mute"
-                                        << QStringList { "/tchek.php" } << "No Connection";
+    QTest::newRow("host never answers")
+        << 4 << false << QStringList { "No Access", "Not Tested" } << "Mute" << QStringList { "/tchek.php" };
 }
 
 void tst_ServiceLab::hostTests()
@@ -97,7 +94,6 @@ void tst_ServiceLab::hostTests()
     QFETCH(QStringList, results);
     QFETCH(QString, hostLog);
     QFETCH(QStringList, targets);
-    QFETCH(QString, replyBox);
 
     ConfigFixture f(Lab::device(device), 80);
     f.test.useRealHttp();
@@ -106,7 +102,6 @@ void tst_ServiceLab::hostTests()
     QVERIFY(openWindow(w));
 
     QStringList shown;
-    QString box;
     f.test.modal.scripts << [&](QDialog &dialog) {
         const auto button = [&dialog](int i) {
             return dialog.findChild<QPushButton *>(QStringLiteral("cmdAction_%1").arg(i));
@@ -123,7 +118,6 @@ void tst_ServiceLab::hostTests()
         }
         for (int i = 0; i < 2; ++i)
             shown << dialog.findChild<QLabel *>(QStringLiteral("lblResult_%1").arg(i))->text();
-        box = dialog.findChild<QPlainTextEdit *>(QStringLiteral("txthttp"))->toPlainText();
         if (device == 2)
             Screenshot::take(dialog, QStringLiteral("frmServiceTest"));
         QTest::mouseClick(button(4), Qt::LeftButton);
@@ -135,8 +129,6 @@ void tst_ServiceLab::hostTests()
     QVERIFY2(f.test.prompt.shown.isEmpty(), qPrintable(f.test.prompt.texts().join(u'|')));
     QCOMPARE(shown, results);
     QCOMPARE(m_sim->httpTargets(hostLog).filter(QStringLiteral("tchek")), targets);
-    if (!replyBox.isNull())
-        QCOMPARE(box, replyBox);
 }
 
 QTEST_MAIN(tst_ServiceLab)

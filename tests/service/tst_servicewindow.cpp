@@ -1,9 +1,9 @@
-#include "state/configsnapshot.h"
 #include "controls.h"
 #include "fakes.h"
 #include "probes.h"
 #include "service/frmServiceTest.h"
 #include "service/servicemessages.h"
+#include "state/configsnapshot.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -93,9 +93,7 @@ void tst_ServiceWindow::setUp()
     QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("cmdAction_1"))->text(),
         QStringLiteral("Test Account && Name"));
     QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("cmdAction_4"))->text(), QStringLiteral("Cancel"));
-    auto *box = w.findChild<QPlainTextEdit *>(QStringLiteral("txthttp"));
-    QVERIFY(box->isHidden());
-    QCOMPARE(box->toPlainText(), QStringLiteral("test results appear here.\n"));
+    QVERIFY(w.findChildren<QPlainTextEdit *>().isEmpty()); // no hidden reply box
     for (int i = 0; i < 2; ++i) {
         const Seen s = seen(w, i);
         QVERIFY(!s.opaque);
@@ -112,7 +110,6 @@ void tst_ServiceWindow::runTest_data()
     QTest::addColumn<int>("test");
     QTest::addColumn<HttpFetch::Result>("reply");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("replyBox");
     QTest::addColumn<QString>("message");
 
     const QString both = QStringLiteral("<html><body>>>device test: OK<br>>>a:yak<br></body></html>");
@@ -121,30 +118,29 @@ void tst_ServiceWindow::runTest_data()
     const QString huge = QString(4 << 20, QLatin1Char('x'));
     const QString unexpected = QStringLiteral("An Unexpected Error Occurred while Updating. Error= 35762");
 
-    QTest::newRow("1 passed") << 0 << FakeHttpFetch::body(deviceOnly) << "Passed. OK" << deviceOnly << "";
-    QTest::newRow("1 error page") << 0 << FakeHttpFetch::body(notFound) << "No Access" << notFound << "";
-    QTest::newRow("1 huge body") << 0 << FakeHttpFetch::body(huge) << "No Access" << huge << "";
+    QTest::newRow("1 passed") << 0 << FakeHttpFetch::body(deviceOnly) << "Passed. OK"
+                              << "";
+    QTest::newRow("1 error page") << 0 << FakeHttpFetch::body(notFound) << "No Access"
+                                  << "";
+    QTest::newRow("1 huge body") << 0 << FakeHttpFetch::body(huge) << "No Access"
+                                 << "";
     QTest::newRow("1 time-out") << 0 << FakeHttpFetch::failure(HttpFetch::TimeoutError) << "No Access"
-                                << "No Connection"
                                 << "";
     QTest::newRow("1 refused") << 0 << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError)
-                               << "No Access"
-                               << "" << unexpected;
-    QTest::newRow("2 confirmed") << 1 << FakeHttpFetch::body(both) << "Account/Device Confirmed" << both
+                               << "No Access" << unexpected;
+    QTest::newRow("2 confirmed") << 1 << FakeHttpFetch::body(both) << "Account/Device Confirmed"
                                  << "";
     QTest::newRow("2 device marker only")
-        << 1 << FakeHttpFetch::body(deviceOnly) << "Account/Device Not Found" << deviceOnly << "";
+        << 1 << FakeHttpFetch::body(deviceOnly) << "Account/Device Not Found"
+        << "";
     QTest::newRow("2 garbage") << 1 << FakeHttpFetch::body(QStringLiteral("\x01\x02>>a:yak?"))
                                << "Account/Device Not Found"
-                               << "\x01\x02>>a:yak?"
                                << "";
     QTest::newRow("2 time-out") << 1 << FakeHttpFetch::failure(HttpFetch::TimeoutError)
                                 << "Account/Device Not Found"
-                                << "No Connection"
                                 << "";
     QTest::newRow("2 refused") << 1 << FakeHttpFetch::failure(HttpFetch::ConnectionRefusedError)
-                               << "Account/Device Not Found"
-                               << "" << unexpected;
+                               << "Account/Device Not Found" << unexpected;
 }
 
 void tst_ServiceWindow::runTest()
@@ -152,7 +148,6 @@ void tst_ServiceWindow::runTest()
     QFETCH(int, test);
     QFETCH(HttpFetch::Result, reply);
     QFETCH(QString, caption);
-    QFETCH(QString, replyBox);
     QFETCH(QString, message);
 
     TestPlatform test_;
@@ -160,10 +155,8 @@ void tst_ServiceWindow::runTest()
     frmServiceTest w(config, test_.platform);
     w.show();
     Seen during;
-    QString boxDuring;
     test_.http->responder = [&](const QString &) {
         during = seen(w, test);
-        boxDuring = w.findChild<QPlainTextEdit *>(QStringLiteral("txthttp"))->toPlainText();
         return reply;
     };
     Seen atMessage;
@@ -181,7 +174,6 @@ void tst_ServiceWindow::runTest()
     QVERIFY(during.opaque);
     QCOMPARE(during.text, QColor(255, 255, 255));
     QVERIFY(!during.buttonsEnabled);
-    QCOMPARE(boxDuring, QStringLiteral("Contacting Host..."));
 
     const Seen after = seen(w, test);
     QCOMPARE(after.caption, caption);
@@ -190,7 +182,6 @@ void tst_ServiceWindow::runTest()
         = caption == QLatin1String("Passed. OK") || caption == QLatin1String("Account/Device Confirmed");
     QCOMPARE(after.text, passed ? QColor(0, 128, 0) : QColor(192, 0, 0));
     QVERIFY(after.buttonsEnabled);
-    QCOMPARE(w.findChild<QPlainTextEdit *>(QStringLiteral("txthttp"))->toPlainText(), replyBox);
     QCOMPARE(seen(w, 1 - test).caption, QStringLiteral("Not Tested"));
 
     if (message.isEmpty()) {

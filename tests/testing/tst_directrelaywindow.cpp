@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -219,7 +220,7 @@ void tst_DirectRelayWindow::load_textsAndInitialDisplay()
     QCOMPARE(
         w.findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->text(), QStringLiteral("Update Relays"));
     QVERIFY(w.findChild<QPushButton *>(QStringLiteral("cmdAction_0"))->isHidden());
-    QVERIFY(w.findChild<QWidget *>(QStringLiteral("txthttp"))->isHidden());
+    QVERIFY(w.findChildren<QPlainTextEdit *>().isEmpty()); // no hidden reply box
     for (int i = 0; i < 8; ++i)
         QCOMPARE(w.findChild<QLabel *>(QStringLiteral("lblLED_%1").arg(i))->text(), QString::number(i + 1));
     for (const char *name : { "Label1", "Label3" })

@@ -113,8 +113,8 @@ void tst_SystemTestWindow::opensAfterLogin()
     QCOMPARE(control<QLineEdit>(w, "txtCycles")->maxLength(), 2);
     QCOMPARE(control<QLineEdit>(w, "txtminOn")->maxLength(), 2);
     QCOMPARE(f.shownLog(), QStringLiteral("Waiting..."));
-    QVERIFY(!control<QPlainTextEdit>(w, "txthttp")->isVisible());
-    QCOMPARE(control<QPlainTextEdit>(w, "txthttp")->toPlainText(), loginReply);
+    // No reply is kept in a hidden box: the only text box is the log.
+    QCOMPARE(w.findChildren<QPlainTextEdit *>().size(), 1);
     QVERIFY(control<QAbstractButton>(w, "cmdRun")->isEnabled());
     QVERIFY(!w.timer()->isActive());
     QCOMPARE(control<QLabel>(w, "Label1")->font().pointSize(), 18);
