@@ -5,7 +5,6 @@
 #include "probes.h"
 #include "screenshots.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
@@ -205,12 +204,10 @@ void tst_ConfigLab::closedWhileSlow_goesAtOnce_nextLoginWaits()
     frmVD8Config &w = f.window();
     QVERIFY(openWindow(w));
 
-    QElapsedTimer clock;
-    clock.start();
+    // Hidden within the click itself, before its logout has even gone out
+    // (how quickly is for scripts/bench close to say).
     QTest::mouseClick(control<QPushButton>(w, "cmdAction_2"), Qt::LeftButton);
-    const qint64 goneAfterMs = clock.elapsed();
     QVERIFY(!w.isVisible());
-    QVERIFY2(goneAfterMs < 100, qPrintable(QString::number(goneAfterMs)));
     QCOMPARE(f.closed->count(), 1);
     QTRY_COMPARE(m_sim->httpTargets(QStringLiteral("Slow")), (QStringList { login, QStringLiteral("/ergetcfg.cgi?m=o") }));
 
