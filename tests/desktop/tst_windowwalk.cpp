@@ -129,7 +129,7 @@ const QList<Expected> &expectations()
         // The row buttons wait for a row, so Tab passes them.
         { QStringLiteral("inventory"),
             { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
-                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdSiteReport"), QStringLiteral("cmdAuditLog"),
+                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdApplyProfile"), QStringLiteral("cmdSiteReport"), QStringLiteral("cmdAuditLog"),
                 QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("txtFilter"), {}, true, {} },
         // The newest backup is selected, so its buttons are live.
@@ -142,6 +142,10 @@ const QList<Expected> &expectations()
         { QStringLiteral("audithistory"),
             { QStringLiteral("tblHistory"), QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("tblHistory"), {}, true, {} },
+        { QStringLiteral("applyprofile"),
+            { QStringLiteral("cmdChoose"), QStringLiteral("tblPreview"), QStringLiteral("chkStopAtFailure"),
+                QStringLiteral("cmdApply"), QStringLiteral("cmdCancel") },
+            {}, {}, true, {} },
         { QStringLiteral("quitwait"), { QStringLiteral("cmdQuitNow") }, QStringLiteral("cmdQuitNow"),
             QStringLiteral("cmdQuitNow"), true, QStringLiteral("cmdQuitNow") },
     };
