@@ -6,6 +6,7 @@
 #include "common/languages.h"
 #include "inventory/frmApplyProfile.h"
 #include "inventory/frmAuditHistory.h"
+#include "inventory/frmRotatePassword.h"
 #include "inventory/frmDriftChanges.h"
 #include "config/configurationfile.h"
 #include "fleet/sitereport.h"
@@ -320,6 +321,7 @@ frmInventory::frmInventory(
             m_check->cancel();
     });
     connect(ui->cmdApplyProfile, &QPushButton::clicked, this, &frmInventory::applyProfile);
+    connect(ui->cmdRotatePassword, &QPushButton::clicked, this, &frmInventory::rotatePassword);
     connect(ui->cmdSiteReport, &QPushButton::clicked, this, &frmInventory::siteReport);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     ui->prgCheck->hide();
@@ -367,6 +369,7 @@ void frmInventory::updateButtons()
     ui->cmdAuditLog->setEnabled(m_session.isAvailable());
     const bool targets = !ui->tblInventory->selectionModel()->selectedRows().isEmpty() || m_filter->rowCount() > 0;
     ui->cmdApplyProfile->setEnabled(idle && targets && m_session.isAvailable());
+    ui->cmdRotatePassword->setEnabled(idle && targets && m_session.isAvailable());
 }
 
 void frmInventory::checkSelected()
@@ -493,6 +496,16 @@ void frmInventory::applyProfile()
     if (targets.isEmpty() || m_check || !m_session.isAvailable())
         return;
     frmApplyProfile dialog(targets, &m_session.store(), m_platform, m_state, this);
+    m_platform.modal->run(dialog);
+    reload();
+}
+
+void frmInventory::rotatePassword()
+{
+    const QList<InventoryStore::Controller> targets = chosenControllers();
+    if (targets.isEmpty() || m_check || !m_session.isAvailable())
+        return;
+    frmRotatePassword dialog(targets, &m_session.store(), m_platform, m_state, this);
     m_platform.modal->run(dialog);
     reload();
 }

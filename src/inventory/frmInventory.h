@@ -38,8 +38,9 @@ struct modbrowserlink;
 // Escape) ends it, and closing the window ends it too. Audit Log… shows the
 // audit log.
 //
-// Apply Profile… applies a profile (frmApplyProfile) to the selected rows,
-// or to every row shown when none is selected. The row buttons work on one
+// Apply Profile… applies a profile (frmApplyProfile) and Rotate Password…
+// gives a new password (frmRotatePassword) to the selected rows, or to
+// every row shown when none is selected. The row buttons work on one
 // selected row only.
 //
 // Site Report… writes the report of the selected row's site (else the
@@ -124,6 +125,7 @@ private:
     void showChanges();
     void showAuditLog();
     void applyProfile();
+    void rotatePassword();
     std::optional<InventoryStore::Controller> selected() const;
     void editNotes();
     void moveToSite();

@@ -129,7 +129,8 @@ const QList<Expected> &expectations()
         // The row buttons wait for a row, so Tab passes them.
         { QStringLiteral("inventory"),
             { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
-                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdApplyProfile"), QStringLiteral("cmdSiteReport"), QStringLiteral("cmdAuditLog"),
+                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdApplyProfile"),
+                QStringLiteral("cmdRotatePassword"), QStringLiteral("cmdSiteReport"), QStringLiteral("cmdAuditLog"),
                 QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("txtFilter"), {}, true, {} },
         // The newest backup is selected, so its buttons are live.
@@ -146,6 +147,10 @@ const QList<Expected> &expectations()
             { QStringLiteral("cmdChoose"), QStringLiteral("tblPreview"), QStringLiteral("chkStopAtFailure"),
                 QStringLiteral("cmdApply"), QStringLiteral("cmdCancel") },
             {}, {}, true, {} },
+        { QStringLiteral("rotatepassword"),
+            { QStringLiteral("txtPassword_0"), QStringLiteral("txtPassword_1"), QStringLiteral("tblResults"),
+                QStringLiteral("cmdChange"), QStringLiteral("cmdCancel") },
+            QStringLiteral("txtPassword_0"), {}, true, {} },
         { QStringLiteral("quitwait"), { QStringLiteral("cmdQuitNow") }, QStringLiteral("cmdQuitNow"),
             QStringLiteral("cmdQuitNow"), true, QStringLiteral("cmdQuitNow") },
     };

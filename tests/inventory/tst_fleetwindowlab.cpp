@@ -1,21 +1,25 @@
-// Apply Profile… in the inventory window, against the simulated controllers
+// Apply Profile… and Rotate Password… in the inventory window, against the simulated controllers
 // through the real HTTP adapter: the buttons a user clicks, what each
 // controller received, what the window shows and what the audit log keeps.
+#include "config/passwordmessages.h"
 #include "controls.h"
 #include "fakes.h"
 #include "fleet/profile.h"
 #include "inventory/frmApplyProfile.h"
 #include "inventory/frmInventory.h"
+#include "inventory/frmRotatePassword.h"
 #include "inventory/inventorysession.h"
 #include "labsim.h"
 #include "probes.h"
 #include "state/modbrowserlink.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -79,6 +83,7 @@ private slots:
     void apply_previewSkipsMatchingAndConfirmationNamesTheControllers();
     void apply_firstFailingSendsNothingElse();
     void apply_cancelWhileASlowControllerKeepsARequestOut();
+    void rotate_mismatchThenMatch_passwordOnlyInTheSettingsFile();
 
 private:
     // The inventory window over the controllers named, with the simulator.
@@ -355,6 +360,86 @@ void tst_FleetWindowLab::apply_cancelWhileASlowControllerKeepsARequestOut()
     QVERIFY2(results.at(2).endsWith("|not sent: cancelled"), qPrintable(results.at(2)));
     for (const QString &name : { QStringLiteral("Garden"), QStringLiteral("Orchard") })
         QCOMPARE(m_sim->httpTargets(name), (QStringList { login, logout }));
+}
+
+// A mismatch is told as the password window tells it and sends nothing;
+// the match goes to both controllers. The password ends up in the settings
+// table and its file (with the file's .bak), in no other file the program
+// wrote.
+void tst_FleetWindowLab::rotate_mismatchThenMatch_passwordOnlyInTheSettingsFile()
+{
+    openWindow({ "Garden", "Orchard" });
+    m_test->prompt.answers << Prompt::AnswerOk << Prompt::AnswerYes;
+    const QString password = QStringLiteral("newpw1");
+    QStringList results;
+    QStringList sentAfterMismatch;
+    bool ran = false;
+    m_test->modal.scripts << [&](QDialog &dialog) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto &window = static_cast<frmRotatePassword &>(dialog);
+        auto *first = control<QLineEdit>(window, QStringLiteral("txtPassword_0"));
+        auto *second = control<QLineEdit>(window, QStringLiteral("txtPassword_1"));
+        QTest::keyClicks(first, QStringLiteral("abc1"));
+        QTest::keyClicks(second, QStringLiteral("abc2"));
+        click(window, QStringLiteral("cmdChange"));
+        QCOMPARE(first->text(), QString());
+        QCOMPARE(second->text(), QString());
+        QVERIFY(!window.job());
+        sentAfterMismatch = m_sim->httpTargets();
+        QTest::keyClicks(first, password);
+        QTest::keyClicks(second, password);
+        click(window, QStringLiteral("cmdChange"));
+        QVERIFY(window.job());
+        // The boxes do not keep it.
+        QCOMPARE(first->text(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(window.job()->isFinished(), 30000);
+        auto *table = control<QTableWidget>(window, QStringLiteral("tblResults"));
+        for (int row = 0; row < table->rowCount(); ++row)
+            results << table->item(row, 0)->text() + QLatin1Char('|') + table->item(row, 1)->text();
+        click(window, QStringLiteral("cmdCancel"));
+        QVERIFY(!window.isVisible());
+        ran = true;
+    };
+    QTest::mouseClick(control<QPushButton>(*m_window, QStringLiteral("cmdRotatePassword")), Qt::LeftButton);
+    QVERIFY(ran);
+    QCOMPARE(m_test->modal.ran, QStringList { QStringLiteral("frmRotatePassword") });
+
+    QCOMPARE(sentAfterMismatch, QStringList {});
+    QCOMPARE(m_test->prompt.shown.size(), 2);
+    QCOMPARE(m_test->prompt.shown.at(0).text, PasswordMessages::notEqual());
+    QCOMPARE(m_test->prompt.shown.at(0).title, PasswordMessages::title());
+    QCOMPARE(m_test->prompt.shown.at(1).text,
+        "Change the password of 2 controller(s): " + shownName("Garden") + ", " + shownName("Orchard") + "?");
+    QCOMPARE(results, (QStringList { shownName("Garden") + "|" + applied, shownName("Orchard") + "|" + applied }));
+    // The change, then the check: a login with the new password.
+    for (const QString &name : { QStringLiteral("Garden"), QStringLiteral("Orchard") }) {
+        const QStringList targets = m_sim->httpTargets(name);
+        QCOMPARE(targets.size(), 3);
+        QCOMPARE(targets.mid(1), (QStringList { "/ergetcfg.cgi?lu=admin&lp=" + password, logout }));
+    }
+    QStringList saved;
+    for (int n = 1; n <= m_link.settings.count(); ++n)
+        saved << m_link.settings.at(n).name + QLatin1Char('|') + m_link.settings.at(n).savedPassword;
+    saved.sort();
+    QCOMPARE(saved, (QStringList { "Garden|" + password, "Orchard|" + password }));
+    QCOMPARE(audit(),
+        (QStringList { "Garden|rotate-password|password|" + applied, "Orchard|rotate-password|password|" + applied }));
+
+    QStringList holding;
+    for (const QString &folder : { m_test->paths.dataDir(), m_test->files.documentsFolder(), m_dir->path() }) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            if (file.readAll().toLower().contains(password.toLatin1()))
+                holding << QFileInfo(file).fileName();
+        }
+    }
+    // The settings file, and the one it replaced, which the second save
+    // keeps beside it.
+    holding.sort();
+    QCOMPARE(holding, (QStringList { QStringLiteral("OBAdmin.bak"), QStringLiteral("OBAdmin.dat") }));
 }
 
 QTEST_MAIN(tst_FleetWindowLab)

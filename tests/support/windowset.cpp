@@ -13,6 +13,7 @@
 #include "fleet/drift.h"
 #include "inventory/frmApplyProfile.h"
 #include "inventory/frmAuditHistory.h"
+#include "inventory/frmRotatePassword.h"
 #include "inventory/frmBackupHistory.h"
 #include "inventory/frmDriftChanges.h"
 #include "inventory/frmInventory.h"
@@ -364,6 +365,22 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 if (!QTest::qWaitFor([&w] { return !w->busy(); }, 5000))
                     qWarning("The preview did not end");
                 return shown(std::move(w));
+            } },
+        { QStringLiteral("rotatepassword"),
+            [](WindowSet &s) {
+                // Garden and Orchard, before the password is typed.
+                InventoryStore::Controller garden;
+                garden.site = QStringLiteral("Greenfield Farm");
+                garden.name = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                garden.type = QStringLiteral("VD8");
+                garden.address = QStringLiteral("198.18.0.11");
+                garden.port = 80;
+                InventoryStore::Controller orchard = garden;
+                orchard.name = QStringLiteral("Orchard");
+                orchard.address = QStringLiteral("198.18.0.12");
+                orchard.port = 8080;
+                return shown(std::make_unique<frmRotatePassword>(
+                    QList<InventoryStore::Controller> { garden, orchard }, nullptr, s.test.platform, s.link));
             } },
         { QStringLiteral("quitwait"),
             [](WindowSet &s) {
