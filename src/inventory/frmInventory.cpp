@@ -6,6 +6,7 @@
 #include "common/languages.h"
 #include "inventory/frmApplyProfile.h"
 #include "inventory/frmAuditHistory.h"
+#include "inventory/frmMakeProfile.h"
 #include "inventory/frmRotatePassword.h"
 #include "inventory/frmDriftChanges.h"
 #include "config/configurationfile.h"
@@ -321,6 +322,7 @@ frmInventory::frmInventory(
             m_check->cancel();
     });
     connect(ui->cmdApplyProfile, &QPushButton::clicked, this, &frmInventory::applyProfile);
+    connect(ui->cmdMakeProfile, &QPushButton::clicked, this, &frmInventory::makeProfile);
     connect(ui->cmdRotatePassword, &QPushButton::clicked, this, &frmInventory::rotatePassword);
     connect(ui->cmdSiteReport, &QPushButton::clicked, this, &frmInventory::siteReport);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
@@ -370,6 +372,7 @@ void frmInventory::updateButtons()
     const bool targets = !ui->tblInventory->selectionModel()->selectedRows().isEmpty() || m_filter->rowCount() > 0;
     ui->cmdApplyProfile->setEnabled(idle && targets && m_session.isAvailable());
     ui->cmdRotatePassword->setEnabled(idle && targets && m_session.isAvailable());
+    ui->cmdMakeProfile->setEnabled(row && idle && m_session.isAvailable());
 }
 
 void frmInventory::checkSelected()
@@ -498,6 +501,16 @@ void frmInventory::applyProfile()
     frmApplyProfile dialog(targets, &m_session.store(), m_platform, m_state, this);
     m_platform.modal->run(dialog);
     reload();
+}
+
+void frmInventory::makeProfile()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c || m_check || !m_session.isAvailable())
+        return;
+    const QList<InventoryStore::Backup> history = m_session.store().backups(c->id);
+    frmMakeProfile dialog(*c, history.isEmpty() ? QByteArray() : history.first().document, m_platform, m_state, this);
+    m_platform.modal->run(dialog);
 }
 
 void frmInventory::rotatePassword()

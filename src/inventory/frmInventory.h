@@ -40,7 +40,9 @@ struct modbrowserlink;
 //
 // Apply Profile… applies a profile (frmApplyProfile) and Rotate Password…
 // gives a new password (frmRotatePassword) to the selected rows, or to
-// every row shown when none is selected. The row buttons work on one
+// every row shown when none is selected. Make Profile… makes a profile of
+// the selected controller's settings (frmMakeProfile), read live or, when
+// it does not answer, from its newest backup. The row buttons work on one
 // selected row only.
 //
 // Site Report… writes the report of the selected row's site (else the
@@ -126,6 +128,7 @@ private:
     void showAuditLog();
     void applyProfile();
     void rotatePassword();
+    void makeProfile();
     std::optional<InventoryStore::Controller> selected() const;
     void editNotes();
     void moveToSite();

@@ -151,6 +151,12 @@ const QList<Expected> &expectations()
             { QStringLiteral("txtPassword_0"), QStringLiteral("txtPassword_1"), QStringLiteral("tblResults"),
                 QStringLiteral("cmdChange"), QStringLiteral("cmdCancel") },
             QStringLiteral("txtPassword_0"), {}, true, {} },
+        // Save waits for a ticked field, so Tab passes it.
+        { QStringLiteral("makeprofile"),
+            { QStringLiteral("chkField_0"), QStringLiteral("chkField_1"), QStringLiteral("chkField_2"),
+                QStringLiteral("chkField_3"), QStringLiteral("chkField_4"), QStringLiteral("chkField_5"),
+                QStringLiteral("cmdCancel") },
+            {}, {}, true, {} },
         { QStringLiteral("quitwait"), { QStringLiteral("cmdQuitNow") }, QStringLiteral("cmdQuitNow"),
             QStringLiteral("cmdQuitNow"), true, QStringLiteral("cmdQuitNow") },
     };

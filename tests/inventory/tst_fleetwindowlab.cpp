@@ -1,15 +1,20 @@
-// Apply Profile… and Rotate Password… in the inventory window, against the simulated controllers
+// Apply Profile…, Make Profile… and Rotate Password… in the inventory window, against the simulated controllers
 // through the real HTTP adapter: the buttons a user clicks, what each
 // controller received, what the window shows and what the audit log keeps.
+#include "config/configrules.h"
+#include "config/configurationfile.h"
 #include "config/passwordmessages.h"
+#include "device/devicerecordset.h"
 #include "controls.h"
 #include "fakes.h"
 #include "fleet/profile.h"
 #include "inventory/frmApplyProfile.h"
 #include "inventory/frmInventory.h"
+#include "inventory/frmMakeProfile.h"
 #include "inventory/frmRotatePassword.h"
 #include "inventory/inventorysession.h"
 #include "labsim.h"
+#include "platform/uioutsidetext.h"
 #include "probes.h"
 #include "state/modbrowserlink.h"
 
@@ -84,6 +89,8 @@ private slots:
     void apply_firstFailingSendsNothingElse();
     void apply_cancelWhileASlowControllerKeepsARequestOut();
     void rotate_mismatchThenMatch_passwordOnlyInTheSettingsFile();
+    void makeProfile_ofTheTickedFields_data();
+    void makeProfile_ofTheTickedFields();
 
 private:
     // The inventory window over the controllers named, with the simulator.
@@ -112,6 +119,7 @@ void tst_FleetWindowLab::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_test = std::make_unique<TestPlatform>();
     m_test->useRealHttp();
+    m_link = modbrowserlink();
     m_session = std::make_unique<InventorySession>(m_dir->filePath(InventoryStore::fileName()), m_test->clock);
     QCOMPARE(m_session->open(), InventoryStore::OpenResult::Opened);
     m_sim = std::make_unique<LabSim>();
@@ -440,6 +448,75 @@ void tst_FleetWindowLab::rotate_mismatchThenMatch_passwordOnlyInTheSettingsFile(
     // keeps beside it.
     holding.sort();
     QCOMPARE(holding, (QStringList { QStringLiteral("OBAdmin.bak"), QStringLiteral("OBAdmin.dat") }));
+}
+
+void tst_FleetWindowLab::makeProfile_ofTheTickedFields_data()
+{
+    QTest::addColumn<QString>("controller");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("dns");
+    // Garden answers: its values now, whatever its backup says.
+    QTest::newRow("live") << "Garden" << "The values Garden has now." << "sched.verdaline.example" << "198.18.0.1";
+    // Nothing answers at Ghost's address: its backup.
+    QTest::newRow("from the backup") << "Ghost" << "Ghost cannot be read (" << "backup.example.net" << "198.18.0.77";
+}
+
+// Two of the six fields ticked: the file holds those two, with the values
+// the window showed.
+void tst_FleetWindowLab::makeProfile_ofTheTickedFields()
+{
+    QFETCH(QString, controller);
+    QFETCH(QString, source);
+    QFETCH(QString, host);
+    QFETCH(QString, dns);
+    const QString ghostAddress = Lab::device(9);
+    ConfigurationFile backup = ConfigurationFile::fromRead(
+        m_link.session, ConfigRules::readConfiguration(DeviceRecordSet(configReply(controller))), m_test->clock.now());
+    backup.configuration.host = QStringLiteral("backup.example.net");
+    backup.configuration.dns = { 198, 18, 0, 77 };
+    const QString address = controller == QLatin1String("Ghost") ? ghostAddress : addressOf(controller);
+    QVERIFY(m_session->store().recordBackup(site,
+        { controller, QStringLiteral("VD8"), address, 80, InventoryStore::foundBroadcast() }, QString(), QString(),
+        QString(), backup.toJson(), backup.toJson(), m_test->clock.now()));
+    openWindow({});
+    select({ controller });
+    const QString path = m_test->files.documents.filePath(QStringLiteral("made.json"));
+    m_test->files.answers << path;
+    QString shownSource;
+    QStringList values;
+    bool ran = false;
+    m_test->modal.scripts << [&](QDialog &dialog) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto &window = static_cast<frmMakeProfile &>(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.busy(), 30000);
+        shownSource = OutsideText::wholeText(*control<QLabel>(window, QStringLiteral("lblSource")));
+        QVERIFY(!control<QPushButton>(window, QStringLiteral("cmdSave"))->isEnabled());
+        for (int i = 0; i < 6; ++i)
+            values << OutsideText::wholeText(*control<QLabel>(window, QStringLiteral("lblValue_%1").arg(i)));
+        QTest::mouseClick(control<QCheckBox>(window, QStringLiteral("chkField_0")), Qt::LeftButton);
+        QTest::mouseClick(control<QCheckBox>(window, QStringLiteral("chkField_5")), Qt::LeftButton);
+        click(window, QStringLiteral("cmdSave"));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        ran = true;
+    };
+    QTest::mouseClick(control<QPushButton>(*m_window, QStringLiteral("cmdMakeProfile")), Qt::LeftButton);
+    QVERIFY(ran);
+    QVERIFY2(shownSource.startsWith(source), qPrintable(shownSource));
+    QCOMPARE(values.value(0), host);
+    QCOMPARE(values.value(5), dns);
+    Profile made;
+    QString message;
+    QVERIFY2(Profile::read(path, &made, &message), qPrintable(message));
+    QCOMPARE(made.fields(), (QList<Profile::Field> { Profile::SchedulingHost, Profile::Dns }));
+    QCOMPARE(made.valueText(Profile::SchedulingHost), host);
+    QCOMPARE(made.valueText(Profile::Dns), dns);
+    // The read, and nothing else.
+    if (controller == QLatin1String("Garden"))
+        QCOMPARE(m_sim->httpTargets("Garden"), (QStringList { login, logout }));
+    QCOMPARE(m_test->prompt.shown.size(), 0);
 }
 
 QTEST_MAIN(tst_FleetWindowLab)

@@ -13,6 +13,7 @@
 #include "fleet/drift.h"
 #include "inventory/frmApplyProfile.h"
 #include "inventory/frmAuditHistory.h"
+#include "inventory/frmMakeProfile.h"
 #include "inventory/frmRotatePassword.h"
 #include "inventory/frmBackupHistory.h"
 #include "inventory/frmDriftChanges.h"
@@ -381,6 +382,21 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 orchard.port = 8080;
                 return shown(std::make_unique<frmRotatePassword>(
                     QList<InventoryStore::Controller> { garden, orchard }, nullptr, s.test.platform, s.link));
+            } },
+        { QStringLiteral("makeprofile"),
+            [](WindowSet &s) {
+                // Garden read live, nothing ticked yet.
+                InventoryStore::Controller garden;
+                garden.site = QStringLiteral("Greenfield Farm");
+                garden.name = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                garden.type = QStringLiteral("VD8");
+                garden.address = QStringLiteral("198.18.0.11");
+                garden.port = 80;
+                s.test.http->answers << FakeHttpFetch::body(s.configReplyText()) << FakeHttpFetch::body(QString());
+                auto w = std::make_unique<frmMakeProfile>(garden, QByteArray(), s.test.platform, s.link);
+                if (!QTest::qWaitFor([&w] { return !w->busy(); }, 5000))
+                    qWarning("The read did not end");
+                return shown(std::move(w));
             } },
         { QStringLiteral("quitwait"),
             [](WindowSet &s) {
