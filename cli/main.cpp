@@ -20,6 +20,7 @@ Command inventoryCommand();
 Command reportCommand();
 Command auditCommand();
 Command applyCommand();
+Command profileCommand();
 Command rotateCommand();
 Command restoreCommand();
 Command driftCommand();
@@ -27,7 +28,7 @@ Command driftCommand();
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        auditCommand(), driftCommand(), applyCommand(), rotateCommand(), restoreCommand() };
+        auditCommand(), driftCommand(), profileCommand(), applyCommand(), rotateCommand(), restoreCommand() };
     return table;
 }
 
