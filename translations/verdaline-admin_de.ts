@@ -232,6 +232,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
         <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
         <location filename="../cli/restorecommand.cpp" line="+151"/>
         <source>unexpected argument &quot;%1&quot;.</source>
@@ -490,7 +491,7 @@ gelesen werden kann.</translation>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+40"/>
+        <location filename="../cli/main.cpp" line="+41"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -852,6 +853,89 @@ werden kann.</translation>
         <source>Give many controllers a new password, one first.</source>
         <translation>Vielen Steuergeräten ein neues Passwort geben, zuerst einem.</translation>
     </message>
+    <message>
+        <location filename="../cli/profilecommand.cpp" line="-60"/>
+        <location line="+23"/>
+        <source>it has no backup in the inventory</source>
+        <translation>es hat keine Sicherung im Bestand</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>its backup cannot be used: %1</source>
+        <translation>seine Sicherung ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Writes a profile, for verdaline apply, of the settings FIELDS of one controller: read from the
+controller (the login and the logout the configuration window sends), or with --from-backup
+from its newest backup in the inventory. The fields are schedulingHost, account,
+operatingMode, dns, gateway and netmask.
+
+Exit status: 0 when the profile was written, 3 when the controller could not be read (or has no
+backup), 1 on a usage error or a file that cannot be written, 5 when the inventory cannot be
+read.</source>
+        <translation>Schreibt für verdaline apply ein Profil mit den Einstellungen FIELDS eines Steuergeräts: vom
+Steuergerät gelesen (die Anmeldung und die Abmeldung, die das Konfigurationsfenster sendet) oder mit
+--from-backup aus seiner neuesten Sicherung im Bestand. Die Felder sind schedulingHost, account,
+operatingMode, dns, gateway und netmask.
+
+Exit-Status: 0, wenn das Profil geschrieben wurde, 3, wenn das Steuergerät nicht gelesen werden
+konnte (oder keine Sicherung hat), 1 bei einem Aufruffehler oder einer Datei, die nicht geschrieben
+werden kann, 5, wenn der Bestand nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller at address A, HTTP port PORT (default 80).</source>
+        <translation>Das Steuergerät an der Adresse A, HTTP-Port PORT (Standard 80).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings the profile holds, separated by commas.</source>
+        <translation>Die Einstellungen, die das Profil enthält, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take the values from the controller&apos;s newest backup; the controller is not asked.</source>
+        <translation>Die Werte aus der neuesten Sicherung des Steuergeräts nehmen; das Steuergerät wird nicht gefragt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile file to write.</source>
+        <translation>Die zu schreibende Profildatei.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no OUT.json given.</source>
+        <translation>kein OUT.json angegeben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a profile is made from one controller: give --address A[:PORT] once.</source>
+        <translation>ein Profil entsteht aus einem einzigen Steuergerät: geben Sie --address A[:PORT] einmal an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+13"/>
+        <source>no --fields given.</source>
+        <translation>kein --fields angegeben.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold (schedulingHost, account, operatingMode, dns, gateway, netmask).</source>
+        <translation>„%1“ ist keine Einstellung, die ein Profil enthalten kann (schedulingHost, account, operatingMode, dns, gateway, netmask).</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>verdaline: %1: these values do not make a profile: %2.
+</source>
+        <translation>verdaline: %1: diese Werte ergeben kein Profil: %2.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Write a profile of one controller&apos;s settings, for apply.</source>
+        <translation>Ein Profil aus den Einstellungen eines Steuergeräts schreiben, für apply.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1109,7 +1193,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+73"/>
+        <location filename="../src/config/configprintout.cpp" line="+112"/>
         <source>(L) Local Mode</source>
         <translation>(L) Lokaler Betrieb</translation>
     </message>
@@ -1474,7 +1558,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>DriftCheck</name>
     <message>
-        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <location filename="../src/fleet/driftcheck.cpp" line="+33"/>
         <source>Cancelled before this controller was read.</source>
         <translation>Abgebrochen, bevor dieses Steuergerät gelesen wurde.</translation>
     </message>
@@ -2365,6 +2449,173 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
 </context>
 <context>
+    <name>frmApplyProfile</name>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+74"/>
+        <source>Apply Profile</source>
+        <translation>Profil anwenden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Profile file</source>
+        <translation>Profildatei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(none chosen)</source>
+        <translation>(keine gewählt)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;hoose…</source>
+        <translation>Aus&amp;wählen…</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Stop at the first failure</source>
+        <translation>Beim ersten Fehler an&amp;halten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Apply…</source>
+        <translation>&amp;Anwenden…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+189"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-225"/>
+        <source>Controller</source>
+        <translation>Steuergerät</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation>Aktueller Wert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New value</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n controller(s) chosen.</source>
+        <translation>
+            <numerusform>%n Steuergerät gewählt.</numerusform>
+            <numerusform>%n Steuergeräte gewählt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profiles (*.json)</source>
+        <translation>Profile (*.json)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Reading the controllers…</source>
+        <translation>Steuergeräte werden gelesen…</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+63"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>%1 to change, %2 with no change, %3 cannot be read.</source>
+        <translation>%1 zu ändern, %2 ohne Änderung, %3 nicht lesbar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Apply the profile to %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Das Profil auf %n Steuergerät anwenden: %1?</numerusform>
+            <numerusform>Das Profil auf %n Steuergeräte anwenden: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each one restarts to take the changes.</source>
+        <translation>Jedes startet neu, um die Änderungen zu übernehmen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They take the changes without a restart.</source>
+        <translation>Sie übernehmen die Änderungen ohne Neustart.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Zuerst wird %1 allein geändert…</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Die anderen %1 werden geändert, 8 gleichzeitig…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 applied and verified.</source>
+        <translation>%1 von %2 angewendet und geprüft.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The run stopped at a failure: nothing more was sent. %1 of %2 controllers were changed.</source>
+        <translation>Der Lauf hat bei einem Fehler angehalten: Es wurde nichts mehr gesendet. %1 von %2 Steuergeräten wurden geändert.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>frmAuditHistory</name>
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
@@ -2919,6 +3170,21 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+17"/>
+        <source>Apply &amp;Profile…</source>
+        <translation>Profil anwen&amp;den…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Make Prof&amp;ile…</source>
+        <translation>Prof&amp;il erstellen…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rota&amp;te Password…</source>
+        <translation>Passwor&amp;t erneuern…</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Configure</source>
         <translation>&amp;Konfigurieren</translation>
     </message>
@@ -2968,7 +3234,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+136"/>
         <source>Site</source>
         <translation>Standort</translation>
     </message>
@@ -3053,7 +3319,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Check for Changes</source>
         <translation>Auf Änderungen prüfen</translation>
     </message>
@@ -3078,7 +3344,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>%1 von %2 geprüft: %3 geändert, %4 konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+134"/>
         <source>Edit Notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
@@ -3169,6 +3435,75 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+14"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmMakeProfile</name>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="+164"/>
+        <source>Make Profile</source>
+        <translation>Profil erstellen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Where the values come from</source>
+        <translation>Woher die Werte stammen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tick the settings the profile is to hold:</source>
+        <translation>Kreuzen Sie die Einstellungen an, die das Profil enthalten soll:</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="-116"/>
+        <source>Value of %1</source>
+        <translation>Wert von %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The values %1 has now.</source>
+        <translation>Die Werte, die %1 jetzt hat.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 cannot be read (%2): the values of its backup of %3.</source>
+        <translation>%1 ist nicht lesbar (%2): die Werte seiner Sicherung vom %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read (%2), and it has no backup.</source>
+        <translation>%1 ist nicht lesbar (%2) und hat keine Sicherung.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 profile</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles (*.json)</source>
+        <translation>Profile (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>These values do not make a profile: %1.</source>
+        <translation>Diese Werte ergeben kein Profil: %1.</translation>
     </message>
 </context>
 <context>
@@ -3709,6 +4044,116 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotatePassword</name>
+    <message>
+        <location filename="../src/inventory/frmRotatePassword.ui" line="+14"/>
+        <source>Rotate Password</source>
+        <translation>Passwort erneuern</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;New password:</source>
+        <translation>&amp;Neues Passwort:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Repeat the new password:</source>
+        <translation>Passwort &amp;wiederholen:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Maximum of 8 Alphanumeric Characters</source>
+        <translation>Höchstens 8 Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Change…</source>
+        <translation>Än&amp;dern…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="+159"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="-129"/>
+        <source>A new password for %n controller(s).</source>
+        <translation>
+            <numerusform>Ein neues Passwort für %n Steuergerät.</numerusform>
+            <numerusform>Ein neues Passwort für %n Steuergeräte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller</source>
+        <translation>Steuergerät</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Das Passwort von %n Steuergerät ändern: %1?</numerusform>
+            <numerusform>Das Passwort von %n Steuergeräten ändern: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Zuerst wird %1 allein geändert…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Die anderen %1 werden geändert, 8 gleichzeitig…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 controllers have the new password.</source>
+        <translation>%1 von %2 Steuergeräten haben das neue Passwort.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,7 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
         <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
         <location filename="../cli/restorecommand.cpp" line="+151"/>
         <source>unexpected argument &quot;%1&quot;.</source>
@@ -484,7 +485,7 @@ Estado de salida: 0 si se imprimió, 1 en un error de uso, 5 si no se puede leer
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+40"/>
+        <location filename="../cli/main.cpp" line="+41"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -842,6 +843,89 @@ se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.<
         <source>Give many controllers a new password, one first.</source>
         <translation>Dar una contraseña nueva a muchos controladores, primero a uno.</translation>
     </message>
+    <message>
+        <location filename="../cli/profilecommand.cpp" line="-60"/>
+        <location line="+23"/>
+        <source>it has no backup in the inventory</source>
+        <translation>no tiene copia de seguridad en el inventario</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>its backup cannot be used: %1</source>
+        <translation>su copia de seguridad no se puede usar: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Writes a profile, for verdaline apply, of the settings FIELDS of one controller: read from the
+controller (the login and the logout the configuration window sends), or with --from-backup
+from its newest backup in the inventory. The fields are schedulingHost, account,
+operatingMode, dns, gateway and netmask.
+
+Exit status: 0 when the profile was written, 3 when the controller could not be read (or has no
+backup), 1 on a usage error or a file that cannot be written, 5 when the inventory cannot be
+read.</source>
+        <translation>Escribe un perfil, para verdaline apply, con los ajustes FIELDS de un controlador: leídos del
+controlador (el inicio de sesión y el cierre que envía la ventana de configuración) o, con
+--from-backup, de su copia de seguridad más reciente en el inventario. Los campos son
+schedulingHost, account, operatingMode, dns, gateway y netmask.
+
+Estado de salida: 0 si se escribió el perfil, 3 si no se pudo leer el controlador (o no tiene copia
+de seguridad), 1 ante un error de uso o un archivo que no se puede escribir, 5 si no se puede leer
+el inventario.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller at address A, HTTP port PORT (default 80).</source>
+        <translation>El controlador en la dirección A, puerto HTTP PORT (predeterminado 80).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings the profile holds, separated by commas.</source>
+        <translation>Los ajustes que contiene el perfil, separados por comas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take the values from the controller&apos;s newest backup; the controller is not asked.</source>
+        <translation>Tomar los valores de la copia de seguridad más reciente del controlador; no se consulta el controlador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile file to write.</source>
+        <translation>El archivo de perfil que se va a escribir.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no OUT.json given.</source>
+        <translation>no se indicó OUT.json.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a profile is made from one controller: give --address A[:PORT] once.</source>
+        <translation>un perfil se hace a partir de un solo controlador: indique --address A[:PORT] una vez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+13"/>
+        <source>no --fields given.</source>
+        <translation>no se indicó --fields.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold (schedulingHost, account, operatingMode, dns, gateway, netmask).</source>
+        <translation>&quot;%1&quot; no es un ajuste que pueda contener un perfil (schedulingHost, account, operatingMode, dns, gateway, netmask).</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>verdaline: %1: these values do not make a profile: %2.
+</source>
+        <translation>verdaline: %1: estos valores no forman un perfil: %2.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Write a profile of one controller&apos;s settings, for apply.</source>
+        <translation>Escribir un perfil con los ajustes de un controlador, para apply.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1099,7 +1183,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+73"/>
+        <location filename="../src/config/configprintout.cpp" line="+112"/>
         <source>(L) Local Mode</source>
         <translation>(L) Modo local</translation>
     </message>
@@ -1464,7 +1548,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>DriftCheck</name>
     <message>
-        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <location filename="../src/fleet/driftcheck.cpp" line="+33"/>
         <source>Cancelled before this controller was read.</source>
         <translation>Cancelado antes de leer este controlador.</translation>
     </message>
@@ -2355,6 +2439,173 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
 </context>
 <context>
+    <name>frmApplyProfile</name>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+74"/>
+        <source>Apply Profile</source>
+        <translation>Aplicar un perfil</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profile:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Profile file</source>
+        <translation>Archivo de perfil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(none chosen)</source>
+        <translation>(ninguno elegido)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Elegir…</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Stop at the first failure</source>
+        <translation>&amp;Detenerse en el primer fallo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Apply…</source>
+        <translation>&amp;Aplicar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+189"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-225"/>
+        <source>Controller</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation>Valor actual</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New value</source>
+        <translation>Valor nuevo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n controller(s) chosen.</source>
+        <translation>
+            <numerusform>%n controlador elegido.</numerusform>
+            <numerusform>%n controladores elegidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profiles (*.json)</source>
+        <translation>Perfiles (*.json)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Reading the controllers…</source>
+        <translation>Leyendo los controladores…</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+63"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>%1 to change, %2 with no change, %3 cannot be read.</source>
+        <translation>%1 por cambiar, %2 sin cambios, %3 no se pueden leer.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Apply the profile to %n controller(s): %1?</source>
+        <translation>
+            <numerusform>¿Aplicar el perfil a %n controlador: %1?</numerusform>
+            <numerusform>¿Aplicar el perfil a %n controladores: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each one restarts to take the changes.</source>
+        <translation>Cada uno se reinicia para aplicar los cambios.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They take the changes without a restart.</source>
+        <translation>Aplican los cambios sin reiniciarse.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Cambiando primero %1 solo…</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Cambiando los otros %1, de 8 en 8…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 applied and verified.</source>
+        <translation>%1 de %2 aplicados y verificados.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The run stopped at a failure: nothing more was sent. %1 of %2 controllers were changed.</source>
+        <translation>La ejecución se detuvo ante un fallo: no se envió nada más. Se cambiaron %1 de %2 controladores.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>frmAuditHistory</name>
     <message>
         <location filename="../src/inventory/frmAuditHistory.ui" line="+14"/>
@@ -2909,6 +3160,21 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+17"/>
+        <source>Apply &amp;Profile…</source>
+        <translation>Aplicar un perfi&amp;l…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Make Prof&amp;ile…</source>
+        <translation>C&amp;rear un perfil…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rota&amp;te Password…</source>
+        <translation>Reno&amp;var la contraseña…</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Configure</source>
         <translation>&amp;Configurar</translation>
     </message>
@@ -2958,7 +3224,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+136"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -3043,7 +3309,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+93"/>
         <source>Check for Changes</source>
         <translation>Comprobar cambios</translation>
     </message>
@@ -3068,7 +3334,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>%1 de %2 comprobados: %3 cambiados, %4 no se pudieron leer.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+134"/>
         <source>Edit Notes</source>
         <translation>Editar notas</translation>
     </message>
@@ -3159,6 +3425,75 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+14"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMakeProfile</name>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="+164"/>
+        <source>Make Profile</source>
+        <translation>Crear un perfil</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Where the values come from</source>
+        <translation>De dónde vienen los valores</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tick the settings the profile is to hold:</source>
+        <translation>Marque los ajustes que debe contener el perfil:</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="-116"/>
+        <source>Value of %1</source>
+        <translation>Valor de %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The values %1 has now.</source>
+        <translation>Los valores que tiene %1 ahora.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 cannot be read (%2): the values of its backup of %3.</source>
+        <translation>No se puede leer %1 (%2): los valores de su copia de seguridad del %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read (%2), and it has no backup.</source>
+        <translation>No se puede leer %1 (%2) y no tiene copia de seguridad.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 profile</source>
+        <translation>Perfil %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles (*.json)</source>
+        <translation>Perfiles (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>These values do not make a profile: %1.</source>
+        <translation>Estos valores no forman un perfil: %1.</translation>
     </message>
 </context>
 <context>
@@ -3699,6 +4034,116 @@ Después haga clic en Buscar para volver a buscar.</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmRotatePassword</name>
+    <message>
+        <location filename="../src/inventory/frmRotatePassword.ui" line="+14"/>
+        <source>Rotate Password</source>
+        <translation>Renovar la contraseña</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;New password:</source>
+        <translation>&amp;Nueva contraseña:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Repeat the new password:</source>
+        <translation>&amp;Repita la contraseña:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Maximum of 8 Alphanumeric Characters</source>
+        <translation>Máximo 8 caracteres alfanuméricos</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Change…</source>
+        <translation>&amp;Cambiar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="+159"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="-129"/>
+        <source>A new password for %n controller(s).</source>
+        <translation>
+            <numerusform>Una contraseña nueva para %n controlador.</numerusform>
+            <numerusform>Una contraseña nueva para %n controladores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>¿Cambiar la contraseña de %n controlador: %1?</numerusform>
+            <numerusform>¿Cambiar la contraseña de %n controladores: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Cambiando primero %1 solo…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Cambiando los otros %1, de 8 en 8…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 controllers have the new password.</source>
+        <translation>%1 de %2 controladores tienen la contraseña nueva.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
