@@ -129,19 +129,26 @@ const QList<Expected> &expectations()
         // The row buttons wait for a row, so Tab passes them.
         { QStringLiteral("inventory"),
             { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
-                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdSiteReport"), QStringLiteral("cmdAuditLog"),
+                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdRestore"), QStringLiteral("cmdSiteReport"), QStringLiteral("cmdAuditLog"),
                 QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("txtFilter"), {}, true, {} },
         // The newest backup is selected, so its buttons are live.
         { QStringLiteral("backuphistory"),
             { QStringLiteral("tblBackups"), QStringLiteral("cmdSaveFile"), QStringLiteral("cmdLoad"),
-                QStringLiteral("cmdClose") },
+                QStringLiteral("cmdRestore"), QStringLiteral("cmdClose") },
             QStringLiteral("tblBackups"), {}, true, {} },
         { QStringLiteral("driftchanges"), { QStringLiteral("tblChanges"), QStringLiteral("cmdClose") },
             QStringLiteral("tblChanges"), QStringLiteral("cmdClose"), true, {} },
         { QStringLiteral("audithistory"),
             { QStringLiteral("tblHistory"), QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("tblHistory"), {}, true, {} },
+        // Read: the preview and the address choice, which has no default,
+        // so Restore waits for it and Tab passes it.
+        { QStringLiteral("restore"),
+            { QStringLiteral("cmdFile"), QStringLiteral("txtAddress"), QStringLiteral("txtPort"),
+                QStringLiteral("cmdRead"), QStringLiteral("tblPreview"),
+                QStringLiteral("optKeepAddress|optTakeAddress"), QStringLiteral("cmdCancel") },
+            {}, {}, true, {} },
         { QStringLiteral("quitwait"), { QStringLiteral("cmdQuitNow") }, QStringLiteral("cmdQuitNow"),
             QStringLiteral("cmdQuitNow"), true, QStringLiteral("cmdQuitNow") },
     };

@@ -36,7 +36,7 @@ public:
     // changepassword, controllertest, namerelays, directrelay, systemtest,
     // remotelist, remotedialog, findbyaddress, servicetest, backupall,
     // inventory, driftchanges, audithistory,
-    // backuphistory, quitwait.
+    // backuphistory, restore, quitwait.
     static QStringList names();
     // The named window, shown; null for a name not in names().
     QWidget *open(const QString &name);
