@@ -1,6 +1,7 @@
 #include "inventory/frmInventory.h"
 
 #include "inventory/frmBackupHistory.h"
+#include "inventory/frmRestore.h"
 
 #include "common/datafile.h"
 #include "common/languages.h"
@@ -309,6 +310,7 @@ frmInventory::frmInventory(
     connect(ui->cmdConfigure, &QPushButton::clicked, this, &frmInventory::configure);
     connect(ui->cmdBackUp, &QPushButton::clicked, this, &frmInventory::backUp);
     connect(ui->cmdHistory, &QPushButton::clicked, this, &frmInventory::showHistory);
+    connect(ui->cmdRestore, &QPushButton::clicked, this, &frmInventory::restore);
     connect(ui->cmdEditNotes, &QPushButton::clicked, this, &frmInventory::editNotes);
     connect(ui->cmdMoveToSite, &QPushButton::clicked, this, &frmInventory::moveToSite);
     connect(ui->cmdForget, &QPushButton::clicked, this, &frmInventory::forget);
@@ -361,6 +363,7 @@ void frmInventory::updateButtons()
         row && idle && m_actions.configure && m_actions.reachable && m_actions.reachable(*c));
     ui->cmdBackUp->setEnabled(row && idle && m_actions.backUp);
     ui->cmdHistory->setEnabled(row && idle);
+    ui->cmdRestore->setEnabled(idle);
     ui->cmdEditNotes->setEnabled(row && idle);
     ui->cmdMoveToSite->setEnabled(row && idle);
     ui->cmdForget->setEnabled(row && idle);
@@ -735,8 +738,34 @@ void frmInventory::showHistory()
     frmBackupHistory history(*c, m_session.store().backups(c->id), canLoad, m_platform, this);
     if (m_platform.modal->run(history) != QDialog::Accepted || history.chosen().isEmpty())
         return;
+    if (history.restoreChosen())
+        return openRestore(c, history.chosen());
     m_afterClose = [load = m_actions.load, controller = *c, document = history.chosen()] { load(controller, document); };
     accept();
+}
+
+void frmInventory::restore()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    QByteArray document;
+    if (c && m_session.isAvailable()) {
+        const QList<InventoryStore::Backup> history = m_session.store().backups(c->id);
+        if (!history.isEmpty())
+            document = history.first().document;
+    }
+    openRestore(c, document);
+}
+
+void frmInventory::openRestore(const std::optional<InventoryStore::Controller> &target, const QByteArray &document)
+{
+    frmRestore window(m_platform, m_state, m_session.isAvailable() ? &m_session.store() : nullptr, this);
+    if (target)
+        window.setTarget(target->address, target->port);
+    if (!document.isEmpty() && !window.setBackup(document))
+        return;
+    m_platform.modal->run(window);
+    // The restore may have recorded a replacement.
+    reload();
 }
 
 void openInventory(InventorySession &session, Platform &platform, modbrowserlink &state, QWidget *owner,

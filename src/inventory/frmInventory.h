@@ -56,6 +56,10 @@ struct modbrowserlink;
 // and runs once this window has closed (the configuration window takes the
 // place of the main window); Back Up runs over this window, which then reads
 // the table again. History… shows the controller's stored backups.
+//
+// Restore… opens the restore window (frmRestore) with the selected row's
+// newest backup and its address, or with a backup chosen in its history, or,
+// with no row or no backup, with none: a file is chosen there.
 class frmInventory : public QDialog
 {
     Q_OBJECT
@@ -137,6 +141,8 @@ private:
     void configure();
     void backUp();
     void showHistory();
+    void restore();
+    void openRestore(const std::optional<InventoryStore::Controller> &target, const QByteArray &document);
     void siteReport();
     void updateButtons();
     // A failed store call: its reason, then the table as stored.

@@ -22,6 +22,20 @@ constexpr int sqliteLocked = 6;
 constexpr int sqliteCorrupt = 11;
 constexpr int sqliteNotADatabase = 26;
 
+// Backup documents are kept compressed (qCompress: the length as four bytes,
+// most significant first, then the zlib stream). Files written before hold
+// the JSON text itself, which never starts with a zero byte, while the
+// length of a document under 16 MiB always does: that tells them apart.
+QByteArray storedDocument(const QByteArray &document)
+{
+    return qCompress(document, 9);
+}
+
+QByteArray documentOf(const QByteArray &stored)
+{
+    return stored.startsWith('\0') ? qUncompress(stored) : stored;
+}
+
 // The migrations: entry N - 1 takes the schema from version N - 1 to N.
 const QList<QStringList> &migrations()
 {
@@ -585,7 +599,7 @@ qint64 InventoryStore::recordBackup(const QString &site, const Sighting &as, con
         ok = run(query,
                  QStringLiteral("INSERT INTO backups (controller_id, taken_at, noted_at, digest, document) "
                                 "VALUES (?, ?, ?, ?, ?)"),
-                 { id, timeText(when), timeText(when), digest, document })
+                 { id, timeText(when), timeText(when), digest, storedDocument(document) })
             && run(query,
                 QStringLiteral("DELETE FROM backups WHERE controller_id = ? AND id NOT IN "
                                "(SELECT id FROM backups WHERE controller_id = ? ORDER BY id DESC LIMIT ?)"),
@@ -743,7 +757,7 @@ QList<InventoryStore::Backup> InventoryStore::backups(qint64 controllerId)
         return out;
     while (query.next())
         out << Backup { query.value(0).toLongLong(), timeOf(query.value(1).toString()),
-            timeOf(query.value(2).toString()), query.value(3).toByteArray() };
+            timeOf(query.value(2).toString()), documentOf(query.value(3).toByteArray()) };
     return out;
 }
 
@@ -910,17 +924,18 @@ InventoryStore::SitePick InventoryStore::pickSite(const QList<qint64> &answered)
     {
         int known = 0;
         int answered = 0;
-        QList<const Controller *> silent;
     };
-    const QList<Controller> all = controllers();
+    // Counted from the ids alone: the whole records are read for the
+    // chosen site only.
     QHash<QString, Tally> tallies;
-    for (const Controller &c : all) {
-        Tally &t = tallies[c.site];
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT c.id, s.name FROM controllers c JOIN sites s ON s.id = c.site_id")))
+        return pick;
+    while (query.next()) {
+        Tally &t = tallies[query.value(1).toString()];
         ++t.known;
-        if (heard.contains(c.id))
+        if (heard.contains(query.value(0).toLongLong()))
             ++t.answered;
-        else
-            t.silent << &c;
     }
     const QString last = lastUsedSite();
     QString best;
@@ -938,14 +953,18 @@ InventoryStore::SitePick InventoryStore::pickSite(const QList<qint64> &answered)
         pick.reason = tr("%1 of %2 known controllers of %3 answered").arg(t.answered).arg(t.known).arg(best);
         constexpr int named = 3;
         QStringList silent;
-        for (qsizetype i = 0; i < t.silent.size() && i < named; ++i) {
-            const Controller *c = t.silent.at(i);
-            silent << (c->lastSeen.isValid()
-                    ? tr("%1 not seen since %2").arg(c->name, Languages::listedDate(c->lastSeen.toLocalTime().date()))
-                    : tr("%1 never seen").arg(c->name));
+        int notHeard = 0;
+        for (const Controller &c : controllers(best)) {
+            if (heard.contains(c.id))
+                continue;
+            if (++notHeard > named)
+                continue;
+            silent << (c.lastSeen.isValid()
+                    ? tr("%1 not seen since %2").arg(c.name, Languages::listedDate(c.lastSeen.toLocalTime().date()))
+                    : tr("%1 never seen").arg(c.name));
         }
-        if (t.silent.size() > named)
-            silent << tr("%1 more not seen").arg(t.silent.size() - named);
+        if (notHeard > named)
+            silent << tr("%1 more not seen").arg(notHeard - named);
         if (!silent.isEmpty())
             pick.reason += QStringLiteral("; ") + silent.join(QStringLiteral(", "));
         return pick;

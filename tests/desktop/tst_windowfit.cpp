@@ -40,7 +40,7 @@ bool pinnedFonts()
 // dialogs without one) use the screen they are on.
 const QStringList onPlatformScreen { "main", "config", "controllertest", "namerelays", "directrelay",
     "systemtest", "remotelist", "servicetest", "inventory", "backuphistory", "applyprofile",
-    "rotatepassword", "makeprofile" };
+    "rotatepassword", "makeprofile", "restore" };
 
 QString describe(const QWidget *w)
 {
@@ -207,7 +207,7 @@ void tst_WindowFit::everyWindowOpens_data()
         "frmNameRelays", "frmDirectRelayTest", "frmSystemTest", "frmRemoteDev", "frmRemoteDeviceDialog",
         "frmFindByAddress", "frmServiceTest", "frmBackupAll", "frmInventory",
         "frmDriftChanges", "frmAuditHistory", "frmBackupHistory", "frmApplyProfile", "frmRotatePassword",
-        "frmMakeProfile", "quitWaitNote" };
+        "frmMakeProfile", "frmRestore", "quitWaitNote" };
     const QStringList names = WindowSet::names();
     QCOMPARE(names.size(), objects.size());
     for (int i = 0; i < names.size(); ++i)

@@ -158,6 +158,7 @@ private slots:
     void pickSite();
     void backups_data();
     void backups();
+    void backups_storedSmall_olderOnesStillRead();
     void forget_takesHistoryAlong();
     void textStaysText();
     void migrations_data();
@@ -403,6 +404,55 @@ void tst_InventoryStore::backups()
     QCOMPARE(seen, kept);
     QCOMPARE(InventoryStore::timeText(history.first().noted), newestNoted);
     QCOMPARE(store.controller(id)->lastBackup, last);
+}
+
+// A backup takes far less room than its document, and a document stored as
+// plain text by an earlier version is read as it is, beside the new ones.
+void tst_InventoryStore::backups_storedSmall_olderOnesStillRead()
+{
+    QByteArray document = "{\n    \"configuration\": {\n";
+    for (const char *key : { "account", "applicationVersion", "deviceName", "dhcp", "dns", "gateway", "httpPort",
+             "netmask", "operatingMode", "schedulingHost", "stackVersion", "staticAddress" })
+        document += "        \"" + QByteArray(key) + "\": \"value of " + QByteArray(key) + "\",\n";
+    document += "    },\n    \"format\": \"verdaline-configuration\",\n    \"version\": 1\n}\n";
+    const QByteArray older = QByteArray(document).replace("value of account", "5550001234");
+    qint64 id = 0;
+    {
+        InventoryStore store(path());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        id = store.recordBackup(QStringLiteral("Farm"), sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|probe")),
+            QStringLiteral("00:04:A3:01:02:FF"), QString(), QString(), older, older,
+            at(QStringLiteral("2026-11-01T10:00:00Z")));
+        QVERIFY(id != 0);
+        store.close();
+    }
+    {
+        // The first backup as an earlier version stored it, then a newer one.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(path());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT length(document) FROM backups")) && query.next());
+        const qint64 stored = query.value(0).toLongLong();
+        QVERIFY2(stored * 2 < document.size(), qPrintable(QString::number(stored)));
+        query.prepare(QStringLiteral("UPDATE backups SET document = ?"));
+        query.addBindValue(older);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        query = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+    InventoryStore store(path());
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QCOMPARE(store.recordBackup(QStringLiteral("Farm"), sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|probe")),
+                 QStringLiteral("00:04:A3:01:02:FF"), QString(), QString(), document, document,
+                 at(QStringLiteral("2026-11-02T10:00:00Z"))),
+        id);
+    const QList<InventoryStore::Backup> history = store.backups(id);
+    QCOMPARE(history.size(), qsizetype(2));
+    QCOMPARE(history.at(0).document, document);
+    QCOMPARE(history.at(1).document, older);
 }
 
 void tst_InventoryStore::forget_takesHistoryAlong()

@@ -18,6 +18,7 @@
 #include "inventory/frmBackupHistory.h"
 #include "inventory/frmDriftChanges.h"
 #include "inventory/frmInventory.h"
+#include "inventory/frmRestore.h"
 #include "inventory/inventorysession.h"
 #include "remote/frmRemoteDev.h"
 #include "remote/frmRemoteDeviceDialog.h"
@@ -396,6 +397,32 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 auto w = std::make_unique<frmMakeProfile>(garden, QByteArray(), s.test.platform, s.link);
                 if (!QTest::qWaitFor([&w] { return !w->busy(); }, 5000))
                     qWarning("The read did not end");
+                return shown(std::move(w));
+            } },
+        { QStringLiteral("restore"),
+            [](WindowSet &s) {
+                // A backup of Garden at another static address, with the
+                // controller read: the preview and the address choice show.
+                const QString name = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                ConfigurationFile file;
+                file.controller = { name, QStringLiteral("VD8"), QStringLiteral("198.18.0.20"), 80,
+                    QStringLiteral("00:04:A3:01:02:09") };
+                file.saved = s.test.clock.time;
+                file.configuration = s.config;
+                file.configuration.port = QStringLiteral("80");
+                file.configuration.ip = { 198, 18, 0, 20 };
+                file.configuration.mask = { 255, 255, 255, 0 };
+                file.configuration.macText = file.controller.mac;
+                file.configuration.stackVersion = s.m_outside.isEmpty() ? QStringLiteral("5.10") : s.m_outside;
+                file.configuration.applicationVersion = s.m_outside.isEmpty() ? QStringLiteral("2.7") : s.m_outside;
+                s.test.http->answers << FakeHttpFetch::body(s.configReplyText());
+                auto w = std::make_unique<frmRestore>(s.test.platform, s.link, nullptr);
+                w->setBackup(file.toJson());
+                w->setTarget(QStringLiteral("198.18.0.11"), 80);
+                w->show();
+                w->findChild<QAbstractButton *>(QStringLiteral("cmdRead"))->click();
+                if (!QTest::qWaitFor([&w] { return w->stage() == frmRestore::Stage::Previewed; }, 10000))
+                    qWarning("the restore window did not read the controller");
                 return shown(std::move(w));
             } },
         { QStringLiteral("quitwait"),
