@@ -15,6 +15,15 @@
 // folder. This class holds all of its SQL; every value reaches the database
 // as a bound parameter. Callers get plain records.
 //
+// The same store lives on a team's PostgreSQL server (TeamServer): the
+// location is then the server's URL instead of a file's path. The schema and
+// its migrations are written once for both engines; only a few spellings
+// differ (the id columns, BLOB or BYTEA, how a write transaction begins).
+// On the server the migrations take a lock, so that two workstations that
+// find the same old schema bring it up to date once. What is said below of
+// the file holds for the server's database, but for the journal, the busy
+// time-out and setAside(), which are the file's own.
+//
 // The file's schema carries a version (the meta table's "schema_version");
 // open() brings an older file up to currentSchemaVersion through the numbered
 // migrations, each in a transaction of its own. The file uses a WAL journal
@@ -68,6 +77,9 @@ public:
         Unusable,
         // Written by a later version of this program: left as it is.
         Newer,
+        // The team server did not answer (or wants a password that was not
+        // given: passwordNeeded()).
+        Unreachable,
     };
 
     // How a controller was last found.
@@ -170,8 +182,9 @@ public:
         QString reason;
     };
 
-    // Nothing is opened until open().
-    explicit InventoryStore(const QString &path);
+    // location: a file's path, or a team server's URL (TeamServer). Nothing
+    // is opened until open().
+    explicit InventoryStore(const QString &location);
     ~InventoryStore();
     InventoryStore(const InventoryStore &) = delete;
     InventoryStore &operator=(const InventoryStore &) = delete;
@@ -186,6 +199,13 @@ public:
     QString errorText() const { return m_error; }
     int schemaVersion() const { return m_version; }
     void setBusyTimeout(int ms) { m_busyTimeoutMs = ms; }
+    bool isServer() const { return m_server; }
+    // The team server's password for the next open(); kept in memory only.
+    // Without one libpq looks in ~/.pgpass.
+    void setPassword(const QString &password) { m_password = password; }
+    // After open() gave Unreachable: the server asked for a password that
+    // was not given, or refused the one given.
+    bool passwordNeeded() const { return m_passwordNeeded; }
 
     // Moves a corrupt file (with its journal files) aside as
     // "inventory.sqlite.<yyyyMMdd-hhmmss>.bad" and opens a new one. Gives the
@@ -274,11 +294,16 @@ private:
     qint64 learn(qint64 siteId, const Sighting &as, const QString &mac, const QString &stackVersion,
         const QString &applicationVersion, const QDateTime &when);
     bool migrateTo(int version);
+    OpenResult openServer();
+    int readSchemaVersion(bool *ok);
 
     QString m_path;
     QString m_connection;
     QSqlDatabase m_db;
     QString m_error;
+    QString m_password;
+    bool m_server = false;
+    bool m_passwordNeeded = false;
     bool m_open = false;
     int m_version = 0;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
