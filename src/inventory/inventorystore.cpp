@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSysInfo>
+#include <QUuid>
 #include <QVariant>
 #include <atomic>
 
@@ -80,6 +84,17 @@ const QList<QStringList> &migrations()
                            "old_mac TEXT NOT NULL, new_mac TEXT NOT NULL, replaced_at TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX replacements_old_mac ON replacements (old_mac)"),
         },
+        // 6: the team server. A workstation's outbox of changes not yet on
+        // the server and the edits the server refused; on the server, the
+        // ids of the changes applied.
+        {
+            QStringLiteral("CREATE TABLE outbox (id INTEGER PRIMARY KEY, change_id TEXT NOT NULL UNIQUE, "
+                           "kind TEXT NOT NULL, body TEXT NOT NULL, made_at TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE applied (change_id TEXT PRIMARY KEY, applied_at TEXT NOT NULL, "
+                           "result TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE refusals (id INTEGER PRIMARY KEY, refused_at TEXT NOT NULL, "
+                           "what TEXT NOT NULL, subject TEXT NOT NULL, mine TEXT NOT NULL, theirs TEXT NOT NULL)"),
+        },
     };
     return steps;
 }
@@ -117,6 +132,79 @@ QVariant plainText(const QString &value)
 QVariant timeOrNull(const QDateTime &time)
 {
     return time.isValid() ? QVariant(InventoryStore::timeText(time)) : QVariant(QMetaType::fromType<QString>());
+}
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QJsonObject sightingJson(const InventoryStore::Sighting &s)
+{
+    return { { "name", s.name }, { "type", s.type }, { "address", s.address }, { "port", s.port },
+        { "found", s.found } };
+}
+
+InventoryStore::Sighting sightingOf(const QJsonValue &value)
+{
+    const QJsonObject o = value.toObject();
+    return { o.value("name").toString(), o.value("type").toString(), o.value("address").toString(),
+        o.value("port").toInt(), o.value("found").toString() };
+}
+
+QJsonArray sightingsJson(const QList<InventoryStore::Sighting> &sightings)
+{
+    QJsonArray out;
+    for (const InventoryStore::Sighting &s : sightings)
+        out << sightingJson(s);
+    return out;
+}
+
+QList<InventoryStore::Sighting> sightingsOf(const QJsonValue &value)
+{
+    QList<InventoryStore::Sighting> out;
+    for (const QJsonValue &one : value.toArray())
+        out << sightingOf(one);
+    return out;
+}
+
+// Null (unknown) stays null.
+QJsonValue nullableJson(const QString &text)
+{
+    return text.isNull() ? QJsonValue() : QJsonValue(text);
+}
+
+QString nullableOf(const QJsonValue &value)
+{
+    return value.isNull() ? QString() : (value.toString().isNull() ? QStringLiteral("") : value.toString());
+}
+
+QJsonObject auditJson(const InventoryStore::AuditEntry &e)
+{
+    return { { "time", InventoryStore::timeText(e.time) }, { "user", e.user }, { "workstation", e.workstation },
+        { "site", e.site }, { "name", e.name }, { "mac", e.mac }, { "address", e.address }, { "port", e.port },
+        { "action", e.action }, { "field", e.field }, { "oldValue", nullableJson(e.oldValue) },
+        { "newValue", nullableJson(e.newValue) }, { "result", e.result } };
+}
+
+InventoryStore::AuditEntry auditOf(const QJsonValue &value)
+{
+    const QJsonObject o = value.toObject();
+    InventoryStore::AuditEntry e;
+    e.time = InventoryStore::timeOf(o.value("time").toString());
+    e.user = o.value("user").toString();
+    e.workstation = o.value("workstation").toString();
+    e.site = o.value("site").toString();
+    e.name = o.value("name").toString();
+    e.mac = o.value("mac").toString();
+    e.address = o.value("address").toString();
+    e.port = o.value("port").toInt();
+    e.action = o.value("action").toString();
+    e.field = o.value("field").toString();
+    e.oldValue = nullableOf(o.value("oldValue"));
+    e.newValue = nullableOf(o.value("newValue"));
+    e.result = o.value("result").toString();
+    return e;
 }
 
 // A query on the store's connection with its values bound in order. One
@@ -242,6 +330,12 @@ InventoryStore::OpenResult InventoryStore::open(int upToVersion)
         if (!migrateTo(m_version + 1))
             return refuse(OpenResult::Unusable, m_error);
     }
+    m_queueing = false;
+    if (!m_server && m_version >= 6) {
+        QSqlQuery query(m_db);
+        m_queueing = run(query, QStringLiteral("SELECT value FROM meta WHERE key = 'team_queue'")) && query.next()
+            && query.value(0).toString() == QLatin1String("1");
+    }
     m_open = true;
     return OpenResult::Opened;
 }
@@ -350,11 +444,17 @@ bool InventoryStore::begin()
 {
     if (!m_db.isOpen())
         return fail(tr("The inventory is not open."));
+    if (m_depth > 0) {
+        ++m_depth;
+        return true;
+    }
     QSqlQuery query(m_db);
     // IMMEDIATE: the file's write lock is taken (or waited for) here, not
     // half way. The server locks rows as they are written.
-    if (run(query, m_server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")))
+    if (run(query, m_server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"))) {
+        m_depth = 1;
         return true;
+    }
     const int code = resultCode(query.lastError());
     if (code == sqliteBusy || code == sqliteLocked)
         return fail(tr("The inventory %1 is busy: another program is writing to it.").arg(m_path));
@@ -363,6 +463,11 @@ bool InventoryStore::begin()
 
 bool InventoryStore::commit()
 {
+    if (m_depth > 1) {
+        --m_depth;
+        return true;
+    }
+    m_depth = 0;
     QSqlQuery query(m_db);
     if (run(query, QStringLiteral("COMMIT")))
         return true;
@@ -373,6 +478,11 @@ bool InventoryStore::commit()
 
 void InventoryStore::rollback()
 {
+    if (m_depth > 1) {
+        --m_depth;
+        return;
+    }
+    m_depth = 0;
     QSqlQuery query(m_db);
     run(query, QStringLiteral("ROLLBACK"));
 }
@@ -434,7 +544,7 @@ qint64 InventoryStore::ensureSite(const QString &name)
     if (!begin())
         return 0;
     const qint64 id = siteIdOf(name);
-    if (id == 0 || !commit()) {
+    if (id == 0 || !queue(QStringLiteral("site"), json({ { "site", name } })) || !commit()) {
         rollback();
         return 0;
     }
@@ -445,6 +555,7 @@ bool InventoryStore::renameSite(qint64 id, const QString &name, int version)
 {
     if (!begin())
         return false;
+    const QString before = siteNameOf(id);
     QSqlQuery query(m_db);
     if (!run(query, QStringLiteral("UPDATE sites SET name = ?, version = version + 1 WHERE id = ? AND version = ?"),
             { name, id, version })) {
@@ -453,8 +564,13 @@ bool InventoryStore::renameSite(qint64 id, const QString &name, int version)
         return fail(tr("The site cannot be renamed: %1").arg(reason));
     }
     if (query.numRowsAffected() != 1) {
+        m_refused = true;
         rollback();
         return fail(tr("The site was changed or removed meanwhile; look again."));
+    }
+    if (!queue(QStringLiteral("site-name"), json({ { "site", before }, { "name", name }, { "version", version } }))) {
+        rollback();
+        return false;
     }
     return commit();
 }
@@ -463,6 +579,7 @@ bool InventoryStore::setSiteDetails(qint64 id, const QString &notes, const QStri
 {
     if (!begin())
         return false;
+    const QString before = siteNameOf(id);
     QSqlQuery query(m_db);
     if (!run(query,
             QStringLiteral("UPDATE sites SET notes = ?, probe_ranges = ?, version = version + 1 "
@@ -473,8 +590,13 @@ bool InventoryStore::setSiteDetails(qint64 id, const QString &notes, const QStri
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
     }
     if (query.numRowsAffected() != 1) {
+        m_refused = true;
         rollback();
         return fail(tr("The site was changed or removed meanwhile; look again."));
+    }
+    if (!queue(QStringLiteral("site-details"), json({ { "site", before }, { "notes", notes }, { "probeRanges", probeRanges }, { "version", version } }))) {
+        rollback();
+        return false;
     }
     return commit();
 }
@@ -527,8 +649,12 @@ qint64 InventoryStore::recordSighting(qint64 siteId, const Sighting &sighting, c
     if (known != 0) {
         if (!heard)
             return known;
-        if (run(query, QStringLiteral("UPDATE controllers SET last_seen = ?, found = ? WHERE id = ?"),
-                { timeText(when), sighting.found, known }))
+        // Last seen is the latest of all: a sighting made earlier that
+        // arrives later (from another workstation) does not move it back.
+        if (run(query,
+                QStringLiteral("UPDATE controllers SET last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? "
+                               "THEN ? ELSE last_seen END, found = ? WHERE id = ?"),
+                { timeText(when), timeText(when), sighting.found, known }))
             return known;
     } else if (run(query,
                    QStringLiteral("INSERT INTO controllers (site_id, name, type, address, port, found, first_seen, "
@@ -560,6 +686,11 @@ bool InventoryStore::recordSightings(
         }
         recorded << id;
     }
+    if (!queue(QStringLiteral("sightings"),
+            json({ { "site", site }, { "when", timeText(when) }, { "sightings", sightingsJson(sightings) } }))) {
+        rollback();
+        return false;
+    }
     if (!commit())
         return false;
     if (ids)
@@ -577,6 +708,11 @@ bool InventoryStore::recordListed(const QString &site, const QList<Sighting> &en
             rollback();
             return false;
         }
+    }
+    if (!queue(QStringLiteral("listed"),
+            json({ { "site", site }, { "when", timeText(when) }, { "sightings", sightingsJson(entries) } }))) {
+        rollback();
+        return false;
     }
     return commit();
 }
@@ -643,9 +779,10 @@ qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &m
     }
     if (!run(query,
             QStringLiteral("UPDATE controllers SET name = ?, type = ?, address = ?, port = ?, mac = ?, "
-                           "last_seen = ?, stack_version = ?, application_version = ? WHERE id = ?"),
-            { as.name, as.type, as.address, as.port, textOrNull(mac), timeText(when), textOrNull(stackVersion),
-                textOrNull(applicationVersion), id }))
+                           "last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? THEN ? ELSE last_seen END, "
+                           "stack_version = ?, application_version = ? WHERE id = ?"),
+            { as.name, as.type, as.address, as.port, textOrNull(mac), timeText(when), timeText(when),
+                textOrNull(stackVersion), textOrNull(applicationVersion), id }))
         return failed();
     return id;
 }
@@ -657,7 +794,10 @@ qint64 InventoryStore::recordConfiguration(const QString &site, const Sighting &
         return 0;
     const qint64 siteId = siteIdOf(site);
     const qint64 id = siteId != 0 ? learn(siteId, as, mac, stackVersion, applicationVersion, when) : 0;
-    if (id == 0) {
+    if (id == 0
+        || !queue(QStringLiteral("configuration"),
+            json({ { "site", site }, { "as", sightingJson(as) }, { "mac", mac }, { "stackVersion", stackVersion },
+                { "applicationVersion", applicationVersion }, { "when", timeText(when) } }))) {
         rollback();
         return 0;
     }
@@ -696,6 +836,14 @@ qint64 InventoryStore::recordBackup(const QString &site, const Sighting &as, con
     ok = ok && run(query, QStringLiteral("UPDATE controllers SET last_backup = ? WHERE id = ?"), { timeText(when), id });
     if (!ok) {
         fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
+        rollback();
+        return 0;
+    }
+    if (!queue(QStringLiteral("backup"),
+            json({ { "site", site }, { "as", sightingJson(as) }, { "mac", mac }, { "stackVersion", stackVersion },
+                { "applicationVersion", applicationVersion }, { "when", timeText(when) },
+                { "document", QString::fromLatin1(document.toBase64()) },
+                { "content", QString::fromLatin1(content.toBase64()) } }))) {
         rollback();
         return 0;
     }
@@ -798,6 +946,11 @@ qint64 InventoryStore::recordReplacement(const QString &oldMac, const QString &n
                            "VALUES (?, ?, ?, ?)"),
             { id, oldMac, newMac, timeText(when) }))
         return failed(query.lastError().databaseText());
+    if (!queue(QStringLiteral("replacement"),
+            json({ { "oldMac", oldMac }, { "newMac", newMac }, { "when", timeText(when) } }))) {
+        rollback();
+        return 0;
+    }
     return commit() ? id : 0;
 }
 
@@ -855,6 +1008,7 @@ bool InventoryStore::setNotes(qint64 controllerId, const QString &notes, int ver
 {
     if (!begin())
         return false;
+    const QJsonObject key = controllerKey(controllerId);
     QSqlQuery query(m_db);
     if (!run(query,
             QStringLiteral("UPDATE controllers SET notes = ?, version = version + 1 WHERE id = ? AND version = ?"),
@@ -864,8 +1018,13 @@ bool InventoryStore::setNotes(qint64 controllerId, const QString &notes, int ver
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
     }
     if (query.numRowsAffected() != 1) {
+        m_refused = true;
         rollback();
         return fail(tr("The controller was changed or forgotten meanwhile; look again."));
+    }
+    if (!queue(QStringLiteral("notes"), json({ { "controller", key }, { "notes", notes }, { "version", version } }))) {
+        rollback();
+        return false;
     }
     return commit();
 }
@@ -874,6 +1033,7 @@ bool InventoryStore::moveToSite(qint64 controllerId, const QString &site, int ve
 {
     if (!begin())
         return false;
+    const QJsonObject key = controllerKey(controllerId);
     const qint64 siteId = siteIdOf(site);
     QSqlQuery query(m_db);
     if (siteId == 0
@@ -884,8 +1044,13 @@ bool InventoryStore::moveToSite(qint64 controllerId, const QString &site, int ve
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
     }
     if (query.numRowsAffected() != 1) {
+        m_refused = true;
         rollback();
         return fail(tr("The controller was changed or forgotten meanwhile; look again."));
+    }
+    if (!queue(QStringLiteral("move"), json({ { "controller", key }, { "site", site }, { "version", version } }))) {
+        rollback();
+        return false;
     }
     return commit();
 }
@@ -894,11 +1059,16 @@ bool InventoryStore::forget(qint64 controllerId)
 {
     if (!begin())
         return false;
+    const QJsonObject key = controllerKey(controllerId);
     QSqlQuery query(m_db);
     if (!run(query, QStringLiteral("DELETE FROM controllers WHERE id = ?"), { controllerId })) {
         const QString reason = query.lastError().databaseText();
         rollback();
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+    }
+    if (!queue(QStringLiteral("forget"), json({ { "controller", key } }))) {
+        rollback();
+        return false;
     }
     return commit();
 }
@@ -938,6 +1108,13 @@ bool InventoryStore::addAuditEntries(const QList<AuditEntry> &entries)
             rollback();
             return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
         }
+    }
+    QJsonArray queued;
+    for (const AuditEntry &e : entries)
+        queued << auditJson(e);
+    if (!queue(QStringLiteral("audit"), json({ { "entries", queued } }))) {
+        rollback();
+        return false;
     }
     return commit();
 }
@@ -1058,4 +1235,393 @@ InventoryStore::SitePick InventoryStore::pickSite(const QList<qint64> &answered)
         return pick;
     }
     return pick;
+}
+
+// The team server.
+
+bool InventoryStore::queue(const QString &kind, const QByteArray &body)
+{
+    if (!m_queueing)
+        return true;
+    QSqlQuery query(m_db);
+    if (run(query, QStringLiteral("INSERT INTO outbox (change_id, kind, body, made_at) VALUES (?, ?, ?, ?)"),
+            { QUuid::createUuid().toString(QUuid::WithoutBraces), kind, QString::fromUtf8(body),
+                timeText(QDateTime::currentDateTimeUtc()) }))
+        return true;
+    return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
+}
+
+// How another store finds the controller: by its MAC when known, else by
+// name, type, address and port.
+QJsonObject InventoryStore::controllerKey(qint64 id)
+{
+    const std::optional<Controller> c = controller(id);
+    if (!c)
+        return {};
+    return { { "mac", c->mac }, { "name", c->name }, { "type", c->type }, { "address", c->address },
+        { "port", c->port } };
+}
+
+qint64 InventoryStore::controllerOfKey(const QJsonObject &key)
+{
+    const QString mac = key.value("mac").toString();
+    if (!mac.isEmpty()) {
+        QSqlQuery query(m_db);
+        if (run(query, QStringLiteral("SELECT id FROM controllers WHERE mac = ?"), { mac }) && query.next())
+            return query.value(0).toLongLong();
+        return 0;
+    }
+    return findByIdentity(sightingOf(key), false);
+}
+
+QString InventoryStore::siteNameOf(qint64 id)
+{
+    QSqlQuery query(m_db);
+    if (run(query, QStringLiteral("SELECT name FROM sites WHERE id = ?"), { id }) && query.next())
+        return query.value(0).toString();
+    return QString();
+}
+
+bool InventoryStore::startQueueing()
+{
+    if (m_queueing)
+        return true;
+    if (m_server || !m_open)
+        return fail(tr("The inventory is not open."));
+    // What the file holds already goes to the server as changes of its own,
+    // oldest first: controllers, their notes and backups, then the audit log.
+    const QList<Controller> all = controllers();
+    const QList<AuditEntry> log = auditEntries();
+    if (!begin())
+        return false;
+    QSqlQuery query(m_db);
+    if (!run(query,
+            QStringLiteral("INSERT INTO meta (key, value) VALUES ('team_queue', '1') "
+                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value"))) {
+        const QString reason = query.lastError().databaseText();
+        rollback();
+        return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+    }
+    m_queueing = true;
+    bool ok = true;
+    for (const Controller &c : all) {
+        const QJsonObject as { { "name", c.name }, { "type", c.type }, { "address", c.address }, { "port", c.port },
+            { "found", c.found } };
+        if (!c.mac.isEmpty()) {
+            ok = ok
+                && queue(QStringLiteral("configuration"),
+                    json({ { "site", c.site }, { "as", as }, { "mac", c.mac }, { "stackVersion", c.stackVersion },
+                        { "applicationVersion", c.applicationVersion },
+                        { "when", timeText(c.lastSeen.isValid() ? c.lastSeen : c.firstSeen) } }));
+        } else {
+            ok = ok
+                && queue(c.lastSeen.isValid() ? QStringLiteral("sightings") : QStringLiteral("listed"),
+                    json({ { "site", c.site },
+                        { "when", timeText(c.lastSeen.isValid() ? c.lastSeen : c.firstSeen) },
+                        { "sightings", QJsonArray { as } } }));
+        }
+        const QList<Backup> kept = backups(c.id);
+        for (auto it = kept.crbegin(); ok && it != kept.crend(); ++it) {
+            ok = queue(QStringLiteral("backup"),
+                json({ { "site", c.site }, { "as", as }, { "mac", c.mac }, { "stackVersion", c.stackVersion },
+                    { "applicationVersion", c.applicationVersion }, { "when", timeText(it->taken) },
+                    { "document", QString::fromLatin1(it->document.toBase64()) },
+                    { "content", QString::fromLatin1(it->document.toBase64()) } }));
+        }
+        if (ok && !c.notes.isEmpty()) {
+            // Over the server's first version: refused, and shown, when the
+            // server has notes of its own already.
+            QJsonObject key = as;
+            key.insert("mac", c.mac);
+            ok = queue(QStringLiteral("notes"), json({ { "controller", key }, { "notes", c.notes }, { "version", 1 } }));
+        }
+    }
+    if (ok && !log.isEmpty()) {
+        QJsonArray entries;
+        for (const AuditEntry &e : log)
+            entries << auditJson(e);
+        ok = queue(QStringLiteral("audit"), json({ { "entries", entries } }));
+    }
+    if (!ok || !commit()) {
+        m_queueing = false;
+        rollback();
+        return false;
+    }
+    return true;
+}
+
+int InventoryStore::waitingCount()
+{
+    QSqlQuery query(m_db);
+    if (m_open && run(query, QStringLiteral("SELECT count(*) FROM outbox")) && query.next())
+        return query.value(0).toInt();
+    return 0;
+}
+
+QDateTime InventoryStore::oldestWaiting()
+{
+    QSqlQuery query(m_db);
+    if (m_open && run(query, QStringLiteral("SELECT made_at FROM outbox ORDER BY id LIMIT 1")) && query.next())
+        return timeOf(query.value(0).toString());
+    return QDateTime();
+}
+
+QList<InventoryStore::QueuedChange> InventoryStore::waitingChanges(int limit)
+{
+    QList<QueuedChange> out;
+    if (!m_open)
+        return out;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT id, change_id, kind, body, made_at FROM outbox ORDER BY id LIMIT ?"),
+            { limit })) {
+        fail(tr("The inventory %1 cannot be read: %2").arg(m_path, query.lastError().databaseText()));
+        return out;
+    }
+    while (query.next())
+        out << QueuedChange { query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString(),
+            query.value(3).toString().toUtf8(), timeOf(query.value(4).toString()) };
+    return out;
+}
+
+bool InventoryStore::changeSent(qint64 outboxId)
+{
+    if (!begin())
+        return false;
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("DELETE FROM outbox WHERE id = ?"), { outboxId })) {
+        const QString reason = query.lastError().databaseText();
+        rollback();
+        return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+    }
+    return commit();
+}
+
+bool InventoryStore::changeRefused(qint64 outboxId, const Refusal &refusal)
+{
+    if (!begin())
+        return false;
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("DELETE FROM outbox WHERE id = ?"), { outboxId })
+        || !run(query,
+            QStringLiteral("INSERT INTO refusals (refused_at, what, subject, mine, theirs) VALUES (?, ?, ?, ?, ?)"),
+            { timeText(refusal.when), refusal.what, plainText(refusal.subject), plainText(refusal.mine),
+                plainText(refusal.theirs) })) {
+        const QString reason = query.lastError().databaseText();
+        rollback();
+        return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+    }
+    return commit();
+}
+
+QList<InventoryStore::Refusal> InventoryStore::refusals()
+{
+    QList<Refusal> out;
+    QSqlQuery query(m_db);
+    if (!m_open
+        || !run(query, QStringLiteral("SELECT refused_at, what, subject, mine, theirs FROM refusals ORDER BY id")))
+        return out;
+    while (query.next())
+        out << Refusal { timeOf(query.value(0).toString()), query.value(1).toString(), query.value(2).toString(),
+            query.value(3).toString(), query.value(4).toString() };
+    return out;
+}
+
+InventoryStore::Applied InventoryStore::apply(const QueuedChange &change, Refusal *refusal)
+{
+    if (!begin())
+        return Applied::Failed;
+    QSqlQuery query(m_db);
+    const auto failed = [&]() {
+        const QString reason = query.lastError().databaseText();
+        rollback();
+        fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+        return Applied::Failed;
+    };
+    // The change's id is kept in the same transaction as the change: one
+    // that was applied before is not applied again.
+    if (!run(query,
+            QStringLiteral("INSERT INTO applied (change_id, applied_at, result) VALUES (?, ?, 'applied') "
+                           "ON CONFLICT (change_id) DO NOTHING"),
+            { change.changeId, timeText(QDateTime::currentDateTimeUtc()) }))
+        return failed();
+    if (query.numRowsAffected() == 0) {
+        rollback();
+        return Applied::AlreadyThere;
+    }
+    m_refused = false;
+    if (perform(change, refusal))
+        return commit() ? Applied::Applied : Applied::Failed;
+    rollback();
+    if (!m_refused)
+        return Applied::Failed;
+    // A refused edit is done with too: sent again, it stays refused.
+    if (!begin())
+        return Applied::Failed;
+    if (!run(query,
+            QStringLiteral("INSERT INTO applied (change_id, applied_at, result) VALUES (?, ?, 'refused') "
+                           "ON CONFLICT (change_id) DO NOTHING"),
+            { change.changeId, timeText(QDateTime::currentDateTimeUtc()) }))
+        return failed();
+    return commit() ? Applied::Refused : Applied::Failed;
+}
+
+// Runs the change with the writers above, inside apply()'s transaction.
+// Sets m_refused (and *refusal) for an edit over a newer one.
+bool InventoryStore::perform(const QueuedChange &change, Refusal *refusal)
+{
+    const QJsonObject body = QJsonDocument::fromJson(change.body).object();
+    const QString kind = change.kind;
+    const QString site = body.value("site").toString();
+    const QDateTime when = timeOf(body.value("when").toString());
+    const auto refuse = [&](const QString &what, const QString &subject, const QString &mine, const QString &theirs) {
+        m_refused = true;
+        *refusal = Refusal { QDateTime::currentDateTimeUtc(), what, subject, mine, theirs };
+        return false;
+    };
+    if (kind == QLatin1String("site"))
+        return ensureSite(site) != 0;
+    if (kind == QLatin1String("sightings"))
+        return recordSightings(site, sightingsOf(body.value("sightings")), when);
+    if (kind == QLatin1String("listed"))
+        return recordListed(site, sightingsOf(body.value("sightings")), when);
+    if (kind == QLatin1String("configuration") || kind == QLatin1String("backup")) {
+        const Sighting as = sightingOf(body.value("as"));
+        const QString mac = body.value("mac").toString();
+        const QString stack = body.value("stackVersion").toString();
+        const QString application = body.value("applicationVersion").toString();
+        if (kind == QLatin1String("configuration"))
+            return recordConfiguration(site, as, mac, stack, application, when) != 0;
+        return recordBackup(site, as, mac, stack, application,
+                   QByteArray::fromBase64(body.value("document").toString().toLatin1()),
+                   QByteArray::fromBase64(body.value("content").toString().toLatin1()), when)
+            != 0;
+    }
+    if (kind == QLatin1String("replacement"))
+        return recordReplacement(body.value("oldMac").toString(), body.value("newMac").toString(), when) != 0;
+    if (kind == QLatin1String("audit")) {
+        QList<AuditEntry> entries;
+        for (const QJsonValue &one : body.value("entries").toArray())
+            entries << auditOf(one);
+        return addAuditEntries(entries);
+    }
+    const int version = body.value("version").toInt();
+    if (kind == QLatin1String("notes") || kind == QLatin1String("move") || kind == QLatin1String("forget")) {
+        const QJsonObject key = body.value("controller").toObject();
+        const qint64 id = controllerOfKey(key);
+        const QString subject = key.value("name").toString();
+        const std::optional<Controller> now = id != 0 ? controller(id) : std::nullopt;
+        if (kind == QLatin1String("forget"))
+            return id == 0 || forget(id);
+        if (kind == QLatin1String("notes")) {
+            const QString mine = body.value("notes").toString();
+            if (!now || now->version != version)
+                return refuse(kind, subject, mine, now ? now->notes : QString());
+            return setNotes(id, mine, version);
+        }
+        if (!now || now->version != version)
+            return refuse(kind, subject, site, now ? now->site : QString());
+        return moveToSite(id, site, version);
+    }
+    if (kind == QLatin1String("site-name") || kind == QLatin1String("site-details")) {
+        const qint64 id = siteIdOf(site);
+        std::optional<Site> now;
+        for (const Site &one : sites()) {
+            if (one.id == id)
+                now = one;
+        }
+        if (kind == QLatin1String("site-name")) {
+            const QString mine = body.value("name").toString();
+            if (!now || now->version != version)
+                return refuse(kind, site, mine, now ? now->name : QString());
+            return renameSite(id, mine, version);
+        }
+        const QString mine = body.value("notes").toString();
+        if (!now || now->version != version)
+            return refuse(kind, site, mine, now ? now->notes : QString());
+        return setSiteDetails(id, mine, body.value("probeRanges").toString(), version);
+    }
+    return fail(tr("The change %1 is of an unknown kind \"%2\".").arg(change.changeId, kind));
+}
+
+namespace {
+
+// The tables a workstation copies from the server, in the order they are
+// filled, with their columns.
+const QList<QPair<QString, QString>> &copiedTables()
+{
+    static const QList<QPair<QString, QString>> tables {
+        { QStringLiteral("sites"), QStringLiteral("id, name, notes, probe_ranges, version") },
+        { QStringLiteral("controllers"),
+            QStringLiteral("id, site_id, name, type, address, port, mac, found, first_seen, last_seen, "
+                           "stack_version, application_version, last_backup, notes, version") },
+        { QStringLiteral("changes"), QStringLiteral("id, controller_id, what, old_value, new_value, changed_at") },
+        { QStringLiteral("backups"), QStringLiteral("id, controller_id, taken_at, noted_at, digest, document") },
+        { QStringLiteral("audit"),
+            QStringLiteral("id, done_at, os_user, workstation, site, name, mac, address, port, action, field, "
+                           "old_value, new_value, result") },
+        { QStringLiteral("replacements"), QStringLiteral("id, controller_id, old_mac, new_mac, replaced_at") },
+    };
+    return tables;
+}
+
+} // namespace
+
+bool InventoryStore::takeFrom(InventoryStore &server, int *controllerCount, int *entryCount)
+{
+    if (!begin())
+        return false;
+    QSqlQuery query(m_db);
+    const auto failed = [&](const QString &reason) {
+        rollback();
+        return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+    };
+    if (!run(query, QStringLiteral("SELECT count(*) FROM outbox")) || !query.next())
+        return failed(query.lastError().databaseText());
+    if (query.value(0).toInt() > 0) {
+        rollback();
+        return fail(tr("Changes are still waiting to be sent."));
+    }
+    const QList<QPair<QString, QString>> &tables = copiedTables();
+    for (auto it = tables.crbegin(); it != tables.crend(); ++it) {
+        if (!run(query, QStringLiteral("DELETE FROM ") + it->first))
+            return failed(query.lastError().databaseText());
+    }
+    *controllerCount = 0;
+    *entryCount = 0;
+    for (const auto &[table, columns] : tables) {
+        const int width = int(columns.count(QLatin1Char(','))) + 1;
+        QSqlQuery from(server.m_db);
+        from.setForwardOnly(true);
+        if (!run(from, QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns, table))) {
+            const QString reason = from.lastError().databaseText();
+            rollback();
+            return fail(tr("The team inventory %1 cannot be read: %2").arg(server.m_path, reason));
+        }
+        QStringList marks;
+        for (int i = 0; i < width; ++i)
+            marks << QStringLiteral("?");
+        const QString insert
+            = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks.join(QStringLiteral(", ")));
+        while (from.next()) {
+            QVariantList values;
+            for (int i = 0; i < width; ++i) {
+                if (from.isNull(i)) {
+                    values << QVariant(from.value(i).metaType());
+                    continue;
+                }
+                QVariant value = from.value(i);
+                if (value.metaType() == QMetaType::fromType<QString>() && value.toString().isNull())
+                    value = QStringLiteral("");
+                values << value;
+            }
+            if (!run(query, insert, values))
+                return failed(query.lastError().databaseText());
+            if (table == QLatin1String("controllers"))
+                ++*controllerCount;
+            else if (table == QLatin1String("audit"))
+                ++*entryCount;
+        }
+    }
+    return commit();
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+class QJsonObject;
+
 // The inventory: every controller the program has heard from or talked to,
 // grouped in sites, with its history of address and name changes and its
 // last backups. One SQLite file, "inventory.sqlite", in the program's data
@@ -55,6 +57,19 @@
 // An entry copies the controller's site, name, MAC, address and port as they
 // were at the time: it outlives the controller's record and its renames.
 //
+// The team's server (schema 6). A workstation records in its own file
+// first. Once it has a team server (startQueueing()), every write also puts
+// a change into the file's outbox, in the same transaction: what was
+// written, with controllers and sites named by MAC or identity and by name,
+// never by this file's ids. The changes go to the server in the order made
+// (TeamSync); the server keeps each change's id in "applied", so a change
+// sent twice (its reply was lost) is applied once. An edit of notes, a
+// site's name or details, or a move that arrives over a newer one is
+// refused on the server; the refusal (both texts) is kept in the file's
+// "refusals" and the change is not sent again. Once every change is on the
+// server, takeFrom() makes the file a copy of the server's inventory: the
+// others' controllers, backups and audit entries come in.
+//
 // A password never reaches the store. The caller writes passwordMask() as
 // the old and the new value of a password field before it builds the entry;
 // the store keeps what it is given and does not look for passwords in it.
@@ -64,7 +79,7 @@ class InventoryStore
 
 public:
     static QString fileName() { return QStringLiteral("inventory.sqlite"); }
-    static constexpr int currentSchemaVersion = 5;
+    static constexpr int currentSchemaVersion = 6;
     // The backups kept per controller, newest first.
     static constexpr int backupsKept = 20;
     static constexpr int defaultBusyTimeoutMs = 5000;
@@ -170,6 +185,28 @@ public:
         QString newValue; // null: unknown
         QString result;
     };
+
+    // A change waiting in the outbox, or arriving at the server.
+    struct QueuedChange
+    {
+        qint64 id = 0; // the outbox's order
+        QString changeId; // unique across workstations
+        QString kind;
+        QByteArray body; // JSON
+        QDateTime made;
+    };
+
+    // An edit the server refused: it was made over a newer one.
+    struct Refusal
+    {
+        QDateTime when;
+        QString what; // notes, site-name, site-details or move
+        QString subject; // the controller or site, as the user knows it
+        QString mine; // the text this workstation wrote
+        QString theirs; // the text on the server
+    };
+
+    enum class Applied { Applied, AlreadyThere, Refused, Failed };
 
     // The user and workstation this program runs as, for new entries.
     static QString localUser();
@@ -280,6 +317,31 @@ public:
     // The ids of the known controllers the sightings stand for.
     QList<qint64> idsOf(const QList<Sighting> &sightings);
 
+    // The outbox (a workstation's file). Queueing is on once a team server
+    // was chosen; startQueueing() turns it on and queues what the file holds
+    // already, so that the server learns it too.
+    bool isQueueing() const { return m_queueing; }
+    bool startQueueing();
+    int waitingCount();
+    QDateTime oldestWaiting();
+    // The oldest waiting changes, in order.
+    QList<QueuedChange> waitingChanges(int limit);
+    // The change arrived (or was there already): it leaves the outbox.
+    bool changeSent(qint64 outboxId);
+    // The server refused it: it leaves the outbox, the refusal is kept.
+    bool changeRefused(qint64 outboxId, const Refusal &refusal);
+    QList<Refusal> refusals();
+
+    // The server's side: applies a change once. AlreadyThere when its id was
+    // applied before; Refused (with *refusal filled) when it was an edit
+    // over a newer one; Failed with errorText() (the change may be sent
+    // again).
+    Applied apply(const QueuedChange &change, Refusal *refusal);
+    // Replaces this file's controllers, sites, history, backups and audit
+    // log with the server's. Refused while changes wait in the outbox.
+    // *controllers and *entries get what now is here.
+    bool takeFrom(InventoryStore &server, int *controllers, int *entries);
+
     static QString timeText(const QDateTime &time);
     static QDateTime timeOf(const QString &text);
 
@@ -294,6 +356,11 @@ private:
     qint64 learn(qint64 siteId, const Sighting &as, const QString &mac, const QString &stackVersion,
         const QString &applicationVersion, const QDateTime &when);
     bool migrateTo(int version);
+    bool queue(const QString &kind, const QByteArray &body);
+    bool perform(const QueuedChange &change, Refusal *refusal);
+    QJsonObject controllerKey(qint64 id);
+    qint64 controllerOfKey(const QJsonObject &key);
+    QString siteNameOf(qint64 id);
     OpenResult openServer();
     int readSchemaVersion(bool *ok);
 
@@ -305,6 +372,11 @@ private:
     bool m_server = false;
     bool m_passwordNeeded = false;
     bool m_open = false;
+    bool m_queueing = false;
+    // Transactions nest (apply() runs the writers inside its own); a
+    // refused edit sets m_refused.
+    int m_depth = 0;
+    bool m_refused = false;
     int m_version = 0;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
 };
