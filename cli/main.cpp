@@ -94,8 +94,8 @@ void sendToTeam()
         return;
     const TeamSync::Report report = TeamSync::run(local, url, QString());
     if (!report.reached || !report.error.isEmpty())
-        Cli::writeError(Cli::Texts::tr("verdaline: team inventory offline: %n change(s) waiting (%1).\n", nullptr,
-            report.waiting)
+        Cli::writeError(Cli::Texts::tr("verdaline: team inventory offline, changes waiting: %1 (%2)\n")
+                            .arg(report.waiting)
                             .arg(report.error));
 }
 

@@ -53,7 +53,7 @@ namespace {
         writeOut(TeamSync::summary(report).toUtf8());
         if (!report.reached) {
             writeError(QStringLiteral("verdaline: ") + report.error + QLatin1Char('\n')
-                + Texts::tr("verdaline: %n change(s) wait for the team server.\n", nullptr, report.waiting));
+                + Texts::tr("verdaline: changes waiting for the team server: %1.\n").arg(report.waiting));
             return ServerUnreachable;
         }
         if (!report.error.isEmpty()) {

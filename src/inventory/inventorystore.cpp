@@ -649,12 +649,14 @@ qint64 InventoryStore::recordSighting(qint64 siteId, const Sighting &sighting, c
     if (known != 0) {
         if (!heard)
             return known;
-        // Last seen is the latest of all: a sighting made earlier that
-        // arrives later (from another workstation) does not move it back.
+        // Last seen is the latest of all and first seen the earliest: a
+        // sighting made earlier that arrives later (from another
+        // workstation) does not move last seen back.
         if (run(query,
                 QStringLiteral("UPDATE controllers SET last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? "
-                               "THEN ? ELSE last_seen END, found = ? WHERE id = ?"),
-                { timeText(when), timeText(when), sighting.found, known }))
+                               "THEN ? ELSE last_seen END, first_seen = CASE WHEN ? < first_seen THEN ? "
+                               "ELSE first_seen END, found = ? WHERE id = ?"),
+                { timeText(when), timeText(when), timeText(when), timeText(when), sighting.found, known }))
             return known;
     } else if (run(query,
                    QStringLiteral("INSERT INTO controllers (site_id, name, type, address, port, found, first_seen, "

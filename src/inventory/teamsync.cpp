@@ -62,17 +62,18 @@ TeamSync::Report TeamSync::run(
 
 QString TeamSync::summary(const Report &report)
 {
-    QString text = tr("Sent %n change(s) to the team inventory", nullptr, report.sent);
+    QString text = tr("Changes sent to the team inventory: %1").arg(report.sent);
     if (report.alreadyThere > 0)
-        text += tr(" (%n more were there already)", nullptr, report.alreadyThere);
+        text += tr(" (and %1 that were there already)").arg(report.alreadyThere);
     text += QStringLiteral(".\n");
     for (const InventoryStore::Refusal &r : report.refused)
         text += tr("Refused, it was changed meanwhile: %1 of %2. Yours: \"%3\"; the team's: \"%4\".\n")
                     .arg(r.what, r.subject, r.mine, r.theirs);
     if (report.waiting > 0)
-        text += tr("%n change(s) still waiting.\n", nullptr, report.waiting);
+        text += tr("Changes still waiting: %1.\n").arg(report.waiting);
     if (report.fetched)
-        text += tr("Fetched the team inventory: %n controller(s)", nullptr, report.controllers)
-            + tr(", %n audit entries.\n", nullptr, report.entries);
+        text += tr("Fetched from the team inventory: controllers: %1, audit entries: %2.\n")
+                    .arg(report.controllers)
+                    .arg(report.entries);
     return text;
 }
