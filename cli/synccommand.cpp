@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 
 namespace Cli {
 
@@ -41,6 +42,8 @@ namespace {
         if (!TeamServer::parse(url, &message))
             return usageError(message, helpText(parser, command));
 
+        // A workstation new to the team starts with an empty inventory.
+        QDir().mkpath(dataFolder());
         InventoryStore local(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
         if (!openInventory(local))
             return InventoryUnreadable;
