@@ -266,7 +266,7 @@ void frmOBlink::setTeamLink(TeamLink *link)
     connect(link, &TeamLink::refused, this, [this](const QList<InventoryStore::Refusal> &refusals) {
         for (const InventoryStore::Refusal &r : refusals)
             m_platform.prompt->message(
-                Text::teamRefused(r.what, r.subject, r.mine, r.theirs), Prompt::Exclamation, Text::title());
+                Text::teamRefused(TeamSync::whatText(r.what), r.subject, r.mine, r.theirs), Prompt::Exclamation, Text::title());
     });
     connect(link, &TeamLink::passwordNeeded, this, [this, link](const QString &url) {
         bool given = false;

@@ -207,7 +207,7 @@ inline QString revision()
 inline QString teamRefused(const QString &what, const QString &subject, const QString &mine, const QString &theirs)
 {
     return QCoreApplication::translate("frmOBlink",
-        "Someone changed the %1 of %2 in the team inventory before your change arrived, so yours was not "
+        "Someone changed %1 of %2 in the team inventory before your change arrived, so yours was not "
         "stored there.\n\nYours:\n%3\n\nThe team's:\n%4")
         .arg(what, subject, mine, theirs);
 }

@@ -60,6 +60,15 @@ TeamSync::Report TeamSync::run(
     return report;
 }
 
+QString TeamSync::whatText(const QString &kind)
+{
+    if (kind == QLatin1String("move"))
+        return tr("the site");
+    if (kind == QLatin1String("site-name"))
+        return tr("the name");
+    return tr("the notes");
+}
+
 QString TeamSync::summary(const Report &report)
 {
     QString text = tr("Changes sent to the team inventory: %1").arg(report.sent);
@@ -68,7 +77,7 @@ QString TeamSync::summary(const Report &report)
     text += QStringLiteral(".\n");
     for (const InventoryStore::Refusal &r : report.refused)
         text += tr("Refused, it was changed meanwhile: %1 of %2. Yours: \"%3\"; the team's: \"%4\".\n")
-                    .arg(r.what, r.subject, r.mine, r.theirs);
+                    .arg(whatText(r.what), r.subject, r.mine, r.theirs);
     if (report.waiting > 0)
         text += tr("Changes still waiting: %1.\n").arg(report.waiting);
     if (report.fetched)

@@ -42,6 +42,8 @@ public:
     static Report run(
         InventoryStore &local, const QString &serverUrl, const QString &password, bool fetch = true);
 
+    // What a refused edit changed ("the notes", "the site"), for "%1 of %2".
+    static QString whatText(const QString &kind);
     // What the command line prints of a report.
     static QString summary(const Report &report);
 };

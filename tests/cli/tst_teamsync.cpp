@@ -140,7 +140,7 @@ void tst_TeamSync::bothEditOneNote_secondRefusedAndShown()
     const CliRun second = sync(office);
     QCOMPARE(second.exitCode, 0);
     QVERIFY2(
-        second.out.contains(QLatin1String("Refused, it was changed meanwhile: notes of Garden. "
+        second.out.contains(QLatin1String("Refused, it was changed meanwhile: the notes of Garden. "
                                           "Yours: \"Key under the stone\"; the team's: \"Gate code 4711\".")),
         qPrintable(second.out));
 
