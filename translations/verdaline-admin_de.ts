@@ -234,7 +234,8 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+151"/>
+        <location filename="../cli/restorecommand.cpp" line="+113"/>
+        <location filename="../cli/synccommand.cpp" line="+33"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
     </message>
@@ -303,7 +304,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
         <translation>Die Konfiguration jedes aufgelisteten Steuergeräts in einen Ordner sichern.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+27"/>
+        <location filename="../cli/clicommand.cpp" line="+32"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Die Anfrage auch an jede Adresse von RANGES senden (Unicast; für Steuergeräte hinter einem Router): Adressen, Bereiche wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40, Netze wie 192.168.2.0/24 (/16 bis /32), getrennt durch Leerzeichen oder Kommas; höchstens 65.536 Adressen insgesamt. Darf mehrmals angegeben werden.</translation>
     </message>
@@ -335,7 +336,12 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
+        <source>Password for the team inventory %1: </source>
+        <translation>Passwort für den Team-Bestand %1: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
 </source>
         <translation>verdaline: Die Datei bleibt, wie sie ist. Das Fenster von Verdaline Admin bietet an, sie unter einem Namen mit Datum beiseitezulegen und einen neuen Bestand zu beginnen.
@@ -491,7 +497,7 @@ gelesen werden kann.</translation>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+41"/>
+        <location filename="../cli/main.cpp" line="+46"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -512,6 +518,9 @@ Options:
   -h, --help     Show this help and end.
   -v, --version  Show the program&apos;s version and end.
   --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Keep the inventory with the team&apos;s server too (else VERDALINE_INVENTORY,
+                 else the settings). The password comes from ~/.pgpass or is asked for.
 
 &quot;verdaline COMMAND --help&quot; shows the options of a command.
 </source>
@@ -520,27 +529,37 @@ Optionen:
   -h, --help     Diese Hilfe zeigen und beenden.
   -v, --version  Die Version des Programms zeigen und beenden.
   --lang CODE    In der Sprache CODE schreiben: en, es, de oder fr (sonst die des Locales).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Den Bestand auch auf dem Team-Server führen (sonst VERDALINE_INVENTORY,
+                 sonst die Einstellungen). Das Passwort kommt aus ~/.pgpass oder wird abgefragt.
 
 „verdaline BEFEHL --help“ zeigt die Optionen eines Befehls.
 </translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+42"/>
+        <source>verdaline: team inventory offline, changes waiting: %1 (%2)
+</source>
+        <translation>verdaline: Team-Bestand offline, wartende Änderungen: %1 (%2)
+</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>unbekannte Sprache „%1“: --lang nimmt eine von %2.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>no command given.</source>
         <translation>kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>unbekannter Befehl „%1“.</translation>
     </message>
@@ -635,7 +654,7 @@ gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/restorecommand.cpp" line="-108"/>
+        <location filename="../cli/restorecommand.cpp" line="-70"/>
         <source>y</source>
         <translation>j</translation>
     </message>
@@ -646,7 +665,7 @@ gelesen werden kann.</translation>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="+77"/>
+        <location filename="../cli/restorecommand.cpp" line="+39"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
@@ -935,6 +954,40 @@ werden kann, 5, wenn der Bestand nicht gelesen werden kann.</translation>
         <location line="+15"/>
         <source>Write a profile of one controller&apos;s settings, for apply.</source>
         <translation>Ein Profil aus den Einstellungen eines Steuergeräts schreiben, für apply.</translation>
+    </message>
+    <message>
+        <location filename="../cli/synccommand.cpp" line="-15"/>
+        <source>Sends what this workstation recorded to the team inventory now, in the order it was recorded,
+and fetches the team&apos;s records into the inventory here. The team server is the one given with
+--inventory before the command, else in VERDALINE_INVENTORY, else in the settings. The password
+comes from ~/.pgpass, else it is asked for.
+
+Exit status: 0 when it was done, 1 on a usage error, 5 when the inventory cannot be read, 6 when
+the team server cannot be reached (the changes stay waiting).</source>
+        <translation>Sendet jetzt, was dieser Arbeitsplatz aufgezeichnet hat, an den Team-Bestand, in der Reihenfolge
+der Aufzeichnung, und holt die Einträge des Teams in den Bestand hier. Der Team-Server ist der mit
+--inventory vor dem Befehl angegebene, sonst der in VERDALINE_INVENTORY, sonst der in den
+Einstellungen. Das Passwort kommt aus ~/.pgpass, sonst wird es abgefragt.
+
+Exit-Status: 0 wenn es erledigt ist, 1 bei einem Aufruffehler, 5 wenn der Bestand nicht gelesen
+werden kann, 6 wenn der Team-Server nicht erreichbar ist (die Änderungen warten weiter).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no team inventory is set: give --inventory postgresql://USER@HOST[:PORT]/DB before the command, or set VERDALINE_INVENTORY.</source>
+        <translation>kein Team-Bestand angegeben: geben Sie --inventory postgresql://USER@HOST[:PORT]/DB vor dem Befehl an, oder setzen Sie VERDALINE_INVENTORY.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>verdaline: changes waiting for the team server: %1.
+</source>
+        <translation>verdaline: Änderungen, die auf den Team-Server warten: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Send what was recorded here to the team inventory and fetch the team&apos;s records.</source>
+        <translation>Das hier Aufgezeichnete an den Team-Bestand senden und die Einträge des Teams holen.</translation>
     </message>
 </context>
 <context>
@@ -1644,7 +1697,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+308"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1656,59 +1709,77 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+10"/>
-        <location line="+446"/>
-        <location line="+211"/>
+        <location line="+76"/>
+        <location line="+515"/>
+        <location line="+240"/>
+        <location line="+246"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-654"/>
-        <location line="+4"/>
+        <location line="-1064"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
         <translation>Der Bestand %1 wurde von einer neueren Version von Verdaline Admin geschrieben (Schema %2; diese liest bis %3).</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
+        <source>The team inventory %1 cannot be used: the PostgreSQL driver of Qt (QPSQL) is not installed.</source>
+        <translation>Der Team-Bestand %1 kann nicht genutzt werden: der PostgreSQL-Treiber von Qt (QPSQL) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The team inventory %1 cannot be reached: %2</source>
+        <translation>Der Team-Bestand %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+17"/>
         <location line="+9"/>
         <source>The inventory %1 cannot be brought up to date: %2</source>
         <translation>Der Bestand %1 kann nicht auf den neuesten Stand gebracht werden: %2</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+594"/>
+        <location line="+683"/>
+        <location line="+168"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-587"/>
+        <location line="-837"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
-        <location line="+55"/>
-        <location line="+47"/>
-        <location line="+30"/>
-        <location line="+37"/>
-        <location line="+48"/>
-        <location line="+107"/>
-        <location line="+76"/>
-        <location line="+90"/>
-        <location line="+20"/>
+        <location line="+15"/>
+        <location line="+60"/>
+        <location line="+54"/>
+        <location line="+35"/>
+        <location line="+44"/>
+        <location line="+58"/>
+        <location line="+113"/>
+        <location line="+84"/>
+        <location line="+96"/>
+        <location line="+26"/>
+        <location line="+23"/>
+        <location line="+42"/>
+        <location line="+147"/>
+        <location line="+52"/>
+        <location line="+92"/>
         <location line="+17"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+139"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-550"/>
+        <location line="-1088"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1718,34 +1789,34 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>%1 kann nicht als %2 beiseitegelegt werden.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>The site cannot be renamed: %1</source>
         <translation>Der Standort kann nicht umbenannt werden: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+20"/>
+        <location line="+5"/>
+        <location line="+26"/>
         <source>The site was changed or removed meanwhile; look again.</source>
         <translation>Der Standort wurde inzwischen geändert oder entfernt; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+336"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
         <translation>Im Bestand ist kein Steuergerät mit der MAC-Adresse %1.</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+20"/>
+        <location line="+94"/>
+        <location line="+26"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 von %2 bekannten Steuergeräten von %3 haben geantwortet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 not seen since %2</source>
         <translation>%1 seit %2 nicht gesehen</translation>
     </message>
@@ -1763,6 +1834,21 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+7"/>
         <source>No known controller answered; %1 was used last.</source>
         <translation>Kein bekanntes Steuergerät hat geantwortet; %1 wurde zuletzt benutzt.</translation>
+    </message>
+    <message>
+        <location line="+310"/>
+        <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
+        <translation>Die Änderung %1 ist von unbekannter Art „%2“.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Changes are still waiting to be sent.</source>
+        <translation>Es warten noch Änderungen darauf, gesendet zu werden.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The team inventory %1 cannot be read: %2</source>
+        <translation>Der Team-Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2512,92 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
 </context>
 <context>
+    <name>TeamLink</name>
+    <message>
+        <location filename="../src/inventory/teamlink.cpp" line="+84"/>
+        <source>Team inventory: offline since %1, %2 changes waiting</source>
+        <translation>Team-Bestand: offline seit %1, %2 Änderungen warten</translation>
+    </message>
+</context>
+<context>
+    <name>TeamServer</name>
+    <message>
+        <location filename="../src/inventory/teamserver.cpp" line="+40"/>
+        <source>A team server is named as postgresql://USER@HOST[:PORT]/DB, not &quot;%1&quot;.</source>
+        <translation>Ein Team-Server wird als postgresql://USER@HOST[:PORT]/DB angegeben, nicht als „%1“.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+23"/>
+        <source>The team server&apos;s URL must not hold a password: it would be kept in the shell&apos;s history and in the settings. Put it in ~/.pgpass, or give it when asked.</source>
+        <translation>Die URL des Team-Servers darf kein Passwort enthalten: es bliebe im Verlauf der Shell und in den Einstellungen. Tragen Sie es in ~/.pgpass ein, oder geben Sie es ein, wenn danach gefragt wird.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The team server&apos;s port must be a number from 1 to 65535, not &quot;%1&quot;.</source>
+        <translation>Der Port des Team-Servers muss eine Zahl von 1 bis 65535 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The team server&apos;s URL takes only sslmode after &quot;?&quot;, not &quot;%1&quot;.</source>
+        <translation>Die URL des Team-Servers nimmt nach „?“ nur sslmode an, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sslmode is one of %1, not &quot;%2&quot;.</source>
+        <translation>sslmode ist eines von %1, nicht „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSync</name>
+    <message>
+        <location filename="../src/inventory/teamsync.cpp" line="+66"/>
+        <source>the site</source>
+        <translation>den Standort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the name</source>
+        <translation>den Namen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes</source>
+        <translation>die Notizen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Changes sent to the team inventory: %1</source>
+        <translation>An den Team-Bestand gesendete Änderungen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (and %1 that were there already)</source>
+        <translation> (und %1, die schon dort waren)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused, it was changed meanwhile: %1 of %2. Yours: &quot;%3&quot;; the team&apos;s: &quot;%4&quot;.
+</source>
+        <translation>Abgelehnt, inzwischen geändert: %1 von %2. Ihres: „%3“; das des Teams: „%4“.
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Changes still waiting: %1.
+</source>
+        <translation>Noch wartende Änderungen: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fetched from the team inventory: controllers: %1, audit entries: %2.
+</source>
+        <translation>Aus dem Team-Bestand geholt: Steuergeräte: %1, Protokolleinträge: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>WaitPanel</name>
     <message>
         <location filename="../src/device/uiwaitfeedback.cpp" line="+27"/>
@@ -2811,6 +2983,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>In die Konfiguration &amp;laden</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>&amp;Restore…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Close</source>
         <translation>Schließen</translation>
@@ -2841,7 +3018,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Save Backup to File</source>
         <translation>Sicherung in Datei speichern</translation>
     </message>
@@ -3200,6 +3377,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+10"/>
+        <source>Res&amp;tore…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>&amp;Notizen bearbeiten…</translation>
     </message>
@@ -3234,7 +3416,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+136"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+137"/>
         <source>Site</source>
         <translation>Standort</translation>
     </message>
@@ -3319,7 +3501,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Check for Changes</source>
         <translation>Auf Änderungen prüfen</translation>
     </message>
@@ -3908,6 +4090,28 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Someone changed %1 of %2 in the team inventory before your change arrived, so yours was not stored there.
+
+Yours:
+%3
+
+The team&apos;s:
+%4</source>
+        <translation>Jemand hat %1 von %2 im Team-Bestand geändert, bevor Ihre Änderung ankam; Ihre wurde dort daher nicht gespeichert.
+
+Ihre:
+%3
+
+Die des Teams:
+%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Password for the team inventory %1:</source>
+        <translation>Passwort für den Team-Bestand %1:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
         <translation>Verdaline Admin arbeitet ohne den Bestand weiter: Suche, Konfiguration und Tests funktionieren wie bisher, aber nichts wird vermerkt.</translation>
     </message>
@@ -4044,6 +4248,273 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmRestore</name>
+    <message>
+        <location filename="../src/inventory/frmRestore.ui" line="+14"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Choose &amp;File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Target &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Rea&amp;d Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pre&amp;view, field by field:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Preview</source>
+        <translation type="unfinished">Vorschau</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="+266"/>
+        <source>Static address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Keep the current address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Take the backup&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Progress</source>
+        <translation type="unfinished">Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;What was sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="-98"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmRestore.cpp" line="-109"/>
+        <source>Field</source>
+        <translation type="unfinished">Feld</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation type="unfinished">Aktueller Wert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Spalten</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Backup: none chosen yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup: %1 (MAC address %2), saved %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This backup cannot be restored: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Restore from File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Configuration files (*.json)</source>
+        <translation type="unfinished">Konfigurationsdateien (*.json)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Choose a backup file to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read the controller to see what the restore changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Give the controller&apos;s address (four numbers with dots) and its port (1 to 65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the controller at %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+1"/>
+        <location line="+106"/>
+        <source>%1:%2: %3</source>
+        <translation type="unfinished">%1: %3 {1:%2:?}</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scheduling host</source>
+        <translation type="unfinished">Planungsserver</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation type="unfinished">Konto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation type="unfinished">Betriebsart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Netmask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTTP port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC address</source>
+        <translation type="unfinished">MAC-Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stack version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Application version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Will change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of the written fields change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation type="unfinished">Die Sicherung von %1 auf %2 unter %3 wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation type="unfinished">Die Sicherung von %1 (MAC-Adresse %2) auf dem Ersatzgerät %3 (MAC-Adresse %4) wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation type="unfinished">Die Sicherung stammt von neuerer Firmware (Netzwerkstapel %1, Anwendung %2) als der des Steuergeräts (Netzwerkstapel %3, Anwendung %4). Trotzdem wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Restoring, restarting and reading back %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>read back: %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

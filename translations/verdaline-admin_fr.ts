@@ -235,7 +235,8 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+151"/>
+        <location filename="../cli/restorecommand.cpp" line="+113"/>
+        <location filename="../cli/synccommand.cpp" line="+33"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -304,7 +305,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+27"/>
+        <location filename="../cli/clicommand.cpp" line="+32"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Envoyer aussi la requête à chaque adresse de RANGES (unicast&#xa0;; pour les contrôleurs derrière un routeur)&#xa0;: adresses, plages comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, réseaux comme 192.168.2.0/24 (de /16 à /32), séparés par des espaces ou des virgules&#xa0;; au plus 65&#xa0;536 adresses au total. Peut être indiqué plusieurs fois.</translation>
     </message>
@@ -336,7 +337,12 @@ l&apos;inventaire ne peut pas être lu.</translation>
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
+        <source>Password for the team inventory %1: </source>
+        <translation>Mot de passe de l&apos;inventaire de l&apos;équipe %1&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
 </source>
         <translation>verdaline&#xa0;: le fichier est laissé tel quel. La fenêtre de Verdaline Admin propose de le mettre de côté sous un nom daté et de commencer un nouvel inventaire.
@@ -492,7 +498,7 @@ peut pas être lu.</translation>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+41"/>
+        <location filename="../cli/main.cpp" line="+46"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -513,6 +519,9 @@ Options:
   -h, --help     Show this help and end.
   -v, --version  Show the program&apos;s version and end.
   --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Keep the inventory with the team&apos;s server too (else VERDALINE_INVENTORY,
+                 else the settings). The password comes from ~/.pgpass or is asked for.
 
 &quot;verdaline COMMAND --help&quot; shows the options of a command.
 </source>
@@ -521,27 +530,37 @@ Options&#xa0;:
   -h, --help     Afficher cette aide et terminer.
   -v, --version  Afficher la version du programme et terminer.
   --lang CODE    Utiliser la langue CODE&#xa0;: en, es, de ou fr (sinon celle des paramètres régionaux).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Tenir l&apos;inventaire aussi sur le serveur de l&apos;équipe (sinon VERDALINE_INVENTORY,
+                 sinon les paramètres). Le mot de passe vient de ~/.pgpass ou est demandé.
 
 «&#xa0;verdaline COMMANDE --help&#xa0;» affiche les options d&apos;une commande.
 </translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+42"/>
+        <source>verdaline: team inventory offline, changes waiting: %1 (%2)
+</source>
+        <translation>verdaline&#xa0;: inventaire de l&apos;équipe hors ligne, modifications en attente&#xa0;: %1 (%2)
+</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>no command given.</source>
         <translation>aucune commande indiquée.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -635,7 +654,7 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/restorecommand.cpp" line="-108"/>
+        <location filename="../cli/restorecommand.cpp" line="-70"/>
         <source>y</source>
         <translation>o</translation>
     </message>
@@ -646,7 +665,7 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
         <translation>oui</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="+77"/>
+        <location filename="../cli/restorecommand.cpp" line="+39"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
@@ -935,6 +954,40 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <location line="+15"/>
         <source>Write a profile of one controller&apos;s settings, for apply.</source>
         <translation>Écrire un profil des paramètres d&apos;un contrôleur, pour apply.</translation>
+    </message>
+    <message>
+        <location filename="../cli/synccommand.cpp" line="-15"/>
+        <source>Sends what this workstation recorded to the team inventory now, in the order it was recorded,
+and fetches the team&apos;s records into the inventory here. The team server is the one given with
+--inventory before the command, else in VERDALINE_INVENTORY, else in the settings. The password
+comes from ~/.pgpass, else it is asked for.
+
+Exit status: 0 when it was done, 1 on a usage error, 5 when the inventory cannot be read, 6 when
+the team server cannot be reached (the changes stay waiting).</source>
+        <translation>Envoie maintenant à l&apos;inventaire de l&apos;équipe ce que ce poste de travail a enregistré, dans l&apos;ordre
+de l&apos;enregistrement, et récupère les enregistrements de l&apos;équipe dans l&apos;inventaire d&apos;ici. Le serveur
+de l&apos;équipe est celui donné avec --inventory avant la commande, sinon celui de VERDALINE_INVENTORY,
+sinon celui des paramètres. Le mot de passe vient de ~/.pgpass, sinon il est demandé.
+
+Code de sortie&#xa0;: 0 quand c&apos;est fait, 1 en cas d&apos;erreur d&apos;utilisation, 5 quand l&apos;inventaire ne peut
+pas être lu, 6 quand le serveur de l&apos;équipe est injoignable (les modifications restent en attente).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no team inventory is set: give --inventory postgresql://USER@HOST[:PORT]/DB before the command, or set VERDALINE_INVENTORY.</source>
+        <translation>aucun inventaire d&apos;équipe n&apos;est défini&#xa0;: donnez --inventory postgresql://USER@HOST[:PORT]/DB avant la commande, ou définissez VERDALINE_INVENTORY.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>verdaline: changes waiting for the team server: %1.
+</source>
+        <translation>verdaline&#xa0;: modifications en attente du serveur de l&apos;équipe&#xa0;: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Send what was recorded here to the team inventory and fetch the team&apos;s records.</source>
+        <translation>Envoyer ce qui a été enregistré ici à l&apos;inventaire de l&apos;équipe et récupérer les enregistrements de l&apos;équipe.</translation>
     </message>
 </context>
 <context>
@@ -1644,7 +1697,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+308"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -1656,59 +1709,77 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+10"/>
-        <location line="+446"/>
-        <location line="+211"/>
+        <location line="+76"/>
+        <location line="+515"/>
+        <location line="+240"/>
+        <location line="+246"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-654"/>
-        <location line="+4"/>
+        <location line="-1064"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
         <translation>L&apos;inventaire %1 a été écrit par une version plus récente de Verdaline Admin (schéma %2&#xa0;; celle-ci lit jusqu&apos;au %3).</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
+        <source>The team inventory %1 cannot be used: the PostgreSQL driver of Qt (QPSQL) is not installed.</source>
+        <translation>L&apos;inventaire de l&apos;équipe %1 ne peut pas être utilisé&#xa0;: le pilote PostgreSQL de Qt (QPSQL) n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The team inventory %1 cannot be reached: %2</source>
+        <translation>L&apos;inventaire de l&apos;équipe %1 est injoignable&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+17"/>
         <location line="+9"/>
         <source>The inventory %1 cannot be brought up to date: %2</source>
         <translation>Impossible de mettre à jour l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+594"/>
+        <location line="+683"/>
+        <location line="+168"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-587"/>
+        <location line="-837"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
-        <location line="+55"/>
-        <location line="+47"/>
-        <location line="+30"/>
-        <location line="+37"/>
-        <location line="+48"/>
-        <location line="+107"/>
-        <location line="+76"/>
-        <location line="+90"/>
-        <location line="+20"/>
+        <location line="+15"/>
+        <location line="+60"/>
+        <location line="+54"/>
+        <location line="+35"/>
+        <location line="+44"/>
+        <location line="+58"/>
+        <location line="+113"/>
+        <location line="+84"/>
+        <location line="+96"/>
+        <location line="+26"/>
+        <location line="+23"/>
+        <location line="+42"/>
+        <location line="+147"/>
+        <location line="+52"/>
+        <location line="+92"/>
         <location line="+17"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+139"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-550"/>
+        <location line="-1088"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1718,34 +1789,34 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Impossible de mettre %1 de côté sous le nom %2.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>The site cannot be renamed: %1</source>
         <translation>Impossible de renommer le site&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+20"/>
+        <location line="+5"/>
+        <location line="+26"/>
         <source>The site was changed or removed meanwhile; look again.</source>
         <translation>Le site a été modifié ou supprimé entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+336"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
         <translation>Aucun contrôleur avec l&apos;adresse MAC %1 n&apos;est dans l&apos;inventaire.</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+20"/>
+        <location line="+94"/>
+        <location line="+26"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 not seen since %2</source>
         <translation>%1 sans réponse depuis %2</translation>
     </message>
@@ -1763,6 +1834,21 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+7"/>
         <source>No known controller answered; %1 was used last.</source>
         <translation>Aucun contrôleur connu n&apos;a répondu&#xa0;; %1 a été utilisé en dernier.</translation>
+    </message>
+    <message>
+        <location line="+310"/>
+        <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
+        <translation>La modification %1 est d&apos;un type inconnu «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Changes are still waiting to be sent.</source>
+        <translation>Des modifications attendent encore d&apos;être envoyées.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The team inventory %1 cannot be read: %2</source>
+        <translation>L&apos;inventaire de l&apos;équipe %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2512,92 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>TeamLink</name>
+    <message>
+        <location filename="../src/inventory/teamlink.cpp" line="+84"/>
+        <source>Team inventory: offline since %1, %2 changes waiting</source>
+        <translation>Inventaire de l&apos;équipe&#xa0;: hors ligne depuis %1, %2 modifications en attente</translation>
+    </message>
+</context>
+<context>
+    <name>TeamServer</name>
+    <message>
+        <location filename="../src/inventory/teamserver.cpp" line="+40"/>
+        <source>A team server is named as postgresql://USER@HOST[:PORT]/DB, not &quot;%1&quot;.</source>
+        <translation>Un serveur d&apos;équipe s&apos;écrit postgresql://USER@HOST[:PORT]/DB, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+23"/>
+        <source>The team server&apos;s URL must not hold a password: it would be kept in the shell&apos;s history and in the settings. Put it in ~/.pgpass, or give it when asked.</source>
+        <translation>L&apos;URL du serveur de l&apos;équipe ne doit pas contenir de mot de passe&#xa0;: il resterait dans l&apos;historique du shell et dans les paramètres. Mettez-le dans ~/.pgpass, ou saisissez-le quand il est demandé.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The team server&apos;s port must be a number from 1 to 65535, not &quot;%1&quot;.</source>
+        <translation>Le port du serveur de l&apos;équipe doit être un nombre de 1 à 65535, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The team server&apos;s URL takes only sslmode after &quot;?&quot;, not &quot;%1&quot;.</source>
+        <translation>L&apos;URL du serveur de l&apos;équipe n&apos;accepte que sslmode après «&#xa0;?&#xa0;», pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sslmode is one of %1, not &quot;%2&quot;.</source>
+        <translation>sslmode est l&apos;un de %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSync</name>
+    <message>
+        <location filename="../src/inventory/teamsync.cpp" line="+66"/>
+        <source>the site</source>
+        <translation>le site</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the name</source>
+        <translation>le nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes</source>
+        <translation>les notes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Changes sent to the team inventory: %1</source>
+        <translation>Modifications envoyées à l&apos;inventaire de l&apos;équipe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (and %1 that were there already)</source>
+        <translation> (et %1 qui y étaient déjà)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused, it was changed meanwhile: %1 of %2. Yours: &quot;%3&quot;; the team&apos;s: &quot;%4&quot;.
+</source>
+        <translation>Refusé, modifié entre-temps&#xa0;: %1 de %2. Le vôtre&#xa0;: «&#xa0;%3&#xa0;»&#xa0;; celui de l&apos;équipe&#xa0;: «&#xa0;%4&#xa0;».
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Changes still waiting: %1.
+</source>
+        <translation>Modifications encore en attente&#xa0;: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fetched from the team inventory: controllers: %1, audit entries: %2.
+</source>
+        <translation>Récupéré de l&apos;inventaire de l&apos;équipe&#xa0;: contrôleurs&#xa0;: %1, entrées d&apos;audit&#xa0;: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>WaitPanel</name>
     <message>
         <location filename="../src/device/uiwaitfeedback.cpp" line="+27"/>
@@ -2811,6 +2983,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>&amp;Charger dans la configuration</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>&amp;Restore…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Close</source>
         <translation>Fermer</translation>
@@ -2841,7 +3018,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Save Backup to File</source>
         <translation>Enregistrer la sauvegarde dans un fichier</translation>
     </message>
@@ -3200,6 +3377,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+10"/>
+        <source>Res&amp;tore…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Edit &amp;Notes…</source>
         <translation>Modifier les &amp;notes…</translation>
     </message>
@@ -3234,7 +3416,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+136"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+137"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -3319,7 +3501,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+95"/>
         <source>Check for Changes</source>
         <translation>Vérifier les modifications</translation>
     </message>
@@ -3908,6 +4090,28 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Someone changed %1 of %2 in the team inventory before your change arrived, so yours was not stored there.
+
+Yours:
+%3
+
+The team&apos;s:
+%4</source>
+        <translation>Quelqu&apos;un a modifié %1 de %2 dans l&apos;inventaire de l&apos;équipe avant l&apos;arrivée de votre modification&#xa0;; la vôtre n&apos;y a donc pas été enregistrée.
+
+La vôtre&#xa0;:
+%3
+
+Celle de l&apos;équipe&#xa0;:
+%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Password for the team inventory %1:</source>
+        <translation>Mot de passe de l&apos;inventaire de l&apos;équipe %1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
         <translation>Verdaline Admin continue sans l&apos;inventaire&#xa0;: la détection, la configuration et les tests fonctionnent comme avant, mais rien n&apos;est mémorisé.</translation>
     </message>
@@ -4044,6 +4248,273 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmRestore</name>
+    <message>
+        <location filename="../src/inventory/frmRestore.ui" line="+14"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Choose &amp;File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Target &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Rea&amp;d Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pre&amp;view, field by field:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Preview</source>
+        <translation type="unfinished">Aperçu</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="+266"/>
+        <source>Static address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Keep the current address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Take the backup&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Progress</source>
+        <translation type="unfinished">Progression</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;What was sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="-98"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmRestore.cpp" line="-109"/>
+        <source>Field</source>
+        <translation type="unfinished">Champ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation type="unfinished">Valeur actuelle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Colonnes</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Backup: none chosen yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup: %1 (MAC address %2), saved %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This backup cannot be restored: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Restore from File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Configuration files (*.json)</source>
+        <translation type="unfinished">Fichiers de configuration (*.json)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Choose a backup file to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read the controller to see what the restore changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Give the controller&apos;s address (four numbers with dots) and its port (1 to 65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the controller at %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+1"/>
+        <location line="+106"/>
+        <source>%1:%2: %3</source>
+        <translation type="unfinished">%1&#xa0;: %3 {1:%2:?}</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scheduling host</source>
+        <translation type="unfinished">Serveur de programmation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation type="unfinished">Compte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation type="unfinished">Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Netmask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTTP port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC address</source>
+        <translation type="unfinished">Adresse MAC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stack version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Application version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Will change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of the written fields change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation type="unfinished">Restaurer la sauvegarde de %1 sur %2 à %3&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation type="unfinished">Restaurer la sauvegarde de %1 (adresse MAC %2) sur le remplaçant %3 (adresse MAC %4)&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation type="unfinished">La sauvegarde provient d&apos;un micrologiciel plus récent (pile %1, application %2) que celui du contrôleur (pile %3, application %4). Restaurer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Restoring, restarting and reading back %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>read back: %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
