@@ -59,9 +59,8 @@ namespace {
         return out;
     }
 
-    // One audit entry per written field, and the replacement, when there is
-    // an inventory to keep them in. A failure is told and changes nothing
-    // else.
+    // The audit entries and the replacement, when there is an inventory to
+    // keep them in. A failure is told and changes nothing else.
     void audit(const ConfigurationFile &file, const DeviceSession &session, const ConfigSnapshot &live,
         const QList<Restore::Field> &fields, const Restore::Result &result)
     {
@@ -71,47 +70,10 @@ namespace {
         InventoryStore store(path);
         if (store.open() != InventoryStore::OpenResult::Opened)
             return;
-        QString site;
-        for (const InventoryStore::Controller &c : store.controllers()) {
-            if (Restore::sameController(c.mac, live.macText) || Restore::sameController(c.mac, file.configuration.macText))
-                site = c.site;
-        }
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        QList<InventoryStore::AuditEntry> entries;
-        for (const Restore::Field &f : fields) {
-            if (!Restore::writtenKeys().contains(f.key))
-                continue;
-            InventoryStore::AuditEntry e;
-            e.time = now;
-            e.user = InventoryStore::localUser();
-            e.workstation = InventoryStore::localWorkstation();
-            e.site = site;
-            e.name = live.name;
-            e.mac = live.macText;
-            e.address = session.deviceIp;
-            e.port = session.devicePort;
-            e.action = InventoryStore::actionRestore();
-            e.field = f.key;
-            e.oldValue = f.live;
-            e.newValue = f.backup;
-            // A field read back with another value failed; the others share
-            // the restore's outcome.
-            e.result = Restore::outcomeText(
-                result.mismatched.contains(f.key) ? Restore::Outcome::Failed : result.outcome);
-            entries << e;
-        }
-        if (!store.addAuditEntries(entries))
-            writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n'));
-        // A replacement that took the configuration continues the old unit's
-        // record in the inventory, when the inventory knows the old unit.
-        const QString oldMac = file.configuration.macText;
-        if (result.outcome != Restore::Outcome::NotReachable && !Restore::sameController(live.macText, oldMac)) {
-            bool known = false;
-            for (const InventoryStore::Controller &c : store.controllers())
-                known = known || c.mac == oldMac;
-            if (known && store.recordReplacement(oldMac, live.macText, now) == 0)
-                writeError(QStringLiteral("verdaline: ") + store.errorText() + QLatin1Char('\n'));
-        }
+        QString error;
+        if (!Restore::record(store, file.configuration, live, session.deviceIp, session.devicePort, fields, result,
+                QDateTime::currentDateTimeUtc(), &error))
+            writeError(QStringLiteral("verdaline: ") + error + QLatin1Char('\n'));
     }
 
     int runRestore(const QStringList &arguments)

@@ -229,3 +229,52 @@ QCoro::Task<Restore::Result> Restore::run(
     result.outcome = result.mismatched.isEmpty() ? Outcome::Verified : Outcome::Failed;
     co_return result;
 }
+
+bool Restore::record(InventoryStore &store, const ConfigSnapshot &backup, const ConfigSnapshot &live,
+    const QString &address, int port, const QList<Field> &fields, const Result &result, const QDateTime &when,
+    QString *error)
+{
+    const QList<InventoryStore::Controller> known = store.controllers();
+    QString site;
+    bool backupKnown = false;
+    for (const InventoryStore::Controller &c : known) {
+        if (sameController(c.mac, live.macText) || sameController(c.mac, backup.macText))
+            site = c.site;
+        backupKnown = backupKnown || c.mac == backup.macText;
+    }
+    QList<InventoryStore::AuditEntry> entries;
+    for (const Field &f : fields) {
+        if (!writtenKeys().contains(f.key))
+            continue;
+        InventoryStore::AuditEntry e;
+        e.time = when;
+        e.user = InventoryStore::localUser();
+        e.workstation = InventoryStore::localWorkstation();
+        e.site = site;
+        e.name = live.name;
+        e.mac = live.macText;
+        e.address = address;
+        e.port = port;
+        e.action = InventoryStore::actionRestore();
+        e.field = f.key;
+        e.oldValue = f.live;
+        e.newValue = f.backup;
+        e.result = outcomeText(result.mismatched.contains(f.key) ? Outcome::Failed : result.outcome);
+        entries << e;
+    }
+    bool ok = true;
+    if (!store.addAuditEntries(entries)) {
+        ok = false;
+        if (error)
+            *error = store.errorText();
+    }
+    // A replacement that took the configuration continues the old unit's
+    // record in the inventory, when the inventory knows the old unit.
+    if (result.outcome != Outcome::NotReachable && backupKnown && !sameController(live.macText, backup.macText)
+        && store.recordReplacement(backup.macText, live.macText, when) == 0) {
+        if (ok && error)
+            *error = store.errorText();
+        ok = false;
+    }
+    return ok;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/configrules.h"
+#include "inventory/inventorystore.h"
 #include "state/configsnapshot.h"
 
 #include <QCoreApplication>
@@ -90,4 +91,19 @@ public:
     // the controller comes back. fetch and session outlive the task.
     static constexpr int readBackTries = 15;
     static QCoro::Task<Result> run(HttpFetch &fetch, DeviceSession &session, ConfigSnapshot live, ConfigSnapshot target);
+
+    // What the inventory keeps of a restore that was sent, in one call: an
+    // audit entry (action "restore") per written field of the preview, the
+    // live value as old and the backup's as new, with the field's outcome (a
+    // field read back with another value failed, the others share the
+    // restore's); and, when the target is another unit and the inventory
+    // knows the backup's, that the live MAC replaces the backup's. The
+    // entries name the controller as live read it, at address and port, in
+    // the site the inventory has it in (the target's, else the backup's
+    // controller's). Nothing is recorded for a restore that never reached the
+    // controller beyond the audit entries. False, with the store's reason in
+    // *error, when a write failed; what could be written is kept.
+    static bool record(InventoryStore &store, const ConfigSnapshot &backup, const ConfigSnapshot &live,
+        const QString &address, int port, const QList<Field> &fields, const Result &result, const QDateTime &when,
+        QString *error);
 };

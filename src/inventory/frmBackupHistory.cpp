@@ -69,6 +69,7 @@ frmBackupHistory::frmBackupHistory(const InventoryStore::Controller &controller,
         &frmBackupHistory::updateButtons);
     connect(ui->cmdSaveFile, &QPushButton::clicked, this, &frmBackupHistory::saveToFile);
     connect(ui->cmdLoad, &QPushButton::clicked, this, &frmBackupHistory::loadIntoConfiguration);
+    connect(ui->cmdRestore, &QPushButton::clicked, this, &frmBackupHistory::chooseForRestore);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     if (!m_backups.isEmpty())
         ui->tblBackups->selectRow(0);
@@ -88,6 +89,7 @@ void frmBackupHistory::updateButtons()
     const bool row = selectedRow() >= 0;
     ui->cmdSaveFile->setEnabled(row);
     ui->cmdLoad->setEnabled(row && m_canLoad);
+    ui->cmdRestore->setEnabled(row);
 }
 
 void frmBackupHistory::saveToFile()
@@ -128,5 +130,15 @@ void frmBackupHistory::loadIntoConfiguration()
     if (row < 0 || !m_canLoad)
         return;
     m_chosen = m_backups.at(row).document;
+    accept();
+}
+
+void frmBackupHistory::chooseForRestore()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    m_chosen = m_backups.at(row).document;
+    m_restore = true;
     accept();
 }

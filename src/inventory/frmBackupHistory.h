@@ -16,7 +16,8 @@ struct Platform;
 // versions it holds. The selected one can be saved to a file (a
 // configuration file, as Save to File writes one) or, when the controller
 // answers on this network, chosen for loading into its configuration window
-// (the dialog then closes with Accepted and chosen() holds it).
+// (the dialog then closes with Accepted and chosen() holds it). Restore…
+// chooses it for the restore window the same way (restoreChosen() then).
 //
 // Texts from the controller are shown as plain text. A file that cannot be
 // written is told; nothing else changes.
@@ -32,6 +33,8 @@ public:
 
     // The document chosen with Load into Configuration; empty otherwise.
     QByteArray chosen() const { return m_chosen; }
+    // The chosen document is to be restored, not loaded.
+    bool restoreChosen() const { return m_restore; }
     // Writes the selected backup to path. False, told, when it cannot.
     bool saveTo(const QString &path);
 
@@ -40,6 +43,7 @@ private:
     void updateButtons();
     void saveToFile();
     void loadIntoConfiguration();
+    void chooseForRestore();
 
     std::unique_ptr<Ui::frmBackupHistory> ui;
     InventoryStore::Controller m_controller;
@@ -47,4 +51,5 @@ private:
     bool m_canLoad;
     Platform &m_platform;
     QByteArray m_chosen;
+    bool m_restore = false;
 };

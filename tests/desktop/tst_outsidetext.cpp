@@ -108,6 +108,7 @@ void tst_OutsideText::longValue_keepsTheWindow_data()
     QTest::newRow("servicetest") << "servicetest"
                                  << QStringList { "lblHostName", "lbldevname", "lblaccount" };
     QTest::newRow("backuphistory") << "backuphistory" << QStringList { "lblController" };
+    QTest::newRow("restore") << "restore" << QStringList { "lblBackup" };
 }
 
 // Filled with a 10,000-character value, a window has the size and the
