@@ -741,7 +741,7 @@ fehlschlug oder das Steuergerät nicht erreichbar war, 1 bei einem Aufruffehler 
         <translation>--to erwartet ADDRESS[:PORT], nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>verdaline: %1:%2 refused the password.
 </source>
         <translation>verdaline: %1:%2 hat das Passwort abgelehnt.
@@ -1469,7 +1469,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+107"/>
+        <location filename="../src/device/controllerwindow.h" line="+103"/>
         <source>Talking to the controller</source>
         <translation>Verbindung mit dem Steuergerät</translation>
     </message>
@@ -1611,7 +1611,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>DriftCheck</name>
     <message>
-        <location filename="../src/fleet/driftcheck.cpp" line="+33"/>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
         <source>Cancelled before this controller was read.</source>
         <translation>Abgebrochen, bevor dieses Steuergerät gelesen wurde.</translation>
     </message>
@@ -2215,16 +2215,6 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+4"/>
         <source>Please Wait...</source>
         <translation>Bitte warten...</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Contacting Host...</source>
-        <translation>Server wird kontaktiert...</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No Connection</source>
-        <translation>Keine Verbindung</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3149,11 +3139,6 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+33"/>
         <source>For use with custom control applications</source>
         <translation>Für eigene Steuerungsanwendungen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text1</source>
-        <translation>Text1</translation>
     </message>
 </context>
 <context>
@@ -4697,13 +4682,6 @@ Die des Teams:
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>test results appear here.
-</source>
-        <translation>Hier erscheinen die Testergebnisse.
-</translation>
-    </message>
 </context>
 <context>
     <name>frmSystemTest</name>
@@ -4798,12 +4776,7 @@ Die des Teams:
         <translation>Warten...</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>http text</source>
-        <translation>http text</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Finished</source>
         <translation>Fertig</translation>
     </message>
@@ -5105,13 +5078,13 @@ Die des Teams:
         <location line="+46"/>
         <location line="+46"/>
         <location line="+245"/>
-        <location line="+102"/>
+        <location line="+95"/>
         <location line="+11"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-650"/>
+        <location line="-643"/>
         <source>Relay 2:</source>
         <translation>Relais 2:</translation>
     </message>
@@ -5247,11 +5220,6 @@ Die des Teams:
         <location line="+9"/>
         <source>To Test Relays, Enter a value Greater than 0 in the Minutes/Seconds On column then click Start</source>
         <translation>Relais testen: einen Wert über 0 bei Minuten/Sekunden ein eingeben, dann auf Start klicken</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Text1</source>
-        <translation>Text1</translation>
     </message>
     <message>
         <location filename="../src/testing/controllertestmessages.h" line="-8"/>

@@ -732,7 +732,7 @@ controlador no estaba accesible, 1 ante un error de uso o un rechazo (entonces n
         <translation>--to espera ADDRESS[:PORT], no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>verdaline: %1:%2 refused the password.
 </source>
         <translation>verdaline: %1:%2 rechazó la contraseña.
@@ -1459,7 +1459,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+107"/>
+        <location filename="../src/device/controllerwindow.h" line="+103"/>
         <source>Talking to the controller</source>
         <translation>Comunicando con el controlador</translation>
     </message>
@@ -1601,7 +1601,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>DriftCheck</name>
     <message>
-        <location filename="../src/fleet/driftcheck.cpp" line="+33"/>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
         <source>Cancelled before this controller was read.</source>
         <translation>Cancelado antes de leer este controlador.</translation>
     </message>
@@ -2205,16 +2205,6 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+4"/>
         <source>Please Wait...</source>
         <translation>Espere...</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Contacting Host...</source>
-        <translation>Contactando con el servidor...</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No Connection</source>
-        <translation>Sin conexión</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3139,11 +3129,6 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+33"/>
         <source>For use with custom control applications</source>
         <translation>Para usar con aplicaciones de control propias</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text1</source>
-        <translation>Text1</translation>
     </message>
 </context>
 <context>
@@ -4687,13 +4672,6 @@ El del equipo:
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>test results appear here.
-</source>
-        <translation>aquí aparecen los resultados de la prueba.
-</translation>
-    </message>
 </context>
 <context>
     <name>frmSystemTest</name>
@@ -4788,12 +4766,7 @@ El del equipo:
         <translation>Esperando...</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>http text</source>
-        <translation>http text</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Finished</source>
         <translation>Terminada</translation>
     </message>
@@ -5095,13 +5068,13 @@ El del equipo:
         <location line="+46"/>
         <location line="+46"/>
         <location line="+245"/>
-        <location line="+102"/>
+        <location line="+95"/>
         <location line="+11"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-650"/>
+        <location line="-643"/>
         <source>Relay 2:</source>
         <translation>Relé 2:</translation>
     </message>
@@ -5237,11 +5210,6 @@ El del equipo:
         <location line="+9"/>
         <source>To Test Relays, Enter a value Greater than 0 in the Minutes/Seconds On column then click Start</source>
         <translation>Para probar los relés, introduzca un valor mayor que 0 en la columna Minutos/Segundos activado y haga clic en Iniciar</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Text1</source>
-        <translation>Text1</translation>
     </message>
     <message>
         <location filename="../src/testing/controllertestmessages.h" line="-8"/>

@@ -741,7 +741,7 @@ envoyé).</translation>
         <translation>--to attend ADDRESS[:PORT], pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>verdaline: %1:%2 refused the password.
 </source>
         <translation>verdaline&#xa0;: %1:%2 a refusé le mot de passe.
@@ -1469,7 +1469,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ControllerWindow</name>
     <message>
-        <location filename="../src/device/controllerwindow.h" line="+107"/>
+        <location filename="../src/device/controllerwindow.h" line="+103"/>
         <source>Talking to the controller</source>
         <translation>Communication avec le contrôleur</translation>
     </message>
@@ -1611,7 +1611,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>DriftCheck</name>
     <message>
-        <location filename="../src/fleet/driftcheck.cpp" line="+33"/>
+        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
         <source>Cancelled before this controller was read.</source>
         <translation>Annulé avant la lecture de ce contrôleur.</translation>
     </message>
@@ -2215,16 +2215,6 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+4"/>
         <source>Please Wait...</source>
         <translation>Veuillez patienter...</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Contacting Host...</source>
-        <translation>Contact du serveur...</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>No Connection</source>
-        <translation>Pas de connexion</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3149,11 +3139,6 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+33"/>
         <source>For use with custom control applications</source>
         <translation>Pour les applications de commande sur mesure</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Text1</source>
-        <translation>Text1</translation>
     </message>
 </context>
 <context>
@@ -4697,13 +4682,6 @@ Celle de l&apos;équipe&#xa0;:
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <location line="+19"/>
-        <source>test results appear here.
-</source>
-        <translation>les résultats du test s&apos;affichent ici.
-</translation>
-    </message>
 </context>
 <context>
     <name>frmSystemTest</name>
@@ -4798,12 +4776,7 @@ Celle de l&apos;équipe&#xa0;:
         <translation>Attente...</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>http text</source>
-        <translation>http text</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>Finished</source>
         <translation>Terminé</translation>
     </message>
@@ -5105,13 +5078,13 @@ Celle de l&apos;équipe&#xa0;:
         <location line="+46"/>
         <location line="+46"/>
         <location line="+245"/>
-        <location line="+102"/>
+        <location line="+95"/>
         <location line="+11"/>
         <source>0</source>
         <translation>0</translation>
     </message>
     <message>
-        <location line="-650"/>
+        <location line="-643"/>
         <source>Relay 2:</source>
         <translation>Relais 2&#xa0;:</translation>
     </message>
@@ -5247,11 +5220,6 @@ Celle de l&apos;équipe&#xa0;:
         <location line="+9"/>
         <source>To Test Relays, Enter a value Greater than 0 in the Minutes/Seconds On column then click Start</source>
         <translation>Pour tester les relais, saisissez une valeur supérieure à 0 dans la colonne Minutes/Secondes activé, puis cliquez sur Démarrer</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Text1</source>
-        <translation>Text1</translation>
     </message>
     <message>
         <location filename="../src/testing/controllertestmessages.h" line="-8"/>
