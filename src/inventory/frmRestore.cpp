@@ -3,7 +3,7 @@
 #include "ui_frmRestore.h"
 
 #include "common/dottedquad.h"
-#include "config/configbackup.h"
+#include "settings/settingsfile.h"
 #include "config/configmessages.h"
 #include "inventory/inventorystore.h"
 #include "platform/services.h"
@@ -210,7 +210,7 @@ void frmRestore::readController()
     session.devicePort = port;
     session.deviceName = m_backup.controller.name;
     session.deviceType = m_backup.controller.type;
-    session.password = ConfigBackup::passwordFor(m_state.settings, session, m_state.defaultPassword);
+    session.password = savedPasswordOr(m_state.settings, session, m_state.defaultPassword);
     ui->lblOutcome->setText(tr("Reading the controller at %1:%2…").arg(address).arg(port));
     setStage(Stage::Reading);
     readTask(m_job);
