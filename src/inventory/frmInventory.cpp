@@ -64,25 +64,46 @@ public:
     void checkedChanged(qint64 id)
     {
         for (int row = 0; row < m_rows.size(); ++row) {
-            if (m_rows.at(row).id == id)
+            if (m_rows.at(row).id == id) {
+                m_shown[row].made &= ~(1u << Changes);
                 emit dataChanged(index(row, Changes), index(row, Changes));
+            }
         }
     }
 
+    // A row's texts and sort keys are made when first asked for, once per
+    // reading: the view and the sort ask for them far more often than they
+    // change, and most are never asked for.
     void reload()
     {
         beginResetModel();
         m_rows = m_session.isAvailable() ? m_session.store().controllers() : QList<InventoryStore::Controller>();
         m_now = m_clock.now();
+        m_shown.clear();
+        m_shown.reserve(m_rows.size());
+        for (const InventoryStore::Controller &c : std::as_const(m_rows)) {
+            Shown row;
+            row.answering = m_session.answered(c.id);
+            row.kind = InventoryStatus::kindOf(c.lastSeen, row.answering);
+            m_shown << row;
+        }
         endResetModel();
     }
 
     const InventoryStore::Controller &at(int row) const { return m_rows.at(row); }
 
-    InventoryStatus::Kind kindAt(int row) const
+    InventoryStatus::Kind kindAt(int row) const { return m_shown.at(row).kind; }
+    // The name, address, MAC, site and notes, case-folded, one per line.
+    const QString &searchedAt(int row) const
     {
-        const InventoryStore::Controller &c = m_rows.at(row);
-        return InventoryStatus::kindOf(c.lastSeen, m_session.answered(c.id));
+        Shown &shown = m_shown[row];
+        if (!shown.searchedMade) {
+            const InventoryStore::Controller &c = m_rows.at(row);
+            for (const QString *field : { &c.name, &c.address, &c.mac, &c.site, &c.notes })
+                shown.searched += field->toCaseFolded() + QLatin1Char('\n');
+            shown.searchedMade = true;
+        }
+        return shown.searched;
     }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
@@ -98,29 +119,13 @@ public:
     {
         if (!index.isValid())
             return QVariant();
-        const InventoryStore::Controller &c = m_rows.at(index.row());
-        const bool answering = m_session.answered(c.id);
-        if (role == Qt::DecorationRole && index.column() == Status)
-            return statusIcon(InventoryStatus::kindOf(c.lastSeen, answering));
-        if (role == sortKeyRole) {
-            switch (index.column()) {
-            case Port:
-                return c.port;
-            case Status:
-                // Answering first, then the most recently seen.
-                return answering ? QStringLiteral("0") : QStringLiteral("1") + InventoryStore::timeText(c.lastSeen);
-            case LastSeen:
-                return c.lastSeen.isValid() ? InventoryStore::timeText(c.lastSeen) : QString();
-            case LastBackup:
-                return c.lastBackup.isValid() ? InventoryStore::timeText(c.lastBackup) : QString();
-            default:
-                return text(c, index.column(), answering).toLower();
-            }
-        }
-        if (role == Qt::DisplayRole)
-            return OutsideText::shown(text(c, index.column(), answering));
-        if (role == Qt::AccessibleTextRole)
-            return OutsideText::shown(text(c, index.column(), answering));
+        const int column = index.column();
+        if (role == Qt::DecorationRole && column == Status)
+            return statusIcon(m_shown.at(index.row()).kind);
+        if (role == sortKeyRole)
+            return made(index.row(), column).key[column];
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return made(index.row(), column).text[column];
         return QVariant();
     }
 
@@ -157,6 +162,54 @@ public:
     }
 
 private:
+    // A row as shown: each column's text and sort key.
+    struct Shown
+    {
+        QString text[ColumnCount];
+        QVariant key[ColumnCount];
+        QString searched;
+        quint32 made = 0; // a bit per column whose text and key are made
+        bool searchedMade = false;
+        bool answering = false;
+        InventoryStatus::Kind kind = InventoryStatus::Kind::Never;
+    };
+
+    // The row with the column's text and key made.
+    const Shown &made(int index, int column) const
+    {
+        Shown &row = m_shown[index];
+        if (!(row.made & (1u << column))) {
+            setCell(row, column, m_rows.at(index), row.answering);
+            row.made |= 1u << column;
+        }
+        return row;
+    }
+
+    void setCell(Shown &row, int column, const InventoryStore::Controller &c, bool answering) const
+    {
+        const QString whole = text(c, column, answering);
+        row.text[column] = OutsideText::shown(whole);
+        switch (column) {
+        case Port:
+            row.key[column] = c.port;
+            break;
+        case Status:
+            // Answering first, then the most recently seen.
+            row.key[column]
+                = answering ? QStringLiteral("0") : QStringLiteral("1") + InventoryStore::timeText(c.lastSeen);
+            break;
+        case LastSeen:
+            row.key[column] = c.lastSeen.isValid() ? InventoryStore::timeText(c.lastSeen) : QString();
+            break;
+        case LastBackup:
+            row.key[column] = c.lastBackup.isValid() ? InventoryStore::timeText(c.lastBackup) : QString();
+            break;
+        default:
+            row.key[column] = whole.toLower();
+            break;
+        }
+    }
+
     QString text(const InventoryStore::Controller &c, int column, bool answering) const
     {
         switch (column) {
@@ -191,16 +244,22 @@ private:
         }
     }
 
-    static QIcon statusIcon(InventoryStatus::Kind kind)
+    QIcon statusIcon(InventoryStatus::Kind kind) const
     {
-        QStyle *style = QApplication::style();
+        // The style's icons, fetched once per model.
+        if (m_icons.isEmpty()) {
+            QStyle *style = QApplication::style();
+            m_icons = { style->standardIcon(QStyle::SP_DialogApplyButton),
+                style->standardIcon(QStyle::SP_MessageBoxWarning),
+                style->standardIcon(QStyle::SP_MessageBoxQuestion) };
+        }
         switch (kind) {
         case InventoryStatus::Kind::Answering:
-            return style->standardIcon(QStyle::SP_DialogApplyButton);
+            return m_icons.at(0);
         case InventoryStatus::Kind::Silent:
-            return style->standardIcon(QStyle::SP_MessageBoxWarning);
+            return m_icons.at(1);
         case InventoryStatus::Kind::Never:
-            return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+            return m_icons.at(2);
         }
         return QIcon();
     }
@@ -209,6 +268,8 @@ private:
     Clock &m_clock;
     const QHash<qint64, DriftCheck::Outcome> &m_checked;
     QList<InventoryStore::Controller> m_rows;
+    mutable QList<Shown> m_shown; // beside m_rows
+    mutable QList<QIcon> m_icons;
     QDateTime m_now;
 };
 
@@ -225,7 +286,7 @@ public:
 
     void setWords(const QString &text)
     {
-        m_words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        m_words = text.toCaseFolded().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         invalidateFilter();
     }
     void setStatus(int status)
@@ -255,12 +316,9 @@ protected:
         default:
             break;
         }
-        const InventoryStore::Controller &c = model->at(sourceRow);
+        const QString &searched = model->searchedAt(sourceRow);
         for (const QString &word : m_words) {
-            bool found = false;
-            for (const QString *field : { &c.name, &c.address, &c.mac, &c.site, &c.notes })
-                found = found || field->contains(word, Qt::CaseInsensitive);
-            if (!found)
+            if (!searched.contains(word))
                 return false;
         }
         return true;
