@@ -80,13 +80,16 @@ public:
         m_rows = m_session.isAvailable() ? m_session.store().controllers() : QList<InventoryStore::Controller>();
         m_now = m_clock.now();
         m_shown.clear();
-        m_shown.reserve(m_rows.size());
-        for (const InventoryStore::Controller &c : std::as_const(m_rows)) {
-            Shown row;
-            row.answering = m_session.answered(c.id);
-            row.kind = InventoryStatus::kindOf(c.lastSeen, row.answering);
-            m_shown << row;
+        m_shown.resize(m_rows.size());
+        for (qsizetype row = 0; row < m_rows.size(); ++row) {
+            const InventoryStore::Controller &c = m_rows.at(row);
+            m_shown[row].answering = m_session.answered(c.id);
+            m_shown[row].kind = InventoryStatus::kindOf(c.lastSeen, m_shown[row].answering);
         }
+        m_texts.clear();
+        m_texts.resize(m_rows.size() * ColumnCount);
+        m_keys.clear();
+        m_keys.resize(m_rows.size() * ColumnCount);
         endResetModel();
     }
 
@@ -123,9 +126,9 @@ public:
         if (role == Qt::DecorationRole && column == Status)
             return statusIcon(m_shown.at(index.row()).kind);
         if (role == sortKeyRole)
-            return made(index.row(), column).key[column];
+            return m_keys.at(made(index.row(), column));
         if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return made(index.row(), column).text[column];
+            return m_texts.at(made(index.row(), column));
         return QVariant();
     }
 
@@ -162,11 +165,9 @@ public:
     }
 
 private:
-    // A row as shown: each column's text and sort key.
+    // What is kept of a row beside its cells' texts and keys.
     struct Shown
     {
-        QString text[ColumnCount];
-        QVariant key[ColumnCount];
         QString searched;
         quint32 made = 0; // a bit per column whose text and key are made
         bool searchedMade = false;
@@ -174,39 +175,35 @@ private:
         InventoryStatus::Kind kind = InventoryStatus::Kind::Never;
     };
 
-    // The row with the column's text and key made.
-    const Shown &made(int index, int column) const
+    // The place of the cell's text and key, made now when not made yet.
+    qsizetype made(int row, int column) const
     {
-        Shown &row = m_shown[index];
-        if (!(row.made & (1u << column))) {
-            setCell(row, column, m_rows.at(index), row.answering);
-            row.made |= 1u << column;
+        Shown &shown = m_shown[row];
+        const qsizetype cell = qsizetype(row) * ColumnCount + column;
+        if (!(shown.made & (1u << column))) {
+            const InventoryStore::Controller &c = m_rows.at(row);
+            const QString whole = text(c, column, shown.answering);
+            m_texts[cell] = OutsideText::shown(whole);
+            m_keys[cell] = sortKey(c, column, shown.answering, whole);
+            shown.made |= 1u << column;
         }
-        return row;
+        return cell;
     }
 
-    void setCell(Shown &row, int column, const InventoryStore::Controller &c, bool answering) const
+    static QVariant sortKey(const InventoryStore::Controller &c, int column, bool answering, const QString &text)
     {
-        const QString whole = text(c, column, answering);
-        row.text[column] = OutsideText::shown(whole);
         switch (column) {
         case Port:
-            row.key[column] = c.port;
-            break;
+            return c.port;
         case Status:
             // Answering first, then the most recently seen.
-            row.key[column]
-                = answering ? QStringLiteral("0") : QStringLiteral("1") + InventoryStore::timeText(c.lastSeen);
-            break;
+            return answering ? QStringLiteral("0") : QStringLiteral("1") + InventoryStore::timeText(c.lastSeen);
         case LastSeen:
-            row.key[column] = c.lastSeen.isValid() ? InventoryStore::timeText(c.lastSeen) : QString();
-            break;
+            return c.lastSeen.isValid() ? InventoryStore::timeText(c.lastSeen) : QString();
         case LastBackup:
-            row.key[column] = c.lastBackup.isValid() ? InventoryStore::timeText(c.lastBackup) : QString();
-            break;
+            return c.lastBackup.isValid() ? InventoryStore::timeText(c.lastBackup) : QString();
         default:
-            row.key[column] = whole.toLower();
-            break;
+            return text.toLower();
         }
     }
 
@@ -269,6 +266,9 @@ private:
     const QHash<qint64, DriftCheck::Outcome> &m_checked;
     QList<InventoryStore::Controller> m_rows;
     mutable QList<Shown> m_shown; // beside m_rows
+    // Each row's cells, ColumnCount per row, made as they are asked for.
+    mutable QList<QString> m_texts;
+    mutable QList<QVariant> m_keys;
     mutable QList<QIcon> m_icons;
     QDateTime m_now;
 };
