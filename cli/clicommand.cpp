@@ -6,6 +6,7 @@
 #include "inventory/inventorystore.h"
 #include "platform/qtdatagramsocket.h"
 #include "platform/qtservices.h"
+#include "settings/programsettings.h"
 #include "state/remotedevice.h"
 
 #include <QCommandLineParser>
@@ -16,6 +17,10 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
 
 namespace Cli {
 
@@ -156,6 +161,32 @@ int listControllers(const ControllerListing::Options &options, DeviceRows *rows)
         loop.exec();
     *rows = discovery.rows();
     return Ran;
+}
+
+QString teamInventory()
+{
+    const QString given = qEnvironmentVariable("VERDALINE_INVENTORY");
+    return given.isEmpty() ? readTeamInventory(dataFolder()) : given;
+}
+
+QString askServerPassword(const QString &url)
+{
+    if (!::isatty(STDIN_FILENO))
+        return QString();
+    writeError(Texts::tr("Password for the team inventory %1: ").arg(url));
+    termios before {};
+    const bool quiet = ::tcgetattr(STDIN_FILENO, &before) == 0;
+    if (quiet) {
+        termios silent = before;
+        silent.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (quiet)
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &before);
+    writeError(QStringLiteral("\n"));
+    return QString::fromStdString(line);
 }
 
 bool openInventory(InventoryStore &store)

@@ -32,6 +32,7 @@ enum ExitCode {
     SomeFailed = 3, // backup: a controller could not be saved (see summary.csv); drift: one could not be read
     SomeChanged = 4, // drift: a controller changed since its backup
     InventoryUnreadable = 5, // inventory: the inventory file cannot be read
+    ServerUnreachable = 6, // sync: the team server cannot be reached
 };
 
 struct Command
@@ -105,6 +106,14 @@ int listControllers(const ControllerListing::Options &options, DeviceRows *rows)
 // when it cannot be used; a damaged file is left as it is (the window offers
 // to set it aside).
 bool openInventory(InventoryStore &store);
+
+// The team server's URL: --inventory before the command (main() puts it in
+// VERDALINE_INVENTORY for the run), else VERDALINE_INVENTORY, else the
+// settings; empty when the inventory is this workstation's alone.
+QString teamInventory();
+// Asks for the team server's password on the terminal, without echo; empty
+// when there is no terminal.
+QString askServerPassword(const QString &url);
 
 // --site NAME of the commands that record what they hear.
 void addSiteOption(QCommandLineParser &parser);

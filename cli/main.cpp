@@ -6,9 +6,13 @@
 #include "common/programidentity.h"
 
 #include "common/languages.h"
+#include "inventory/inventorystore.h"
+#include "inventory/teamserver.h"
+#include "inventory/teamsync.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <memory>
 
@@ -20,14 +24,16 @@ Command inventoryCommand();
 Command reportCommand();
 Command auditCommand();
 Command applyCommand();
+Command profileCommand();
 Command rotateCommand();
 Command restoreCommand();
 Command driftCommand();
+Command syncCommand();
 
 const QList<Command> &commands()
 {
     static const QList<Command> table { listCommand(), backupCommand(), inventoryCommand(), reportCommand(),
-        auditCommand(), driftCommand(), applyCommand(), rotateCommand(), restoreCommand() };
+        auditCommand(), driftCommand(), profileCommand(), applyCommand(), rotateCommand(), restoreCommand(), syncCommand() };
     return table;
 }
 
@@ -51,7 +57,10 @@ QString programHelp()
         "\nOptions:\n"
         "  -h, --help     Show this help and end.\n"
         "  -v, --version  Show the program's version and end.\n"
-        "  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale's).\n\n"
+        "  --lang CODE    Speak the language CODE: en, es, de or fr (else the locale's).\n"
+        "  --inventory postgresql://USER@HOST[:PORT]/DB\n"
+        "                 Keep the inventory with the team's server too (else VERDALINE_INVENTORY,\n"
+        "                 else the settings). The password comes from ~/.pgpass or is asked for.\n\n"
         "\"verdaline COMMAND --help\" shows the options of a command.\n");
     return text;
 }
@@ -62,7 +71,7 @@ bool drawsPages(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument == "--lang")
+        if (argument == "--lang" || argument == "--inventory")
             ++i;
         else if (argument == "--")
             return i + 1 < argc && QByteArray(argv[i + 1]) == "report";
@@ -70,6 +79,25 @@ bool drawsPages(int argc, char *argv[])
             return argument == "report";
     }
     return false;
+}
+
+// With a team server set, what a command recorded goes to the server at
+// once; when it does not answer, the changes wait for the next command or
+// "verdaline sync", and this says so once.
+void sendToTeam()
+{
+    const QString url = Cli::teamInventory();
+    const QString path = Cli::dataFolder() + QLatin1Char('/') + InventoryStore::fileName();
+    if (url.isEmpty() || !QFileInfo::exists(path))
+        return;
+    InventoryStore local(path);
+    if (local.open() != InventoryStore::OpenResult::Opened || (local.isQueueing() && local.waitingCount() == 0))
+        return;
+    const TeamSync::Report report = TeamSync::run(local, url, QString());
+    if (!report.reached || !report.error.isEmpty())
+        Cli::writeError(Cli::Texts::tr("verdaline: team inventory offline, changes waiting: %1 (%2)\n")
+                            .arg(report.waiting)
+                            .arg(report.error));
 }
 
 } // namespace
@@ -98,7 +126,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
     const QCommandLineOption version(QStringList { QStringLiteral("v"), QStringLiteral("version") });
     const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("CODE"));
-    parser.addOptions({ help, version, lang });
+    const QCommandLineOption inventory(QStringLiteral("inventory"), QString(), QStringLiteral("URL"));
+    parser.addOptions({ help, version, lang, inventory });
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     const bool parsed = parser.parse(arguments);
@@ -133,23 +162,40 @@ int main(int argc, char *argv[])
         QString given = parser.unknownOptionNames().value(0);
         for (qsizetype i = 1; i < commandAt; ++i) {
             const QString &option = arguments.at(i);
-            if (option == QLatin1String("--lang")) {
+            if (option == QLatin1String("--lang") || option == QLatin1String("--inventory")) {
                 ++i;
                 continue;
             }
-            if (!own.contains(option) && !option.startsWith(QLatin1String("--lang="))) {
+            if (!own.contains(option) && !option.startsWith(QLatin1String("--lang="))
+                && !option.startsWith(QLatin1String("--inventory="))) {
                 given = option;
                 break;
             }
         }
         return Cli::usageError(Cli::Texts::tr("unknown option \"%1\".").arg(given), programHelp());
     }
+    if (parser.isSet(inventory)) {
+        // Checked here, before anything runs: a URL with a password in it
+        // is refused whatever the command.
+        QString message;
+        if (!TeamServer::parse(parser.value(inventory), &message))
+            return Cli::usageError(message, programHelp());
+        qputenv("VERDALINE_INVENTORY", parser.value(inventory).toUtf8());
+    } else if (const QString given = qEnvironmentVariable("VERDALINE_INVENTORY"); !given.isEmpty()) {
+        QString message;
+        if (!TeamServer::parse(given, &message))
+            return Cli::usageError(QStringLiteral("VERDALINE_INVENTORY: ") + message, programHelp());
+    }
     if (positional.isEmpty())
         return Cli::usageError(Cli::Texts::tr("no command given."), programHelp());
     const QString name = positional.first();
     for (const Cli::Command &c : Cli::commands()) {
-        if (c.name == name)
-            return c.run(positional);
+        if (c.name != name)
+            continue;
+        const int status = c.run(positional);
+        if (name != QLatin1String("sync"))
+            sendToTeam();
+        return status;
     }
     return Cli::usageError(Cli::Texts::tr("unknown command \"%1\".").arg(name), programHelp());
 }

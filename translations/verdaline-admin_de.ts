@@ -232,8 +232,10 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
         <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+151"/>
+        <location filename="../cli/restorecommand.cpp" line="+113"/>
+        <location filename="../cli/synccommand.cpp" line="+33"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
     </message>
@@ -302,7 +304,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
         <translation>Die Konfiguration jedes aufgelisteten Steuergeräts in einen Ordner sichern.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+27"/>
+        <location filename="../cli/clicommand.cpp" line="+32"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Die Anfrage auch an jede Adresse von RANGES senden (Unicast; für Steuergeräte hinter einem Router): Adressen, Bereiche wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40, Netze wie 192.168.2.0/24 (/16 bis /32), getrennt durch Leerzeichen oder Kommas; höchstens 65.536 Adressen insgesamt. Darf mehrmals angegeben werden.</translation>
     </message>
@@ -334,7 +336,12 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
+        <source>Password for the team inventory %1: </source>
+        <translation>Passwort für den Team-Bestand %1: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
 </source>
         <translation>verdaline: Die Datei bleibt, wie sie ist. Das Fenster von Verdaline Admin bietet an, sie unter einem Namen mit Datum beiseitezulegen und einen neuen Bestand zu beginnen.
@@ -490,7 +497,7 @@ gelesen werden kann.</translation>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+40"/>
+        <location filename="../cli/main.cpp" line="+46"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -511,6 +518,9 @@ Options:
   -h, --help     Show this help and end.
   -v, --version  Show the program&apos;s version and end.
   --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Keep the inventory with the team&apos;s server too (else VERDALINE_INVENTORY,
+                 else the settings). The password comes from ~/.pgpass or is asked for.
 
 &quot;verdaline COMMAND --help&quot; shows the options of a command.
 </source>
@@ -519,27 +529,37 @@ Optionen:
   -h, --help     Diese Hilfe zeigen und beenden.
   -v, --version  Die Version des Programms zeigen und beenden.
   --lang CODE    In der Sprache CODE schreiben: en, es, de oder fr (sonst die des Locales).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Den Bestand auch auf dem Team-Server führen (sonst VERDALINE_INVENTORY,
+                 sonst die Einstellungen). Das Passwort kommt aus ~/.pgpass oder wird abgefragt.
 
 „verdaline BEFEHL --help“ zeigt die Optionen eines Befehls.
 </translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+42"/>
+        <source>verdaline: team inventory offline, changes waiting: %1 (%2)
+</source>
+        <translation>verdaline: Team-Bestand offline, wartende Änderungen: %1 (%2)
+</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>unbekannte Sprache „%1“: --lang nimmt eine von %2.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>unbekannte Option „%1“.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>no command given.</source>
         <translation>kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>unbekannter Befehl „%1“.</translation>
     </message>
@@ -634,7 +654,7 @@ gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/restorecommand.cpp" line="-108"/>
+        <location filename="../cli/restorecommand.cpp" line="-70"/>
         <source>y</source>
         <translation>j</translation>
     </message>
@@ -645,7 +665,7 @@ gelesen werden kann.</translation>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="+77"/>
+        <location filename="../cli/restorecommand.cpp" line="+39"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
@@ -851,6 +871,123 @@ werden kann.</translation>
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
         <translation>Vielen Steuergeräten ein neues Passwort geben, zuerst einem.</translation>
+    </message>
+    <message>
+        <location filename="../cli/profilecommand.cpp" line="-60"/>
+        <location line="+23"/>
+        <source>it has no backup in the inventory</source>
+        <translation>es hat keine Sicherung im Bestand</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>its backup cannot be used: %1</source>
+        <translation>seine Sicherung ist nicht verwendbar: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Writes a profile, for verdaline apply, of the settings FIELDS of one controller: read from the
+controller (the login and the logout the configuration window sends), or with --from-backup
+from its newest backup in the inventory. The fields are schedulingHost, account,
+operatingMode, dns, gateway and netmask.
+
+Exit status: 0 when the profile was written, 3 when the controller could not be read (or has no
+backup), 1 on a usage error or a file that cannot be written, 5 when the inventory cannot be
+read.</source>
+        <translation>Schreibt für verdaline apply ein Profil mit den Einstellungen FIELDS eines Steuergeräts: vom
+Steuergerät gelesen (die Anmeldung und die Abmeldung, die das Konfigurationsfenster sendet) oder mit
+--from-backup aus seiner neuesten Sicherung im Bestand. Die Felder sind schedulingHost, account,
+operatingMode, dns, gateway und netmask.
+
+Exit-Status: 0, wenn das Profil geschrieben wurde, 3, wenn das Steuergerät nicht gelesen werden
+konnte (oder keine Sicherung hat), 1 bei einem Aufruffehler oder einer Datei, die nicht geschrieben
+werden kann, 5, wenn der Bestand nicht gelesen werden kann.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller at address A, HTTP port PORT (default 80).</source>
+        <translation>Das Steuergerät an der Adresse A, HTTP-Port PORT (Standard 80).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings the profile holds, separated by commas.</source>
+        <translation>Die Einstellungen, die das Profil enthält, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take the values from the controller&apos;s newest backup; the controller is not asked.</source>
+        <translation>Die Werte aus der neuesten Sicherung des Steuergeräts nehmen; das Steuergerät wird nicht gefragt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile file to write.</source>
+        <translation>Die zu schreibende Profildatei.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no OUT.json given.</source>
+        <translation>kein OUT.json angegeben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a profile is made from one controller: give --address A[:PORT] once.</source>
+        <translation>ein Profil entsteht aus einem einzigen Steuergerät: geben Sie --address A[:PORT] einmal an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+13"/>
+        <source>no --fields given.</source>
+        <translation>kein --fields angegeben.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold (schedulingHost, account, operatingMode, dns, gateway, netmask).</source>
+        <translation>„%1“ ist keine Einstellung, die ein Profil enthalten kann (schedulingHost, account, operatingMode, dns, gateway, netmask).</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>verdaline: %1: these values do not make a profile: %2.
+</source>
+        <translation>verdaline: %1: diese Werte ergeben kein Profil: %2.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Write a profile of one controller&apos;s settings, for apply.</source>
+        <translation>Ein Profil aus den Einstellungen eines Steuergeräts schreiben, für apply.</translation>
+    </message>
+    <message>
+        <location filename="../cli/synccommand.cpp" line="-15"/>
+        <source>Sends what this workstation recorded to the team inventory now, in the order it was recorded,
+and fetches the team&apos;s records into the inventory here. The team server is the one given with
+--inventory before the command, else in VERDALINE_INVENTORY, else in the settings. The password
+comes from ~/.pgpass, else it is asked for.
+
+Exit status: 0 when it was done, 1 on a usage error, 5 when the inventory cannot be read, 6 when
+the team server cannot be reached (the changes stay waiting).</source>
+        <translation>Sendet jetzt, was dieser Arbeitsplatz aufgezeichnet hat, an den Team-Bestand, in der Reihenfolge
+der Aufzeichnung, und holt die Einträge des Teams in den Bestand hier. Der Team-Server ist der mit
+--inventory vor dem Befehl angegebene, sonst der in VERDALINE_INVENTORY, sonst der in den
+Einstellungen. Das Passwort kommt aus ~/.pgpass, sonst wird es abgefragt.
+
+Exit-Status: 0 wenn es erledigt ist, 1 bei einem Aufruffehler, 5 wenn der Bestand nicht gelesen
+werden kann, 6 wenn der Team-Server nicht erreichbar ist (die Änderungen warten weiter).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no team inventory is set: give --inventory postgresql://USER@HOST[:PORT]/DB before the command, or set VERDALINE_INVENTORY.</source>
+        <translation>kein Team-Bestand angegeben: geben Sie --inventory postgresql://USER@HOST[:PORT]/DB vor dem Befehl an, oder setzen Sie VERDALINE_INVENTORY.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>verdaline: changes waiting for the team server: %1.
+</source>
+        <translation>verdaline: Änderungen, die auf den Team-Server warten: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Send what was recorded here to the team inventory and fetch the team&apos;s records.</source>
+        <translation>Das hier Aufgezeichnete an den Team-Bestand senden und die Einträge des Teams holen.</translation>
     </message>
 </context>
 <context>
@@ -1109,7 +1246,7 @@ und sendet eine Suchanfrage als Broadcast (UDP-Port 8088 ein, 8089 aus).</transl
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+73"/>
+        <location filename="../src/config/configprintout.cpp" line="+112"/>
         <source>(L) Local Mode</source>
         <translation>(L) Lokaler Betrieb</translation>
     </message>
@@ -1474,7 +1611,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>DriftCheck</name>
     <message>
-        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <location filename="../src/fleet/driftcheck.cpp" line="+33"/>
         <source>Cancelled before this controller was read.</source>
         <translation>Abgebrochen, bevor dieses Steuergerät gelesen wurde.</translation>
     </message>
@@ -1560,7 +1697,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+308"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1572,59 +1709,77 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+10"/>
-        <location line="+446"/>
-        <location line="+211"/>
+        <location line="+76"/>
+        <location line="+515"/>
+        <location line="+240"/>
+        <location line="+246"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-654"/>
-        <location line="+4"/>
+        <location line="-1064"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
         <translation>Der Bestand %1 wurde von einer neueren Version von Verdaline Admin geschrieben (Schema %2; diese liest bis %3).</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
+        <source>The team inventory %1 cannot be used: the PostgreSQL driver of Qt (QPSQL) is not installed.</source>
+        <translation>Der Team-Bestand %1 kann nicht genutzt werden: der PostgreSQL-Treiber von Qt (QPSQL) ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The team inventory %1 cannot be reached: %2</source>
+        <translation>Der Team-Bestand %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+17"/>
         <location line="+9"/>
         <source>The inventory %1 cannot be brought up to date: %2</source>
         <translation>Der Bestand %1 kann nicht auf den neuesten Stand gebracht werden: %2</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+594"/>
+        <location line="+683"/>
+        <location line="+168"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-587"/>
+        <location line="-837"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
-        <location line="+55"/>
-        <location line="+47"/>
-        <location line="+30"/>
-        <location line="+37"/>
-        <location line="+48"/>
-        <location line="+107"/>
-        <location line="+76"/>
-        <location line="+90"/>
-        <location line="+20"/>
+        <location line="+15"/>
+        <location line="+60"/>
+        <location line="+54"/>
+        <location line="+35"/>
+        <location line="+44"/>
+        <location line="+58"/>
+        <location line="+113"/>
+        <location line="+84"/>
+        <location line="+96"/>
+        <location line="+26"/>
+        <location line="+23"/>
+        <location line="+42"/>
+        <location line="+147"/>
+        <location line="+52"/>
+        <location line="+92"/>
         <location line="+17"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+139"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-550"/>
+        <location line="-1088"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1634,34 +1789,34 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>%1 kann nicht als %2 beiseitegelegt werden.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>The site cannot be renamed: %1</source>
         <translation>Der Standort kann nicht umbenannt werden: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+20"/>
+        <location line="+5"/>
+        <location line="+26"/>
         <source>The site was changed or removed meanwhile; look again.</source>
         <translation>Der Standort wurde inzwischen geändert oder entfernt; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+336"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
         <translation>Im Bestand ist kein Steuergerät mit der MAC-Adresse %1.</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+20"/>
+        <location line="+94"/>
+        <location line="+26"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 von %2 bekannten Steuergeräten von %3 haben geantwortet</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 not seen since %2</source>
         <translation>%1 seit %2 nicht gesehen</translation>
     </message>
@@ -1679,6 +1834,21 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+7"/>
         <source>No known controller answered; %1 was used last.</source>
         <translation>Kein bekanntes Steuergerät hat geantwortet; %1 wurde zuletzt benutzt.</translation>
+    </message>
+    <message>
+        <location line="+310"/>
+        <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
+        <translation>Die Änderung %1 ist von unbekannter Art „%2“.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Changes are still waiting to be sent.</source>
+        <translation>Es warten noch Änderungen darauf, gesendet zu werden.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The team inventory %1 cannot be read: %2</source>
+        <translation>Der Team-Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2512,92 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
 </context>
 <context>
+    <name>TeamLink</name>
+    <message>
+        <location filename="../src/inventory/teamlink.cpp" line="+84"/>
+        <source>Team inventory: offline since %1, %2 changes waiting</source>
+        <translation>Team-Bestand: offline seit %1, %2 Änderungen warten</translation>
+    </message>
+</context>
+<context>
+    <name>TeamServer</name>
+    <message>
+        <location filename="../src/inventory/teamserver.cpp" line="+40"/>
+        <source>A team server is named as postgresql://USER@HOST[:PORT]/DB, not &quot;%1&quot;.</source>
+        <translation>Ein Team-Server wird als postgresql://USER@HOST[:PORT]/DB angegeben, nicht als „%1“.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+23"/>
+        <source>The team server&apos;s URL must not hold a password: it would be kept in the shell&apos;s history and in the settings. Put it in ~/.pgpass, or give it when asked.</source>
+        <translation>Die URL des Team-Servers darf kein Passwort enthalten: es bliebe im Verlauf der Shell und in den Einstellungen. Tragen Sie es in ~/.pgpass ein, oder geben Sie es ein, wenn danach gefragt wird.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The team server&apos;s port must be a number from 1 to 65535, not &quot;%1&quot;.</source>
+        <translation>Der Port des Team-Servers muss eine Zahl von 1 bis 65535 sein, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The team server&apos;s URL takes only sslmode after &quot;?&quot;, not &quot;%1&quot;.</source>
+        <translation>Die URL des Team-Servers nimmt nach „?“ nur sslmode an, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sslmode is one of %1, not &quot;%2&quot;.</source>
+        <translation>sslmode ist eines von %1, nicht „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSync</name>
+    <message>
+        <location filename="../src/inventory/teamsync.cpp" line="+66"/>
+        <source>the site</source>
+        <translation>den Standort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the name</source>
+        <translation>den Namen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes</source>
+        <translation>die Notizen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Changes sent to the team inventory: %1</source>
+        <translation>An den Team-Bestand gesendete Änderungen: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (and %1 that were there already)</source>
+        <translation> (und %1, die schon dort waren)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused, it was changed meanwhile: %1 of %2. Yours: &quot;%3&quot;; the team&apos;s: &quot;%4&quot;.
+</source>
+        <translation>Abgelehnt, inzwischen geändert: %1 von %2. Ihres: „%3“; das des Teams: „%4“.
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Changes still waiting: %1.
+</source>
+        <translation>Noch wartende Änderungen: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fetched from the team inventory: controllers: %1, audit entries: %2.
+</source>
+        <translation>Aus dem Team-Bestand geholt: Steuergeräte: %1, Protokolleinträge: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>WaitPanel</name>
     <message>
         <location filename="../src/device/uiwaitfeedback.cpp" line="+27"/>
@@ -2362,6 +2618,173 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+4"/>
         <source>Stops waiting for %1</source>
         <translation>Beendet das Warten auf: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmApplyProfile</name>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+74"/>
+        <source>Apply Profile</source>
+        <translation>Profil anwenden</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profile:</source>
+        <translation>Profil:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Profile file</source>
+        <translation>Profildatei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(none chosen)</source>
+        <translation>(keine gewählt)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;hoose…</source>
+        <translation>Aus&amp;wählen…</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Stop at the first failure</source>
+        <translation>Beim ersten Fehler an&amp;halten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Apply…</source>
+        <translation>&amp;Anwenden…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+189"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-225"/>
+        <source>Controller</source>
+        <translation>Steuergerät</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation>Aktueller Wert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New value</source>
+        <translation>Neuer Wert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n controller(s) chosen.</source>
+        <translation>
+            <numerusform>%n Steuergerät gewählt.</numerusform>
+            <numerusform>%n Steuergeräte gewählt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profiles (*.json)</source>
+        <translation>Profile (*.json)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Reading the controllers…</source>
+        <translation>Steuergeräte werden gelesen…</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+63"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>%1 to change, %2 with no change, %3 cannot be read.</source>
+        <translation>%1 zu ändern, %2 ohne Änderung, %3 nicht lesbar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Apply the profile to %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Das Profil auf %n Steuergerät anwenden: %1?</numerusform>
+            <numerusform>Das Profil auf %n Steuergeräte anwenden: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each one restarts to take the changes.</source>
+        <translation>Jedes startet neu, um die Änderungen zu übernehmen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They take the changes without a restart.</source>
+        <translation>Sie übernehmen die Änderungen ohne Neustart.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Zuerst wird %1 allein geändert…</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Die anderen %1 werden geändert, 8 gleichzeitig…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 applied and verified.</source>
+        <translation>%1 von %2 angewendet und geprüft.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The run stopped at a failure: nothing more was sent. %1 of %2 controllers were changed.</source>
+        <translation>Der Lauf hat bei einem Fehler angehalten: Es wurde nichts mehr gesendet. %1 von %2 Steuergeräten wurden geändert.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2983,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>In die Konfiguration &amp;laden</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>&amp;Restore…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Close</source>
         <translation>Schließen</translation>
@@ -2590,7 +3018,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Save Backup to File</source>
         <translation>Sicherung in Datei speichern</translation>
     </message>
@@ -2919,6 +3347,21 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+17"/>
+        <source>Apply &amp;Profile…</source>
+        <translation>Profil anwen&amp;den…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Make Prof&amp;ile…</source>
+        <translation>Prof&amp;il erstellen…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rota&amp;te Password…</source>
+        <translation>Passwor&amp;t erneuern…</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Configure</source>
         <translation>&amp;Konfigurieren</translation>
     </message>
@@ -2931,6 +3374,11 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+10"/>
         <source>&amp;History…</source>
         <translation>Ver&amp;lauf…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Res&amp;tore…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2968,7 +3416,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+137"/>
         <source>Site</source>
         <translation>Standort</translation>
     </message>
@@ -3053,7 +3501,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+95"/>
         <source>Check for Changes</source>
         <translation>Auf Änderungen prüfen</translation>
     </message>
@@ -3078,7 +3526,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>%1 von %2 geprüft: %3 geändert, %4 konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+134"/>
         <source>Edit Notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
@@ -3169,6 +3617,75 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <location line="+14"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmMakeProfile</name>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="+164"/>
+        <source>Make Profile</source>
+        <translation>Profil erstellen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Where the values come from</source>
+        <translation>Woher die Werte stammen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tick the settings the profile is to hold:</source>
+        <translation>Kreuzen Sie die Einstellungen an, die das Profil enthalten soll:</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Speichern…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="-116"/>
+        <source>Value of %1</source>
+        <translation>Wert von %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The values %1 has now.</source>
+        <translation>Die Werte, die %1 jetzt hat.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 cannot be read (%2): the values of its backup of %3.</source>
+        <translation>%1 ist nicht lesbar (%2): die Werte seiner Sicherung vom %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read (%2), and it has no backup.</source>
+        <translation>%1 ist nicht lesbar (%2) und hat keine Sicherung.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 profile</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles (*.json)</source>
+        <translation>Profile (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>These values do not make a profile: %1.</source>
+        <translation>Diese Werte ergeben kein Profil: %1.</translation>
     </message>
 </context>
 <context>
@@ -3573,6 +4090,28 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Someone changed %1 of %2 in the team inventory before your change arrived, so yours was not stored there.
+
+Yours:
+%3
+
+The team&apos;s:
+%4</source>
+        <translation>Jemand hat %1 von %2 im Team-Bestand geändert, bevor Ihre Änderung ankam; Ihre wurde dort daher nicht gespeichert.
+
+Ihre:
+%3
+
+Die des Teams:
+%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Password for the team inventory %1:</source>
+        <translation>Passwort für den Team-Bestand %1:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
         <translation>Verdaline Admin arbeitet ohne den Bestand weiter: Suche, Konfiguration und Tests funktionieren wie bisher, aber nichts wird vermerkt.</translation>
     </message>
@@ -3709,6 +4248,383 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmRestore</name>
+    <message>
+        <location filename="../src/inventory/frmRestore.ui" line="+14"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Choose &amp;File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Target &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Rea&amp;d Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pre&amp;view, field by field:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Preview</source>
+        <translation type="unfinished">Vorschau</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="+266"/>
+        <source>Static address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Keep the current address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Take the backup&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Progress</source>
+        <translation type="unfinished">Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;What was sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="-98"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmRestore.cpp" line="-109"/>
+        <source>Field</source>
+        <translation type="unfinished">Feld</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation type="unfinished">Aktueller Wert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Spalten</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Backup: none chosen yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup: %1 (MAC address %2), saved %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This backup cannot be restored: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Restore from File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Configuration files (*.json)</source>
+        <translation type="unfinished">Konfigurationsdateien (*.json)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation type="unfinished">Schließen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Choose a backup file to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read the controller to see what the restore changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Give the controller&apos;s address (four numbers with dots) and its port (1 to 65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the controller at %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+1"/>
+        <location line="+106"/>
+        <source>%1:%2: %3</source>
+        <translation type="unfinished">%1: %3 {1:%2:?}</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scheduling host</source>
+        <translation type="unfinished">Planungsserver</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation type="unfinished">Konto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation type="unfinished">Betriebsart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Netmask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTTP port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC address</source>
+        <translation type="unfinished">MAC-Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stack version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Application version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Will change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of the written fields change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation type="unfinished">Die Sicherung von %1 auf %2 unter %3 wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation type="unfinished">Die Sicherung von %1 (MAC-Adresse %2) auf dem Ersatzgerät %3 (MAC-Adresse %4) wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation type="unfinished">Die Sicherung stammt von neuerer Firmware (Netzwerkstapel %1, Anwendung %2) als der des Steuergeräts (Netzwerkstapel %3, Anwendung %4). Trotzdem wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Restoring, restarting and reading back %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>read back: %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRotatePassword</name>
+    <message>
+        <location filename="../src/inventory/frmRotatePassword.ui" line="+14"/>
+        <source>Rotate Password</source>
+        <translation>Passwort erneuern</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;New password:</source>
+        <translation>&amp;Neues Passwort:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Repeat the new password:</source>
+        <translation>Passwort &amp;wiederholen:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Maximum of 8 Alphanumeric Characters</source>
+        <translation>Höchstens 8 Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Change…</source>
+        <translation>Än&amp;dern…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="+159"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="-129"/>
+        <source>A new password for %n controller(s).</source>
+        <translation>
+            <numerusform>Ein neues Passwort für %n Steuergerät.</numerusform>
+            <numerusform>Ein neues Passwort für %n Steuergeräte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller</source>
+        <translation>Steuergerät</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Das Passwort von %n Steuergerät ändern: %1?</numerusform>
+            <numerusform>Das Passwort von %n Steuergeräten ändern: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Zuerst wird %1 allein geändert…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Die anderen %1 werden geändert, 8 gleichzeitig…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 controllers have the new password.</source>
+        <translation>%1 von %2 Steuergeräten haben das neue Passwort.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

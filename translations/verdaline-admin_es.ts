@@ -230,8 +230,10 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
         <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+151"/>
+        <location filename="../cli/restorecommand.cpp" line="+113"/>
+        <location filename="../cli/synccommand.cpp" line="+33"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argumento inesperado &quot;%1&quot;.</translation>
     </message>
@@ -300,7 +302,7 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
         <translation>Hacer una copia de seguridad de la configuración de cada controlador listado en una carpeta.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+27"/>
+        <location filename="../cli/clicommand.cpp" line="+32"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Enviar también la solicitud a cada dirección de RANGES (unicast; para controladores detrás de un router): direcciones, rangos como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, redes como 192.168.2.0/24 (de /16 a /32), separados por espacios o comas; como máximo 65.536 direcciones en total. Puede indicarse más de una vez.</translation>
     </message>
@@ -332,7 +334,12 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
+        <source>Password for the team inventory %1: </source>
+        <translation>Contraseña del inventario del equipo %1: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
 </source>
         <translation>verdaline: el archivo se deja como está. La ventana de Verdaline Admin ofrece apartarlo con un nombre fechado y empezar un inventario nuevo.
@@ -484,7 +491,7 @@ Estado de salida: 0 si se imprimió, 1 en un error de uso, 5 si no se puede leer
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+40"/>
+        <location filename="../cli/main.cpp" line="+46"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -505,6 +512,9 @@ Options:
   -h, --help     Show this help and end.
   -v, --version  Show the program&apos;s version and end.
   --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Keep the inventory with the team&apos;s server too (else VERDALINE_INVENTORY,
+                 else the settings). The password comes from ~/.pgpass or is asked for.
 
 &quot;verdaline COMMAND --help&quot; shows the options of a command.
 </source>
@@ -513,27 +523,37 @@ Opciones:
   -h, --help     Mostrar esta ayuda y terminar.
   -v, --version  Mostrar la versión del programa y terminar.
   --lang CODE    Usar el idioma CODE: en, es, de o fr (si no, el de la configuración regional).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Llevar el inventario también en el servidor del equipo (si no, VERDALINE_INVENTORY,
+                 si no, la configuración). La contraseña se toma de ~/.pgpass o se pide.
 
 &quot;verdaline COMANDO --help&quot; muestra las opciones de un comando.
 </translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+42"/>
+        <source>verdaline: team inventory offline, changes waiting: %1 (%2)
+</source>
+        <translation>verdaline: inventario del equipo sin conexión, cambios pendientes: %1 (%2)
+</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>idioma desconocido &quot;%1&quot;: --lang admite uno de %2.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>opción desconocida &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>no command given.</source>
         <translation>no se indicó ningún comando.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>comando desconocido &quot;%1&quot;.</translation>
     </message>
@@ -627,7 +647,7 @@ Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el in
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/restorecommand.cpp" line="-108"/>
+        <location filename="../cli/restorecommand.cpp" line="-70"/>
         <source>y</source>
         <translation>s</translation>
     </message>
@@ -638,7 +658,7 @@ Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el in
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="+77"/>
+        <location filename="../cli/restorecommand.cpp" line="+39"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
@@ -841,6 +861,123 @@ se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.<
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
         <translation>Dar una contraseña nueva a muchos controladores, primero a uno.</translation>
+    </message>
+    <message>
+        <location filename="../cli/profilecommand.cpp" line="-60"/>
+        <location line="+23"/>
+        <source>it has no backup in the inventory</source>
+        <translation>no tiene copia de seguridad en el inventario</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>its backup cannot be used: %1</source>
+        <translation>su copia de seguridad no se puede usar: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Writes a profile, for verdaline apply, of the settings FIELDS of one controller: read from the
+controller (the login and the logout the configuration window sends), or with --from-backup
+from its newest backup in the inventory. The fields are schedulingHost, account,
+operatingMode, dns, gateway and netmask.
+
+Exit status: 0 when the profile was written, 3 when the controller could not be read (or has no
+backup), 1 on a usage error or a file that cannot be written, 5 when the inventory cannot be
+read.</source>
+        <translation>Escribe un perfil, para verdaline apply, con los ajustes FIELDS de un controlador: leídos del
+controlador (el inicio de sesión y el cierre que envía la ventana de configuración) o, con
+--from-backup, de su copia de seguridad más reciente en el inventario. Los campos son
+schedulingHost, account, operatingMode, dns, gateway y netmask.
+
+Estado de salida: 0 si se escribió el perfil, 3 si no se pudo leer el controlador (o no tiene copia
+de seguridad), 1 ante un error de uso o un archivo que no se puede escribir, 5 si no se puede leer
+el inventario.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller at address A, HTTP port PORT (default 80).</source>
+        <translation>El controlador en la dirección A, puerto HTTP PORT (predeterminado 80).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings the profile holds, separated by commas.</source>
+        <translation>Los ajustes que contiene el perfil, separados por comas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take the values from the controller&apos;s newest backup; the controller is not asked.</source>
+        <translation>Tomar los valores de la copia de seguridad más reciente del controlador; no se consulta el controlador.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile file to write.</source>
+        <translation>El archivo de perfil que se va a escribir.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no OUT.json given.</source>
+        <translation>no se indicó OUT.json.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a profile is made from one controller: give --address A[:PORT] once.</source>
+        <translation>un perfil se hace a partir de un solo controlador: indique --address A[:PORT] una vez.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+13"/>
+        <source>no --fields given.</source>
+        <translation>no se indicó --fields.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold (schedulingHost, account, operatingMode, dns, gateway, netmask).</source>
+        <translation>&quot;%1&quot; no es un ajuste que pueda contener un perfil (schedulingHost, account, operatingMode, dns, gateway, netmask).</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>verdaline: %1: these values do not make a profile: %2.
+</source>
+        <translation>verdaline: %1: estos valores no forman un perfil: %2.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Write a profile of one controller&apos;s settings, for apply.</source>
+        <translation>Escribir un perfil con los ajustes de un controlador, para apply.</translation>
+    </message>
+    <message>
+        <location filename="../cli/synccommand.cpp" line="-15"/>
+        <source>Sends what this workstation recorded to the team inventory now, in the order it was recorded,
+and fetches the team&apos;s records into the inventory here. The team server is the one given with
+--inventory before the command, else in VERDALINE_INVENTORY, else in the settings. The password
+comes from ~/.pgpass, else it is asked for.
+
+Exit status: 0 when it was done, 1 on a usage error, 5 when the inventory cannot be read, 6 when
+the team server cannot be reached (the changes stay waiting).</source>
+        <translation>Envía ahora lo que esta estación de trabajo registró al inventario del equipo, en el orden en que
+se registró, y obtiene los registros del equipo en el inventario de aquí. El servidor del equipo es
+el indicado con --inventory antes del comando; si no, el de VERDALINE_INVENTORY; si no, el de la
+configuración. La contraseña se toma de ~/.pgpass; si no, se pide.
+
+Estado de salida: 0 si se hizo, 1 ante un error de uso, 5 si no se puede leer el inventario, 6 si
+no se puede conectar con el servidor del equipo (los cambios siguen pendientes).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no team inventory is set: give --inventory postgresql://USER@HOST[:PORT]/DB before the command, or set VERDALINE_INVENTORY.</source>
+        <translation>no hay ningún inventario del equipo: indique --inventory postgresql://USER@HOST[:PORT]/DB antes del comando, o defina VERDALINE_INVENTORY.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>verdaline: changes waiting for the team server: %1.
+</source>
+        <translation>verdaline: cambios pendientes para el servidor del equipo: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Send what was recorded here to the team inventory and fetch the team&apos;s records.</source>
+        <translation>Enviar lo registrado aquí al inventario del equipo y obtener los registros del equipo.</translation>
     </message>
 </context>
 <context>
@@ -1099,7 +1236,7 @@ solicitud de detección (puerto UDP 8088 de entrada, 8089 de salida).</translati
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+73"/>
+        <location filename="../src/config/configprintout.cpp" line="+112"/>
         <source>(L) Local Mode</source>
         <translation>(L) Modo local</translation>
     </message>
@@ -1464,7 +1601,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>DriftCheck</name>
     <message>
-        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <location filename="../src/fleet/driftcheck.cpp" line="+33"/>
         <source>Cancelled before this controller was read.</source>
         <translation>Cancelado antes de leer este controlador.</translation>
     </message>
@@ -1550,7 +1687,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+308"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
@@ -1562,59 +1699,77 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+10"/>
-        <location line="+446"/>
-        <location line="+211"/>
+        <location line="+76"/>
+        <location line="+515"/>
+        <location line="+240"/>
+        <location line="+246"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-654"/>
-        <location line="+4"/>
+        <location line="-1064"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
         <translation>El inventario %1 lo escribió una versión posterior de Verdaline Admin (esquema %2; esta lee hasta el %3).</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
+        <source>The team inventory %1 cannot be used: the PostgreSQL driver of Qt (QPSQL) is not installed.</source>
+        <translation>No se puede usar el inventario del equipo %1: el controlador PostgreSQL de Qt (QPSQL) no está instalado.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The team inventory %1 cannot be reached: %2</source>
+        <translation>No se puede conectar con el inventario del equipo %1: %2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+17"/>
         <location line="+9"/>
         <source>The inventory %1 cannot be brought up to date: %2</source>
         <translation>No se puede poner al día el inventario %1: %2</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+594"/>
+        <location line="+683"/>
+        <location line="+168"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="-587"/>
+        <location line="-837"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
-        <location line="+55"/>
-        <location line="+47"/>
-        <location line="+30"/>
-        <location line="+37"/>
-        <location line="+48"/>
-        <location line="+107"/>
-        <location line="+76"/>
-        <location line="+90"/>
-        <location line="+20"/>
+        <location line="+15"/>
+        <location line="+60"/>
+        <location line="+54"/>
+        <location line="+35"/>
+        <location line="+44"/>
+        <location line="+58"/>
+        <location line="+113"/>
+        <location line="+84"/>
+        <location line="+96"/>
+        <location line="+26"/>
+        <location line="+23"/>
+        <location line="+42"/>
+        <location line="+147"/>
+        <location line="+52"/>
+        <location line="+92"/>
         <location line="+17"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+139"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-550"/>
+        <location line="-1088"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1624,34 +1779,34 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>No se puede apartar %1 como %2.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>The site cannot be renamed: %1</source>
         <translation>No se puede cambiar el nombre del sitio: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+20"/>
+        <location line="+5"/>
+        <location line="+26"/>
         <source>The site was changed or removed meanwhile; look again.</source>
         <translation>Entretanto el sitio se modificó o se eliminó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+336"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
         <translation>No hay ningún controlador con la dirección MAC %1 en el inventario.</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+20"/>
+        <location line="+94"/>
+        <location line="+26"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>respondieron %1 de los %2 controladores conocidos de %3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 not seen since %2</source>
         <translation>%1 sin respuesta desde %2</translation>
     </message>
@@ -1669,6 +1824,21 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+7"/>
         <source>No known controller answered; %1 was used last.</source>
         <translation>Ningún controlador conocido respondió; %1 fue el último usado.</translation>
+    </message>
+    <message>
+        <location line="+310"/>
+        <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
+        <translation>El cambio %1 es de un tipo desconocido &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Changes are still waiting to be sent.</source>
+        <translation>Todavía hay cambios pendientes de enviar.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The team inventory %1 cannot be read: %2</source>
+        <translation>No se puede leer el inventario del equipo %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2332,6 +2502,92 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
 </context>
 <context>
+    <name>TeamLink</name>
+    <message>
+        <location filename="../src/inventory/teamlink.cpp" line="+84"/>
+        <source>Team inventory: offline since %1, %2 changes waiting</source>
+        <translation>Inventario del equipo: sin conexión desde las %1, %2 cambios pendientes</translation>
+    </message>
+</context>
+<context>
+    <name>TeamServer</name>
+    <message>
+        <location filename="../src/inventory/teamserver.cpp" line="+40"/>
+        <source>A team server is named as postgresql://USER@HOST[:PORT]/DB, not &quot;%1&quot;.</source>
+        <translation>Un servidor del equipo se indica como postgresql://USER@HOST[:PORT]/DB, no como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+23"/>
+        <source>The team server&apos;s URL must not hold a password: it would be kept in the shell&apos;s history and in the settings. Put it in ~/.pgpass, or give it when asked.</source>
+        <translation>La URL del servidor del equipo no debe contener una contraseña: quedaría en el historial de la shell y en la configuración. Póngala en ~/.pgpass, o introdúzcala cuando se le pida.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The team server&apos;s port must be a number from 1 to 65535, not &quot;%1&quot;.</source>
+        <translation>El puerto del servidor del equipo debe ser un número de 1 a 65535, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The team server&apos;s URL takes only sslmode after &quot;?&quot;, not &quot;%1&quot;.</source>
+        <translation>La URL del servidor del equipo solo admite sslmode después de &quot;?&quot;, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sslmode is one of %1, not &quot;%2&quot;.</source>
+        <translation>sslmode es uno de %1, no &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSync</name>
+    <message>
+        <location filename="../src/inventory/teamsync.cpp" line="+66"/>
+        <source>the site</source>
+        <translation>el sitio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the name</source>
+        <translation>el nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes</source>
+        <translation>las notas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Changes sent to the team inventory: %1</source>
+        <translation>Cambios enviados al inventario del equipo: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (and %1 that were there already)</source>
+        <translation> (y %1 que ya estaban allí)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused, it was changed meanwhile: %1 of %2. Yours: &quot;%3&quot;; the team&apos;s: &quot;%4&quot;.
+</source>
+        <translation>Rechazado, se cambió mientras tanto: %1 de %2. El suyo: &quot;%3&quot;; el del equipo: &quot;%4&quot;.
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Changes still waiting: %1.
+</source>
+        <translation>Cambios todavía pendientes: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fetched from the team inventory: controllers: %1, audit entries: %2.
+</source>
+        <translation>Obtenido del inventario del equipo: controladores: %1, entradas de auditoría: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>WaitPanel</name>
     <message>
         <location filename="../src/device/uiwaitfeedback.cpp" line="+27"/>
@@ -2352,6 +2608,173 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+4"/>
         <source>Stops waiting for %1</source>
         <translation>Deja de esperar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmApplyProfile</name>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+74"/>
+        <source>Apply Profile</source>
+        <translation>Aplicar un perfil</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profile:</source>
+        <translation>Perfil:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Profile file</source>
+        <translation>Archivo de perfil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(none chosen)</source>
+        <translation>(ninguno elegido)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Elegir…</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Stop at the first failure</source>
+        <translation>&amp;Detenerse en el primer fallo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Apply…</source>
+        <translation>&amp;Aplicar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+189"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-225"/>
+        <source>Controller</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation>Valor actual</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New value</source>
+        <translation>Valor nuevo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n controller(s) chosen.</source>
+        <translation>
+            <numerusform>%n controlador elegido.</numerusform>
+            <numerusform>%n controladores elegidos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profiles (*.json)</source>
+        <translation>Perfiles (*.json)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Reading the controllers…</source>
+        <translation>Leyendo los controladores…</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+63"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>%1 to change, %2 with no change, %3 cannot be read.</source>
+        <translation>%1 por cambiar, %2 sin cambios, %3 no se pueden leer.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Apply the profile to %n controller(s): %1?</source>
+        <translation>
+            <numerusform>¿Aplicar el perfil a %n controlador: %1?</numerusform>
+            <numerusform>¿Aplicar el perfil a %n controladores: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each one restarts to take the changes.</source>
+        <translation>Cada uno se reinicia para aplicar los cambios.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They take the changes without a restart.</source>
+        <translation>Aplican los cambios sin reiniciarse.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Cambiando primero %1 solo…</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Cambiando los otros %1, de 8 en 8…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 applied and verified.</source>
+        <translation>%1 de %2 aplicados y verificados.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The run stopped at a failure: nothing more was sent. %1 of %2 controllers were changed.</source>
+        <translation>La ejecución se detuvo ante un fallo: no se envió nada más. Se cambiaron %1 de %2 controladores.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -2550,6 +2973,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Ca&amp;rgar en la configuración</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>&amp;Restore…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Close</source>
         <translation>Cerrar</translation>
@@ -2580,7 +3008,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Save Backup to File</source>
         <translation>Guardar la copia de seguridad en un archivo</translation>
     </message>
@@ -2909,6 +3337,21 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+17"/>
+        <source>Apply &amp;Profile…</source>
+        <translation>Aplicar un perfi&amp;l…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Make Prof&amp;ile…</source>
+        <translation>C&amp;rear un perfil…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rota&amp;te Password…</source>
+        <translation>Reno&amp;var la contraseña…</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Configure</source>
         <translation>&amp;Configurar</translation>
     </message>
@@ -2921,6 +3364,11 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+10"/>
         <source>&amp;History…</source>
         <translation>&amp;Historial…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Res&amp;tore…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2958,7 +3406,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+137"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -3043,7 +3491,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+95"/>
         <source>Check for Changes</source>
         <translation>Comprobar cambios</translation>
     </message>
@@ -3068,7 +3516,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>%1 de %2 comprobados: %3 cambiados, %4 no se pudieron leer.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+134"/>
         <source>Edit Notes</source>
         <translation>Editar notas</translation>
     </message>
@@ -3159,6 +3607,75 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <location line="+14"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMakeProfile</name>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="+164"/>
+        <source>Make Profile</source>
+        <translation>Crear un perfil</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Where the values come from</source>
+        <translation>De dónde vienen los valores</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tick the settings the profile is to hold:</source>
+        <translation>Marque los ajustes que debe contener el perfil:</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="-116"/>
+        <source>Value of %1</source>
+        <translation>Valor de %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The values %1 has now.</source>
+        <translation>Los valores que tiene %1 ahora.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 cannot be read (%2): the values of its backup of %3.</source>
+        <translation>No se puede leer %1 (%2): los valores de su copia de seguridad del %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read (%2), and it has no backup.</source>
+        <translation>No se puede leer %1 (%2) y no tiene copia de seguridad.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 profile</source>
+        <translation>Perfil %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles (*.json)</source>
+        <translation>Perfiles (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>These values do not make a profile: %1.</source>
+        <translation>Estos valores no forman un perfil: %1.</translation>
     </message>
 </context>
 <context>
@@ -3563,6 +4080,28 @@ Después haga clic en Buscar para volver a buscar.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Someone changed %1 of %2 in the team inventory before your change arrived, so yours was not stored there.
+
+Yours:
+%3
+
+The team&apos;s:
+%4</source>
+        <translation>Alguien cambió %1 de %2 en el inventario del equipo antes de que llegara su cambio, así que el suyo no se guardó allí.
+
+El suyo:
+%3
+
+El del equipo:
+%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Password for the team inventory %1:</source>
+        <translation>Contraseña del inventario del equipo %1:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
         <translation>Verdaline Admin sigue sin el inventario: la detección, la configuración y las pruebas funcionan como antes, pero no se recuerda nada.</translation>
     </message>
@@ -3699,6 +4238,383 @@ Después haga clic en Buscar para volver a buscar.</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmRestore</name>
+    <message>
+        <location filename="../src/inventory/frmRestore.ui" line="+14"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Choose &amp;File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Target &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Rea&amp;d Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pre&amp;view, field by field:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Preview</source>
+        <translation type="unfinished">Vista previa</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="+266"/>
+        <source>Static address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Keep the current address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Take the backup&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Progress</source>
+        <translation type="unfinished">Progreso</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;What was sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="-98"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmRestore.cpp" line="-109"/>
+        <source>Field</source>
+        <translation type="unfinished">Campo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation type="unfinished">Valor actual</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Columnas</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Backup: none chosen yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup: %1 (MAC address %2), saved %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This backup cannot be restored: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Restore from File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Configuration files (*.json)</source>
+        <translation type="unfinished">Archivos de configuración (*.json)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation type="unfinished">Cerrar</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Choose a backup file to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read the controller to see what the restore changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Give the controller&apos;s address (four numbers with dots) and its port (1 to 65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the controller at %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+1"/>
+        <location line="+106"/>
+        <source>%1:%2: %3</source>
+        <translation type="unfinished">%1: %3 {1:%2:?}</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scheduling host</source>
+        <translation type="unfinished">Servidor de programación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation type="unfinished">Cuenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation type="unfinished">Modo de funcionamiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Netmask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTTP port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC address</source>
+        <translation type="unfinished">Dirección MAC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stack version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Application version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Will change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of the written fields change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation type="unfinished">¿Restaurar la copia de seguridad de %1 en %2 de %3?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation type="unfinished">¿Restaurar la copia de seguridad de %1 (dirección MAC %2) en el sustituto %3 (dirección MAC %4)?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation type="unfinished">La copia de seguridad procede de un firmware más reciente (pila %1, aplicación %2) que el del controlador (pila %3, aplicación %4). ¿Restaurar de todos modos?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Restoring, restarting and reading back %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>read back: %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRotatePassword</name>
+    <message>
+        <location filename="../src/inventory/frmRotatePassword.ui" line="+14"/>
+        <source>Rotate Password</source>
+        <translation>Renovar la contraseña</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;New password:</source>
+        <translation>&amp;Nueva contraseña:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Repeat the new password:</source>
+        <translation>&amp;Repita la contraseña:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Maximum of 8 Alphanumeric Characters</source>
+        <translation>Máximo 8 caracteres alfanuméricos</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Change…</source>
+        <translation>&amp;Cambiar…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="+159"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="-129"/>
+        <source>A new password for %n controller(s).</source>
+        <translation>
+            <numerusform>Una contraseña nueva para %n controlador.</numerusform>
+            <numerusform>Una contraseña nueva para %n controladores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>¿Cambiar la contraseña de %n controlador: %1?</numerusform>
+            <numerusform>¿Cambiar la contraseña de %n controladores: %1?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Cambiando primero %1 solo…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Cambiando los otros %1, de 8 en 8…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 controllers have the new password.</source>
+        <translation>%1 de %2 controladores tienen la contraseña nueva.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>

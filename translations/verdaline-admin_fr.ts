@@ -233,8 +233,10 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <location filename="../cli/driftcommand.cpp" line="+69"/>
         <location filename="../cli/inventorycommand.cpp" line="+37"/>
         <location filename="../cli/listcommand.cpp" line="+33"/>
+        <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+151"/>
+        <location filename="../cli/restorecommand.cpp" line="+113"/>
+        <location filename="../cli/synccommand.cpp" line="+33"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -303,7 +305,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+27"/>
+        <location filename="../cli/clicommand.cpp" line="+32"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Envoyer aussi la requête à chaque adresse de RANGES (unicast&#xa0;; pour les contrôleurs derrière un routeur)&#xa0;: adresses, plages comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, réseaux comme 192.168.2.0/24 (de /16 à /32), séparés par des espaces ou des virgules&#xa0;; au plus 65&#xa0;536 adresses au total. Peut être indiqué plusieurs fois.</translation>
     </message>
@@ -335,7 +337,12 @@ l&apos;inventaire ne peut pas être lu.</translation>
 </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
+        <source>Password for the team inventory %1: </source>
+        <translation>Mot de passe de l&apos;inventaire de l&apos;équipe %1&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>verdaline: the file is left as it is. The Verdaline Admin window offers to set it aside under a dated name and start a new inventory.
 </source>
         <translation>verdaline&#xa0;: le fichier est laissé tel quel. La fenêtre de Verdaline Admin propose de le mettre de côté sous un nom daté et de commencer un nouvel inventaire.
@@ -491,7 +498,7 @@ peut pas être lu.</translation>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+40"/>
+        <location filename="../cli/main.cpp" line="+46"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -512,6 +519,9 @@ Options:
   -h, --help     Show this help and end.
   -v, --version  Show the program&apos;s version and end.
   --lang CODE    Speak the language CODE: en, es, de or fr (else the locale&apos;s).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Keep the inventory with the team&apos;s server too (else VERDALINE_INVENTORY,
+                 else the settings). The password comes from ~/.pgpass or is asked for.
 
 &quot;verdaline COMMAND --help&quot; shows the options of a command.
 </source>
@@ -520,27 +530,37 @@ Options&#xa0;:
   -h, --help     Afficher cette aide et terminer.
   -v, --version  Afficher la version du programme et terminer.
   --lang CODE    Utiliser la langue CODE&#xa0;: en, es, de ou fr (sinon celle des paramètres régionaux).
+  --inventory postgresql://USER@HOST[:PORT]/DB
+                 Tenir l&apos;inventaire aussi sur le serveur de l&apos;équipe (sinon VERDALINE_INVENTORY,
+                 sinon les paramètres). Le mot de passe vient de ~/.pgpass ou est demandé.
 
 «&#xa0;verdaline COMMANDE --help&#xa0;» affiche les options d&apos;une commande.
 </translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+42"/>
+        <source>verdaline: team inventory offline, changes waiting: %1 (%2)
+</source>
+        <translation>verdaline&#xa0;: inventaire de l&apos;équipe hors ligne, modifications en attente&#xa0;: %1 (%2)
+</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>unknown option &quot;%1&quot;.</source>
         <translation>option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>no command given.</source>
         <translation>aucune commande indiquée.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -634,7 +654,7 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/restorecommand.cpp" line="-108"/>
+        <location filename="../cli/restorecommand.cpp" line="-70"/>
         <source>y</source>
         <translation>o</translation>
     </message>
@@ -645,7 +665,7 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
         <translation>oui</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="+77"/>
+        <location filename="../cli/restorecommand.cpp" line="+39"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
@@ -851,6 +871,123 @@ impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne
         <location line="+8"/>
         <source>Give many controllers a new password, one first.</source>
         <translation>Donner un nouveau mot de passe à de nombreux contrôleurs, d&apos;abord à un seul.</translation>
+    </message>
+    <message>
+        <location filename="../cli/profilecommand.cpp" line="-60"/>
+        <location line="+23"/>
+        <source>it has no backup in the inventory</source>
+        <translation>il n&apos;a pas de sauvegarde dans l&apos;inventaire</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>its backup cannot be used: %1</source>
+        <translation>sa sauvegarde est inutilisable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Writes a profile, for verdaline apply, of the settings FIELDS of one controller: read from the
+controller (the login and the logout the configuration window sends), or with --from-backup
+from its newest backup in the inventory. The fields are schedulingHost, account,
+operatingMode, dns, gateway and netmask.
+
+Exit status: 0 when the profile was written, 3 when the controller could not be read (or has no
+backup), 1 on a usage error or a file that cannot be written, 5 when the inventory cannot be
+read.</source>
+        <translation>Écrit un profil, pour verdaline apply, des paramètres FIELDS d&apos;un contrôleur&#xa0;: lus sur le
+contrôleur (la connexion et la déconnexion qu&apos;envoie la fenêtre de configuration) ou, avec
+--from-backup, dans sa sauvegarde la plus récente de l&apos;inventaire. Les champs sont schedulingHost,
+account, operatingMode, dns, gateway et netmask.
+
+Code de sortie&#xa0;: 0 si le profil a été écrit, 3 si le contrôleur n&apos;a pas pu être lu (ou n&apos;a pas
+de sauvegarde), 1 pour une erreur d&apos;utilisation ou un fichier impossible à écrire, 5 si
+l&apos;inventaire ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The controller at address A, HTTP port PORT (default 80).</source>
+        <translation>Le contrôleur à l&apos;adresse A, port HTTP PORT (80 par défaut).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The settings the profile holds, separated by commas.</source>
+        <translation>Les paramètres que contient le profil, séparés par des virgules.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Take the values from the controller&apos;s newest backup; the controller is not asked.</source>
+        <translation>Prendre les valeurs dans la sauvegarde la plus récente du contrôleur&#xa0;; le contrôleur n&apos;est pas interrogé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile file to write.</source>
+        <translation>Le fichier de profil à écrire.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no OUT.json given.</source>
+        <translation>aucun OUT.json n&apos;est indiqué.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a profile is made from one controller: give --address A[:PORT] once.</source>
+        <translation>un profil se fait à partir d&apos;un seul contrôleur&#xa0;: indiquez --address A[:PORT] une seule fois.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+13"/>
+        <source>no --fields given.</source>
+        <translation>aucun --fields n&apos;est indiqué.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>&quot;%1&quot; is not a setting a profile can hold (schedulingHost, account, operatingMode, dns, gateway, netmask).</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un paramètre qu&apos;un profil peut contenir (schedulingHost, account, operatingMode, dns, gateway, netmask).</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>verdaline: %1: these values do not make a profile: %2.
+</source>
+        <translation>verdaline&#xa0;: %1&#xa0;: ces valeurs ne forment pas un profil&#xa0;: %2.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Write a profile of one controller&apos;s settings, for apply.</source>
+        <translation>Écrire un profil des paramètres d&apos;un contrôleur, pour apply.</translation>
+    </message>
+    <message>
+        <location filename="../cli/synccommand.cpp" line="-15"/>
+        <source>Sends what this workstation recorded to the team inventory now, in the order it was recorded,
+and fetches the team&apos;s records into the inventory here. The team server is the one given with
+--inventory before the command, else in VERDALINE_INVENTORY, else in the settings. The password
+comes from ~/.pgpass, else it is asked for.
+
+Exit status: 0 when it was done, 1 on a usage error, 5 when the inventory cannot be read, 6 when
+the team server cannot be reached (the changes stay waiting).</source>
+        <translation>Envoie maintenant à l&apos;inventaire de l&apos;équipe ce que ce poste de travail a enregistré, dans l&apos;ordre
+de l&apos;enregistrement, et récupère les enregistrements de l&apos;équipe dans l&apos;inventaire d&apos;ici. Le serveur
+de l&apos;équipe est celui donné avec --inventory avant la commande, sinon celui de VERDALINE_INVENTORY,
+sinon celui des paramètres. Le mot de passe vient de ~/.pgpass, sinon il est demandé.
+
+Code de sortie&#xa0;: 0 quand c&apos;est fait, 1 en cas d&apos;erreur d&apos;utilisation, 5 quand l&apos;inventaire ne peut
+pas être lu, 6 quand le serveur de l&apos;équipe est injoignable (les modifications restent en attente).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no team inventory is set: give --inventory postgresql://USER@HOST[:PORT]/DB before the command, or set VERDALINE_INVENTORY.</source>
+        <translation>aucun inventaire d&apos;équipe n&apos;est défini&#xa0;: donnez --inventory postgresql://USER@HOST[:PORT]/DB avant la commande, ou définissez VERDALINE_INVENTORY.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>verdaline: changes waiting for the team server: %1.
+</source>
+        <translation>verdaline&#xa0;: modifications en attente du serveur de l&apos;équipe&#xa0;: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Send what was recorded here to the team inventory and fetch the team&apos;s records.</source>
+        <translation>Envoyer ce qui a été enregistré ici à l&apos;inventaire de l&apos;équipe et récupérer les enregistrements de l&apos;équipe.</translation>
     </message>
 </context>
 <context>
@@ -1109,7 +1246,7 @@ et diffuse une requête de détection (port UDP 8088 en entrée, 8089 en sortie)
 <context>
     <name>ConfigPrintout</name>
     <message>
-        <location filename="../src/config/configprintout.cpp" line="+73"/>
+        <location filename="../src/config/configprintout.cpp" line="+112"/>
         <source>(L) Local Mode</source>
         <translation>(L) Mode local</translation>
     </message>
@@ -1474,7 +1611,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>DriftCheck</name>
     <message>
-        <location filename="../src/fleet/driftcheck.cpp" line="+34"/>
+        <location filename="../src/fleet/driftcheck.cpp" line="+33"/>
         <source>Cancelled before this controller was read.</source>
         <translation>Annulé avant la lecture de ce contrôleur.</translation>
     </message>
@@ -1560,7 +1697,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+177"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+308"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -1572,59 +1709,77 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+10"/>
-        <location line="+446"/>
-        <location line="+211"/>
+        <location line="+76"/>
+        <location line="+515"/>
+        <location line="+240"/>
+        <location line="+246"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-654"/>
-        <location line="+4"/>
+        <location line="-1064"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The inventory %1 was written by a later version of Verdaline Admin (schema %2; this one reads up to %3).</source>
         <translation>L&apos;inventaire %1 a été écrit par une version plus récente de Verdaline Admin (schéma %2&#xa0;; celle-ci lit jusqu&apos;au %3).</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+29"/>
+        <source>The team inventory %1 cannot be used: the PostgreSQL driver of Qt (QPSQL) is not installed.</source>
+        <translation>L&apos;inventaire de l&apos;équipe %1 ne peut pas être utilisé&#xa0;: le pilote PostgreSQL de Qt (QPSQL) n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The team inventory %1 cannot be reached: %2</source>
+        <translation>L&apos;inventaire de l&apos;équipe %1 est injoignable&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location line="+17"/>
         <location line="+9"/>
         <source>The inventory %1 cannot be brought up to date: %2</source>
         <translation>Impossible de mettre à jour l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+594"/>
+        <location line="+683"/>
+        <location line="+168"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-587"/>
+        <location line="-837"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+10"/>
-        <location line="+55"/>
-        <location line="+47"/>
-        <location line="+30"/>
-        <location line="+37"/>
-        <location line="+48"/>
-        <location line="+107"/>
-        <location line="+76"/>
-        <location line="+90"/>
-        <location line="+20"/>
+        <location line="+15"/>
+        <location line="+60"/>
+        <location line="+54"/>
+        <location line="+35"/>
+        <location line="+44"/>
+        <location line="+58"/>
+        <location line="+113"/>
+        <location line="+84"/>
+        <location line="+96"/>
+        <location line="+26"/>
+        <location line="+23"/>
+        <location line="+42"/>
+        <location line="+147"/>
+        <location line="+52"/>
+        <location line="+92"/>
         <location line="+17"/>
-        <location line="+38"/>
+        <location line="+26"/>
+        <location line="+139"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-550"/>
+        <location line="-1088"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1634,34 +1789,34 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Impossible de mettre %1 de côté sous le nom %2.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>The site cannot be renamed: %1</source>
         <translation>Impossible de renommer le site&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+20"/>
+        <location line="+5"/>
+        <location line="+26"/>
         <source>The site was changed or removed meanwhile; look again.</source>
         <translation>Le site a été modifié ou supprimé entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+301"/>
+        <location line="+336"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
         <translation>Aucun contrôleur avec l&apos;adresse MAC %1 n&apos;est dans l&apos;inventaire.</translation>
     </message>
     <message>
-        <location line="+87"/>
-        <location line="+20"/>
+        <location line="+94"/>
+        <location line="+26"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+169"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>%1 not seen since %2</source>
         <translation>%1 sans réponse depuis %2</translation>
     </message>
@@ -1679,6 +1834,21 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+7"/>
         <source>No known controller answered; %1 was used last.</source>
         <translation>Aucun contrôleur connu n&apos;a répondu&#xa0;; %1 a été utilisé en dernier.</translation>
+    </message>
+    <message>
+        <location line="+310"/>
+        <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
+        <translation>La modification %1 est d&apos;un type inconnu «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Changes are still waiting to be sent.</source>
+        <translation>Des modifications attendent encore d&apos;être envoyées.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The team inventory %1 cannot be read: %2</source>
+        <translation>L&apos;inventaire de l&apos;équipe %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2512,92 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
 </context>
 <context>
+    <name>TeamLink</name>
+    <message>
+        <location filename="../src/inventory/teamlink.cpp" line="+84"/>
+        <source>Team inventory: offline since %1, %2 changes waiting</source>
+        <translation>Inventaire de l&apos;équipe&#xa0;: hors ligne depuis %1, %2 modifications en attente</translation>
+    </message>
+</context>
+<context>
+    <name>TeamServer</name>
+    <message>
+        <location filename="../src/inventory/teamserver.cpp" line="+40"/>
+        <source>A team server is named as postgresql://USER@HOST[:PORT]/DB, not &quot;%1&quot;.</source>
+        <translation>Un serveur d&apos;équipe s&apos;écrit postgresql://USER@HOST[:PORT]/DB, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+23"/>
+        <source>The team server&apos;s URL must not hold a password: it would be kept in the shell&apos;s history and in the settings. Put it in ~/.pgpass, or give it when asked.</source>
+        <translation>L&apos;URL du serveur de l&apos;équipe ne doit pas contenir de mot de passe&#xa0;: il resterait dans l&apos;historique du shell et dans les paramètres. Mettez-le dans ~/.pgpass, ou saisissez-le quand il est demandé.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The team server&apos;s port must be a number from 1 to 65535, not &quot;%1&quot;.</source>
+        <translation>Le port du serveur de l&apos;équipe doit être un nombre de 1 à 65535, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The team server&apos;s URL takes only sslmode after &quot;?&quot;, not &quot;%1&quot;.</source>
+        <translation>L&apos;URL du serveur de l&apos;équipe n&apos;accepte que sslmode après «&#xa0;?&#xa0;», pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sslmode is one of %1, not &quot;%2&quot;.</source>
+        <translation>sslmode est l&apos;un de %1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>TeamSync</name>
+    <message>
+        <location filename="../src/inventory/teamsync.cpp" line="+66"/>
+        <source>the site</source>
+        <translation>le site</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the name</source>
+        <translation>le nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the notes</source>
+        <translation>les notes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Changes sent to the team inventory: %1</source>
+        <translation>Modifications envoyées à l&apos;inventaire de l&apos;équipe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (and %1 that were there already)</source>
+        <translation> (et %1 qui y étaient déjà)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Refused, it was changed meanwhile: %1 of %2. Yours: &quot;%3&quot;; the team&apos;s: &quot;%4&quot;.
+</source>
+        <translation>Refusé, modifié entre-temps&#xa0;: %1 de %2. Le vôtre&#xa0;: «&#xa0;%3&#xa0;»&#xa0;; celui de l&apos;équipe&#xa0;: «&#xa0;%4&#xa0;».
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Changes still waiting: %1.
+</source>
+        <translation>Modifications encore en attente&#xa0;: %1.
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fetched from the team inventory: controllers: %1, audit entries: %2.
+</source>
+        <translation>Récupéré de l&apos;inventaire de l&apos;équipe&#xa0;: contrôleurs&#xa0;: %1, entrées d&apos;audit&#xa0;: %2.
+</translation>
+    </message>
+</context>
+<context>
     <name>WaitPanel</name>
     <message>
         <location filename="../src/device/uiwaitfeedback.cpp" line="+27"/>
@@ -2362,6 +2618,173 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+4"/>
         <source>Stops waiting for %1</source>
         <translation>Arrête l&apos;attente&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmApplyProfile</name>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+74"/>
+        <source>Apply Profile</source>
+        <translation>Appliquer un profil</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profile:</source>
+        <translation>Profil&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Profile file</source>
+        <translation>Fichier de profil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(none chosen)</source>
+        <translation>(aucun choisi)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>C&amp;hoose…</source>
+        <translation>&amp;Choisir…</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>&amp;Stop at the first failure</source>
+        <translation>&amp;Arrêter au premier échec</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Apply…</source>
+        <translation>A&amp;ppliquer…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+189"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-225"/>
+        <source>Controller</source>
+        <translation>Contrôleur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation>Valeur actuelle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New value</source>
+        <translation>Nouvelle valeur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n controller(s) chosen.</source>
+        <translation>
+            <numerusform>%n contrôleur choisi.</numerusform>
+            <numerusform>%n contrôleurs choisis.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Profiles (*.json)</source>
+        <translation>Profils (*.json)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Reading the controllers…</source>
+        <translation>Lecture des contrôleurs…</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+63"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>%1 to change, %2 with no change, %3 cannot be read.</source>
+        <translation>%1 à modifier, %2 sans modification, %3 illisibles.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Apply the profile to %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Appliquer le profil à %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
+            <numerusform>Appliquer le profil à %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Each one restarts to take the changes.</source>
+        <translation>Chacun redémarre pour prendre les modifications.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>They take the changes without a restart.</source>
+        <translation>Ils prennent les modifications sans redémarrer.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Modification de %1 seul d&apos;abord…</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Modification des %1 autres, 8 à la fois…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 applied and verified.</source>
+        <translation>%1 sur %2 appliqués et vérifiés.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The run stopped at a failure: nothing more was sent. %1 of %2 controllers were changed.</source>
+        <translation>L&apos;exécution s&apos;est arrêtée sur un échec&#xa0;: plus rien n&apos;a été envoyé. %1 contrôleurs sur %2 ont été modifiés.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2983,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>&amp;Charger dans la configuration</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>&amp;Restore…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+17"/>
         <source>Close</source>
         <translation>Fermer</translation>
@@ -2590,7 +3018,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Save Backup to File</source>
         <translation>Enregistrer la sauvegarde dans un fichier</translation>
     </message>
@@ -2919,6 +3347,21 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+17"/>
+        <source>Apply &amp;Profile…</source>
+        <translation>A&amp;ppliquer un profil…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Make Prof&amp;ile…</source>
+        <translation>Créer un profi&amp;l…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Rota&amp;te Password…</source>
+        <translation>Reno&amp;uveler le mot de passe…</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>&amp;Configure</source>
         <translation>&amp;Configurer</translation>
     </message>
@@ -2931,6 +3374,11 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+10"/>
         <source>&amp;History…</source>
         <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Res&amp;tore…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2968,7 +3416,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+132"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+137"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -3053,7 +3501,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+95"/>
         <source>Check for Changes</source>
         <translation>Vérifier les modifications</translation>
     </message>
@@ -3078,7 +3526,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>%1 sur %2 vérifiés&#xa0;: %3 modifiés, %4 n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+134"/>
         <source>Edit Notes</source>
         <translation>Modifier les notes</translation>
     </message>
@@ -3169,6 +3617,75 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <location line="+14"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmMakeProfile</name>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="+164"/>
+        <source>Make Profile</source>
+        <translation>Créer un profil</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Where the values come from</source>
+        <translation>Provenance des valeurs</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Tick the settings the profile is to hold:</source>
+        <translation>Cochez les paramètres que le profil doit contenir&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmMakeProfile.cpp" line="-116"/>
+        <source>Value of %1</source>
+        <translation>Valeur de %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The values %1 has now.</source>
+        <translation>Les valeurs actuelles de %1.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 cannot be read (%2): the values of its backup of %3.</source>
+        <translation>%1 est illisible (%2)&#xa0;: les valeurs de sa sauvegarde du %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be read (%2), and it has no backup.</source>
+        <translation>%1 est illisible (%2) et n&apos;a pas de sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>%1 profile</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles (*.json)</source>
+        <translation>Profils (*.json)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>These values do not make a profile: %1.</source>
+        <translation>Ces valeurs ne forment pas un profil&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -3573,6 +4090,28 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Someone changed %1 of %2 in the team inventory before your change arrived, so yours was not stored there.
+
+Yours:
+%3
+
+The team&apos;s:
+%4</source>
+        <translation>Quelqu&apos;un a modifié %1 de %2 dans l&apos;inventaire de l&apos;équipe avant l&apos;arrivée de votre modification&#xa0;; la vôtre n&apos;y a donc pas été enregistrée.
+
+La vôtre&#xa0;:
+%3
+
+Celle de l&apos;équipe&#xa0;:
+%4</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Password for the team inventory %1:</source>
+        <translation>Mot de passe de l&apos;inventaire de l&apos;équipe %1&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Verdaline Admin goes on without the inventory: discovery, configuration and tests work as before, but nothing is remembered.</source>
         <translation>Verdaline Admin continue sans l&apos;inventaire&#xa0;: la détection, la configuration et les tests fonctionnent comme avant, mais rien n&apos;est mémorisé.</translation>
     </message>
@@ -3709,6 +4248,383 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
         <location line="+13"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmRestore</name>
+    <message>
+        <location filename="../src/inventory/frmRestore.ui" line="+14"/>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Choose &amp;File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Target &amp;address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Rea&amp;d Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Pre&amp;view, field by field:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Preview</source>
+        <translation type="unfinished">Aperçu</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="+266"/>
+        <source>Static address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Keep the current address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Take the backup&apos;s address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Progress</source>
+        <translation type="unfinished">Progression</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;What was sent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRestore.cpp" line="-98"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmRestore.cpp" line="-109"/>
+        <source>Field</source>
+        <translation type="unfinished">Champ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Live value</source>
+        <translation type="unfinished">Valeur actuelle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Backup value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation type="unfinished">Colonnes</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Backup: none chosen yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup: %1 (MAC address %2), saved %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This backup cannot be restored: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Restore from File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Configuration files (*.json)</source>
+        <translation type="unfinished">Fichiers de configuration (*.json)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Close</source>
+        <translation type="unfinished">Fermer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Choose a backup file to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read the controller to see what the restore changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Give the controller&apos;s address (four numbers with dots) and its port (1 to 65535).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading the controller at %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+1"/>
+        <location line="+106"/>
+        <source>%1:%2: %3</source>
+        <translation type="unfinished">%1&#xa0;: %3 {1:%2:?}</translation>
+    </message>
+    <message>
+        <location line="-97"/>
+        <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Device name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scheduling host</source>
+        <translation type="unfinished">Serveur de programmation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Account</source>
+        <translation type="unfinished">Compte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating mode</source>
+        <translation type="unfinished">Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Netmask</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gateway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DNS server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTTP port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>DHCP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAC address</source>
+        <translation type="unfinished">Adresse MAC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stack version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Application version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Never written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Will change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of the written fields change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Restore the backup of %1 onto %2 at %3?</source>
+        <translation type="unfinished">Restaurer la sauvegarde de %1 sur %2 à %3&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
+        <translation type="unfinished">Restaurer la sauvegarde de %1 (adresse MAC %2) sur le remplaçant %3 (adresse MAC %4)&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
+        <translation type="unfinished">La sauvegarde provient d&apos;un micrologiciel plus récent (pile %1, application %2) que celui du contrôleur (pile %3, application %4). Restaurer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Restoring, restarting and reading back %1:%2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>sent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>read back: %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmRotatePassword</name>
+    <message>
+        <location filename="../src/inventory/frmRotatePassword.ui" line="+14"/>
+        <source>Rotate Password</source>
+        <translation>Renouveler le mot de passe</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;New password:</source>
+        <translation>&amp;Nouveau mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&amp;Repeat the new password:</source>
+        <translation>&amp;Confirmation&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Maximum of 8 Alphanumeric Characters</source>
+        <translation>8 caractères alphanumériques au maximum</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Change…</source>
+        <translation>C&amp;hanger…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="+159"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="-129"/>
+        <source>A new password for %n controller(s).</source>
+        <translation>
+            <numerusform>Un nouveau mot de passe pour %n contrôleur.</numerusform>
+            <numerusform>Un nouveau mot de passe pour %n contrôleurs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller</source>
+        <translation>Contrôleur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>Change the password of %n controller(s): %1?</source>
+        <translation>
+            <numerusform>Changer le mot de passe de %n contrôleur&#xa0;: %1&#xa0;?</numerusform>
+            <numerusform>Changer le mot de passe de %n contrôleurs&#xa0;: %1&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Changing %1 alone first…</source>
+        <translation>Modification de %1 seul d&apos;abord…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Changing the other %1, 8 at a time…</source>
+        <translation>Modification des %1 autres, 8 à la fois…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 of %2 controllers have the new password.</source>
+        <translation>%1 contrôleurs sur %2 ont le nouveau mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

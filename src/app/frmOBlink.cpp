@@ -17,6 +17,7 @@
 #include "discovery/listexport.h"
 #include "inventory/frmInventory.h"
 #include "inventory/inventorysession.h"
+#include "inventory/teamlink.h"
 #include "platform/datagramsocket.h"
 #include "platform/filechooser.h"
 #include "platform/modalrunner.h"
@@ -253,6 +254,27 @@ void frmOBlink::setInventory(InventorySession *inventory)
         ui->cmdSite->setMenu(m_siteMenu);
     }
     updateSiteButton();
+}
+
+void frmOBlink::setTeamLink(TeamLink *link)
+{
+    connect(link, &TeamLink::offline, this, [this](const QString &line) { showSiteLine(line); });
+    connect(link, &TeamLink::online, this, [this] {
+        if (m_inventory && m_inventory->isAvailable())
+            showSiteLine(m_inventory->siteLine());
+    });
+    connect(link, &TeamLink::refused, this, [this](const QList<InventoryStore::Refusal> &refusals) {
+        for (const InventoryStore::Refusal &r : refusals)
+            m_platform.prompt->message(
+                Text::teamRefused(TeamSync::whatText(r.what), r.subject, r.mine, r.theirs), Prompt::Exclamation, Text::title());
+    });
+    connect(link, &TeamLink::passwordNeeded, this, [this, link](const QString &url) {
+        bool given = false;
+        const QString password
+            = QInputDialog::getText(this, Text::title(), Text::teamPassword(url), QLineEdit::Password, QString(), &given);
+        if (given && !password.isEmpty())
+            link->setPassword(password);
+    });
 }
 
 void frmOBlink::updateSiteButton()

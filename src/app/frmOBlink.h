@@ -24,6 +24,7 @@ class QuitWaitNote;
 class frmVD8Config;
 class DeviceDiscovery;
 class InventorySession;
+class TeamLink;
 struct ConfigSnapshot;
 struct Platform;
 struct modbrowserlink;
@@ -54,6 +55,11 @@ public:
     // The inventory that records what this window hears, and whose site the
     // window shows; none by default. It must outlive the window.
     void setInventory(InventorySession *inventory);
+    // The team server's link, when one is set: the window says once when the
+    // server cannot be reached, shows each refused edit with both texts, and
+    // asks for the password when the server wants one. It must outlive the
+    // window.
+    void setTeamLink(TeamLink *link);
     // The time a Discover's answers are taken for before they are recorded.
     static constexpr int discoverRecordMs = 2000;
     // How long a Refresh Site still takes answers after its probe has ended.

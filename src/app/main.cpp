@@ -1,6 +1,9 @@
 #include "app/commandline.h"
 #include "app/frmOBlink.h"
 #include "inventory/inventorysession.h"
+#include "inventory/teamlink.h"
+#include "inventory/teamserver.h"
+#include "platform/prompt.h"
 #include "common/languages.h"
 #include "common/programidentity.h"
 #include "platform/qtplatform.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -54,8 +58,23 @@ int main(int argc, char *argv[])
     inventory.open();
     frmOBlink main(state, qt.platform);
     main.setInventory(&inventory);
+    // With a team server (VERDALINE_INVENTORY, else the settings), what is
+    // recorded here also goes there, behind the window.
+    std::unique_ptr<TeamLink> team;
+    QString teamUrl = qEnvironmentVariable("VERDALINE_INVENTORY");
+    if (teamUrl.isEmpty())
+        teamUrl = readTeamInventory(qt.platform.paths->dataDir());
+    QString teamRefusal;
+    if (!teamUrl.isEmpty() && inventory.isAvailable() && TeamServer::parse(teamUrl, &teamRefusal)) {
+        team = std::make_unique<TeamLink>(qt.platform.paths->filePath(InventoryStore::fileName()), teamUrl);
+        main.setTeamLink(team.get());
+    }
     if (!main.Form_Load())
         return 0;
+    if (team)
+        team->start();
+    else if (!teamRefusal.isEmpty())
+        qt.platform.prompt->message(teamRefusal, Prompt::Exclamation);
     // Told to end from outside (SIGTERM, SIGINT, SIGHUP): close the main
     // window as the user would, which closes every other window first.
     ProgramEnd end([&main] { main.close(); });

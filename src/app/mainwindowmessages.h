@@ -203,6 +203,20 @@ inline QString revision()
     return QCoreApplication::translate("frmOBlink", "  Rev. ");
 }
 
+// The team server refused an edit made here over a newer one.
+inline QString teamRefused(const QString &what, const QString &subject, const QString &mine, const QString &theirs)
+{
+    return QCoreApplication::translate("frmOBlink",
+        "Someone changed %1 of %2 in the team inventory before your change arrived, so yours was not "
+        "stored there.\n\nYours:\n%3\n\nThe team's:\n%4")
+        .arg(what, subject, mine, theirs);
+}
+// Asked when the team server wants a password that ~/.pgpass does not give.
+inline QString teamPassword(const QString &url)
+{
+    return QCoreApplication::translate("frmOBlink", "Password for the team inventory %1:").arg(url);
+}
+
 // The inventory at start-up: told once; the program goes on without it.
 inline QString inventoryDamaged(const QString &reason)
 {

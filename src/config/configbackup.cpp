@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QTemporaryFile>
-#include <QTimer>
 #include <set>
 
 const QString ConfigBackup::summaryFileName = QStringLiteral("summary.csv");
@@ -180,7 +179,7 @@ QCoro::Task<> ConfigBackup::worker(std::shared_ptr<State> state)
     s.live.erase(fetch.get());
     // The last request may have ended inside a signal of the instance: it
     // goes once that signal is over.
-    QTimer::singleShot(0, [instance = fetch.release()] { delete instance; });
+    deleteFetchLater(std::move(fetch));
     if (--s.running == 0)
         finish(s);
 }

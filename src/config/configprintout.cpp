@@ -29,13 +29,18 @@ namespace {
         return text;
     }
 
-    // The longest start of the text that fits into the width.
-    QString fitted(const PageSurface &surface, const QString &text, int width)
+    // A line never holds more characters than this, whatever the font; it
+    // bounds the measuring of a very long value.
+    constexpr qsizetype longestLine = 1000;
+
+    // The longest start of the text that fits into the width (at least one
+    // character, so that a narrow page still moves on).
+    qsizetype fitting(const PageSurface &surface, const QString &text, int width)
     {
-        if (surface.textWidth(text) <= width)
-            return text;
+        if (text.size() <= longestLine && surface.textWidth(text) <= width)
+            return text.size();
         qsizetype fits = 0;
-        qsizetype tooLong = text.size();
+        qsizetype tooLong = std::min(text.size(), longestLine) + 1;
         while (tooLong - fits > 1) {
             const qsizetype mid = (fits + tooLong) / 2;
             if (surface.textWidth(text.left(mid)) <= width)
@@ -43,15 +48,49 @@ namespace {
             else
                 tooLong = mid;
         }
-        return text.left(fits);
+        return std::max<qsizetype>(fits, 1);
     }
 
-    // Prints one line at x and gives the top of the next one.
+    // The text in lines that fit into the width. A line that does not take
+    // the rest breaks after its last blank when that leaves it at least half
+    // full, else where the width ends.
+    QStringList wrapped(const PageSurface &surface, QString text, int width)
+    {
+        QStringList lines;
+        do {
+            qsizetype take = fitting(surface, text, width);
+            if (take < text.size()) {
+                const qsizetype blank = text.lastIndexOf(QLatin1Char(' '), take - 1);
+                if (blank >= take / 2)
+                    take = blank + 1;
+            }
+            lines << text.left(take);
+            text.remove(0, take);
+        } while (!text.isEmpty());
+        return lines;
+    }
+
+    // The lowest top a line may have: the page keeps a margin below as wide
+    // as the one above its top rule.
+    int lastTop(const PageSurface &surface, int lineHeight)
+    {
+        return surface.printableHeight() - topRule - lineHeight;
+    }
+
+    // Prints the text at x, wrapped onto as many lines (and pages) as it
+    // takes, and gives the top of the next line.
     int printLine(PageSurface &surface, int x, int y, const QString &text)
     {
-        const QString shown = fitted(surface, printable(text), surface.printableWidth() - x);
-        surface.drawText(x, y, shown);
-        return y + surface.textHeight(shown);
+        for (const QString &shown : wrapped(surface, printable(text), surface.printableWidth() - x)) {
+            const int height = surface.textHeight(shown);
+            if (y > topRule && y > lastTop(surface, height)) {
+                surface.endPage();
+                y = topRule;
+            }
+            surface.drawText(x, y, shown);
+            y += height;
+        }
+        return y;
     }
 
     int printCentred(PageSurface &surface, int y, const QString &text)

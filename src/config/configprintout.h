@@ -72,8 +72,10 @@ inline QString documentName(const QString &deviceName)
     return QCoreApplication::translate("ConfigPrintout", "%1 configuration").arg(deviceName);
 }
 
-// Draws one copy of the page and ends it. Text that would run past the
-// printable width is cut at the edge; control characters print as blanks.
+// Draws one copy of the page and ends it. A value too long for the printable
+// width goes on over as many lines as it takes, and onto further pages when
+// it reaches the bottom margin: the page holds every value whole. Control
+// characters print as blanks.
 void drawPage(PageSurface &surface, const Page &page);
 
 enum class Outcome { Printed, Cancelled, PrinterError };

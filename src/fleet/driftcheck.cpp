@@ -7,7 +7,6 @@
 #include "state/devicesession.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <set>
 
 struct DriftCheck::State
@@ -118,7 +117,7 @@ QCoro::Task<> DriftCheck::worker(std::shared_ptr<State> state)
             emit s.owner->controllerFinished(index);
     }
     s.live.erase(fetch.get());
-    QTimer::singleShot(0, [instance = fetch.release()] { delete instance; });
+    deleteFetchLater(std::move(fetch));
     if (--s.running == 0)
         finish(s);
 }

@@ -2,7 +2,6 @@
 
 #include "settings/settingsfile.h"
 
-#include <QTimer>
 #include <set>
 
 struct StagedRun::State
@@ -109,7 +108,7 @@ QCoro::Task<> StagedRun::worker(std::shared_ptr<State> state)
     s.live.erase(fetch.get());
     // The last request may have ended inside a signal of the instance: it
     // goes once that signal is over.
-    QTimer::singleShot(0, [instance = fetch.release()] { delete instance; });
+    deleteFetchLater(std::move(fetch));
     if (--s.running > 0)
         co_return;
     if (s.firstPhase && !s.halted) {

@@ -5,7 +5,10 @@
 
 #include "common/datafile.h"
 #include "common/languages.h"
+#include "inventory/frmApplyProfile.h"
 #include "inventory/frmAuditHistory.h"
+#include "inventory/frmMakeProfile.h"
+#include "inventory/frmRotatePassword.h"
 #include "inventory/frmDriftChanges.h"
 #include "config/configurationfile.h"
 #include "fleet/sitereport.h"
@@ -25,6 +28,7 @@
 #include "ui_frmInventory.h"
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -330,7 +334,7 @@ private:
 };
 
 frmInventory::frmInventory(
-    InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *parent)
+    InventorySession &session, Platform &platform, modbrowserlink &state, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmInventory>())
     , m_session(session)
@@ -377,6 +381,9 @@ frmInventory::frmInventory(
         if (m_check)
             m_check->cancel();
     });
+    connect(ui->cmdApplyProfile, &QPushButton::clicked, this, &frmInventory::applyProfile);
+    connect(ui->cmdMakeProfile, &QPushButton::clicked, this, &frmInventory::makeProfile);
+    connect(ui->cmdRotatePassword, &QPushButton::clicked, this, &frmInventory::rotatePassword);
     connect(ui->cmdSiteReport, &QPushButton::clicked, this, &frmInventory::siteReport);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
     ui->prgCheck->hide();
@@ -423,6 +430,10 @@ void frmInventory::updateButtons()
     const auto checked = row ? m_checked.constFind(c->id) : m_checked.cend();
     ui->cmdShowChanges->setEnabled(checked != m_checked.cend() && !checked->result.differences.isEmpty());
     ui->cmdAuditLog->setEnabled(m_session.isAvailable());
+    const bool targets = !ui->tblInventory->selectionModel()->selectedRows().isEmpty() || m_filter->rowCount() > 0;
+    ui->cmdApplyProfile->setEnabled(idle && targets && m_session.isAvailable());
+    ui->cmdRotatePassword->setEnabled(idle && targets && m_session.isAvailable());
+    ui->cmdMakeProfile->setEnabled(row && idle && m_session.isAvailable());
 }
 
 void frmInventory::checkSelected()
@@ -543,6 +554,36 @@ void frmInventory::showChanges()
     m_platform.modal->run(dialog);
 }
 
+void frmInventory::applyProfile()
+{
+    const QList<InventoryStore::Controller> targets = chosenControllers();
+    if (targets.isEmpty() || m_check || !m_session.isAvailable())
+        return;
+    frmApplyProfile dialog(targets, &m_session.store(), m_platform, m_state, this);
+    m_platform.modal->run(dialog);
+    reload();
+}
+
+void frmInventory::makeProfile()
+{
+    const std::optional<InventoryStore::Controller> c = selected();
+    if (!c || m_check || !m_session.isAvailable())
+        return;
+    const QList<InventoryStore::Backup> history = m_session.store().backups(c->id);
+    frmMakeProfile dialog(*c, history.isEmpty() ? QByteArray() : history.first().document, m_platform, m_state, this);
+    m_platform.modal->run(dialog);
+}
+
+void frmInventory::rotatePassword()
+{
+    const QList<InventoryStore::Controller> targets = chosenControllers();
+    if (targets.isEmpty() || m_check || !m_session.isAvailable())
+        return;
+    frmRotatePassword dialog(targets, &m_session.store(), m_platform, m_state, this);
+    m_platform.modal->run(dialog);
+    reload();
+}
+
 void frmInventory::showAuditLog()
 {
     if (!m_session.isAvailable())
@@ -574,10 +615,24 @@ void frmInventory::reject()
 
 std::optional<InventoryStore::Controller> frmInventory::selected() const
 {
+    // The row buttons work on one controller.
     const QModelIndexList rows = ui->tblInventory->selectionModel()->selectedRows();
-    if (rows.isEmpty())
+    if (rows.size() != 1)
         return std::nullopt;
     return m_model->at(m_filter->mapToSource(rows.constFirst()).row());
+}
+
+QList<InventoryStore::Controller> frmInventory::chosenControllers() const
+{
+    QModelIndexList rows = ui->tblInventory->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return shownControllers();
+    // In the order shown.
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QList<InventoryStore::Controller> out;
+    for (const QModelIndex &row : rows)
+        out << m_model->at(m_filter->mapToSource(row).row());
+    return out;
 }
 
 QList<InventoryStore::Controller> frmInventory::shownControllers() const
@@ -771,7 +826,7 @@ void frmInventory::openRestore(const std::optional<InventoryStore::Controller> &
     reload();
 }
 
-void openInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *owner,
+void openInventory(InventorySession &session, Platform &platform, modbrowserlink &state, QWidget *owner,
     frmInventory::RowActions actions)
 {
     std::function<void()> then;

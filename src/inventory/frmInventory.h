@@ -38,6 +38,13 @@ struct modbrowserlink;
 // Escape) ends it, and closing the window ends it too. Audit Log… shows the
 // audit log.
 //
+// Apply Profile… applies a profile (frmApplyProfile) and Rotate Password…
+// gives a new password (frmRotatePassword) to the selected rows, or to
+// every row shown when none is selected. Make Profile… makes a profile of
+// the selected controller's settings (frmMakeProfile), read live or, when
+// it does not answer, from its newest backup. The row buttons work on one
+// selected row only.
+//
 // Site Report… writes the report of the selected row's site (else the
 // current site) as a PDF file.
 //
@@ -88,7 +95,7 @@ public:
 
     // state gives the saved passwords and the default one; it must outlive
     // the window.
-    frmInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *parent = nullptr);
+    frmInventory(InventorySession &session, Platform &platform, modbrowserlink &state, QWidget *parent = nullptr);
     ~frmInventory() override;
 
     void setRowActions(RowActions actions);
@@ -104,6 +111,9 @@ public:
     bool writeSiteReport(const QString &site, const QString &path);
     // The controllers of the rows shown, in their order.
     QList<InventoryStore::Controller> shownControllers() const;
+    // The selected rows' controllers, or those of every row shown when no
+    // row is selected, in the order shown.
+    QList<InventoryStore::Controller> chosenControllers() const;
     // The check under way, if any.
     DriftCheck *runningCheck() const { return m_check; }
 
@@ -120,6 +130,9 @@ private:
     void checkFinished();
     void showChanges();
     void showAuditLog();
+    void applyProfile();
+    void rotatePassword();
+    void makeProfile();
     std::optional<InventoryStore::Controller> selected() const;
     void editNotes();
     void moveToSite();
@@ -138,7 +151,7 @@ private:
     std::unique_ptr<Ui::frmInventory> ui;
     InventorySession &m_session;
     Platform &m_platform;
-    const modbrowserlink &m_state;
+    modbrowserlink &m_state;
     // This run's checks, by controller.
     QHash<qint64, DriftCheck::Outcome> m_checked;
     QPointer<DriftCheck> m_check;
@@ -154,5 +167,5 @@ private:
 
 // Shows the inventory modally over the owner, then runs what the window left
 // to do once closed.
-void openInventory(InventorySession &session, Platform &platform, const modbrowserlink &state, QWidget *owner,
+void openInventory(InventorySession &session, Platform &platform, modbrowserlink &state, QWidget *owner,
     frmInventory::RowActions actions = {});

@@ -9,11 +9,22 @@
 #include <QStringList>
 #include <optional>
 
+class QJsonObject;
+
 // The inventory: every controller the program has heard from or talked to,
 // grouped in sites, with its history of address and name changes and its
 // last backups. One SQLite file, "inventory.sqlite", in the program's data
 // folder. This class holds all of its SQL; every value reaches the database
 // as a bound parameter. Callers get plain records.
+//
+// The same store lives on a team's PostgreSQL server (TeamServer): the
+// location is then the server's URL instead of a file's path. The schema and
+// its migrations are written once for both engines; only a few spellings
+// differ (the id columns, BLOB or BYTEA, how a write transaction begins).
+// On the server the migrations take a lock, so that two workstations that
+// find the same old schema bring it up to date once. What is said below of
+// the file holds for the server's database, but for the journal, the busy
+// time-out and setAside(), which are the file's own.
 //
 // The file's schema carries a version (the meta table's "schema_version");
 // open() brings an older file up to currentSchemaVersion through the numbered
@@ -46,6 +57,19 @@
 // An entry copies the controller's site, name, MAC, address and port as they
 // were at the time: it outlives the controller's record and its renames.
 //
+// The team's server (schema 6). A workstation records in its own file
+// first. Once it has a team server (startQueueing()), every write also puts
+// a change into the file's outbox, in the same transaction: what was
+// written, with controllers and sites named by MAC or identity and by name,
+// never by this file's ids. The changes go to the server in the order made
+// (TeamSync); the server keeps each change's id in "applied", so a change
+// sent twice (its reply was lost) is applied once. An edit of notes, a
+// site's name or details, or a move that arrives over a newer one is
+// refused on the server; the refusal (both texts) is kept in the file's
+// "refusals" and the change is not sent again. Once every change is on the
+// server, takeFrom() makes the file a copy of the server's inventory: the
+// others' controllers, backups and audit entries come in.
+//
 // A password never reaches the store. The caller writes passwordMask() as
 // the old and the new value of a password field before it builds the entry;
 // the store keeps what it is given and does not look for passwords in it.
@@ -55,7 +79,7 @@ class InventoryStore
 
 public:
     static QString fileName() { return QStringLiteral("inventory.sqlite"); }
-    static constexpr int currentSchemaVersion = 5;
+    static constexpr int currentSchemaVersion = 6;
     // The backups kept per controller, newest first.
     static constexpr int backupsKept = 20;
     static constexpr int defaultBusyTimeoutMs = 5000;
@@ -68,6 +92,9 @@ public:
         Unusable,
         // Written by a later version of this program: left as it is.
         Newer,
+        // The team server did not answer (or wants a password that was not
+        // given: passwordNeeded()).
+        Unreachable,
     };
 
     // How a controller was last found.
@@ -159,6 +186,28 @@ public:
         QString result;
     };
 
+    // A change waiting in the outbox, or arriving at the server.
+    struct QueuedChange
+    {
+        qint64 id = 0; // the outbox's order
+        QString changeId; // unique across workstations
+        QString kind;
+        QByteArray body; // JSON
+        QDateTime made;
+    };
+
+    // An edit the server refused: it was made over a newer one.
+    struct Refusal
+    {
+        QDateTime when;
+        QString what; // notes, site-name, site-details or move
+        QString subject; // the controller or site, as the user knows it
+        QString mine; // the text this workstation wrote
+        QString theirs; // the text on the server
+    };
+
+    enum class Applied { Applied, AlreadyThere, Refused, Failed };
+
     // The user and workstation this program runs as, for new entries.
     static QString localUser();
     static QString localWorkstation();
@@ -170,8 +219,9 @@ public:
         QString reason;
     };
 
-    // Nothing is opened until open().
-    explicit InventoryStore(const QString &path);
+    // location: a file's path, or a team server's URL (TeamServer). Nothing
+    // is opened until open().
+    explicit InventoryStore(const QString &location);
     ~InventoryStore();
     InventoryStore(const InventoryStore &) = delete;
     InventoryStore &operator=(const InventoryStore &) = delete;
@@ -186,6 +236,13 @@ public:
     QString errorText() const { return m_error; }
     int schemaVersion() const { return m_version; }
     void setBusyTimeout(int ms) { m_busyTimeoutMs = ms; }
+    bool isServer() const { return m_server; }
+    // The team server's password for the next open(); kept in memory only.
+    // Without one libpq looks in ~/.pgpass.
+    void setPassword(const QString &password) { m_password = password; }
+    // After open() gave Unreachable: the server asked for a password that
+    // was not given, or refused the one given.
+    bool passwordNeeded() const { return m_passwordNeeded; }
 
     // Moves a corrupt file (with its journal files) aside as
     // "inventory.sqlite.<yyyyMMdd-hhmmss>.bad" and opens a new one. Gives the
@@ -260,6 +317,31 @@ public:
     // The ids of the known controllers the sightings stand for.
     QList<qint64> idsOf(const QList<Sighting> &sightings);
 
+    // The outbox (a workstation's file). Queueing is on once a team server
+    // was chosen; startQueueing() turns it on and queues what the file holds
+    // already, so that the server learns it too.
+    bool isQueueing() const { return m_queueing; }
+    bool startQueueing();
+    int waitingCount();
+    QDateTime oldestWaiting();
+    // The oldest waiting changes, in order.
+    QList<QueuedChange> waitingChanges(int limit);
+    // The change arrived (or was there already): it leaves the outbox.
+    bool changeSent(qint64 outboxId);
+    // The server refused it: it leaves the outbox, the refusal is kept.
+    bool changeRefused(qint64 outboxId, const Refusal &refusal);
+    QList<Refusal> refusals();
+
+    // The server's side: applies a change once. AlreadyThere when its id was
+    // applied before; Refused (with *refusal filled) when it was an edit
+    // over a newer one; Failed with errorText() (the change may be sent
+    // again).
+    Applied apply(const QueuedChange &change, Refusal *refusal);
+    // Replaces this file's controllers, sites, history, backups and audit
+    // log with the server's. Refused while changes wait in the outbox.
+    // *controllers and *entries get what now is here.
+    bool takeFrom(InventoryStore &server, int *controllers, int *entries);
+
     static QString timeText(const QDateTime &time);
     static QDateTime timeOf(const QString &text);
 
@@ -274,12 +356,27 @@ private:
     qint64 learn(qint64 siteId, const Sighting &as, const QString &mac, const QString &stackVersion,
         const QString &applicationVersion, const QDateTime &when);
     bool migrateTo(int version);
+    bool queue(const QString &kind, const QByteArray &body);
+    bool perform(const QueuedChange &change, Refusal *refusal);
+    QJsonObject controllerKey(qint64 id);
+    qint64 controllerOfKey(const QJsonObject &key);
+    QString siteNameOf(qint64 id);
+    OpenResult openServer();
+    int readSchemaVersion(bool *ok);
 
     QString m_path;
     QString m_connection;
     QSqlDatabase m_db;
     QString m_error;
+    QString m_password;
+    bool m_server = false;
+    bool m_passwordNeeded = false;
     bool m_open = false;
+    bool m_queueing = false;
+    // Transactions nest (apply() runs the writers inside its own); a
+    // refused edit sets m_refused.
+    int m_depth = 0;
+    bool m_refused = false;
     int m_version = 0;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
 };

@@ -2,9 +2,12 @@
 
 #include "platform/httpoutcome.h"
 
+#include <QObject>
 #include <QString>
 
 #include <QCoro/QCoroTask>
+
+#include <memory>
 
 // One HTTP GET at a time per instance, awaited: each window that talks to a
 // controller or to the scheduling host owns its own instance, and instances
@@ -54,3 +57,19 @@ public:
     // owning window that arrives meanwhile is skipped, never run beside it.
     virtual bool busy() const = 0;
 };
+
+// Deletes fetch once control is back in the event loop: for an instance whose
+// last request may have ended inside one of its own signals, which must be
+// over before it goes. Like every deferred deletion, it also happens when a
+// test function ends, so a job that ended just before is not reported as a
+// leak.
+inline void deleteFetchLater(std::unique_ptr<HttpFetch> fetch)
+{
+    struct Holder : QObject
+    {
+        std::unique_ptr<HttpFetch> fetch;
+    };
+    auto *holder = new Holder;
+    holder->fetch = std::move(fetch);
+    holder->deleteLater();
+}

@@ -20,6 +20,7 @@ public:
     virtual int textWidth(const QString &text) const = 0;
     virtual int textHeight(const QString &text) const = 0;
     virtual int printableWidth() const = 0;
+    virtual int printableHeight() const = 0;
 
     // Ends the page; whatever is drawn next goes on a new page.
     virtual void endPage() = 0;

@@ -101,6 +101,11 @@ int QtPageSurface::printableWidth() const
     return twips(m_printer.pageRect(QPrinter::DevicePixel).width());
 }
 
+int QtPageSurface::printableHeight() const
+{
+    return twips(m_printer.pageRect(QPrinter::DevicePixel).height());
+}
+
 void QtPageSurface::endPage()
 {
     m_pagePending = true;

@@ -23,6 +23,7 @@ public:
     int textWidth(const QString &text) const override;
     int textHeight(const QString &text) const override;
     int printableWidth() const override;
+    int printableHeight() const override;
     void endPage() override;
     void endDocument() override;
     bool printerError() const override;

@@ -50,6 +50,23 @@ bool saveLanguage(const QString &dir, const QString &code)
     return settings.status() == QSettings::NoError;
 }
 
+QString readTeamInventory(const QString &dir)
+{
+    const QSettings settings(QDir(dir).filePath(programSettingsFileName), QSettings::IniFormat);
+    return settings.value(QStringLiteral("teamInventory")).toString();
+}
+
+bool saveTeamInventory(const QString &dir, const QString &url)
+{
+    QSettings settings(QDir(dir).filePath(programSettingsFileName), QSettings::IniFormat);
+    if (url.isEmpty())
+        settings.remove(QStringLiteral("teamInventory"));
+    else
+        settings.setValue(QStringLiteral("teamInventory"), url);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
 void loadProgramSettings(const QString &dir, modbrowserlink &link)
 {
     link.defaultPassword = readDefaultPassword(dir);

@@ -14,6 +14,9 @@ struct modbrowserlink;
 //   language          the language chosen in the main window: "en", "es",
 //                     "de" or "fr"; absent (or anything else) follows the
 //                     system's language. Read at start-up.
+//   teamInventory     the team server's URL (postgresql://USER@HOST[:PORT]/DB,
+//                     never with a password); absent: the inventory is this
+//                     workstation's alone
 //
 // A settings file that cannot be written is left as it was: the ranges are
 // then simply not offered next time.
@@ -33,6 +36,12 @@ QString readLanguage(const QString &dir);
 // Keeps code (empty: the system's language); false when the file cannot be
 // written.
 bool saveLanguage(const QString &dir, const QString &code);
+
+// The team server's URL; empty when none was chosen.
+QString readTeamInventory(const QString &dir);
+// Keeps url (empty: none); false when the file cannot be written. The
+// caller has checked the URL (TeamServer::parse()): it holds no password.
+bool saveTeamInventory(const QString &dir, const QString &url);
 
 // Reads the settings in dir into the shared state (defaultPassword).
 void loadProgramSettings(const QString &dir, modbrowserlink &link);

@@ -41,7 +41,9 @@ private slots:
     void layout_stepByStep();
     void modeAndDhcp_data();
     void modeAndDhcp();
-    void oddValues_clippedAtTheEdge();
+    void oddValues();
+    void longValues_wrappedWhole_data();
+    void longValues_wrappedWhole();
     void print_data();
     void print();
 };
@@ -133,10 +135,9 @@ void tst_ConfigPrintout::modeAndDhcp()
     QCOMPARE(page.network.first().text(), dhcpLine);
 }
 
-void tst_ConfigPrintout::oddValues_clippedAtTheEdge()
+void tst_ConfigPrintout::oddValues()
 {
     DeviceSession session;
-    session.deviceName = QStringLiteral("x").repeated(100000);
     session.password = QStringLiteral("a\tb\r\nc");
     ConfigSnapshot config;
     config.host = QString::fromUtf8("h\xc3\xa9te-\xe2\x82\xac");
@@ -147,13 +148,81 @@ void tst_ConfigPrintout::oddValues_clippedAtTheEdge()
     RecordingPageSurface surface(log);
     ConfigPrintout::drawPage(surface, page);
 
-    const int room = (11520 - 1800) / 100; // characters that fit at 10 pt
-    const QString nameStep = log.steps.at(10);
-    QCOMPARE(
-        nameStep, QStringLiteral("text 1800,3440 Device Name:  ") + QStringLiteral("x").repeated(room - 14));
     QVERIFY(log.steps.contains(
         QString::fromUtf8("text 1800,4040 Scheduling Service URL/Address:  h\xc3\xa9te-\xe2\x82\xac")));
     QVERIFY(log.steps.contains(QStringLiteral("text 1800,6440 Device Password:  a b  c")));
+    QCOMPARE(log.steps.last(), QStringLiteral("end page"));
+}
+
+void tst_ConfigPrintout::longValues_wrappedWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("next");
+
+    const QString words = QStringLiteral("build 2026.11.30-rc4 ").repeated(476).left(10000);
+    const QString unbroken = QStringLiteral("9").repeated(10000);
+    const QString name = QStringLiteral("x").repeated(100000);
+    QTest::newRow("version of words") << "garden" << words << "Application Version:  " << words << QString();
+    QTest::newRow("version without blanks")
+        << "garden" << unbroken << "Application Version:  " << unbroken << QString();
+    QTest::newRow("name") << name << "2.07"
+                          << "Device Name:  " << name << "Device Type:  VD8";
+}
+
+// A value longer than the page is wide goes on over further lines and pages:
+// read back in order, the lines give the whole value, and none runs past the
+// printable width or into the bottom margin.
+void tst_ConfigPrintout::longValues_wrappedWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, version);
+    QFETCH(QString, label);
+    QFETCH(QString, whole);
+    QFETCH(QString, next);
+
+    DeviceSession session;
+    session.deviceName = name;
+    session.deviceType = QStringLiteral("VD8");
+    const ConfigPrintout::Page page = ConfigPrintout::page(
+        session, ConfigSnapshot(), QStringLiteral("4.21"), version, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+
+    RecordingPageSurface::Log log;
+    RecordingPageSurface surface(log);
+    ConfigPrintout::drawPage(surface, page);
+
+    static const QRegularExpression textStep(QStringLiteral("^text (\\d+),(\\d+) (.*)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString joined;
+    bool inValue = false;
+    int lastY = -1;
+    for (const QString &step : std::as_const(log.steps)) {
+        if (step == QLatin1String("end page")) {
+            lastY = -1;
+            continue;
+        }
+        const QRegularExpressionMatch m = textStep.match(step);
+        if (!m.hasMatch())
+            continue;
+        const int x = m.captured(1).toInt();
+        const int y = m.captured(2).toInt();
+        const QString text = m.captured(3);
+        QVERIFY2(x + surface.textWidth(text) <= 11520, qPrintable(step.left(80)));
+        QVERIFY2(y >= 1080 && y + 200 <= 14400 - 1080, qPrintable(step.left(80)));
+        QVERIFY2(y > lastY, qPrintable(step.left(80)));
+        lastY = y;
+        if (text.startsWith(label))
+            inValue = true;
+        else if (inValue && (!next.isEmpty() ? text == next : false))
+            inValue = false;
+        if (inValue)
+            joined += text;
+    }
+    QCOMPARE(joined.size(), label.size() + whole.size());
+    QVERIFY(joined == label + whole);
+    QVERIFY(log.pages > 1);
     QCOMPARE(log.steps.last(), QStringLiteral("end page"));
 }
 

@@ -155,6 +155,7 @@ private slots:
     void printToFilePath_data();
     void printToFilePath();
     void missingFont_fallsBackToSans();
+    void longVersion_printedWhole();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -371,6 +372,38 @@ void tst_PrintPdf::missingFont_fallsBackToSans()
     // A family the system has is kept.
     const QString some = QFontDatabase::families().first();
     QCOMPARE(QtPageSurface::resolveFamily(some), some);
+}
+
+// A 10,000-character version through the real printer classes: the PDF's
+// text holds all of it, over as many pages as it takes.
+void tst_PrintPdf::longVersion_printedWhole()
+{
+    QString version;
+    for (int n = 0; version.size() < 10000; ++n)
+        version += QStringLiteral("build%1 ").arg(n, 5, 10, QLatin1Char('0'));
+    version.truncate(10000);
+    PdfPrintSetup setup;
+    setup.file = m_dir->filePath(QStringLiteral("long.pdf"));
+    RecordingPrompt prompt;
+    QCOMPARE(ConfigPrintout::print(setup, prompt,
+                 [&] {
+                     ConfigPrintout::Page p = page(QStringLiteral("L"), QStringLiteral("1"));
+                     p.network.last().value = version;
+                     return p;
+                 }),
+        ConfigPrintout::Outcome::Printed);
+
+    const int pages = pageCount(setup.file);
+    QVERIFY(pages > 1);
+    QString text;
+    for (int p = 1; p <= pages; ++p)
+        text += pageLines(setup.file, p).join(QLatin1Char(' '));
+    // pdftotext reads the lines back with its own blanks: compare without.
+    auto bare = [](QString t) { return t.remove(QLatin1Char(' ')); };
+    const QString printed = bare(text);
+    const qsizetype at = printed.indexOf(QLatin1String("ApplicationVersion:"));
+    QVERIFY(at >= 0);
+    QCOMPARE(printed.mid(at + 19), bare(version));
 }
 
 QTEST_MAIN(tst_PrintPdf)

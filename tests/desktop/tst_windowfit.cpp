@@ -39,7 +39,8 @@ bool pinnedFonts()
 // The windows that take their screen from the platform; the others (small
 // dialogs without one) use the screen they are on.
 const QStringList onPlatformScreen { "main", "config", "controllertest", "namerelays", "directrelay",
-    "systemtest", "remotelist", "servicetest", "inventory", "backuphistory", "restore" };
+    "systemtest", "remotelist", "servicetest", "inventory", "backuphistory", "applyprofile",
+    "rotatepassword", "makeprofile", "restore" };
 
 QString describe(const QWidget *w)
 {
@@ -205,7 +206,8 @@ void tst_WindowFit::everyWindowOpens_data()
     const QStringList objects { "frmOBlink", "frmLogin", "frmVD8Config", "frmChangePW", "frmVD8TestSetup",
         "frmNameRelays", "frmDirectRelayTest", "frmSystemTest", "frmRemoteDev", "frmRemoteDeviceDialog",
         "frmFindByAddress", "frmServiceTest", "frmBackupAll", "frmInventory",
-        "frmDriftChanges", "frmAuditHistory", "frmBackupHistory", "frmRestore", "quitWaitNote" };
+        "frmDriftChanges", "frmAuditHistory", "frmBackupHistory", "frmApplyProfile", "frmRotatePassword",
+        "frmMakeProfile", "frmRestore", "quitWaitNote" };
     const QStringList names = WindowSet::names();
     QCOMPARE(names.size(), objects.size());
     for (int i = 0; i < names.size(); ++i)

@@ -129,7 +129,8 @@ const QList<Expected> &expectations()
         // The row buttons wait for a row, so Tab passes them.
         { QStringLiteral("inventory"),
             { QStringLiteral("txtFilter"), QStringLiteral("cboStatus"), QStringLiteral("tblInventory"),
-                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdRestore"), QStringLiteral("cmdSiteReport"), QStringLiteral("cmdAuditLog"),
+                QStringLiteral("cmdCheckAll"), QStringLiteral("cmdApplyProfile"),
+                QStringLiteral("cmdRotatePassword"), QStringLiteral("cmdRestore"), QStringLiteral("cmdSiteReport"), QStringLiteral("cmdAuditLog"),
                 QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("txtFilter"), {}, true, {} },
         // The newest backup is selected, so its buttons are live.
@@ -142,6 +143,20 @@ const QList<Expected> &expectations()
         { QStringLiteral("audithistory"),
             { QStringLiteral("tblHistory"), QStringLiteral("cmdExport"), QStringLiteral("cmdClose") },
             QStringLiteral("tblHistory"), {}, true, {} },
+        { QStringLiteral("applyprofile"),
+            { QStringLiteral("cmdChoose"), QStringLiteral("tblPreview"), QStringLiteral("chkStopAtFailure"),
+                QStringLiteral("cmdApply"), QStringLiteral("cmdCancel") },
+            {}, {}, true, {} },
+        { QStringLiteral("rotatepassword"),
+            { QStringLiteral("txtPassword_0"), QStringLiteral("txtPassword_1"), QStringLiteral("tblResults"),
+                QStringLiteral("cmdChange"), QStringLiteral("cmdCancel") },
+            QStringLiteral("txtPassword_0"), {}, true, {} },
+        // Save waits for a ticked field, so Tab passes it.
+        { QStringLiteral("makeprofile"),
+            { QStringLiteral("chkField_0"), QStringLiteral("chkField_1"), QStringLiteral("chkField_2"),
+                QStringLiteral("chkField_3"), QStringLiteral("chkField_4"), QStringLiteral("chkField_5"),
+                QStringLiteral("cmdCancel") },
+            {}, {}, true, {} },
         // Read: the preview and the address choice, which has no default,
         // so Restore waits for it and Tab passes it.
         { QStringLiteral("restore"),

@@ -1,8 +1,14 @@
-// verdaline apply against simulated controllers, run as a user runs it:
+// verdaline apply, rotate-password and profile against simulated
+// controllers, run as a user runs it:
 // what it prints, its exit status, and what each controller was sent.
 #include "../cli/cliuser.h"
+#include "config/configurationfile.h"
+#include "device/controllerclient.h"
+#include "fleet/profile.h"
 #include "inventory/inventorystore.h"
 #include "labsim.h"
+#include "platform/qthttpfetch.h"
+#include "state/devicesession.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -48,6 +54,9 @@ private slots:
     void rotate_passwordNowhereButSettings();
     void rotate_firstRefused();
     void rotate_unusablePassword();
+    void profile_data();
+    void profile();
+    void profile_fromBackup();
 
 private:
     QString writeProfile();
@@ -204,6 +213,92 @@ void tst_FleetCommandLab::rotate_unusablePassword()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QStringLiteral("Only alphanumeric characters are allowed.")), qPrintable(run.err));
     QCOMPARE(m_sim->httpTargets("Garden"), QStringList());
+}
+
+
+void tst_FleetCommandLab::profile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("written"); // the file's fields and values, "" when none is written
+    QTest::addColumn<QStringList>("gardenHeard");
+    QTest::addColumn<QString>("error"); // a part of what stderr says
+
+    QTest::newRow("the picked fields, read live")
+        << QStringList { "--address", garden, "--fields", "dns, schedulingHost" } << 0
+        << "schedulingHost=sched.verdaline.example dns=198.18.0.1" << readOnly << "";
+    QTest::newRow("a field a profile may not hold")
+        << QStringList { "--address", garden, "--fields", "dns,deviceName" } << 1 << "" << QStringList {}
+        << "\"deviceName\" is not a setting a profile can hold";
+    QTest::newRow("more than one controller")
+        << QStringList { "--address", garden, "--address", shed, "--fields", "dns" } << 1 << "" << QStringList {}
+        << "give --address A[:PORT] once";
+    QTest::newRow("a controller that refuses the password")
+        << QStringList { "--address", locked, "--fields", "dns" } << 3 << "" << QStringList {}
+        << QStringLiteral("%1: cannot be read: Password Not Accepted.").arg(locked);
+    QTest::newRow("no backup to take it from")
+        << QStringList { "--address", garden, "--fields", "dns", "--from-backup" } << 3 << "" << QStringList {}
+        << "it has no backup in the inventory";
+}
+
+void tst_FleetCommandLab::profile()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, written);
+    QFETCH(QStringList, gardenHeard);
+    QFETCH(QString, error);
+    const QString out = m_user->homeFile(QStringLiteral("made.json"));
+    const CliRun run = m_user->run(QStringList { "profile" } + arguments + QStringList { out });
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"), gardenHeard);
+    if (written.isEmpty()) {
+        QVERIFY(!QFile::exists(out));
+        return;
+    }
+    Profile made;
+    QString message;
+    QVERIFY2(Profile::read(out, &made, &message), qPrintable(message));
+    QStringList values;
+    for (Profile::Field field : made.fields())
+        values << Profile::key(field) + QLatin1Char('=') + made.valueText(field);
+    QCOMPARE(values.join(QLatin1Char(' ')), written);
+}
+
+// The newest backup's values; the controller is not asked.
+void tst_FleetCommandLab::profile_fromBackup()
+{
+    DeviceSession session;
+    session.deviceIp = garden;
+    session.devicePort = 80;
+    session.deviceName = QStringLiteral("Garden");
+    session.deviceType = QStringLiteral("VD8");
+    session.password = QStringLiteral("qz");
+    QtHttpFetch fetch;
+    ControllerClient client(fetch, session);
+    const ControllerClient::ConfigurationRead read = QCoro::waitFor(client.readConfiguration());
+    QVERIFY(read.login.accepted());
+    QCoro::waitFor(client.logOut());
+    ConfigurationFile file = ConfigurationFile::fromRead(session, read.configuration, QDateTime::currentDateTimeUtc());
+    file.configuration.dns = { 198, 18, 0, 77 };
+    {
+        InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordBackup("Greenfield Farm", { "Garden", "VD8", garden, 80, "broadcast" }, QString(),
+            QString(), QString(), file.toJson(), file.toJson(), QDateTime::currentDateTimeUtc()));
+    }
+    const QString out = m_user->homeFile(QStringLiteral("made.json"));
+    const CliRun run
+        = m_user->run({ "profile", "--address", garden, "--fields", "dns", "--from-backup", out });
+    QCOMPARE(run.exitCode, 0);
+    // Only this test's own read.
+    QCOMPARE(m_sim->httpTargets("Garden"), readOnly);
+    Profile made;
+    QString message;
+    QVERIFY2(Profile::read(out, &made, &message), qPrintable(message));
+    QCOMPARE(made.fields(), QList<Profile::Field> { Profile::Dns });
+    QCOMPARE(made.valueText(Profile::Dns), QStringLiteral("198.18.0.77"));
 }
 
 QTEST_GUILESS_MAIN(tst_FleetCommandLab)

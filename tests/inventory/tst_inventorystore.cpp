@@ -1,4 +1,5 @@
 #include "inventory/inventorystore.h"
+#include "testpostgres.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,12 +145,24 @@ int helperMain(int argc, char *argv[])
 
 } // namespace
 
+// The whole table runs on each engine: on an SQLite file, and (started
+// with --engine postgresql) on a fresh database of the test server per case.
+// The cases about the file itself (its journal, lock, permissions, damage)
+// are the file's alone.
 class tst_InventoryStore : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit tst_InventoryStore(bool server)
+        : m_server(server)
+    {
+    }
+
 private slots:
+    void initTestCase();
     void init();
+    void cleanup();
     void record_data();
     void record();
     void history_keepsChangesOfKnownMac();
@@ -176,14 +189,77 @@ private slots:
     void writeLock_heldTooLong_failsWholeAndTells();
 
 private:
+    // The file's path, or the case's database on the server.
+    QString location() const { return m_server ? m_database : path(); }
     QString path() const { return m_dir->filePath(InventoryStore::fileName()); }
+    // Runs statements on the store's database behind the store's back.
+    bool execute(const QStringList &statements, QString *error);
+    bool m_server = false;
+    QString m_database;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// The store opens; else the reason is shown.
+#define QCOMPARE_OPENED(store)                                                                                      \
+    do {                                                                                                           \
+        const InventoryStore::OpenResult opened = (store).open();                                                  \
+        QVERIFY2(opened == InventoryStore::OpenResult::Opened, qPrintable((store).errorText()));                   \
+    } while (false)
+
+#define FILE_ONLY()                                                                                                 \
+    do {                                                                                                           \
+        if (m_server)                                                                                              \
+            QSKIP("a property of the SQLite file");                                                                \
+    } while (false)
+
+bool tst_InventoryStore::execute(const QStringList &statements, QString *error)
+{
+    if (m_server)
+        return TestPostgres::execute(m_database, statements, error);
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("behind"));
+        db.setDatabaseName(path());
+        QSqlQuery query(db);
+        ok = db.open();
+        for (const QString &statement : statements) {
+            if (ok && !query.exec(statement)) {
+                *error = query.lastError().text();
+                ok = false;
+            }
+        }
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("behind"));
+    return ok;
+}
+
+void tst_InventoryStore::initTestCase()
+{
+    if (m_server && TestPostgres::url().isEmpty())
+        QSKIP(qPrintable(TestPostgres::notSetReason()));
+}
 
 void tst_InventoryStore::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+    if (m_server) {
+        QString error;
+        const std::optional<QString> database = TestPostgres::freshDatabase(&error);
+        QVERIFY2(database.has_value(), qPrintable(error));
+        m_database = *database;
+    }
+}
+
+void tst_InventoryStore::cleanup()
+{
+    if (m_server && !m_database.isEmpty()) {
+        QString error;
+        QVERIFY2(TestPostgres::dropDatabase(m_database, &error), qPrintable(error));
+        m_database.clear();
+    }
 }
 
 void tst_InventoryStore::record_data()
@@ -243,22 +319,22 @@ void tst_InventoryStore::record()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, expected);
 
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     QVERIFY2(play(store, steps), qPrintable(store.errorText()));
     QCOMPARE(dump(store), expected);
 
     // It is all in the file, not only in this connection.
     store.close();
-    InventoryStore again(path());
-    QCOMPARE(again.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore again(location());
+    QCOMPARE_OPENED(again);
     QCOMPARE(dump(again), expected);
 }
 
 void tst_InventoryStore::history_keepsChangesOfKnownMac()
 {
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     QVERIFY(play(store,
         { "read Farm 2026-11-01T10:00:00Z 00:04:A3:01:02:FF Garden|VD8|198.18.0.11|80|broadcast",
             "read Farm 2026-11-02T10:00:00Z 00:04:A3:01:02:FF Garden|VD8|198.18.0.11|80|broadcast",
@@ -276,8 +352,8 @@ void tst_InventoryStore::history_keepsChangesOfKnownMac()
 
 void tst_InventoryStore::sites_editsMustMatchTheirVersion()
 {
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     const qint64 farm = store.ensureSite(QStringLiteral("Greenfield Farm"));
     QVERIFY(farm != 0);
     QCOMPARE(store.ensureSite(QStringLiteral("Greenfield Farm")), farm);
@@ -339,8 +415,8 @@ void tst_InventoryStore::pickSite()
     QFETCH(QString, site);
     QFETCH(QString, reason);
 
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     const QString first = QStringLiteral("2026-11-01T10:00:00Z"), second = QStringLiteral("2026-11-02T10:00:00Z");
     QVERIFY(play(store,
         { "heard Greenfield%20Farm " + first + " North|VD8|198.18.0.11|80|broadcast",
@@ -384,8 +460,8 @@ void tst_InventoryStore::backups()
     QFETCH(QByteArrayList, kept);
     QFETCH(QString, newestNoted);
 
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     const Sighting garden = sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|broadcast"));
     qint64 id = 0;
     QDateTime last;
@@ -457,8 +533,8 @@ void tst_InventoryStore::backups_storedSmall_olderOnesStillRead()
 
 void tst_InventoryStore::forget_takesHistoryAlong()
 {
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     const Sighting garden = sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|broadcast"));
     const qint64 id = store.recordBackup(QStringLiteral("Farm"), garden, QStringLiteral("00:04:A3:01:02:FF"),
         QString(), QString(), "doc", "doc", at(QStringLiteral("2026-11-01T10:00:00Z")));
@@ -474,8 +550,8 @@ void tst_InventoryStore::forget_takesHistoryAlong()
 void tst_InventoryStore::textStaysText()
 {
     // Names and notes with SQL and markup in them are stored as written.
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     const QString name = QStringLiteral("x'); DROP TABLE controllers; --");
     QVERIFY(store.recordSightings(QStringLiteral("<b>Farm</b>"),
         { Sighting { name, QStringLiteral("VD8"), QStringLiteral("198.18.0.11"), 80, QStringLiteral("broadcast") } },
@@ -534,24 +610,16 @@ void tst_InventoryStore::migrations()
     QFETCH(QStringList, rows);
 
     {
-        InventoryStore old(path());
+        InventoryStore old(location());
         QCOMPARE(old.open(from), InventoryStore::OpenResult::Opened);
         QCOMPARE(old.schemaVersion(), from);
         old.close();
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
-        db.setDatabaseName(path());
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        for (const QString &row : rows)
-            QVERIFY2(query.exec(row), qPrintable(query.lastError().text()));
-        query = QSqlQuery();
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        QString error;
+        QVERIFY2(execute(rows, &error), qPrintable(error));
     }
 
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     QCOMPARE(store.schemaVersion(), InventoryStore::currentSchemaVersion);
     QCOMPARE(dump(store),
         QStringList { "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:01:02:FF|probe|2026-11-01T10:00:00Z|2026-11-02T10:00:00Z||" });
@@ -580,8 +648,8 @@ void tst_InventoryStore::migrations()
 // unit had of its own goes. An unknown old MAC changes nothing.
 void tst_InventoryStore::replacement_keepsHistoryAndNotes()
 {
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     const QString oldMac = QStringLiteral("00:04:A3:01:02:FF");
     const QString newMac = QStringLiteral("00:04:A3:01:02:01");
     const qint64 garden = store.recordBackup(QStringLiteral("Farm"),
@@ -652,8 +720,8 @@ void tst_InventoryStore::audit()
     QFETCH(QString, site);
     QFETCH(QStringList, expected);
 
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     for (const QString &call : added) {
         QList<InventoryStore::AuditEntry> entries;
         for (const QString &one : call.split(QLatin1Char(';')))
@@ -662,8 +730,8 @@ void tst_InventoryStore::audit()
     }
     store.close();
     // Read back from the file, not from anything the store kept.
-    InventoryStore again(path());
-    QCOMPARE(again.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore again(location());
+    QCOMPARE_OPENED(again);
     const QList<InventoryStore::AuditEntry> got
         = again.auditEntries(site == QLatin1String("*") ? QString() : site);
     QVERIFY(again.errorText().isEmpty());
@@ -686,8 +754,8 @@ void tst_InventoryStore::audit_failedWriteAddsNone()
 {
     // A write that fails half way keeps none of its entries: here the second
     // entry of three breaks a NOT NULL rule of the table.
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     QVERIFY(store.addAuditEntries({ entry(QStringLiteral("Farm|Garden|drift|-|-|-|same")) }));
     InventoryStore::AuditEntry broken = entry(QStringLiteral("Farm|Barn|apply|dns|1|2|failed"));
     broken.result = QString();
@@ -702,19 +770,13 @@ void tst_InventoryStore::audit_failedWriteAddsNone()
 void tst_InventoryStore::newerSchema_leftAlone()
 {
     {
-        InventoryStore store(path());
-        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        InventoryStore store(location());
+        QCOMPARE_OPENED(store);
     }
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
-        db.setDatabaseName(path());
-        QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE meta SET value = '99' WHERE key = 'schema_version'")));
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
-    }
-    InventoryStore store(path());
+    QString error;
+    QVERIFY2(execute({ QStringLiteral("UPDATE meta SET value = '99' WHERE key = 'schema_version'") }, &error),
+        qPrintable(error));
+    InventoryStore store(location());
     QCOMPARE(store.open(), InventoryStore::OpenResult::Newer);
     QVERIFY(store.errorText().contains(QLatin1String("later version")));
     QVERIFY(!store.isOpen());
@@ -731,6 +793,7 @@ void tst_InventoryStore::corrupt_data()
 
 void tst_InventoryStore::corrupt()
 {
+    FILE_ONLY();
     QFETCH(QByteArray, bytes);
 
     {
@@ -738,7 +801,7 @@ void tst_InventoryStore::corrupt()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    InventoryStore store(path());
+    InventoryStore store(location());
     QCOMPARE(store.open(), InventoryStore::OpenResult::Corrupt);
     QVERIFY(store.errorText().contains(path()));
     QVERIFY(!store.isOpen());
@@ -771,11 +834,12 @@ void tst_InventoryStore::readOnlyFolder_data()
 
 void tst_InventoryStore::readOnlyFolder()
 {
+    FILE_ONLY();
     QFETCH(bool, written);
 
     if (written) {
-        InventoryStore store(path());
-        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        InventoryStore store(location());
+        QCOMPARE_OPENED(store);
         QVERIFY(play(store, { "heard Farm 2026-11-01T10:00:00Z Garden|VD8|198.18.0.11|80|broadcast" }));
     }
     // The folder and file may be read, not written. As root, permissions do
@@ -798,21 +862,22 @@ void tst_InventoryStore::readOnlyFolder()
     QVERIFY2(helper.exitCode() == 3 || helper.exitCode() == 4, qPrintable(QString::number(helper.exitCode())));
     QVERIFY2(told.contains(path()), qPrintable(told));
 
-    InventoryStore store(path());
+    InventoryStore store(location());
     if (!written) {
         QVERIFY(!QFile::exists(path()));
         return;
     }
     QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QCOMPARE_OPENED(store);
     QCOMPARE(dump(store),
         QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z||" });
 }
 
 void tst_InventoryStore::writeLock_waitedForThenWritten()
 {
-    InventoryStore store(path());
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    FILE_ONLY();
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
     QProcess holder;
     // The holder lets go after 300 ms, while this write waits for it.
     holder.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--hold-lock"), path(), "300" });
@@ -833,9 +898,10 @@ void tst_InventoryStore::writeLock_waitedForThenWritten()
 
 void tst_InventoryStore::writeLock_heldTooLong_failsWholeAndTells()
 {
-    InventoryStore store(path());
+    FILE_ONLY();
+    InventoryStore store(location());
     store.setBusyTimeout(200);
-    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    QCOMPARE_OPENED(store);
     QVERIFY(play(store, { "heard Farm 2026-11-01T10:00:00Z Garden|VD8|198.18.0.11|80|broadcast" }));
     QProcess holder;
     holder.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--hold-lock"), path() });
@@ -860,9 +926,17 @@ int main(int argc, char *argv[])
     if (argc >= 3
         && (qstrcmp(argv[1], "--hold-lock") == 0 || qstrcmp(argv[1], "--record") == 0))
         return helperMain(argc, argv);
-    QCoreApplication app(argc, argv);
-    tst_InventoryStore test;
-    return QTest::qExec(&test, argc, argv);
+    // --engine postgresql: the same table on the test server.
+    bool server = false;
+    QList<char *> args(argv, argv + argc);
+    if (const qsizetype i = args.indexOf(QByteArray("--engine")); i > 0 && i + 1 < args.size()) {
+        server = qstrcmp(args.at(i + 1), "postgresql") == 0;
+        args.remove(i, 2);
+    }
+    int count = int(args.size());
+    QCoreApplication app(count, args.data());
+    tst_InventoryStore test(server);
+    return QTest::qExec(&test, count, args.data());
 }
 
 #include "tst_inventorystore.moc"

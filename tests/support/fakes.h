@@ -262,7 +262,7 @@ public:
 
 // A page surface that writes down every drawing step. Text measures 10 twips
 // per character and point, lines are 20 twips per point high; the printable
-// width is 11520 twips (8 inches).
+// area is 11520 twips (8 inches) wide and 14400 (10 inches) high.
 class RecordingPageSurface : public PageSurface
 {
 public:
@@ -288,6 +288,7 @@ public:
     int textWidth(const QString &text) const override { return int(text.size() * 10 * m_points); }
     int textHeight(const QString &) const override { return int(20 * m_points); }
     int printableWidth() const override { return 11520; }
+    int printableHeight() const override { return 14400; }
     void endPage() override
     {
         ++m_log.pages;

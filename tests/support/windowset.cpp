@@ -11,7 +11,10 @@
 #include "garden.h"
 #include "config/configurationfile.h"
 #include "fleet/drift.h"
+#include "inventory/frmApplyProfile.h"
 #include "inventory/frmAuditHistory.h"
+#include "inventory/frmMakeProfile.h"
+#include "inventory/frmRotatePassword.h"
 #include "inventory/frmBackupHistory.h"
 #include "inventory/frmDriftChanges.h"
 #include "inventory/frmInventory.h"
@@ -335,6 +338,66 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                     { 1, s.test.clock.time.addDays(-30), s.test.clock.time.addDays(-2), file.toJson() },
                 };
                 return shown(std::make_unique<frmBackupHistory>(garden, backups, true, s.test.platform));
+            } },
+        { QStringLiteral("applyprofile"),
+            [](WindowSet &s) {
+                // A new scheduling host and DNS server for Garden, which
+                // has neither yet, and Cabin, which has no usable port.
+                InventoryStore::Controller garden;
+                garden.site = QStringLiteral("Greenfield Farm");
+                garden.name = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                garden.type = QStringLiteral("VD8");
+                garden.address = QStringLiteral("198.18.0.11");
+                garden.port = 80;
+                InventoryStore::Controller cabin = garden;
+                cabin.name = QStringLiteral("Cabin");
+                cabin.address = QStringLiteral("198.18.0.14");
+                cabin.port = 0;
+                Profile profile;
+                profile.schedulingHost = QStringLiteral("new.example.net");
+                profile.dns = ConfigSnapshot::Octets { 198, 18, 0, 53 };
+                const QString path = s.test.files.documents.filePath(QStringLiteral("new host.json"));
+                QString message;
+                if (!profile.write(path, &message))
+                    qWarning("%s", qPrintable(message));
+                s.test.http->answers << FakeHttpFetch::body(s.configReplyText()) << FakeHttpFetch::body(QString());
+                auto w = std::make_unique<frmApplyProfile>(
+                    QList<InventoryStore::Controller> { garden, cabin }, nullptr, s.test.platform, s.link);
+                w->loadProfile(path);
+                if (!QTest::qWaitFor([&w] { return !w->busy(); }, 5000))
+                    qWarning("The preview did not end");
+                return shown(std::move(w));
+            } },
+        { QStringLiteral("rotatepassword"),
+            [](WindowSet &s) {
+                // Garden and Orchard, before the password is typed.
+                InventoryStore::Controller garden;
+                garden.site = QStringLiteral("Greenfield Farm");
+                garden.name = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                garden.type = QStringLiteral("VD8");
+                garden.address = QStringLiteral("198.18.0.11");
+                garden.port = 80;
+                InventoryStore::Controller orchard = garden;
+                orchard.name = QStringLiteral("Orchard");
+                orchard.address = QStringLiteral("198.18.0.12");
+                orchard.port = 8080;
+                return shown(std::make_unique<frmRotatePassword>(
+                    QList<InventoryStore::Controller> { garden, orchard }, nullptr, s.test.platform, s.link));
+            } },
+        { QStringLiteral("makeprofile"),
+            [](WindowSet &s) {
+                // Garden read live, nothing ticked yet.
+                InventoryStore::Controller garden;
+                garden.site = QStringLiteral("Greenfield Farm");
+                garden.name = s.m_outside.isEmpty() ? QStringLiteral("Garden") : s.m_outside;
+                garden.type = QStringLiteral("VD8");
+                garden.address = QStringLiteral("198.18.0.11");
+                garden.port = 80;
+                s.test.http->answers << FakeHttpFetch::body(s.configReplyText()) << FakeHttpFetch::body(QString());
+                auto w = std::make_unique<frmMakeProfile>(garden, QByteArray(), s.test.platform, s.link);
+                if (!QTest::qWaitFor([&w] { return !w->busy(); }, 5000))
+                    qWarning("The read did not end");
+                return shown(std::move(w));
             } },
         { QStringLiteral("restore"),
             [](WindowSet &s) {

@@ -36,7 +36,8 @@ public:
     // changepassword, controllertest, namerelays, directrelay, systemtest,
     // remotelist, remotedialog, findbyaddress, servicetest, backupall,
     // inventory, driftchanges, audithistory,
-    // backuphistory, restore, quitwait.
+    // backuphistory, applyprofile, rotatepassword, makeprofile, restore,
+    // quitwait.
     static QStringList names();
     // The named window, shown; null for a name not in names().
     QWidget *open(const QString &name);

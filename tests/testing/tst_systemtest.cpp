@@ -81,10 +81,14 @@ public:
         clock.advance(ms);
         if (onPause)
             onPause();
+        if (stopped)
+            throw Stopped {};
         Wake wake;
         if (window)
             QTimer::singleShot(0, window.data(), [&wake, w = window] { wake.fire(w.data()); });
+        pausing = &wake;
         co_await wake.wait();
+        pausing = nullptr;
         if (stopped)
             throw Stopped {};
     }
@@ -111,6 +115,7 @@ public:
     int timerPeriod = 0;
     bool timerActive = false;
     std::function<void()> onPause;
+    Wake *pausing = nullptr; // the pause under way
 };
 
 // Awaits a sequence to its end, whichever way it ends.
@@ -186,6 +191,9 @@ struct Rig
     void destroy()
     {
         host.stopped = true;
+        // As the window's sequence does, a pause under way ends now.
+        if (Wake *pause = std::exchange(host.pausing, nullptr))
+            pause->fireNow();
         host.fetch.reset();
         test.reset();
         window.reset();

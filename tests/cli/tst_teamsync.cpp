@@ -1,0 +1,290 @@
+#include "cliuser.h"
+#include "inventory/inventorystore.h"
+#include "testpostgres.h"
+
+#include <QtTest>
+
+using Sighting = InventoryStore::Sighting;
+
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+}
+
+const Sighting garden { QStringLiteral("Garden"), QStringLiteral("VD8"), QStringLiteral("198.18.0.11"), 80,
+    QStringLiteral("broadcast") };
+
+// An audit entry made on this workstation by user.
+InventoryStore::AuditEntry entry(const QString &user, const QString &field)
+{
+    InventoryStore::AuditEntry e;
+    e.time = at("2026-11-04T09:30:00Z");
+    e.user = user;
+    e.workstation = InventoryStore::localWorkstation();
+    e.site = QStringLiteral("Farm");
+    e.name = QStringLiteral("Garden");
+    e.address = QStringLiteral("198.18.0.11");
+    e.port = 80;
+    e.action = InventoryStore::actionDrift();
+    e.field = field;
+    e.result = QStringLiteral("changed");
+    return e;
+}
+
+} // namespace
+
+// Two workstations (two data folders, the verdaline program) against one
+// team server: a fresh database of the test run's server per case.
+class tst_TeamSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void sameController_lastSeenIsTheLater();
+    void bothEditOneNote_secondRefusedAndShown();
+    void auditEntriesOfBoth_nameHostAndUser();
+    void serverStopped_changesWaitThenArriveOnceInOrder();
+    void resentChange_appliedOnce();
+    void newerServerSchema_refused();
+    void passwordInUrl_refused();
+
+private:
+    // Runs verdaline as the workstation with the team server set.
+    CliRun sync(const CliUser &user) const
+    {
+        return user.run({ QStringLiteral("--inventory"), m_server, QStringLiteral("sync") });
+    }
+    // The workstation's own file, opened by the test.
+    static bool withStore(const CliUser &user, const std::function<bool(InventoryStore &)> &work)
+    {
+        InventoryStore store(user.filePath(InventoryStore::fileName()));
+        return store.open() == InventoryStore::OpenResult::Opened && work(store);
+    }
+    QString m_server;
+};
+
+void tst_TeamSync::initTestCase()
+{
+    if (TestPostgres::url().isEmpty())
+        QSKIP(qPrintable(TestPostgres::notSetReason()));
+}
+
+void tst_TeamSync::init()
+{
+    QString error;
+    const std::optional<QString> database = TestPostgres::freshDatabase(&error);
+    QVERIFY2(database, qPrintable(error));
+    m_server = *database;
+}
+
+void tst_TeamSync::cleanup()
+{
+    QString error;
+    if (!m_server.isEmpty())
+        QVERIFY2(TestPostgres::dropDatabase(m_server, &error), qPrintable(error));
+    m_server.clear();
+}
+
+void tst_TeamSync::sameController_lastSeenIsTheLater()
+{
+    CliUser van, office;
+    // The van heard it later, but sends last.
+    QVERIFY(withStore(office,
+        [](InventoryStore &s) { return s.recordSightings("Farm", { garden }, at("2026-11-05T10:00:00Z")); }));
+    QVERIFY(withStore(van,
+        [](InventoryStore &s) { return s.recordSightings("Farm", { garden }, at("2026-11-05T15:00:00Z")); }));
+    const CliRun first = sync(van);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+    const CliRun second = sync(office);
+    QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+    QVERIFY2(second.out.contains(QLatin1String("Fetched from the team inventory: controllers: 1,")),
+        qPrintable(second.out));
+
+    for (const CliUser *user : { &van, &office }) {
+        QVERIFY(sync(*user).exitCode == 0);
+        QList<InventoryStore::Controller> seen;
+        QVERIFY(withStore(*user, [&seen](InventoryStore &s) {
+            seen = s.controllers();
+            return true;
+        }));
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(InventoryStore::timeText(seen.first().lastSeen), QStringLiteral("2026-11-05T15:00:00Z"));
+        QCOMPARE(InventoryStore::timeText(seen.first().firstSeen), QStringLiteral("2026-11-05T10:00:00Z"));
+    }
+}
+
+void tst_TeamSync::bothEditOneNote_secondRefusedAndShown()
+{
+    CliUser van, office;
+    QVERIFY(withStore(van,
+        [](InventoryStore &s) { return s.recordSightings("Farm", { garden }, at("2026-11-05T10:00:00Z")); }));
+    QCOMPARE(sync(van).exitCode, 0);
+    QCOMPARE(sync(office).exitCode, 0);
+    // Both read the same version, and both write over it.
+    const auto edit = [](const QString &notes) {
+        return [notes](InventoryStore &s) {
+            const InventoryStore::Controller c = s.controllers().value(0);
+            return s.setNotes(c.id, notes, c.version);
+        };
+    };
+    QVERIFY(withStore(van, edit(QStringLiteral("Gate code 4711"))));
+    QVERIFY(withStore(office, edit(QStringLiteral("Key under the stone"))));
+    const CliRun first = sync(van);
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY2(!first.out.contains(QLatin1String("Refused")), qPrintable(first.out));
+    const CliRun second = sync(office);
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY2(
+        second.out.contains(QLatin1String("Refused, it was changed meanwhile: the notes of Garden. "
+                                          "Yours: \"Key under the stone\"; the team's: \"Gate code 4711\".")),
+        qPrintable(second.out));
+
+    // Nothing was overwritten: the team keeps the first, the office keeps
+    // its refused text beside it.
+    QList<InventoryStore::Refusal> refused;
+    QString notes;
+    QVERIFY(withStore(office, [&](InventoryStore &s) {
+        refused = s.refusals();
+        notes = s.controllers().value(0).notes;
+        return true;
+    }));
+    QCOMPARE(notes, QStringLiteral("Gate code 4711"));
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.first().mine, QStringLiteral("Key under the stone"));
+    QCOMPARE(refused.first().theirs, QStringLiteral("Gate code 4711"));
+    // Sent again, it stays refused once.
+    const CliRun again = sync(office);
+    QVERIFY(!again.out.contains(QLatin1String("Refused")));
+}
+
+void tst_TeamSync::auditEntriesOfBoth_nameHostAndUser()
+{
+    CliUser van, office;
+    QVERIFY(withStore(van, [](InventoryStore &s) { return s.addAuditEntries({ entry("pat", "dns") }); }));
+    QVERIFY(withStore(
+        office, [](InventoryStore &s) { return s.addAuditEntries({ entry("sam", "schedulingHost") }); }));
+    QCOMPARE(sync(van).exitCode, 0);
+    QCOMPARE(sync(office).exitCode, 0);
+    QCOMPARE(sync(van).exitCode, 0);
+    for (const CliUser *user : { &van, &office }) {
+        const CliRun audit
+            = user->run({ QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("csv") });
+        QCOMPARE(audit.exitCode, 0);
+        const QStringList lines = audit.out.trimmed().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3); // the header and both entries
+        const QString host = InventoryStore::localWorkstation();
+        QVERIFY2(
+            lines.at(1).contains(QLatin1String(",pat,") + host + QLatin1Char(',')), qPrintable(lines.at(1)));
+        QVERIFY2(lines.at(1).contains(QLatin1String(",dns,")), qPrintable(lines.at(1)));
+        QVERIFY2(
+            lines.at(2).contains(QLatin1String(",sam,") + host + QLatin1Char(',')), qPrintable(lines.at(2)));
+    }
+}
+
+void tst_TeamSync::serverStopped_changesWaitThenArriveOnceInOrder()
+{
+    CliUser van;
+    QCOMPARE(sync(van).exitCode, 0);
+    QString error;
+    QVERIFY2(TestPostgres::halt(&error), qPrintable(error));
+    struct Resume
+    {
+        ~Resume()
+        {
+            QString ignored;
+            TestPostgres::resume(&ignored);
+        }
+    } resumeAtTheEnd;
+
+    // The workstation works on: each change is recorded here and waits.
+    for (const char *field : { "first", "second", "third" })
+        QVERIFY(withStore(
+            van, [field](InventoryStore &s) { return s.addAuditEntries({ entry("pat", field) }); }));
+    const CliRun offline = sync(van);
+    QCOMPARE(offline.exitCode, 6);
+    QVERIFY2(offline.err.contains(QLatin1String("changes waiting for the team server: 3.")),
+        qPrintable(offline.err));
+    // Another command on its way out tries once and says so.
+    const CliRun other = van.run({ QStringLiteral("--inventory"), m_server, QStringLiteral("inventory") });
+    QCOMPARE(other.exitCode, 0);
+    QVERIFY2(other.err.contains(QLatin1String("offline, changes waiting: 3 (")), qPrintable(other.err));
+
+    QVERIFY2(TestPostgres::resume(&error), qPrintable(error));
+    // A new run of the program (the queue is in the file) sends them.
+    const CliRun online = sync(van);
+    QVERIFY2(online.exitCode == 0, qPrintable(online.err));
+    QVERIFY2(
+        online.out.contains(QLatin1String("Changes sent to the team inventory: 3.")), qPrintable(online.out));
+    const CliRun audit
+        = van.run({ QStringLiteral("audit"), QStringLiteral("--format"), QStringLiteral("csv") });
+    const QStringList lines = audit.out.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines.at(1).contains(QLatin1String(",first,")));
+    QVERIFY(lines.at(2).contains(QLatin1String(",second,")));
+    QVERIFY(lines.at(3).contains(QLatin1String(",third,")));
+}
+
+void tst_TeamSync::resentChange_appliedOnce()
+{
+    // The reply to a change was lost: the workstation sends it again.
+    CliUser van;
+    QVERIFY(withStore(van,
+        [](InventoryStore &s) { return s.startQueueing() && s.addAuditEntries({ entry("pat", "dns") }); }));
+    QList<InventoryStore::QueuedChange> waiting;
+    QVERIFY(withStore(van, [&waiting](InventoryStore &s) {
+        waiting = s.waitingChanges(10);
+        return true;
+    }));
+    QCOMPARE(waiting.size(), 1);
+    InventoryStore server(m_server);
+    QVERIFY2(server.open() == InventoryStore::OpenResult::Opened, qPrintable(server.errorText()));
+    InventoryStore::Refusal refusal;
+    QCOMPARE(server.apply(waiting.first(), &refusal), InventoryStore::Applied::Applied);
+    QCOMPARE(server.apply(waiting.first(), &refusal), InventoryStore::Applied::AlreadyThere);
+    const CliRun resent = sync(van);
+    QCOMPARE(resent.exitCode, 0);
+    QVERIFY2(resent.out.contains(
+                 QLatin1String("Changes sent to the team inventory: 0 (and 1 that were there already).")),
+        qPrintable(resent.out));
+    QCOMPARE(server.auditEntries().size(), 1);
+}
+
+void tst_TeamSync::newerServerSchema_refused()
+{
+    CliUser van;
+    QCOMPARE(sync(van).exitCode, 0);
+    QString error;
+    QVERIFY2(TestPostgres::execute(m_server,
+                 { QStringLiteral("UPDATE meta SET value = '99' WHERE key = 'schema_version'") }, &error),
+        qPrintable(error));
+    QVERIFY(withStore(van, [](InventoryStore &s) { return s.addAuditEntries({ entry("pat", "dns") }); }));
+    const CliRun run = sync(van);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(
+        run.err.contains(QLatin1String("later version of Verdaline Admin (schema 99")), qPrintable(run.err));
+    int waiting = 0;
+    QVERIFY(withStore(van, [&waiting](InventoryStore &s) {
+        waiting = s.waitingCount();
+        return true;
+    }));
+    QCOMPARE(waiting, 1);
+}
+
+void tst_TeamSync::passwordInUrl_refused()
+{
+    CliUser van;
+    const CliRun run = van.run({ QStringLiteral("--inventory"),
+        QStringLiteral("postgresql://pat:hunter2@db/inv"), QStringLiteral("sync") });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QLatin1String("must not hold a password")), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QLatin1String("hunter2")));
+    QVERIFY(!QFile::exists(van.filePath(QStringLiteral("VerdalineAdmin.ini"))));
+}
+
+QTEST_GUILESS_MAIN(tst_TeamSync)
+#include "tst_teamsync.moc"
