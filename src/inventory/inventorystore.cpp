@@ -619,7 +619,9 @@ bool InventoryStore::setSiteDetails(qint64 id, const QString &notes, const QStri
     if (!run(query,
             QStringLiteral("UPDATE sites SET notes = ?, probe_ranges = ?, version = version + 1 "
                            "WHERE id = ? AND version = ?"),
-            { notes, probeRanges, id, version })) {
+            // A null text would be SQL's NULL, which the columns refuse.
+            { notes.isNull() ? QStringLiteral("") : notes, probeRanges.isNull() ? QStringLiteral("") : probeRanges, id,
+                version })) {
         const QString reason = query.lastError().databaseText();
         rollback();
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
@@ -1049,7 +1051,8 @@ bool InventoryStore::setNotes(qint64 controllerId, const QString &notes, int ver
     QSqlQuery query(m_db);
     if (!run(query,
             QStringLiteral("UPDATE controllers SET notes = ?, version = version + 1 WHERE id = ? AND version = ?"),
-            { notes, controllerId, version })) {
+            // A null text would be SQL's NULL, which the column refuses.
+            { notes.isNull() ? QStringLiteral("") : notes, controllerId, version })) {
         const QString reason = query.lastError().databaseText();
         rollback();
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
