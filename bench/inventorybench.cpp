@@ -4,8 +4,11 @@
 // and 5 different backups (configuration files as a backup writes them, in
 // the history as a backup records them), then prints one line per figure:
 //   fill-seconds F                 (0 when the file was there)
-//   open-ms O rows R               the inventory window built, shown and
-//                                  painted with every row
+//   read-ms R cpu-ms C rows N      the store's rows read alone
+//   open-ms O cpu-ms C rows R      the inventory window built, shown and
+//                                  painted with every row (wall clock and
+//                                  CPU time: on a busy machine the second
+//                                  says more)
 //   keystroke-ms median M max X    typing a filter and erasing it, one key at
 //                                  a time, each with its repaint
 //   discovery-cpu-ms first F again A
@@ -177,13 +180,22 @@ int main(int argc, char *argv[])
         }
 
         clock.restart();
+        double cpu = cpuMs();
+        const qsizetype stored = session.store().controllers().size();
+        std::printf("read-ms %lld cpu-ms %.0f rows %lld\n", clock.elapsed(), cpuMs() - cpu, qint64(stored));
+
+        clock.restart();
+        cpu = cpuMs();
         auto window = std::make_unique<frmInventory>(session, qt.platform, state);
+        const qint64 built = clock.elapsed();
         window->show();
         QCoreApplication::processEvents();
+        const qint64 shownAt = clock.elapsed();
         window->grab();
         const qint64 open = clock.elapsed();
+        std::fprintf(stderr, "built %lld shown %lld painted %lld\n", built, shownAt, open);
         auto *table = window->findChild<QTableView *>(QStringLiteral("tblInventory"));
-        std::printf("open-ms %lld rows %d\n", open, table->model()->rowCount());
+        std::printf("open-ms %lld cpu-ms %.0f rows %d\n", open, cpuMs() - cpu, table->model()->rowCount());
 
         auto *filter = window->findChild<QLineEdit *>(QStringLiteral("txtFilter"));
         QList<double> keys;

@@ -1697,7 +1697,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+308"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+329"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1712,12 +1712,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+76"/>
         <location line="+515"/>
         <location line="+240"/>
-        <location line="+246"/>
+        <location line="+250"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-1064"/>
+        <location line="-1068"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
     </message>
@@ -1746,12 +1746,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     <message>
         <location line="+11"/>
         <location line="+683"/>
-        <location line="+168"/>
+        <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-837"/>
+        <location line="-841"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
@@ -1769,7 +1769,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+26"/>
         <location line="+23"/>
         <location line="+42"/>
-        <location line="+147"/>
+        <location line="+151"/>
         <location line="+52"/>
         <location line="+92"/>
         <location line="+17"/>
@@ -1779,7 +1779,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-1088"/>
+        <location line="-1092"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1811,7 +1811,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+173"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 von %2 bekannten Steuergeräten von %3 haben geantwortet</translation>
     </message>
@@ -2975,7 +2975,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+10"/>
         <source>&amp;Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen…</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3362,8 +3362,8 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+10"/>
-        <source>Res&amp;tore…</source>
-        <translation type="unfinished"></translation>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3401,7 +3401,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+137"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+145"/>
         <source>Site</source>
         <translation>Standort</translation>
     </message>
@@ -3456,12 +3456,12 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Notizen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+69"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+114"/>
         <source>All controllers</source>
         <translation>Alle Steuergeräte</translation>
     </message>
@@ -4240,266 +4240,266 @@ Die des Teams:
     <message>
         <location filename="../src/inventory/frmRestore.ui" line="+14"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Choose &amp;File…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei wählen…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Target &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel&amp;adresse:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Rea&amp;d Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät &amp;lesen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Pre&amp;view, field by field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorschau, Feld für Feld:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Preview</source>
-        <translation type="unfinished">Vorschau</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../src/inventory/frmRestore.cpp" line="+266"/>
         <source>Static address</source>
-        <translation type="unfinished"></translation>
+        <translation>Statische Adresse</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Keep the current address</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Adresse &amp;behalten</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Take the backup&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse der Sicherung &amp;übernehmen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Progress</source>
-        <translation type="unfinished">Fortschritt</translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;What was sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gesendet:</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../src/inventory/frmRestore.cpp" line="-98"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmRestore.cpp" line="-109"/>
         <source>Field</source>
-        <translation type="unfinished">Feld</translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Live value</source>
-        <translation type="unfinished">Aktueller Wert</translation>
+        <translation>Aktueller Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert der Sicherung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Spalten</translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Backup: none chosen yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung: noch keine gewählt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup: %1 (MAC address %2), saved %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung: %1 (MAC-Adresse %2), gespeichert %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This backup cannot be restored: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung kann nicht wiederhergestellt werden: %1.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Restore from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei wiederherstellen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Configuration files (*.json)</source>
-        <translation type="unfinished">Konfigurationsdateien (*.json)</translation>
+        <translation>Konfigurationsdateien (*.json)</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Choose a backup file to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Sicherungsdatei zum Wiederherstellen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read the controller to see what the restore changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen Sie das Steuergerät, um zu sehen, was die Wiederherstellung ändert.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Give the controller&apos;s address (four numbers with dots) and its port (1 to 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse des Steuergeräts (vier Zahlen mit Punkten) und seinen Port (1 bis 65535) ein.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reading the controller at %1:%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuergerät unter %1:%2 wird gelesen…</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <location line="+106"/>
         <source>%1:%2: %3</source>
-        <translation type="unfinished">%1: %3 {1:%2:?}</translation>
+        <translation>%1:%2: %3</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die statische Adresse der Sicherung ist %1, die des Steuergeräts %2.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scheduling host</source>
-        <translation type="unfinished">Planungsserver</translation>
+        <translation>Planungsserver</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account</source>
-        <translation type="unfinished">Konto</translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operating mode</source>
-        <translation type="unfinished">Betriebsart</translation>
+        <translation>Betriebsart</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzmaske</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-Adresse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTTP port</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Port</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAC address</source>
-        <translation type="unfinished">MAC-Adresse</translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stack version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version des Netzwerkstapels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application version</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsversion</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Never written</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nie geschrieben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Will change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geändert</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of the written fields change.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der geschriebenen Felder ändern sich.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore the backup of %1 onto %2 at %3?</source>
-        <translation type="unfinished">Die Sicherung von %1 auf %2 unter %3 wiederherstellen?</translation>
+        <translation>Die Sicherung von %1 auf %2 unter %3 wiederherstellen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
-        <translation type="unfinished">Die Sicherung von %1 (MAC-Adresse %2) auf dem Ersatzgerät %3 (MAC-Adresse %4) wiederherstellen?</translation>
+        <translation>Die Sicherung von %1 (MAC-Adresse %2) auf dem Ersatzgerät %3 (MAC-Adresse %4) wiederherstellen?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
-        <translation type="unfinished">Die Sicherung stammt von neuerer Firmware (Netzwerkstapel %1, Anwendung %2) als der des Steuergeräts (Netzwerkstapel %3, Anwendung %4). Trotzdem wiederherstellen?</translation>
+        <translation>Die Sicherung stammt von neuerer Firmware (Netzwerkstapel %1, Anwendung %2) als der des Steuergeräts (Netzwerkstapel %3, Anwendung %4). Trotzdem wiederherstellen?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Restoring, restarting and reading back %1:%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung, Neustart und Zurücklesen von %1:%2…</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gesendet: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>read back: %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>zurückgelesen: %1 ist „%2“, nicht „%3“</translation>
     </message>
 </context>
 <context>

@@ -1687,7 +1687,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+308"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+329"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
@@ -1702,12 +1702,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+76"/>
         <location line="+515"/>
         <location line="+240"/>
-        <location line="+246"/>
+        <location line="+250"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1064"/>
+        <location line="-1068"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
     </message>
@@ -1736,12 +1736,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     <message>
         <location line="+11"/>
         <location line="+683"/>
-        <location line="+168"/>
+        <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="-837"/>
+        <location line="-841"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
@@ -1759,7 +1759,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+26"/>
         <location line="+23"/>
         <location line="+42"/>
-        <location line="+147"/>
+        <location line="+151"/>
         <location line="+52"/>
         <location line="+92"/>
         <location line="+17"/>
@@ -1769,7 +1769,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1088"/>
+        <location line="-1092"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1801,7 +1801,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+173"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>respondieron %1 de los %2 controladores conocidos de %3</translation>
     </message>
@@ -2965,7 +2965,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+10"/>
         <source>&amp;Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>Res&amp;taurar…</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3352,8 +3352,8 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+10"/>
-        <source>Res&amp;tore…</source>
-        <translation type="unfinished"></translation>
+        <source>Restore…</source>
+        <translation>Restaurar…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3391,7 +3391,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+137"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+145"/>
         <source>Site</source>
         <translation>Sitio</translation>
     </message>
@@ -3446,12 +3446,12 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Notas</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+69"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+114"/>
         <source>All controllers</source>
         <translation>Todos los controladores</translation>
     </message>
@@ -4230,266 +4230,266 @@ El del equipo:
     <message>
         <location filename="../src/inventory/frmRestore.ui" line="+14"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Choose &amp;File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir &amp;archivo…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Target &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección de destino:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puerto:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Rea&amp;d Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer el controlador</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Pre&amp;view, field by field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista previa, campo por campo:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Preview</source>
-        <translation type="unfinished">Vista previa</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../src/inventory/frmRestore.cpp" line="+266"/>
         <source>Static address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección estática</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Keep the current address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mantener la dirección actual</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Take the backup&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tomar la dirección de la copia de seguridad</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Progress</source>
-        <translation type="unfinished">Progreso</translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;What was sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo &amp;enviado:</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurar</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../src/inventory/frmRestore.cpp" line="-98"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmRestore.cpp" line="-109"/>
         <source>Field</source>
-        <translation type="unfinished">Campo</translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Live value</source>
-        <translation type="unfinished">Valor actual</translation>
+        <translation>Valor actual</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de la copia de seguridad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Columnas</translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Backup: none chosen yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad: ninguna elegida todavía.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup: %1 (MAC address %2), saved %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad: %1 (dirección MAC %2), guardada el %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This backup cannot be restored: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia de seguridad no se puede restaurar: %1.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Restore from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar desde archivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Configuration files (*.json)</source>
-        <translation type="unfinished">Archivos de configuración (*.json)</translation>
+        <translation>Archivos de configuración (*.json)</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Close</source>
-        <translation type="unfinished">Cerrar</translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Choose a backup file to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un archivo de copia de seguridad para restaurar.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read the controller to see what the restore changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lea el controlador para ver qué cambia la restauración.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Give the controller&apos;s address (four numbers with dots) and its port (1 to 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la dirección del controlador (cuatro números con puntos) y su puerto (de 1 a 65535).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reading the controller at %1:%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo el controlador en %1:%2…</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <location line="+106"/>
         <source>%1:%2: %3</source>
-        <translation type="unfinished">%1: %3 {1:%2:?}</translation>
+        <translation>%1:%2: %3</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección estática de la copia de seguridad es %1; la del controlador es %2.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scheduling host</source>
-        <translation type="unfinished">Servidor de programación</translation>
+        <translation>Servidor de programación</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account</source>
-        <translation type="unfinished">Cuenta</translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operating mode</source>
-        <translation type="unfinished">Modo de funcionamiento</translation>
+        <translation>Modo de funcionamiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de red</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerta de enlace</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTTP port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto HTTP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAC address</source>
-        <translation type="unfinished">Dirección MAC</translation>
+        <translation>Dirección MAC</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stack version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la pila de red</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de la aplicación</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Never written</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca se escribe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Will change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiará</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of the written fields change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambian %1 de los campos escritos.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore the backup of %1 onto %2 at %3?</source>
-        <translation type="unfinished">¿Restaurar la copia de seguridad de %1 en %2 de %3?</translation>
+        <translation>¿Restaurar la copia de seguridad de %1 en %2 de %3?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
-        <translation type="unfinished">¿Restaurar la copia de seguridad de %1 (dirección MAC %2) en el sustituto %3 (dirección MAC %4)?</translation>
+        <translation>¿Restaurar la copia de seguridad de %1 (dirección MAC %2) en el sustituto %3 (dirección MAC %4)?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
-        <translation type="unfinished">La copia de seguridad procede de un firmware más reciente (pila %1, aplicación %2) que el del controlador (pila %3, aplicación %4). ¿Restaurar de todos modos?</translation>
+        <translation>La copia de seguridad procede de un firmware más reciente (pila %1, aplicación %2) que el del controlador (pila %3, aplicación %4). ¿Restaurar de todos modos?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Restoring, restarting and reading back %1:%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurando, reiniciando y releyendo %1:%2…</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enviado: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>read back: %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>leído de nuevo: %1 es &quot;%2&quot;, no &quot;%3&quot;</translation>
     </message>
 </context>
 <context>

@@ -1697,7 +1697,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+308"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+329"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -1712,12 +1712,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+76"/>
         <location line="+515"/>
         <location line="+240"/>
-        <location line="+246"/>
+        <location line="+250"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1064"/>
+        <location line="-1068"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
     </message>
@@ -1746,12 +1746,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     <message>
         <location line="+11"/>
         <location line="+683"/>
-        <location line="+168"/>
+        <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-837"/>
+        <location line="-841"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
@@ -1769,7 +1769,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+26"/>
         <location line="+23"/>
         <location line="+42"/>
-        <location line="+147"/>
+        <location line="+151"/>
         <location line="+52"/>
         <location line="+92"/>
         <location line="+17"/>
@@ -1779,7 +1779,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1088"/>
+        <location line="-1092"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1811,7 +1811,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+173"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
     </message>
@@ -2975,7 +2975,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+10"/>
         <source>&amp;Restore…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer…</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3362,8 +3362,8 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+10"/>
-        <source>Res&amp;tore…</source>
-        <translation type="unfinished"></translation>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3401,7 +3401,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmInventory.cpp" line="+137"/>
+        <location filename="../src/inventory/frmInventory.cpp" line="+145"/>
         <source>Site</source>
         <translation>Site</translation>
     </message>
@@ -3456,12 +3456,12 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Notes</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+69"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+114"/>
         <source>All controllers</source>
         <translation>Tous les contrôleurs</translation>
     </message>
@@ -4240,266 +4240,266 @@ Celle de l&apos;équipe&#xa0;:
     <message>
         <location filename="../src/inventory/frmRestore.ui" line="+14"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Choose &amp;File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un &amp;fichier…</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Target &amp;address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse cible&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port&#xa0;:</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Rea&amp;d Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire le contrôleur</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Pre&amp;view, field by field:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu, champ par &amp;champ&#xa0;:</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Preview</source>
-        <translation type="unfinished">Aperçu</translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <location line="+22"/>
         <location filename="../src/inventory/frmRestore.cpp" line="+266"/>
         <source>Static address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse statique</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>&amp;Keep the current address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Garder l&apos;adresse actuelle</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Take the backup&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre l&apos;adresse de la &amp;sauvegarde</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Progress</source>
-        <translation type="unfinished">Progression</translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;What was sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été &amp;envoyé&#xa0;:</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restaurer</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../src/inventory/frmRestore.cpp" line="-98"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location filename="../src/inventory/frmRestore.cpp" line="-109"/>
         <source>Field</source>
-        <translation type="unfinished">Champ</translation>
+        <translation>Champ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Live value</source>
-        <translation type="unfinished">Valeur actuelle</translation>
+        <translation>Valeur actuelle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de la sauvegarde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Columns</source>
-        <translation type="unfinished">Colonnes</translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Backup: none chosen yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde&#xa0;: aucune choisie pour l&apos;instant.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup: %1 (MAC address %2), saved %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde&#xa0;: %1 (adresse MAC %2), enregistrée le %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This backup cannot be restored: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde ne peut pas être restaurée&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Restore from File</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer depuis un fichier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Configuration files (*.json)</source>
-        <translation type="unfinished">Fichiers de configuration (*.json)</translation>
+        <translation>Fichiers de configuration (*.json)</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Close</source>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Choose a backup file to restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un fichier de sauvegarde à restaurer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read the controller to see what the restore changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisez le contrôleur pour voir ce que la restauration modifie.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Give the controller&apos;s address (four numbers with dots) and its port (1 to 65535).</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez l&apos;adresse du contrôleur (quatre nombres séparés par des points) et son port (1 à 65535).</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reading the controller at %1:%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du contrôleur à %1:%2…</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <location line="+106"/>
         <source>%1:%2: %3</source>
-        <translation type="unfinished">%1&#xa0;: %3 {1:%2:?}</translation>
+        <translation>%1:%2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;adresse statique de la sauvegarde est %1&#xa0;; celle du contrôleur est %2.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Device name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scheduling host</source>
-        <translation type="unfinished">Serveur de programmation</translation>
+        <translation>Serveur de programmation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Account</source>
-        <translation type="unfinished">Compte</translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operating mode</source>
-        <translation type="unfinished">Mode de fonctionnement</translation>
+        <translation>Mode de fonctionnement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Netmask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque de réseau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Passerelle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>DNS server</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTTP port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port HTTP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>DHCP</source>
-        <translation type="unfinished"></translation>
+        <translation>DHCP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAC address</source>
-        <translation type="unfinished">Adresse MAC</translation>
+        <translation>Adresse MAC</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stack version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de la pile réseau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Application version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de l&apos;application</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Never written</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais écrit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Will change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera modifié</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of the written fields change.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des champs écrits changent.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore the backup of %1 onto %2 at %3?</source>
-        <translation type="unfinished">Restaurer la sauvegarde de %1 sur %2 à %3&#xa0;?</translation>
+        <translation>Restaurer la sauvegarde de %1 sur %2 à %3&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore the backup of %1 (MAC address %2) onto the replacement %3 (MAC address %4)?</source>
-        <translation type="unfinished">Restaurer la sauvegarde de %1 (adresse MAC %2) sur le remplaçant %3 (adresse MAC %4)&#xa0;?</translation>
+        <translation>Restaurer la sauvegarde de %1 (adresse MAC %2) sur le remplaçant %3 (adresse MAC %4)&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup comes from newer firmware (stack %1, application %2) than the controller&apos;s (stack %3, application %4). Restore anyway?</source>
-        <translation type="unfinished">La sauvegarde provient d&apos;un micrologiciel plus récent (pile %1, application %2) que celui du contrôleur (pile %3, application %4). Restaurer quand même&#xa0;?</translation>
+        <translation>La sauvegarde provient d&apos;un micrologiciel plus récent (pile %1, application %2) que celui du contrôleur (pile %3, application %4). Restaurer quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Restoring, restarting and reading back %1:%2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration, redémarrage et relecture de %1:%2…</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>read back: %1 is &quot;%2&quot;, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>relu&#xa0;: %1 vaut «&#xa0;%2&#xa0;», pas «&#xa0;%3&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -141,7 +141,11 @@ void frmApplyProfile::previewFinished()
             rows << row;
             return row;
         };
-        if (!p.readable) {
+        if (!p.finished) {
+            // Cancel came before it was read.
+            const int row = addRow();
+            setCell(row, ResultColumn, tr("%1: %2").arg(ApplyMessages::notSent(), ApplyMessages::cancelled()));
+        } else if (!p.readable) {
             const int row = addRow();
             setCell(row, ResultColumn, tr("%1: %2").arg(ApplyMessages::unreadable(), outcomes.at(i).reason));
         } else if (p.changes.isEmpty()) {

@@ -68,25 +68,49 @@ public:
     void checkedChanged(qint64 id)
     {
         for (int row = 0; row < m_rows.size(); ++row) {
-            if (m_rows.at(row).id == id)
+            if (m_rows.at(row).id == id) {
+                m_shown[row].made &= ~(1u << Changes);
                 emit dataChanged(index(row, Changes), index(row, Changes));
+            }
         }
     }
 
+    // A row's texts and sort keys are made when first asked for, once per
+    // reading: the view and the sort ask for them far more often than they
+    // change, and most are never asked for.
     void reload()
     {
         beginResetModel();
         m_rows = m_session.isAvailable() ? m_session.store().controllers() : QList<InventoryStore::Controller>();
         m_now = m_clock.now();
+        m_shown.clear();
+        m_shown.resize(m_rows.size());
+        for (qsizetype row = 0; row < m_rows.size(); ++row) {
+            const InventoryStore::Controller &c = m_rows.at(row);
+            m_shown[row].answering = m_session.answered(c.id);
+            m_shown[row].kind = InventoryStatus::kindOf(c.lastSeen, m_shown[row].answering);
+        }
+        m_texts.clear();
+        m_texts.resize(m_rows.size() * ColumnCount);
+        m_keys.clear();
+        m_keys.resize(m_rows.size() * ColumnCount);
         endResetModel();
     }
 
     const InventoryStore::Controller &at(int row) const { return m_rows.at(row); }
 
-    InventoryStatus::Kind kindAt(int row) const
+    InventoryStatus::Kind kindAt(int row) const { return m_shown.at(row).kind; }
+    // The name, address, MAC, site and notes, case-folded, one per line.
+    const QString &searchedAt(int row) const
     {
-        const InventoryStore::Controller &c = m_rows.at(row);
-        return InventoryStatus::kindOf(c.lastSeen, m_session.answered(c.id));
+        Shown &shown = m_shown[row];
+        if (!shown.searchedMade) {
+            const InventoryStore::Controller &c = m_rows.at(row);
+            for (const QString *field : { &c.name, &c.address, &c.mac, &c.site, &c.notes })
+                shown.searched += field->toCaseFolded() + QLatin1Char('\n');
+            shown.searchedMade = true;
+        }
+        return shown.searched;
     }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override
@@ -102,29 +126,13 @@ public:
     {
         if (!index.isValid())
             return QVariant();
-        const InventoryStore::Controller &c = m_rows.at(index.row());
-        const bool answering = m_session.answered(c.id);
-        if (role == Qt::DecorationRole && index.column() == Status)
-            return statusIcon(InventoryStatus::kindOf(c.lastSeen, answering));
-        if (role == sortKeyRole) {
-            switch (index.column()) {
-            case Port:
-                return c.port;
-            case Status:
-                // Answering first, then the most recently seen.
-                return answering ? QStringLiteral("0") : QStringLiteral("1") + InventoryStore::timeText(c.lastSeen);
-            case LastSeen:
-                return c.lastSeen.isValid() ? InventoryStore::timeText(c.lastSeen) : QString();
-            case LastBackup:
-                return c.lastBackup.isValid() ? InventoryStore::timeText(c.lastBackup) : QString();
-            default:
-                return text(c, index.column(), answering).toLower();
-            }
-        }
-        if (role == Qt::DisplayRole)
-            return OutsideText::shown(text(c, index.column(), answering));
-        if (role == Qt::AccessibleTextRole)
-            return OutsideText::shown(text(c, index.column(), answering));
+        const int column = index.column();
+        if (role == Qt::DecorationRole && column == Status)
+            return statusIcon(m_shown.at(index.row()).kind);
+        if (role == sortKeyRole)
+            return m_keys.at(made(index.row(), column));
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return m_texts.at(made(index.row(), column));
         return QVariant();
     }
 
@@ -161,6 +169,48 @@ public:
     }
 
 private:
+    // What is kept of a row beside its cells' texts and keys.
+    struct Shown
+    {
+        QString searched;
+        quint32 made = 0; // a bit per column whose text and key are made
+        bool searchedMade = false;
+        bool answering = false;
+        InventoryStatus::Kind kind = InventoryStatus::Kind::Never;
+    };
+
+    // The place of the cell's text and key, made now when not made yet.
+    qsizetype made(int row, int column) const
+    {
+        Shown &shown = m_shown[row];
+        const qsizetype cell = qsizetype(row) * ColumnCount + column;
+        if (!(shown.made & (1u << column))) {
+            const InventoryStore::Controller &c = m_rows.at(row);
+            const QString whole = text(c, column, shown.answering);
+            m_texts[cell] = OutsideText::shown(whole);
+            m_keys[cell] = sortKey(c, column, shown.answering, whole);
+            shown.made |= 1u << column;
+        }
+        return cell;
+    }
+
+    static QVariant sortKey(const InventoryStore::Controller &c, int column, bool answering, const QString &text)
+    {
+        switch (column) {
+        case Port:
+            return c.port;
+        case Status:
+            // Answering first, then the most recently seen.
+            return answering ? QStringLiteral("0") : QStringLiteral("1") + InventoryStore::timeText(c.lastSeen);
+        case LastSeen:
+            return c.lastSeen.isValid() ? InventoryStore::timeText(c.lastSeen) : QString();
+        case LastBackup:
+            return c.lastBackup.isValid() ? InventoryStore::timeText(c.lastBackup) : QString();
+        default:
+            return text.toLower();
+        }
+    }
+
     QString text(const InventoryStore::Controller &c, int column, bool answering) const
     {
         switch (column) {
@@ -195,16 +245,22 @@ private:
         }
     }
 
-    static QIcon statusIcon(InventoryStatus::Kind kind)
+    QIcon statusIcon(InventoryStatus::Kind kind) const
     {
-        QStyle *style = QApplication::style();
+        // The style's icons, fetched once per model.
+        if (m_icons.isEmpty()) {
+            QStyle *style = QApplication::style();
+            m_icons = { style->standardIcon(QStyle::SP_DialogApplyButton),
+                style->standardIcon(QStyle::SP_MessageBoxWarning),
+                style->standardIcon(QStyle::SP_MessageBoxQuestion) };
+        }
         switch (kind) {
         case InventoryStatus::Kind::Answering:
-            return style->standardIcon(QStyle::SP_DialogApplyButton);
+            return m_icons.at(0);
         case InventoryStatus::Kind::Silent:
-            return style->standardIcon(QStyle::SP_MessageBoxWarning);
+            return m_icons.at(1);
         case InventoryStatus::Kind::Never:
-            return style->standardIcon(QStyle::SP_MessageBoxQuestion);
+            return m_icons.at(2);
         }
         return QIcon();
     }
@@ -213,6 +269,11 @@ private:
     Clock &m_clock;
     const QHash<qint64, DriftCheck::Outcome> &m_checked;
     QList<InventoryStore::Controller> m_rows;
+    mutable QList<Shown> m_shown; // beside m_rows
+    // Each row's cells, ColumnCount per row, made as they are asked for.
+    mutable QList<QString> m_texts;
+    mutable QList<QVariant> m_keys;
+    mutable QList<QIcon> m_icons;
     QDateTime m_now;
 };
 
@@ -229,7 +290,7 @@ public:
 
     void setWords(const QString &text)
     {
-        m_words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        m_words = text.toCaseFolded().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         invalidateFilter();
     }
     void setStatus(int status)
@@ -259,12 +320,9 @@ protected:
         default:
             break;
         }
-        const InventoryStore::Controller &c = model->at(sourceRow);
+        const QString &searched = model->searchedAt(sourceRow);
         for (const QString &word : m_words) {
-            bool found = false;
-            for (const QString *field : { &c.name, &c.address, &c.mac, &c.site, &c.notes })
-                found = found || field->contains(word, Qt::CaseInsensitive);
-            if (!found)
+            if (!searched.contains(word))
                 return false;
         }
         return true;

@@ -274,6 +274,27 @@ QDateTime InventoryStore::timeOf(const QString &text)
 {
     if (text.isEmpty())
         return QDateTime();
+    // The form timeText writes is taken apart by hand: listing every
+    // controller reads three times per row, and the general ISO reader is
+    // most of that time.
+    if (text.size() == 20 && text.at(4) == QLatin1Char('-') && text.at(7) == QLatin1Char('-')
+        && text.at(10) == QLatin1Char('T') && text.at(13) == QLatin1Char(':') && text.at(16) == QLatin1Char(':')
+        && text.at(19) == QLatin1Char('Z')) {
+        bool ok = true;
+        const auto number = [&text, &ok](int from, int length) {
+            int value = 0;
+            for (int i = from; i < from + length; ++i) {
+                const char16_t digit = text.at(i).unicode();
+                ok = ok && digit >= u'0' && digit <= u'9';
+                value = value * 10 + (digit - u'0');
+            }
+            return value;
+        };
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2));
+        if (ok && date.isValid() && time.isValid())
+            return QDateTime(date, time, Qt::UTC);
+    }
     QDateTime time = QDateTime::fromString(text, Qt::ISODate);
     return time.toUTC();
 }
@@ -598,7 +619,9 @@ bool InventoryStore::setSiteDetails(qint64 id, const QString &notes, const QStri
     if (!run(query,
             QStringLiteral("UPDATE sites SET notes = ?, probe_ranges = ?, version = version + 1 "
                            "WHERE id = ? AND version = ?"),
-            { notes, probeRanges, id, version })) {
+            // A null text would be SQL's NULL, which the columns refuse.
+            { notes.isNull() ? QStringLiteral("") : notes, probeRanges.isNull() ? QStringLiteral("") : probeRanges, id,
+                version })) {
         const QString reason = query.lastError().databaseText();
         rollback();
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
@@ -1028,7 +1051,8 @@ bool InventoryStore::setNotes(qint64 controllerId, const QString &notes, int ver
     QSqlQuery query(m_db);
     if (!run(query,
             QStringLiteral("UPDATE controllers SET notes = ?, version = version + 1 WHERE id = ? AND version = ?"),
-            { notes, controllerId, version })) {
+            // A null text would be SQL's NULL, which the column refuses.
+            { notes.isNull() ? QStringLiteral("") : notes, controllerId, version })) {
         const QString reason = query.lastError().databaseText();
         rollback();
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
@@ -1208,16 +1232,20 @@ InventoryStore::SitePick InventoryStore::pickSite(const QList<qint64> &answered)
     };
     // Counted from the ids alone: the whole records are read for the
     // chosen site only.
-    QHash<QString, Tally> tallies;
+    QHash<qint64, Tally> bySite;
     QSqlQuery query(m_db);
-    if (!run(query, QStringLiteral("SELECT c.id, s.name FROM controllers c JOIN sites s ON s.id = c.site_id")))
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT id, site_id FROM controllers")))
         return pick;
     while (query.next()) {
-        Tally &t = tallies[query.value(1).toString()];
+        Tally &t = bySite[query.value(1).toLongLong()];
         ++t.known;
         if (heard.contains(query.value(0).toLongLong()))
             ++t.answered;
     }
+    QHash<QString, Tally> tallies;
+    for (const Site &site : sites())
+        tallies.insert(site.name, bySite.value(site.id));
     const QString last = lastUsedSite();
     QString best;
     for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {

@@ -380,3 +380,6 @@ private:
     int m_version = 0;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
 };
+
+// Lists of controllers grow by moving their bytes.
+Q_DECLARE_TYPEINFO(InventoryStore::Controller, Q_RELOCATABLE_TYPE);

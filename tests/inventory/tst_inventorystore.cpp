@@ -167,6 +167,7 @@ private slots:
     void record();
     void history_keepsChangesOfKnownMac();
     void sites_editsMustMatchTheirVersion();
+    void nullTexts_clearNotesAndRanges();
     void pickSite_data();
     void pickSite();
     void backups_data();
@@ -348,6 +349,27 @@ void tst_InventoryStore::history_keepsChangesOfKnownMac()
     QCOMPARE(seen,
         QStringList({ "name|Garden|Orchard|2026-11-03T10:00:00Z", "address|198.18.0.11|198.18.0.20|2026-11-03T10:00:00Z",
             "port|80|8080|2026-11-03T10:00:00Z", "address|198.18.0.20|198.18.0.21|2026-11-04T10:00:00Z" }));
+}
+
+// A text never filled in (null, not just empty) clears a site's notes and
+// ranges and a controller's notes like an empty one.
+void tst_InventoryStore::nullTexts_clearNotesAndRanges()
+{
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
+    const qint64 farm = store.ensureSite(QStringLiteral("Farm"));
+    QVERIFY(farm != 0);
+    QVERIFY(store.setSiteDetails(farm, QStringLiteral("Gate code 4711"), QStringLiteral("198.18.0.0/24"), 1));
+    QVERIFY2(store.setSiteDetails(farm, QString(), QString(), 2), qPrintable(store.errorText()));
+    const InventoryStore::Site site = store.sites().first();
+    QCOMPARE(site.notes, QString());
+    QCOMPARE(site.probeRanges, QString());
+
+    QVERIFY(play(store, { "heard Farm 2026-11-01T10:00:00Z Pump|VD8|198.18.0.30|80|broadcast" }));
+    const InventoryStore::Controller pump = store.controllers().first();
+    QVERIFY(store.setNotes(pump.id, QStringLiteral("Behind the shed"), pump.version));
+    QVERIFY2(store.setNotes(pump.id, QString(), pump.version + 1), qPrintable(store.errorText()));
+    QCOMPARE(store.controllers().first().notes, QString());
 }
 
 void tst_InventoryStore::sites_editsMustMatchTheirVersion()
