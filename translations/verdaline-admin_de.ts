@@ -1710,14 +1710,14 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+515"/>
-        <location line="+240"/>
+        <location line="+517"/>
+        <location line="+241"/>
         <location line="+250"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-1068"/>
+        <location line="-1071"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
     </message>
@@ -1745,13 +1745,13 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
     <message>
         <location line="+11"/>
-        <location line="+683"/>
+        <location line="+686"/>
         <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-841"/>
+        <location line="-844"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
@@ -1759,13 +1759,13 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+1"/>
         <location line="+15"/>
         <location line="+60"/>
-        <location line="+54"/>
+        <location line="+56"/>
         <location line="+35"/>
         <location line="+44"/>
         <location line="+58"/>
         <location line="+113"/>
         <location line="+84"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <location line="+26"/>
         <location line="+23"/>
         <location line="+42"/>
@@ -1779,7 +1779,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-1092"/>
+        <location line="-1095"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1795,7 +1795,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
     <message>
         <location line="+5"/>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>The site was changed or removed meanwhile; look again.</source>
         <translation>Der Standort wurde inzwischen geändert oder entfernt; sehen Sie erneut nach.</translation>
     </message>
@@ -1805,7 +1805,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Im Bestand ist kein Steuergerät mit der MAC-Adresse %1.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <location line="+26"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
@@ -2665,12 +2665,12 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="+189"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+193"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="-225"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-229"/>
         <source>Controller</source>
         <translation>Steuergerät</translation>
     </message>
@@ -2723,7 +2723,8 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Steuergeräte werden gelesen…</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
+        <location line="+3"/>
         <location line="+63"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>

@@ -1700,14 +1700,14 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+515"/>
-        <location line="+240"/>
+        <location line="+517"/>
+        <location line="+241"/>
         <location line="+250"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1068"/>
+        <location line="-1071"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
     </message>
@@ -1735,13 +1735,13 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+11"/>
-        <location line="+683"/>
+        <location line="+686"/>
         <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="-841"/>
+        <location line="-844"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
@@ -1749,13 +1749,13 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+1"/>
         <location line="+15"/>
         <location line="+60"/>
-        <location line="+54"/>
+        <location line="+56"/>
         <location line="+35"/>
         <location line="+44"/>
         <location line="+58"/>
         <location line="+113"/>
         <location line="+84"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <location line="+26"/>
         <location line="+23"/>
         <location line="+42"/>
@@ -1769,7 +1769,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1092"/>
+        <location line="-1095"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1785,7 +1785,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+5"/>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>The site was changed or removed meanwhile; look again.</source>
         <translation>Entretanto el sitio se modificó o se eliminó; vuelva a consultarlo.</translation>
     </message>
@@ -1795,7 +1795,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>No hay ningún controlador con la dirección MAC %1 en el inventario.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <location line="+26"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
@@ -2655,12 +2655,12 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="+189"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+193"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="-225"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-229"/>
         <source>Controller</source>
         <translation>Controlador</translation>
     </message>
@@ -2713,7 +2713,8 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Leyendo los controladores…</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
+        <location line="+3"/>
         <location line="+63"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>

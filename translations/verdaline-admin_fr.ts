@@ -1710,14 +1710,14 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+515"/>
-        <location line="+240"/>
+        <location line="+517"/>
+        <location line="+241"/>
         <location line="+250"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1068"/>
+        <location line="-1071"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
     </message>
@@ -1745,13 +1745,13 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+11"/>
-        <location line="+683"/>
+        <location line="+686"/>
         <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-841"/>
+        <location line="-844"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
@@ -1759,13 +1759,13 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+1"/>
         <location line="+15"/>
         <location line="+60"/>
-        <location line="+54"/>
+        <location line="+56"/>
         <location line="+35"/>
         <location line="+44"/>
         <location line="+58"/>
         <location line="+113"/>
         <location line="+84"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <location line="+26"/>
         <location line="+23"/>
         <location line="+42"/>
@@ -1779,7 +1779,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1092"/>
+        <location line="-1095"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1795,7 +1795,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+5"/>
-        <location line="+26"/>
+        <location line="+28"/>
         <source>The site was changed or removed meanwhile; look again.</source>
         <translation>Le site a été modifié ou supprimé entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
@@ -1805,7 +1805,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Aucun contrôleur avec l&apos;adresse MAC %1 n&apos;est dans l&apos;inventaire.</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+95"/>
         <location line="+26"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
@@ -2665,12 +2665,12 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="+189"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+193"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="-225"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-229"/>
         <source>Controller</source>
         <translation>Contrôleur</translation>
     </message>
@@ -2723,7 +2723,8 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Lecture des contrôleurs…</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
+        <location line="+3"/>
         <location line="+63"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
