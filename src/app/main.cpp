@@ -66,8 +66,15 @@ int main(int argc, char *argv[])
         teamUrl = readTeamInventory(qt.platform.paths->dataDir());
     QString teamRefusal;
     if (!teamUrl.isEmpty() && inventory.isAvailable() && TeamServer::parse(teamUrl, &teamRefusal)) {
-        team = std::make_unique<TeamLink>(qt.platform.paths->filePath(InventoryStore::fileName()), teamUrl);
-        main.setTeamLink(team.get());
+        // Queueing starts on the window's own connection, before anything
+        // is recorded: what the window records from now on goes to the
+        // server too, and the first fetch takes nothing that was not sent.
+        if (inventory.store().startQueueing()) {
+            team = std::make_unique<TeamLink>(qt.platform.paths->filePath(InventoryStore::fileName()), teamUrl);
+            main.setTeamLink(team.get());
+        } else {
+            teamRefusal = inventory.store().errorText();
+        }
     }
     if (!main.Form_Load())
         return 0;

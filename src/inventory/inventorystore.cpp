@@ -479,11 +479,15 @@ bool InventoryStore::begin()
 {
     if (!m_db.isOpen())
         return fail(tr("The inventory is not open."));
+    QSqlQuery query(m_db);
+    // Inside a transaction (apply() in a batch, a writer inside apply()) a
+    // savepoint: a part that fails is undone alone.
     if (m_depth > 0) {
+        if (!run(query, QStringLiteral("SAVEPOINT nest_%1").arg(m_depth + 1)))
+            return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
         ++m_depth;
         return true;
     }
-    QSqlQuery query(m_db);
     // IMMEDIATE: the file's write lock is taken (or waited for) here, not
     // half way. The server locks rows as they are written.
     if (run(query, m_server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"))) {
@@ -499,8 +503,14 @@ bool InventoryStore::begin()
 bool InventoryStore::commit()
 {
     if (m_depth > 1) {
-        --m_depth;
-        return true;
+        QSqlQuery query(m_db);
+        if (run(query, QStringLiteral("RELEASE SAVEPOINT nest_%1").arg(m_depth))) {
+            --m_depth;
+            return true;
+        }
+        const QString reason = query.lastError().databaseText();
+        rollback();
+        return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
     }
     m_depth = 0;
     QSqlQuery query(m_db);
@@ -514,6 +524,9 @@ bool InventoryStore::commit()
 void InventoryStore::rollback()
 {
     if (m_depth > 1) {
+        QSqlQuery query(m_db);
+        run(query, QStringLiteral("ROLLBACK TO SAVEPOINT nest_%1").arg(m_depth));
+        run(query, QStringLiteral("RELEASE SAVEPOINT nest_%1").arg(m_depth));
         --m_depth;
         return;
     }
@@ -579,11 +592,11 @@ qint64 InventoryStore::ensureSite(const QString &name)
     if (!begin())
         return 0;
     const qint64 id = siteIdOf(name);
-    if (id == 0 || !queue(QStringLiteral("site"), json({ { "site", name } })) || !commit()) {
+    if (id == 0 || !queue(QStringLiteral("site"), json({ { "site", name } }))) {
         rollback();
         return 0;
     }
-    return id;
+    return commit() ? id : 0;
 }
 
 bool InventoryStore::renameSite(qint64 id, const QString &name, int version)
@@ -1474,6 +1487,21 @@ QList<InventoryStore::Refusal> InventoryStore::refusals()
         out << Refusal { timeOf(query.value(0).toString()), query.value(1).toString(), query.value(2).toString(),
             query.value(3).toString(), query.value(4).toString() };
     return out;
+}
+
+bool InventoryStore::beginBatch()
+{
+    return begin();
+}
+
+bool InventoryStore::commitBatch()
+{
+    return commit();
+}
+
+void InventoryStore::rollbackBatch()
+{
+    rollback();
 }
 
 InventoryStore::Applied InventoryStore::apply(const QueuedChange &change, Refusal *refusal)

@@ -332,6 +332,13 @@ public:
     bool changeRefused(qint64 outboxId, const Refusal &refusal);
     QList<Refusal> refusals();
 
+    // A batch: the writes between beginBatch() and commitBatch() are one
+    // transaction (each apply() in it a savepoint of its own). A server
+    // takes many changes with one commit this way.
+    bool beginBatch();
+    bool commitBatch();
+    void rollbackBatch();
+
     // The server's side: applies a change once. AlreadyThere when its id was
     // applied before; Refused (with *refusal filled) when it was an edit
     // over a newer one; Failed with errorText() (the change may be sent

@@ -15,7 +15,7 @@
 //
 // Every interval (and at once after start()) the worker sends what waits
 // and fetches the team's records. When the server cannot be reached,
-// offline() is emitted once with the issue's line ("Team inventory: offline
+// offline() is emitted once with the line ("Team inventory: offline
 // since 10:42, 37 changes waiting"); the link keeps trying, and online() is
 // emitted once when the server answers again and the waiting changes went
 // through. Edits the server refused come with refused(), each once.

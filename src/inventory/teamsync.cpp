@@ -20,39 +20,66 @@ TeamSync::Report TeamSync::run(
         return report;
     }
     report.reached = true;
+    // A batch of changes is one transaction on the server and one here: the
+    // server commits once per batch, not once per change. Until the server's
+    // commit none of the batch counts; a batch the server kept whose marks
+    // here were lost is sent again, and the server knows every change of it.
     constexpr int batch = 500;
+    struct Outcome
+    {
+        const InventoryStore::QueuedChange *change;
+        InventoryStore::Applied applied;
+        InventoryStore::Refusal refusal;
+    };
     bool stopped = false;
     while (!stopped) {
         const QList<InventoryStore::QueuedChange> changes = local.waitingChanges(batch);
         if (changes.isEmpty())
             break;
+        if (!server.beginBatch()) {
+            report.error = server.errorText();
+            break;
+        }
+        QList<Outcome> outcomes;
         for (const InventoryStore::QueuedChange &change : changes) {
-            InventoryStore::Refusal refusal;
-            const InventoryStore::Applied applied = server.apply(change, &refusal);
-            bool kept = true;
-            if (applied == InventoryStore::Applied::Applied) {
-                ++report.sent;
-                kept = local.changeSent(change.id);
-            } else if (applied == InventoryStore::Applied::AlreadyThere) {
-                ++report.alreadyThere;
-                kept = local.changeSent(change.id);
-            } else if (applied == InventoryStore::Applied::Refused) {
-                report.refused << refusal;
-                kept = local.changeRefused(change.id, refusal);
-            } else {
+            Outcome outcome { &change, InventoryStore::Applied::Failed, {} };
+            outcome.applied = server.apply(change, &outcome.refusal);
+            if (outcome.applied == InventoryStore::Applied::Failed) {
+                // The ones before it still go; this one and the rest wait.
                 report.error = server.errorText();
                 stopped = true;
                 break;
             }
-            if (!kept) {
-                report.error = local.errorText();
-                stopped = true;
+            outcomes << outcome;
+        }
+        if (!server.commitBatch()) {
+            report.error = server.errorText();
+            break;
+        }
+        bool marked = local.beginBatch();
+        for (const Outcome &o : outcomes) {
+            if (!marked)
                 break;
-            }
+            marked = o.applied == InventoryStore::Applied::Refused
+                ? local.changeRefused(o.change->id, o.refusal)
+                : local.changeSent(o.change->id);
+        }
+        if (!marked || !local.commitBatch()) {
+            local.rollbackBatch();
+            report.error = local.errorText();
+            break;
+        }
+        for (const Outcome &o : outcomes) {
+            if (o.applied == InventoryStore::Applied::Applied)
+                ++report.sent;
+            else if (o.applied == InventoryStore::Applied::AlreadyThere)
+                ++report.alreadyThere;
+            else
+                report.refused << o.refusal;
         }
     }
     report.waiting = local.waitingCount();
-    if (!stopped && fetch) {
+    if (report.error.isEmpty() && fetch) {
         report.fetched = local.takeFrom(server, &report.controllers, &report.entries);
         if (!report.fetched)
             report.error = local.errorText();

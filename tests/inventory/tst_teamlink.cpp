@@ -79,7 +79,7 @@ void tst_TeamLink::offlineLine_data()
     QTest::addColumn<QTime>("since");
     QTest::addColumn<int>("waiting");
     QTest::addColumn<QString>("line");
-    QTest::newRow("the issue's example")
+    QTest::newRow("hours and minutes of the local time")
         << QTime(10, 42) << 37 << "Team inventory: offline since 10:42, 37 changes waiting";
     QTest::newRow("a morning hour keeps its zero")
         << QTime(8, 5) << 0 << "Team inventory: offline since 08:05, 0 changes waiting";
