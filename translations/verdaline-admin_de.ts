@@ -1710,14 +1710,14 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+517"/>
+        <location line="+530"/>
         <location line="+241"/>
         <location line="+250"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-1071"/>
+        <location line="-1084"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
     </message>
@@ -1745,20 +1745,22 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
     <message>
         <location line="+11"/>
-        <location line="+686"/>
+        <location line="+699"/>
         <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-844"/>
+        <location line="-853"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+15"/>
-        <location line="+60"/>
+        <location line="-12"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+8"/>
+        <location line="+63"/>
         <location line="+56"/>
         <location line="+35"/>
         <location line="+44"/>
@@ -1773,13 +1775,13 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+52"/>
         <location line="+92"/>
         <location line="+17"/>
-        <location line="+26"/>
+        <location line="+41"/>
         <location line="+139"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-1095"/>
+        <location line="-1110"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1836,7 +1838,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Kein bekanntes Steuergerät hat geantwortet; %1 wurde zuletzt benutzt.</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+325"/>
         <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
         <translation>Die Änderung %1 ist von unbekannter Art „%2“.</translation>
     </message>
@@ -2541,7 +2543,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>TeamSync</name>
     <message>
-        <location filename="../src/inventory/teamsync.cpp" line="+66"/>
+        <location filename="../src/inventory/teamsync.cpp" line="+93"/>
         <source>the site</source>
         <translation>den Standort</translation>
     </message>

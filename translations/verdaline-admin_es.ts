@@ -1700,14 +1700,14 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+517"/>
+        <location line="+530"/>
         <location line="+241"/>
         <location line="+250"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1071"/>
+        <location line="-1084"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
     </message>
@@ -1735,20 +1735,22 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+11"/>
-        <location line="+686"/>
+        <location line="+699"/>
         <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="-844"/>
+        <location line="-853"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+15"/>
-        <location line="+60"/>
+        <location line="-12"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+8"/>
+        <location line="+63"/>
         <location line="+56"/>
         <location line="+35"/>
         <location line="+44"/>
@@ -1763,13 +1765,13 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+52"/>
         <location line="+92"/>
         <location line="+17"/>
-        <location line="+26"/>
+        <location line="+41"/>
         <location line="+139"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1095"/>
+        <location line="-1110"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1826,7 +1828,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Ningún controlador conocido respondió; %1 fue el último usado.</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+325"/>
         <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
         <translation>El cambio %1 es de un tipo desconocido &quot;%2&quot;.</translation>
     </message>
@@ -2531,7 +2533,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>TeamSync</name>
     <message>
-        <location filename="../src/inventory/teamsync.cpp" line="+66"/>
+        <location filename="../src/inventory/teamsync.cpp" line="+93"/>
         <source>the site</source>
         <translation>el sitio</translation>
     </message>

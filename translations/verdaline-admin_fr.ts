@@ -1710,14 +1710,14 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+517"/>
+        <location line="+530"/>
         <location line="+241"/>
         <location line="+250"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1071"/>
+        <location line="-1084"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
     </message>
@@ -1745,20 +1745,22 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+11"/>
-        <location line="+686"/>
+        <location line="+699"/>
         <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-844"/>
+        <location line="-853"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+15"/>
-        <location line="+60"/>
+        <location line="-12"/>
+        <location line="+13"/>
+        <location line="+13"/>
+        <location line="+8"/>
+        <location line="+63"/>
         <location line="+56"/>
         <location line="+35"/>
         <location line="+44"/>
@@ -1773,13 +1775,13 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+52"/>
         <location line="+92"/>
         <location line="+17"/>
-        <location line="+26"/>
+        <location line="+41"/>
         <location line="+139"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1095"/>
+        <location line="-1110"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1836,7 +1838,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Aucun contrôleur connu n&apos;a répondu&#xa0;; %1 a été utilisé en dernier.</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+325"/>
         <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
         <translation>La modification %1 est d&apos;un type inconnu «&#xa0;%2&#xa0;».</translation>
     </message>
@@ -2541,7 +2543,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>TeamSync</name>
     <message>
-        <location filename="../src/inventory/teamsync.cpp" line="+66"/>
+        <location filename="../src/inventory/teamsync.cpp" line="+93"/>
         <source>the site</source>
         <translation>le site</translation>
     </message>
