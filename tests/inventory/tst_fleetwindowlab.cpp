@@ -427,7 +427,7 @@ void tst_FleetWindowLab::rotate_mismatchThenMatch_passwordOnlyInTheSettingsFile(
         QCOMPARE(targets.mid(1), (QStringList { "/ergetcfg.cgi?lu=admin&lp=" + password, logout }));
     }
     QStringList saved;
-    for (int n = 1; n <= m_link.settings.count(); ++n)
+    for (int n = 0; n < m_link.settings.count(); ++n)
         saved << m_link.settings.at(n).name + QLatin1Char('|') + m_link.settings.at(n).savedPassword;
     saved.sort();
     QCOMPARE(saved, (QStringList { "Garden|" + password, "Orchard|" + password }));

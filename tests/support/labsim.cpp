@@ -7,6 +7,9 @@
 #include <QNetworkInterface>
 #include <QThread>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 bool Lab::inside()
 {
     if (qEnvironmentVariable("VERDALINE_LAB") != QLatin1String("1"))
@@ -40,6 +43,10 @@ bool LabSim::start(const QJsonObject &config)
     file.close();
 
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    // A suite that crashes runs no destructor: the simulator goes with it
+    // all the same, so that it cannot keep the lab's addresses from the
+    // suites after it.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_process.start(binary(), {configPath, QStringLiteral("--log"), m_dir.filePath(QStringLiteral("log.jsonl"))});
     if (!m_process.waitForStarted(5000)) {
         m_error = m_process.errorString();
