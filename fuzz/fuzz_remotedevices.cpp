@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     RemoteDeviceStore second;
     FUZZ_CHECK(second.loadRemoteDevices(dir, buffer) == first.count());
-    for (int i = 1; i <= first.count(); ++i) {
+    for (int i = 0; i < first.count(); ++i) {
         const RemoteDevice &was = first.at(i);
         const RemoteDevice &is = second.at(i);
         FUZZ_CHECK(is.name == DataFile::oneField(was.name));

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     SavedDeviceTable second;
     FUZZ_CHECK(loadSettings(dir, second) == first.count());
-    for (int i = 1; i <= first.count(); ++i) {
+    for (int i = 0; i < first.count(); ++i) {
         const SavedDevice &was = first.at(i);
         const SavedDevice &is = second.at(i);
         FUZZ_CHECK(is.unsplit == was.unsplit);
