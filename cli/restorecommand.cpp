@@ -199,9 +199,13 @@ namespace {
         const Restore::Result result = QCoro::waitFor(Restore::run(fetch, restoring, live, wanted));
         audit(file, session, live, fields, result);
         QString report = QStringLiteral("%1:%2: %3\n").arg(result.address).arg(result.port).arg(Restore::outcomeText(result.outcome));
-        if (result.outcome != Restore::Outcome::Verified) {
+        if (result.outcome == Restore::Outcome::Failed) {
+            if (result.sent.isEmpty() && result.unanswered.isEmpty())
+                report += Texts::tr("  nothing was sent\n");
             for (const QString &sent : result.sent)
                 report += Texts::tr("  sent: %1\n").arg(sent);
+            if (!result.unanswered.isEmpty())
+                report += Texts::tr("  no answer to: %1\n").arg(result.unanswered);
             for (const QString &key : result.mismatched)
                 report += Texts::tr("  read back: %1 is \"%2\", not \"%3\"\n")
                               .arg(key, Restore::valueText(key, result.readBack), Restore::valueText(key, wanted));

@@ -179,19 +179,23 @@ QCoro::Task<Restore::Result> Restore::run(
     result.port = session.devicePort;
     const QList<ConfigRules::UpdateStep> steps = plan(live, target);
     bool portChanged = false;
-    for (const ConfigRules::UpdateStep &step : steps) {
-        result.sent << step.query;
+    for (const ConfigRules::UpdateStep &step : steps)
         portChanged = portChanged || step.kind == ConfigRules::UpdateStep::Port;
-    }
 
     ControllerClient client(fetch, session);
     if (!steps.isEmpty()) {
-        const ControllerClient::UpdateResult update = co_await client.applyUpdate(steps);
+        ControllerClient::UpdateHooks hooks;
+        hooks.stepSent = [&result](const ConfigRules::UpdateStep &step) { result.sent << step.query; };
+        hooks.restarting = [&result] { result.sent << QStringLiteral("?m=r"); };
+        const ControllerClient::UpdateResult update = co_await client.applyUpdate(steps, hooks);
         if (update.outcome != ControllerClient::UpdateResult::Done) {
-            // Not even the login went through: nothing was changed.
-            result.outcome = Outcome::NotReachable;
-            if (update.outcome == ControllerClient::UpdateResult::Refused || session.changesSent)
-                result.outcome = Outcome::Failed;
+            // A login with no answer (a time-out, a failure in transport)
+            // changed nothing; a refused password or a request that failed
+            // after the login is a failure, with what went out before it.
+            result.outcome = update.answered ? Outcome::Failed : Outcome::NotReachable;
+            if (update.outcome == ControllerClient::UpdateResult::Failed && update.loggedIn && !update.restarting
+                && result.sent.size() < steps.size())
+                result.unanswered = steps.at(result.sent.size()).query;
             co_return result;
         }
         if (update.restarted) {

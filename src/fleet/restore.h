@@ -48,7 +48,12 @@ public:
     struct Result
     {
         Outcome outcome = Outcome::NotReachable;
-        QStringList sent; // the update's requests, after the base URL
+        // The update's requests that went out and were answered, after the
+        // base URL, in order; the restart ("?m=r") when it was asked for.
+        QStringList sent;
+        // The request that was out when the update ended in a failure in
+        // transport: the controller may or may not have taken it.
+        QString unanswered;
         QStringList mismatched; // the fields read back with another value
         ConfigSnapshot readBack;
         QString address; // where the controller was read back, or looked for
@@ -89,6 +94,11 @@ public:
     // backup's address when it was taken, the backup's port when it changes.
     // The read-back is tried up to readBackTries times, a second apart, while
     // the controller comes back. fetch and session outlive the task.
+    //
+    // Not reachable: the update's login had no answer (silence, or a failure
+    // in transport), so nothing was changed, or nothing was to be sent and
+    // the read-back had none. Failed: anything else short of every field
+    // read back as the target's; sent says how far the update got.
     static constexpr int readBackTries = 15;
     static QCoro::Task<Result> run(HttpFetch &fetch, DeviceSession &session, ConfigSnapshot live, ConfigSnapshot target);
 

@@ -80,6 +80,8 @@ private slots:
     void replacement_keepsItsAddress();
     void replacement_takesTheBackupsAddress();
     void refusedField_failsWithWhatWasSent();
+    void silentOrCut_data();
+    void silentOrCut();
     void dryRun_sendsNothingAfterTheRead();
     void refusals_data();
     void refusals();
@@ -186,8 +188,57 @@ void tst_RestoreLab::refusedField_failsWithWhatWasSent()
     const CliRun run = f.user.run({ "restore", f.file, "--to", Lab::device(1), "--yes" });
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.out.contains(Lab::device(1) + ":80: failed\n"), qPrintable(run.out));
-    QVERIFY(run.out.contains("  sent: ?ls=sched.example.net\n  sent: ?li=55500012345\n  sent: ?k8F=80\n"));
-    QVERIFY(run.out.contains("  read back: account is \"1234567890\", not \"55500012345\"\n"));
+    QVERIFY2(run.out.endsWith(Lab::device(1)
+                 + ":80: failed\n  sent: ?ls=sched.example.net\n  sent: ?li=55500012345\n  sent: ?k8F=80\n"
+                   "  sent: ?m=r\n  read back: account is \"1234567890\", not \"55500012345\"\n"),
+        qPrintable(run.out));
+}
+
+// The controller answers the read, then falls silent or cuts a reply in the
+// middle of the update: the outcome says whether anything reached it, and
+// "sent" lists only what went out and was answered.
+void tst_RestoreLab::silentOrCut_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("faultAfter"); // requests answered first
+    QTest::addColumn<QString>("report"); // after the address
+    QTest::addColumn<QStringList>("afterRead"); // what reached the controller after the read
+    QTest::addColumn<QString>("audit"); // the result of every audit entry
+
+    QTest::newRow("silent from the update's login: not reachable")
+        << "silent" << 2 << ":80: not reachable\n" << QStringList { login } << "not reachable";
+    QTest::newRow("the second change cut: failed with the first")
+        << "closeMidReply" << 4 << ":80: failed\n  sent: ?ls=sched.example.net\n  no answer to: ?li=5550001234\n"
+        << QStringList { login, "/ergetcfg.cgi?ls=sched.example.net", "/ergetcfg.cgi?li=5550001234" } << "failed";
+}
+
+void tst_RestoreLab::silentOrCut()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, faultAfter);
+    QFETCH(QString, report);
+    QFETCH(QStringList, afterRead);
+    QFETCH(QString, audit);
+
+    Fixture f;
+    QJsonObject garden = controller("Garden", Lab::device(1), "0.4.163.1.2.1");
+    garden.insert("fault", fault);
+    garden.insert("faultAfter", faultAfter);
+    QVERIFY2(f.start({ garden }, backup("00:04:A3:01:02:01")), qPrintable(f.sim.error()));
+    {
+        InventoryStore store(f.user.filePath(InventoryStore::fileName()));
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    }
+    const CliRun run = f.user.run({ "restore", f.file, "--to", Lab::device(1), "--yes" });
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.out.endsWith(Lab::device(1) + report), qPrintable(run.out));
+    QCOMPARE(f.afterRead("Garden"), afterRead);
+    InventoryStore store(f.user.filePath(InventoryStore::fileName()));
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    const QList<InventoryStore::AuditEntry> entries = store.auditEntries();
+    QCOMPARE(entries.size(), 10);
+    for (const InventoryStore::AuditEntry &e : entries)
+        QCOMPARE(e.result, audit);
 }
 
 void tst_RestoreLab::dryRun_sendsNothingAfterTheRead()
