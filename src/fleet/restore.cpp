@@ -127,6 +127,9 @@ QStringList Restore::mismatches(const ConfigSnapshot &readBack, const ConfigSnap
             wanted = lowerTrimmed(wanted);
         } else if (key == QLatin1String("account")) {
             wanted = TextRules::trimBlanks(wanted);
+        } else if (key == QLatin1String("operatingMode") && wanted.isEmpty()) {
+            // No mode to send: the controller keeps its own.
+            continue;
         }
         if (got != wanted)
             differ << key;

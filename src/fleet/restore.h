@@ -81,7 +81,8 @@ public:
     // The update's requests, as the configuration window plans them.
     static QList<ConfigRules::UpdateStep> plan(const ConfigSnapshot &live, const ConfigSnapshot &target);
     // The written fields whose value read back differs from the target's,
-    // compared as the update compares them.
+    // compared as the update compares them. A target with no operating mode
+    // (a backup with none set) sends none, so none is compared.
     static QStringList mismatches(const ConfigSnapshot &readBack, const ConfigSnapshot &target);
     static QString valueText(const QString &key, const ConfigSnapshot &configuration);
 
