@@ -53,9 +53,12 @@ namespace {
         }
         QString out = QStringLiteral("  ") + QStringLiteral("field").leftJustified(keyWidth + 2)
             + QStringLiteral("live").leftJustified(liveWidth + 2) + QStringLiteral("backup\n");
-        for (const Restore::Field &f : fields)
+        for (const Restore::Field &f : fields) {
+            const QString backup
+                = f.kept ? Texts::tr("%1 (not taken: %2 is kept)").arg(f.backup, f.live) : f.backup;
             out += (f.differs ? QStringLiteral("* ") : QStringLiteral("  ")) + f.key.leftJustified(keyWidth + 2)
-                + f.live.leftJustified(liveWidth + 2) + f.backup + QLatin1Char('\n');
+                + f.live.leftJustified(liveWidth + 2) + backup + QLatin1Char('\n');
+        }
         return out;
     }
 

@@ -142,8 +142,14 @@ QList<Restore::Field> Restore::preview(const ConfigSnapshot &live, const ConfigS
     const ConfigSnapshot t = target(live, backup, address);
     const QStringList differ = mismatches(live, t);
     QList<Field> fields;
-    for (const QString &key : writtenKeys())
-        fields << Field { key, valueText(key, live), valueText(key, t), differ.contains(key) };
+    for (const QString &key : writtenKeys()) {
+        Field f { key, valueText(key, live), valueText(key, t), differ.contains(key) };
+        if (key == QLatin1String("staticAddress") && address == Address::Keep && live.ip != backup.ip) {
+            f.backup = valueText(key, backup);
+            f.kept = true;
+        }
+        fields << f;
+    }
     // Shown, never written: the controller keeps its MAC and firmware.
     for (const QString &key :
         { QStringLiteral("mac"), QStringLiteral("stackVersion"), QStringLiteral("applicationVersion") })
@@ -265,7 +271,7 @@ bool Restore::record(InventoryStore &store, const ConfigSnapshot &backup, const 
         e.action = InventoryStore::actionRestore();
         e.field = f.key;
         e.oldValue = f.live;
-        e.newValue = f.backup;
+        e.newValue = f.wanted();
         e.result = outcomeText(result.mismatched.contains(f.key) ? Outcome::Failed : result.outcome);
         entries << e;
     }

@@ -39,8 +39,14 @@ public:
     {
         QString key; // "deviceName", "schedulingHost", ...
         QString live;
-        QString backup; // the value the controller is to hold
-        bool differs = false;
+        QString backup; // the backup's value
+        bool differs = false; // the restore changes the field
+        // The backup's value is not taken (its static address, with
+        // Address::Keep): the controller keeps its live one.
+        bool kept = false;
+
+        // The value the controller is to hold.
+        QString wanted() const { return kept ? live : backup; }
     };
 
     enum class Outcome { Verified, Failed, NotReachable };
@@ -75,8 +81,9 @@ public:
     // What the controller is to hold: the backup's configuration, with the
     // live static address when that is kept, and the live MAC and versions.
     static ConfigSnapshot target(const ConfigSnapshot &live, const ConfigSnapshot &backup, Address address);
-    // Field by field, the live value and the value to be restored, the MAC
-    // and the versions last (never written).
+    // Field by field, the live value and the backup's, the MAC and the
+    // versions last (never written). A kept address shows the backup's
+    // address, marked kept, and does not differ.
     static QList<Field> preview(const ConfigSnapshot &live, const ConfigSnapshot &backup, Address address);
     // The update's requests, as the configuration window plans them.
     static QList<ConfigRules::UpdateStep> plan(const ConfigSnapshot &live, const ConfigSnapshot &target);
@@ -108,7 +115,8 @@ public:
     // live value as old and the backup's as new, with the field's outcome (a
     // field read back with another value failed, the others share the
     // restore's); and, when the target is another unit and the inventory
-    // knows the backup's, that the live MAC replaces the backup's. The
+    // knows the backup's, that the live MAC replaces the backup's (a kept
+    // field's new value is its live one). The
     // entries name the controller as live read it, at address and port, in
     // the site the inventory has it in (the target's, else the backup's
     // controller's). Nothing is recorded for a restore that never reached the

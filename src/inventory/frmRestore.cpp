@@ -276,6 +276,8 @@ void frmRestore::showPreview()
         QString change;
         if (!written.contains(f.key))
             change = tr("Never written");
+        else if (f.kept)
+            change = tr("Kept: not taken from the backup");
         else if (f.differs)
             change = tr("Will change");
         changes += written.contains(f.key) && f.differs ? 1 : 0;

@@ -140,7 +140,10 @@ void tst_RestoreLab::replacement_keepsItsAddress()
     const CliRun again = f.user.run({ "restore", f.file, "--to", Lab::device(2), "--dry-run", "--replacement",
         "--keep-address" });
     QVERIFY2(again.out.contains(QRegularExpression("\n  deviceName +Garden +Garden\\n")), qPrintable(again.out));
-    QVERIFY(again.out.contains(QRegularExpression("\n  staticAddress +198.18.0.12 +198.18.0.12\\n")));
+    // The kept address: the backup's own is shown beside the live one.
+    QVERIFY2(again.out.contains(QRegularExpression(
+                 "\n  staticAddress +198.18.0.12 +198.18.0.11 \\(not taken: 198.18.0.12 is kept\\)\\n")),
+        qPrintable(again.out));
     QVERIFY(again.out.contains(QRegularExpression("\n\\* mac +00:04:A3:01:02:02 +00:04:A3:01:02:01\\n")));
 
     // The inventory: the new MAC continues the old record, notes kept, and
@@ -161,6 +164,9 @@ void tst_RestoreLab::replacement_keepsItsAddress()
     QCOMPARE(entries.first().field, QStringLiteral("deviceName"));
     QCOMPARE(entries.first().oldValue, QStringLiteral("Spare"));
     QCOMPARE(entries.first().newValue, QStringLiteral("Garden"));
+    // The kept address: the controller holds its own one afterwards.
+    QCOMPARE(entries.at(4).field, QStringLiteral("staticAddress"));
+    QCOMPARE(entries.at(4).newValue, Lab::device(2));
 }
 
 void tst_RestoreLab::replacement_takesTheBackupsAddress()
