@@ -82,6 +82,8 @@ private slots:
     void refusedField_failsWithWhatWasSent();
     void silentOrCut_data();
     void silentOrCut();
+    void answeredNo_sendsNothingAndExitsZero();
+    void unreadableInventory_refusedBeforeTheRead();
     void dryRun_sendsNothingAfterTheRead();
     void refusals_data();
     void refusals();
@@ -247,6 +249,38 @@ void tst_RestoreLab::silentOrCut()
         QCOMPARE(e.result, audit);
 }
 
+// Asked on a terminal, No: nothing is sent after the read, and the exit is
+// that of a run that did what it was told.
+void tst_RestoreLab::answeredNo_sendsNothingAndExitsZero()
+{
+    Fixture f;
+    QVERIFY(f.start({ controller("Garden", Lab::device(1), "0.4.163.1.2.1") }, backup("00:04:A3:01:02:01")));
+    const CliRun run = f.user.runOnTerminal({ "restore", f.file, "--to", Lab::device(1) }, "n\n");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out));
+    QVERIFY2(run.out.contains(
+                 QStringLiteral("Restore the backup of Garden onto Garden at %1? [y/N] ").arg(Lab::device(1))),
+        qPrintable(run.out));
+    QVERIFY2(run.out.contains("verdaline: nothing was restored.\n"), qPrintable(run.out));
+    QCOMPARE(f.sim.httpTargets("Garden"), QStringList({ login, logout }));
+}
+
+// An inventory that is there but cannot be read ends the run before the
+// controller is asked, as apply does.
+void tst_RestoreLab::unreadableInventory_refusedBeforeTheRead()
+{
+    Fixture f;
+    QVERIFY(f.start({ controller("Garden", Lab::device(1), "0.4.163.1.2.1") }, backup("00:04:A3:01:02:01")));
+    const QByteArray junk = QByteArray("not an inventory\n").repeated(300);
+    QVERIFY(f.user.write(InventoryStore::fileName(), junk));
+    const CliRun run = f.user.run({ "restore", f.file, "--to", Lab::device(1), "--yes" });
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(!run.err.isEmpty(), "the reason is told");
+    QVERIFY(f.sim.httpTargets("Garden").isEmpty());
+    QFile file(f.user.filePath(InventoryStore::fileName()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), junk);
+}
+
 void tst_RestoreLab::dryRun_sendsNothingAfterTheRead()
 {
     Fixture f;
@@ -277,7 +311,8 @@ void tst_RestoreLab::refusals_data()
            "or --take-address."
         << 2;
     QTest::newRow("no terminal and no --yes")
-        << QStringList { "--replacement", "--keep-address" } << 1 << "no terminal to ask on: give --yes" << 2;
+        << QStringList { "--replacement", "--keep-address" } << 1
+        << "no terminal to ask on: nothing was restored. Give --yes" << 0;
     QTest::newRow("a format version this program does not know")
         << QStringList { "--replacement", "--keep-address", "--yes" } << 2 << "version" << 0;
 }
