@@ -1,4 +1,5 @@
 #include "clicommand.h"
+#include "fleettargets.h"
 
 #include "common/dottedquad.h"
 #include "config/configurationfile.h"
@@ -13,12 +14,10 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <QCoro/QCoroTask>
 
-#include <cstdio>
-#include <unistd.h>
+#include <memory>
 
 namespace Cli {
 
@@ -33,16 +32,6 @@ namespace {
         return UsageError;
     }
 
-    // The answer to a question on the terminal: yes only for "y" or "yes".
-    bool confirmed(const QString &question)
-    {
-        writeError(question + QStringLiteral(" [y/N] "));
-        QTextStream in(stdin);
-        const QString answer = in.readLine().trimmed().toLower();
-        return answer == QLatin1String("y") || answer == QLatin1String("yes")
-            || answer == Texts::tr("y") || answer == Texts::tr("yes");
-    }
-
     QString previewText(const QList<Restore::Field> &fields)
     {
         qsizetype keyWidth = QStringLiteral("field").size();
@@ -53,27 +42,29 @@ namespace {
         }
         QString out = QStringLiteral("  ") + QStringLiteral("field").leftJustified(keyWidth + 2)
             + QStringLiteral("live").leftJustified(liveWidth + 2) + QStringLiteral("backup\n");
-        for (const Restore::Field &f : fields)
+        for (const Restore::Field &f : fields) {
+            const QString backup
+                = f.kept ? Texts::tr("%1 (not taken: %2 is kept)").arg(f.backup, f.live) : f.backup;
             out += (f.differs ? QStringLiteral("* ") : QStringLiteral("  ")) + f.key.leftJustified(keyWidth + 2)
-                + f.live.leftJustified(liveWidth + 2) + f.backup + QLatin1Char('\n');
+                + f.live.leftJustified(liveWidth + 2) + backup + QLatin1Char('\n');
+        }
         return out;
     }
 
-    // The audit entries and the replacement, when there is an inventory to
-    // keep them in. A failure is told and changes nothing else.
-    void audit(const ConfigurationFile &file, const DeviceSession &session, const ConfigSnapshot &live,
-        const QList<Restore::Field> &fields, const Restore::Result &result)
+    // The audit entries and the replacement, in the inventory opened before
+    // the controller was read (none: there is no inventory). A failure is
+    // told and changes nothing else.
+    void audit(InventoryStore *store, const ConfigurationFile &file, const DeviceSession &session,
+        const ConfigSnapshot &live, const QList<Restore::Field> &fields, const Restore::Result &result)
     {
-        const QString path = dataFolder() + QLatin1Char('/') + InventoryStore::fileName();
-        if (!QFileInfo::exists(path))
-            return;
-        InventoryStore store(path);
-        if (store.open() != InventoryStore::OpenResult::Opened)
+        if (!store)
             return;
         QString error;
-        if (!Restore::record(store, file.configuration, live, session.deviceIp, session.devicePort, fields, result,
-                QDateTime::currentDateTimeUtc(), &error))
+        if (!Restore::record(*store, file.configuration, live, session.deviceIp, session.devicePort, fields, result,
+                QDateTime::currentDateTimeUtc(), &error)) {
             writeError(QStringLiteral("verdaline: ") + error + QLatin1Char('\n'));
+            writeError(Texts::tr("verdaline: the audit log could not be written.\n"));
+        }
     }
 
     int runRestore(const QStringList &arguments)
@@ -85,8 +76,10 @@ namespace {
             "asks, then sends the changes the configuration window's update would send, restarts the\n"
             "controller and reads every field back. The MAC address is never written. The password is\n"
             "the one saved in Verdaline Admin for the backup's controller, else the default password.\n\n"
-            "Exit status: 0 when every field was restored and verified, 3 when the restore failed or the\n"
-            "controller was not reachable, 1 on a usage error or a refusal (nothing was sent then)."));
+            "Exit status: 0 when every field was restored and verified (or with --dry-run, or when the\n"
+            "question is answered no), 3 when the restore failed or the controller was not reachable, 1 on\n"
+            "a usage error, a refusal or a question that cannot be asked (no terminal and no --yes; nothing\n"
+            "was sent then), 5 when the inventory cannot be read."));
         addHelpOption(parser);
         const QCommandLineOption to(QStringLiteral("to"),
             Texts::tr("The controller to restore onto, at ADDRESS (port 80 unless given)."),
@@ -128,6 +121,22 @@ namespace {
         QString message;
         if (!ConfigurationFile::read(files.first(), &file, &message))
             return refuse(message);
+
+        // Everything that can refuse the run does so before the controller
+        // is asked: the question that cannot be asked, and the inventory
+        // (kept open for the audit entries) that cannot be read. No
+        // inventory yet is none: a restore does not make one.
+        const bool ask = !parser.isSet(dryRun) && !parser.isSet(yes);
+        if (ask && !terminalAvailable())
+            return refuse(Texts::tr("no terminal to ask on: nothing was restored. Give --yes to restore without a "
+                                    "question, or --dry-run to see the preview."));
+        const QString inventoryPath = dataFolder() + QLatin1Char('/') + InventoryStore::fileName();
+        std::unique_ptr<InventoryStore> store;
+        if (QFileInfo::exists(inventoryPath)) {
+            store = std::make_unique<InventoryStore>(inventoryPath);
+            if (!openInventory(*store))
+                return InventoryUnreadable;
+        }
 
         // The controller as it is now.
         const QString dataDir = dataFolder();
@@ -185,23 +194,27 @@ namespace {
                                    "controller's (stack %3, application %4). Restore anyway?")
                              .arg(backup.stackVersion, backup.applicationVersion, live.stackVersion,
                                  live.applicationVersion);
-        if (!parser.isSet(yes)) {
-            if (!isatty(fileno(stdin)))
-                return refuse(Texts::tr("no terminal to ask on: give --yes to restore without a question."));
+        if (ask) {
             for (const QString &question : questions) {
-                if (!confirmed(question))
-                    return refuse(Texts::tr("nothing was restored."));
+                if (!confirmOnTerminal(question)) {
+                    writeError(Texts::tr("verdaline: nothing was restored.\n"));
+                    return Ran;
+                }
             }
         }
 
         const ConfigSnapshot wanted = Restore::target(live, backup, address);
         DeviceSession restoring = session;
         const Restore::Result result = QCoro::waitFor(Restore::run(fetch, restoring, live, wanted));
-        audit(file, session, live, fields, result);
+        audit(store.get(), file, session, live, fields, result);
         QString report = QStringLiteral("%1:%2: %3\n").arg(result.address).arg(result.port).arg(Restore::outcomeText(result.outcome));
-        if (result.outcome != Restore::Outcome::Verified) {
+        if (result.outcome == Restore::Outcome::Failed) {
+            if (result.sent.isEmpty() && result.unanswered.isEmpty())
+                report += Texts::tr("  nothing was sent\n");
             for (const QString &sent : result.sent)
                 report += Texts::tr("  sent: %1\n").arg(sent);
+            if (!result.unanswered.isEmpty())
+                report += Texts::tr("  no answer to: %1\n").arg(result.unanswered);
             for (const QString &key : result.mismatched)
                 report += Texts::tr("  read back: %1 is \"%2\", not \"%3\"\n")
                               .arg(key, Restore::valueText(key, result.readBack), Restore::valueText(key, wanted));

@@ -135,6 +135,7 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
         QStringLiteral("restartSeconds"), QStringLiteral("rain"),     QStringLiteral("resultCode"),
         QStringLiteral("fault"),      QStringLiteral("lateMs"),       QStringLiteral("hugeBytes"),
         QStringLiteral("count"),      QStringLiteral("ignoreChanges"), QStringLiteral("movesWithAddress"),
+        QStringLiteral("faultAfter"),
     };
     const QStringList valueKeys = SimConfigReader::valueKeys();
     for (auto it = o.begin(); it != o.end(); ++it) {
@@ -252,6 +253,8 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
             return false;
         }
     }
+    if (!optionalInt(o, "faultAfter", 0, 1000000, where, &c->faultAfter, error))
+        return false;
     if (!optionalInt(o, "lateMs", 0, 3600000, where, &c->lateMs, error))
         return false;
     if (!optionalInt(o, "hugeBytes", 0, 512LL * 1024 * 1024, where, &c->hugeBytes, error))

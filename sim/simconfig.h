@@ -47,6 +47,10 @@ struct ControllerConfig
     bool ignoreChanges = false;
     QString resultCode = QStringLiteral("OK");
     Fault fault = Fault::None;
+    // The first faultAfter HTTP requests are answered as usual; the delivery
+    // faults (late, silent, closeMidReply, garbage, hugeBody) start with the
+    // next one, as a controller that fails in the middle of a conversation.
+    int faultAfter = 0;
     int lateMs = 20000;
     qint64 hugeBytes = 4 * 1024 * 1024;
 };

@@ -77,6 +77,10 @@ void SimController::answer(HttpExchange *exchange)
 void SimController::deliver(HttpExchange *exchange, const HttpReply &reply)
 {
     const ControllerConfig &c = m_state.config();
+    if (m_delivered++ < c.faultAfter) {
+        exchange->reply(reply.status, reply.body);
+        return;
+    }
     switch (c.fault) {
     case Fault::Silent:
         return; // read, logged, never answered

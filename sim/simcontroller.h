@@ -46,4 +46,5 @@ private:
     HttpEndpoint *m_endpoint = nullptr;
     bool m_restarting = false;
     QList<QPointer<HttpExchange>> m_held;
+    int m_delivered = 0; // replies delivered so far, for faultAfter
 };

@@ -127,6 +127,9 @@ QStringList Restore::mismatches(const ConfigSnapshot &readBack, const ConfigSnap
             wanted = lowerTrimmed(wanted);
         } else if (key == QLatin1String("account")) {
             wanted = TextRules::trimBlanks(wanted);
+        } else if (key == QLatin1String("operatingMode") && wanted.isEmpty()) {
+            // No mode to send: the controller keeps its own.
+            continue;
         }
         if (got != wanted)
             differ << key;
@@ -139,8 +142,14 @@ QList<Restore::Field> Restore::preview(const ConfigSnapshot &live, const ConfigS
     const ConfigSnapshot t = target(live, backup, address);
     const QStringList differ = mismatches(live, t);
     QList<Field> fields;
-    for (const QString &key : writtenKeys())
-        fields << Field { key, valueText(key, live), valueText(key, t), differ.contains(key) };
+    for (const QString &key : writtenKeys()) {
+        Field f { key, valueText(key, live), valueText(key, t), differ.contains(key) };
+        if (key == QLatin1String("staticAddress") && address == Address::Keep && live.ip != backup.ip) {
+            f.backup = valueText(key, backup);
+            f.kept = true;
+        }
+        fields << f;
+    }
     // Shown, never written: the controller keeps its MAC and firmware.
     for (const QString &key :
         { QStringLiteral("mac"), QStringLiteral("stackVersion"), QStringLiteral("applicationVersion") })
@@ -179,19 +188,23 @@ QCoro::Task<Restore::Result> Restore::run(
     result.port = session.devicePort;
     const QList<ConfigRules::UpdateStep> steps = plan(live, target);
     bool portChanged = false;
-    for (const ConfigRules::UpdateStep &step : steps) {
-        result.sent << step.query;
+    for (const ConfigRules::UpdateStep &step : steps)
         portChanged = portChanged || step.kind == ConfigRules::UpdateStep::Port;
-    }
 
     ControllerClient client(fetch, session);
     if (!steps.isEmpty()) {
-        const ControllerClient::UpdateResult update = co_await client.applyUpdate(steps);
+        ControllerClient::UpdateHooks hooks;
+        hooks.stepSent = [&result](const ConfigRules::UpdateStep &step) { result.sent << step.query; };
+        hooks.restarting = [&result] { result.sent << QStringLiteral("?m=r"); };
+        const ControllerClient::UpdateResult update = co_await client.applyUpdate(steps, hooks);
         if (update.outcome != ControllerClient::UpdateResult::Done) {
-            // Not even the login went through: nothing was changed.
-            result.outcome = Outcome::NotReachable;
-            if (update.outcome == ControllerClient::UpdateResult::Refused || session.changesSent)
-                result.outcome = Outcome::Failed;
+            // A login with no answer (a time-out, a failure in transport)
+            // changed nothing; a refused password or a request that failed
+            // after the login is a failure, with what went out before it.
+            result.outcome = update.answered ? Outcome::Failed : Outcome::NotReachable;
+            if (update.outcome == ControllerClient::UpdateResult::Failed && update.loggedIn && !update.restarting
+                && result.sent.size() < steps.size())
+                result.unanswered = steps.at(result.sent.size()).query;
             co_return result;
         }
         if (update.restarted) {
@@ -258,7 +271,7 @@ bool Restore::record(InventoryStore &store, const ConfigSnapshot &backup, const 
         e.action = InventoryStore::actionRestore();
         e.field = f.key;
         e.oldValue = f.live;
-        e.newValue = f.backup;
+        e.newValue = f.wanted();
         e.result = outcomeText(result.mismatched.contains(f.key) ? Outcome::Failed : result.outcome);
         entries << e;
     }

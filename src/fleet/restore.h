@@ -39,8 +39,14 @@ public:
     {
         QString key; // "deviceName", "schedulingHost", ...
         QString live;
-        QString backup; // the value the controller is to hold
-        bool differs = false;
+        QString backup; // the backup's value
+        bool differs = false; // the restore changes the field
+        // The backup's value is not taken (its static address, with
+        // Address::Keep): the controller keeps its live one.
+        bool kept = false;
+
+        // The value the controller is to hold.
+        QString wanted() const { return kept ? live : backup; }
     };
 
     enum class Outcome { Verified, Failed, NotReachable };
@@ -48,7 +54,12 @@ public:
     struct Result
     {
         Outcome outcome = Outcome::NotReachable;
-        QStringList sent; // the update's requests, after the base URL
+        // The update's requests that went out and were answered, after the
+        // base URL, in order; the restart ("?m=r") when it was asked for.
+        QStringList sent;
+        // The request that was out when the update ended in a failure in
+        // transport: the controller may or may not have taken it.
+        QString unanswered;
         QStringList mismatched; // the fields read back with another value
         ConfigSnapshot readBack;
         QString address; // where the controller was read back, or looked for
@@ -70,13 +81,15 @@ public:
     // What the controller is to hold: the backup's configuration, with the
     // live static address when that is kept, and the live MAC and versions.
     static ConfigSnapshot target(const ConfigSnapshot &live, const ConfigSnapshot &backup, Address address);
-    // Field by field, the live value and the value to be restored, the MAC
-    // and the versions last (never written).
+    // Field by field, the live value and the backup's, the MAC and the
+    // versions last (never written). A kept address shows the backup's
+    // address, marked kept, and does not differ.
     static QList<Field> preview(const ConfigSnapshot &live, const ConfigSnapshot &backup, Address address);
     // The update's requests, as the configuration window plans them.
     static QList<ConfigRules::UpdateStep> plan(const ConfigSnapshot &live, const ConfigSnapshot &target);
     // The written fields whose value read back differs from the target's,
-    // compared as the update compares them.
+    // compared as the update compares them. A target with no operating mode
+    // (a backup with none set) sends none, so none is compared.
     static QStringList mismatches(const ConfigSnapshot &readBack, const ConfigSnapshot &target);
     static QString valueText(const QString &key, const ConfigSnapshot &configuration);
 
@@ -89,6 +102,11 @@ public:
     // backup's address when it was taken, the backup's port when it changes.
     // The read-back is tried up to readBackTries times, a second apart, while
     // the controller comes back. fetch and session outlive the task.
+    //
+    // Not reachable: the update's login had no answer (silence, or a failure
+    // in transport), so nothing was changed, or nothing was to be sent and
+    // the read-back had none. Failed: anything else short of every field
+    // read back as the target's; sent says how far the update got.
     static constexpr int readBackTries = 15;
     static QCoro::Task<Result> run(HttpFetch &fetch, DeviceSession &session, ConfigSnapshot live, ConfigSnapshot target);
 
@@ -97,7 +115,8 @@ public:
     // live value as old and the backup's as new, with the field's outcome (a
     // field read back with another value failed, the others share the
     // restore's); and, when the target is another unit and the inventory
-    // knows the backup's, that the live MAC replaces the backup's. The
+    // knows the backup's, that the live MAC replaces the backup's (a kept
+    // field's new value is its live one). The
     // entries name the controller as live read it, at address and port, in
     // the site the inventory has it in (the target's, else the backup's
     // controller's). Nothing is recorded for a restore that never reached the

@@ -166,7 +166,7 @@ void frmRestore::setStage(Stage stage)
     // Only a restore under way holds the window.
     ui->cmdCancel->setEnabled(stage != Stage::Sending);
     ui->cmdCancel->setText(stage == Stage::Done ? tr("Close") : tr("Cancel"));
-    const bool sentShown = stage == Stage::Done && m_result.outcome != Restore::Outcome::Verified;
+    const bool sentShown = stage == Stage::Done && m_result.outcome == Restore::Outcome::Failed;
     ui->lblSent->setVisible(sentShown);
     ui->txtSent->setVisible(sentShown);
     if (stage == Stage::NoBackup || stage == Stage::Ready) {
@@ -276,6 +276,8 @@ void frmRestore::showPreview()
         QString change;
         if (!written.contains(f.key))
             change = tr("Never written");
+        else if (f.kept)
+            change = tr("Kept: not taken from the backup");
         else if (f.differs)
             change = tr("Will change");
         changes += written.contains(f.key) && f.differs ? 1 : 0;
@@ -331,8 +333,12 @@ void frmRestore::restoreDone(const Restore::Result &result)
     const DeviceSession &session = m_job->session;
     const ConfigSnapshot target = Restore::target(m_live, m_backup.configuration, chosenAddress());
     QString sent;
+    if (result.outcome == Restore::Outcome::Failed && result.sent.isEmpty() && result.unanswered.isEmpty())
+        sent += tr("nothing was sent") + QLatin1Char('\n');
     for (const QString &request : result.sent)
         sent += tr("sent: %1").arg(request) + QLatin1Char('\n');
+    if (!result.unanswered.isEmpty())
+        sent += tr("no answer to: %1").arg(result.unanswered) + QLatin1Char('\n');
     for (const QString &key : result.mismatched)
         sent += tr("read back: %1 is \"%2\", not \"%3\"")
                     .arg(key, Restore::valueText(key, result.readBack), Restore::valueText(key, target))

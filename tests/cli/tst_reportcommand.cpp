@@ -2,10 +2,12 @@
 // nothing: it reads the inventory and the settings of the per-user data
 // folder. The report is read back with poppler's pdftotext, pdfinfo and
 // pdffonts.
+#include "common/languages.h"
 #include "config/configurationfile.h"
 #include "fleet/sitereport.h"
 #include "fleet/sitereportpdf.h"
 #include "inventory/inventoryrecorder.h"
+#include "inventory/inventorysession.h"
 #include "inventory/inventorystore.h"
 #include "settings/settingsfile.h"
 #include "state/saveddevice.h"
@@ -211,6 +213,14 @@ QString info(const QString &pdf, const QString &key)
     return QString();
 }
 
+// The dates and times as the command line shows them: in English, with
+// its locale (the runs have LC_ALL=C).
+void speakAsTheCommandLine()
+{
+    Languages::apply(QStringLiteral("en"));
+    QLocale::setDefault(QLocale(QStringLiteral("en")));
+}
+
 } // namespace
 
 class tst_ReportCommand : public QObject
@@ -218,9 +228,11 @@ class tst_ReportCommand : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { speakAsTheCommandLine(); }
     void pageSize_data();
     void pageSize();
     void report_holdsEveryValueInsideThePages();
+    void noSite_reportsTheSiteUsedLast();
     void refusals_data();
     void refusals();
 };
@@ -251,7 +263,9 @@ void tst_ReportCommand::report_holdsEveryValueInsideThePages()
     CliUser user;
     seed(user);
     const QString pdf = user.homeFile(QStringLiteral("greenfield.pdf"));
+    const QDate before = QDate::currentDate();
     const CliRun run = user.run({ "report", "--site", "Greenfield Farm", pdf });
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY(run.err.isEmpty());
 
@@ -305,6 +319,10 @@ void tst_ReportCommand::report_holdsEveryValueInsideThePages()
     for (const QString &expected : { QStringLiteral("Greenfield Farm"), farmNotes,
              QStringLiteral("Controllers: 3 (answering: 0, not seen: 3)") })
         QVERIFY2(first.contains(squeezed(expected)), qPrintable(first));
+    // The date of the run (either side of a midnight during it).
+    const QString dated = squeezed(QStringLiteral("Date: ") + Languages::shownDate(before));
+    const QString datedAfter = squeezed(QStringLiteral("Date: ") + Languages::shownDate(now.toLocalTime().date()));
+    QVERIFY2(first.contains(dated) || first.contains(datedAfter), qPrintable(first + QStringLiteral(" / ") + dated));
 
     // The table: from page 2 until the first controller's section (Cabin's,
     // by name the first). Its columns are found by the headers'
@@ -350,10 +368,37 @@ void tst_ReportCommand::report_holdsEveryValueInsideThePages()
             QVERIFY2(text.contains(squeezed(row.at(column))),
                 qPrintable(QStringLiteral("%1: %2 not in %3").arg(headers.at(column), row.at(column).left(60), text.left(200))));
     }
-    // Status, last seen and last backup: in the language's words.
-    QVERIFY(textOf(columnWords.at(8)).contains(QLatin1String("Notseensince")));
-    QVERIFY(textOf(columnWords.at(9)).contains(QLatin1String("2026")));
-    QVERIFY(textOf(columnWords.at(10)).contains(QLatin1String("2026")));
+    // Status, last seen and last backup: each column holds exactly the
+    // inventory's times in the language's words, row by row (the table is
+    // in the order of the names: Cabin, Garden, Pump).
+    {
+        InventoryStore store(user.filePath(InventoryStore::fileName()));
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QList<InventoryStore::Controller> rows = store.controllers(QStringLiteral("Greenfield Farm"));
+        QCOMPARE(rows.size(), 3);
+        std::sort(rows.begin(), rows.end(),
+            [](const InventoryStore::Controller &a, const InventoryStore::Controller &b) { return a.name < b.name; });
+        QCOMPARE(rows.first().name, QStringLiteral("Cabin"));
+        QVERIFY(!rows.first().lastBackup.isValid());
+        const auto shown = [](const QDateTime &t) {
+            return t.isValid() ? Languages::shownDateTime(t.toLocalTime()) : QString();
+        };
+        QString status;
+        QString seen;
+        QString backedUp;
+        for (const InventoryStore::Controller &c : rows) {
+            QVERIFY(c.lastSeen.isValid());
+            status += InventoryStatus::text(c.lastSeen, false, now);
+            seen += shown(c.lastSeen);
+            backedUp += shown(c.lastBackup);
+        }
+        const QList<QString> expected { status, seen, backedUp };
+        for (qsizetype column = 8; column < 11; ++column) {
+            QString text = textOf(columnWords.at(column));
+            text.remove(squeezed(headers.at(column)));
+            QCOMPARE(text, squeezed(expected.at(column - 8)));
+        }
+    }
 
     // The sections: the values are the right-hand column, in the order the
     // printout prints them, and Garden's relay names follow its
@@ -392,6 +437,24 @@ void tst_ReportCommand::report_holdsEveryValueInsideThePages()
     QVERIFY(!textOf(all).contains(QLatin1String("Password")));
     // Cabin has no backup: its section says so.
     QVERIFY(textOf(all).contains(QLatin1String("Cabin") + squeezed(SiteReport::tr("No backup of this controller has been kept."))));
+}
+
+// Without --site the report is of the site used last (Depot here).
+void tst_ReportCommand::noSite_reportsTheSiteUsedLast()
+{
+    CliUser user;
+    seed(user);
+    const QString pdf = user.homeFile(QStringLiteral("last.pdf"));
+    const CliRun run = user.run({ "report", pdf });
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QCOMPARE(info(pdf, QStringLiteral("Title")), QStringLiteral("Site report: Depot"));
+    QList<Word> words;
+    for (const PageBox &page : wordsOf(pdf))
+        words << page.words;
+    const QString text = textOf(words);
+    QVERIFY2(text.contains(QLatin1String("Controllers:1(answering:0,notseen:1)")), qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("Shed")));
+    QVERIFY(!text.contains(QLatin1String("Garden")) && !text.contains(QLatin1String("Cabin")));
 }
 
 void tst_ReportCommand::refusals_data()

@@ -80,6 +80,10 @@ private slots:
     void replacement_keepsItsAddress();
     void replacement_takesTheBackupsAddress();
     void refusedField_failsWithWhatWasSent();
+    void silentOrCut_data();
+    void silentOrCut();
+    void answeredNo_sendsNothingAndExitsZero();
+    void unreadableInventory_refusedBeforeTheRead();
     void dryRun_sendsNothingAfterTheRead();
     void refusals_data();
     void refusals();
@@ -138,7 +142,10 @@ void tst_RestoreLab::replacement_keepsItsAddress()
     const CliRun again = f.user.run({ "restore", f.file, "--to", Lab::device(2), "--dry-run", "--replacement",
         "--keep-address" });
     QVERIFY2(again.out.contains(QRegularExpression("\n  deviceName +Garden +Garden\\n")), qPrintable(again.out));
-    QVERIFY(again.out.contains(QRegularExpression("\n  staticAddress +198.18.0.12 +198.18.0.12\\n")));
+    // The kept address: the backup's own is shown beside the live one.
+    QVERIFY2(again.out.contains(QRegularExpression(
+                 "\n  staticAddress +198.18.0.12 +198.18.0.11 \\(not taken: 198.18.0.12 is kept\\)\\n")),
+        qPrintable(again.out));
     QVERIFY(again.out.contains(QRegularExpression("\n\\* mac +00:04:A3:01:02:02 +00:04:A3:01:02:01\\n")));
 
     // The inventory: the new MAC continues the old record, notes kept, and
@@ -159,6 +166,9 @@ void tst_RestoreLab::replacement_keepsItsAddress()
     QCOMPARE(entries.first().field, QStringLiteral("deviceName"));
     QCOMPARE(entries.first().oldValue, QStringLiteral("Spare"));
     QCOMPARE(entries.first().newValue, QStringLiteral("Garden"));
+    // The kept address: the controller holds its own one afterwards.
+    QCOMPARE(entries.at(4).field, QStringLiteral("staticAddress"));
+    QCOMPARE(entries.at(4).newValue, Lab::device(2));
 }
 
 void tst_RestoreLab::replacement_takesTheBackupsAddress()
@@ -186,8 +196,89 @@ void tst_RestoreLab::refusedField_failsWithWhatWasSent()
     const CliRun run = f.user.run({ "restore", f.file, "--to", Lab::device(1), "--yes" });
     QCOMPARE(run.exitCode, 3);
     QVERIFY2(run.out.contains(Lab::device(1) + ":80: failed\n"), qPrintable(run.out));
-    QVERIFY(run.out.contains("  sent: ?ls=sched.example.net\n  sent: ?li=55500012345\n  sent: ?k8F=80\n"));
-    QVERIFY(run.out.contains("  read back: account is \"1234567890\", not \"55500012345\"\n"));
+    QVERIFY2(run.out.endsWith(Lab::device(1)
+                 + ":80: failed\n  sent: ?ls=sched.example.net\n  sent: ?li=55500012345\n  sent: ?k8F=80\n"
+                   "  sent: ?m=r\n  read back: account is \"1234567890\", not \"55500012345\"\n"),
+        qPrintable(run.out));
+}
+
+// The controller answers the read, then falls silent or cuts a reply in the
+// middle of the update: the outcome says whether anything reached it, and
+// "sent" lists only what went out and was answered.
+void tst_RestoreLab::silentOrCut_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("faultAfter"); // requests answered first
+    QTest::addColumn<QString>("report"); // after the address
+    QTest::addColumn<QStringList>("afterRead"); // what reached the controller after the read
+    QTest::addColumn<QString>("audit"); // the result of every audit entry
+
+    QTest::newRow("silent from the update's login: not reachable")
+        << "silent" << 2 << ":80: not reachable\n" << QStringList { login } << "not reachable";
+    QTest::newRow("the second change cut: failed with the first")
+        << "closeMidReply" << 4 << ":80: failed\n  sent: ?ls=sched.example.net\n  no answer to: ?li=5550001234\n"
+        << QStringList { login, "/ergetcfg.cgi?ls=sched.example.net", "/ergetcfg.cgi?li=5550001234" } << "failed";
+}
+
+void tst_RestoreLab::silentOrCut()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, faultAfter);
+    QFETCH(QString, report);
+    QFETCH(QStringList, afterRead);
+    QFETCH(QString, audit);
+
+    Fixture f;
+    QJsonObject garden = controller("Garden", Lab::device(1), "0.4.163.1.2.1");
+    garden.insert("fault", fault);
+    garden.insert("faultAfter", faultAfter);
+    QVERIFY2(f.start({ garden }, backup("00:04:A3:01:02:01")), qPrintable(f.sim.error()));
+    {
+        InventoryStore store(f.user.filePath(InventoryStore::fileName()));
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    }
+    const CliRun run = f.user.run({ "restore", f.file, "--to", Lab::device(1), "--yes" });
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.out.endsWith(Lab::device(1) + report), qPrintable(run.out));
+    QCOMPARE(f.afterRead("Garden"), afterRead);
+    InventoryStore store(f.user.filePath(InventoryStore::fileName()));
+    QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+    const QList<InventoryStore::AuditEntry> entries = store.auditEntries();
+    QCOMPARE(entries.size(), 10);
+    for (const InventoryStore::AuditEntry &e : entries)
+        QCOMPARE(e.result, audit);
+}
+
+// Asked on a terminal, No: nothing is sent after the read, and the exit is
+// that of a run that did what it was told.
+void tst_RestoreLab::answeredNo_sendsNothingAndExitsZero()
+{
+    Fixture f;
+    QVERIFY(f.start({ controller("Garden", Lab::device(1), "0.4.163.1.2.1") }, backup("00:04:A3:01:02:01")));
+    const CliRun run = f.user.runOnTerminal({ "restore", f.file, "--to", Lab::device(1) }, "n\n");
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out));
+    QVERIFY2(run.out.contains(
+                 QStringLiteral("Restore the backup of Garden onto Garden at %1? [y/N] ").arg(Lab::device(1))),
+        qPrintable(run.out));
+    QVERIFY2(run.out.contains("verdaline: nothing was restored.\n"), qPrintable(run.out));
+    QCOMPARE(f.sim.httpTargets("Garden"), QStringList({ login, logout }));
+}
+
+// An inventory that is there but cannot be read ends the run before the
+// controller is asked, as apply does.
+void tst_RestoreLab::unreadableInventory_refusedBeforeTheRead()
+{
+    Fixture f;
+    QVERIFY(f.start({ controller("Garden", Lab::device(1), "0.4.163.1.2.1") }, backup("00:04:A3:01:02:01")));
+    const QByteArray junk = QByteArray("not an inventory\n").repeated(300);
+    QVERIFY(f.user.write(InventoryStore::fileName(), junk));
+    const CliRun run = f.user.run({ "restore", f.file, "--to", Lab::device(1), "--yes" });
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(!run.err.isEmpty(), "the reason is told");
+    QVERIFY(f.sim.httpTargets("Garden").isEmpty());
+    QFile file(f.user.filePath(InventoryStore::fileName()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), junk);
 }
 
 void tst_RestoreLab::dryRun_sendsNothingAfterTheRead()
@@ -220,7 +311,8 @@ void tst_RestoreLab::refusals_data()
            "or --take-address."
         << 2;
     QTest::newRow("no terminal and no --yes")
-        << QStringList { "--replacement", "--keep-address" } << 1 << "no terminal to ask on: give --yes" << 2;
+        << QStringList { "--replacement", "--keep-address" } << 1
+        << "no terminal to ask on: nothing was restored. Give --yes" << 0;
     QTest::newRow("a format version this program does not know")
         << QStringList { "--replacement", "--keep-address", "--yes" } << 2 << "version" << 0;
 }

@@ -38,6 +38,7 @@ private slots:
     void mismatches_data();
     void mismatches();
     void keepAddress_writesNoAddress();
+    void noOperatingMode_neitherSentNorCompared();
 };
 
 void tst_Restore::newerFirmware_data()
@@ -143,6 +144,31 @@ void tst_Restore::keepAddress_writesNoAddress()
     for (const ConfigRules::UpdateStep &step : Restore::plan(live, taken))
         queries << step.query;
     QCOMPARE(queries, QStringList({ "?ld=Garden", "?k00=198&k01=18&k02=0&k03=11" }));
+}
+
+// A backup with no operating mode set: the update sends none, so the
+// controller's own mode is no mismatch; every other field still counts.
+void tst_Restore::noOperatingMode_neitherSentNorCompared()
+{
+    ConfigSnapshot backup = garden();
+    backup.mode.clear();
+    ConfigSnapshot live = garden();
+    live.mode = "L";
+    live.account = "1234567890";
+    const ConfigSnapshot target = Restore::target(live, backup, Restore::Address::Keep);
+    QStringList queries;
+    for (const ConfigRules::UpdateStep &step : Restore::plan(live, target))
+        queries << step.query;
+    QCOMPARE(queries, QStringList { "?li=5550001234" });
+
+    ConfigSnapshot readBack = live;
+    readBack.account = backup.account;
+    QCOMPARE(Restore::mismatches(readBack, target), QStringList {});
+    QCOMPARE(Restore::mismatches(live, target), QStringList { "account" });
+    for (const Restore::Field &f : Restore::preview(live, backup, Restore::Address::Keep)) {
+        if (f.key == QLatin1String("operatingMode"))
+            QVERIFY(!f.differs);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Restore)

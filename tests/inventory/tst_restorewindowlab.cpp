@@ -210,6 +210,7 @@ void tst_RestoreWindowLab::historyEntry_ontoReplacementKeepingItsAddress()
     bool restoreBeforeChoice = true;
     bool choiceMade = true;
     QString outcome;
+    QStringList addressRow;
     restoreFromRow(true, [&](frmRestore &w) {
         auto *address = control<QLineEdit>(w, "txtAddress");
         address->selectAll();
@@ -221,6 +222,12 @@ void tst_RestoreWindowLab::historyEntry_ontoReplacementKeepingItsAddress()
             || control<QRadioButton>(w, "optTakeAddress")->isChecked();
         restoreBeforeChoice = control<QPushButton>(w, "cmdRestore")->isEnabled();
         click(w, "optKeepAddress");
+        auto *preview = control<QTableWidget>(w, "tblPreview");
+        for (int row = 0; row < preview->rowCount(); ++row) {
+            if (preview->item(row, 0)->text() == QLatin1String("Static address"))
+                addressRow = { preview->item(row, 1)->text(), preview->item(row, 2)->text(),
+                    preview->item(row, 3)->text() };
+        }
         click(w, "cmdRestore");
         QTRY_COMPARE_WITH_TIMEOUT(w.stage(), frmRestore::Stage::Done, 30000);
         outcome = text(w, "lblOutcome");
@@ -229,6 +236,8 @@ void tst_RestoreWindowLab::historyEntry_ontoReplacementKeepingItsAddress()
     QCOMPARE(m_test->modal.ran, (QStringList { "frmBackupHistory", "frmRestore" }));
     QVERIFY(!choiceMade);
     QVERIFY(!restoreBeforeChoice);
+    // Both addresses are shown: the backup's is not taken.
+    QCOMPARE(addressRow, (QStringList { Lab::device(2), Lab::device(1), "Kept: not taken from the backup" }));
     QCOMPARE(m_test->prompt.texts(),
         QStringList { QStringLiteral("Restore the backup of Garden (MAC address %1) onto the replacement Spare (MAC "
                                      "address %2)?")

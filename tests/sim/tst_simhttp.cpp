@@ -103,6 +103,7 @@ private slots:
     void restart();
     void faults_data();
     void faults();
+    void faultAfter_answersTheFirstRequests();
     void startUp_data();
     void startUp();
 };
@@ -464,6 +465,22 @@ void tst_SimHttp::faults()
     if (fault == "garbage")
         QVERIFY(!f.body.contains("ur:"));
     QCOMPARE(sim.httpTargets(), QStringList{target});
+}
+
+void tst_SimHttp::faultAfter_answersTheFirstRequests()
+{
+    LabSim sim;
+    QVERIFY2(sim.start(oneController({{QStringLiteral("fault"), QStringLiteral("silent")},
+                                      {QStringLiteral("faultAfter"), 2}})),
+             qPrintable(sim.error()));
+    const QString url = QStringLiteral("http://%1:%2/ergetcfg.cgi?lu=admin&lp=qz").arg(garden).arg(gardenPort);
+    for (int i = 0; i < 2; ++i) {
+        const SimClient::Fetched answered = SimClient::fetch(url, 3000);
+        QVERIFY(!answered.timedOut);
+        QVERIFY2(answered.body.contains("ur: admin<br>"), answered.body.constData());
+    }
+    QVERIFY(SimClient::fetch(url, 800).timedOut);
+    QCOMPARE(sim.httpTargets().size(), 3);
 }
 
 void tst_SimHttp::startUp_data()
