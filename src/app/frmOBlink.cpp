@@ -16,6 +16,7 @@
 #include "discovery/frmFindByAddress.h"
 #include "discovery/listexport.h"
 #include "inventory/frmInventory.h"
+#include "inventory/frmSite.h"
 #include "inventory/inventorysession.h"
 #include "inventory/teamlink.h"
 #include "platform/datagramsocket.h"
@@ -304,6 +305,12 @@ void frmOBlink::fillSiteMenu()
         m_siteMenu->addSeparator();
     QAction *add = m_siteMenu->addAction(Text::newSite(), this, &frmOBlink::newSite);
     add->setObjectName(QStringLiteral("actNewSite"));
+    QAction *edit = m_siteMenu->addAction(Text::editSite(), this, [this] {
+        if (editSite(*m_inventory, m_inventory->site(), m_platform, this))
+            showSiteLine(m_inventory->siteLine());
+    });
+    edit->setObjectName(QStringLiteral("actEditSite"));
+    edit->setEnabled(!m_inventory->site().isEmpty());
     QAction *refresh = m_siteMenu->addAction(Text::refreshSite(), this, [this] { refreshSite(); });
     refresh->setObjectName(QStringLiteral("actRefreshSite"));
     refresh->setEnabled(!m_refreshing && socketBound());
@@ -318,16 +325,8 @@ void frmOBlink::switchSite(const QString &name)
 
 void frmOBlink::newSite()
 {
-    QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("dlgNewSite"));
-    dialog.setWindowTitle(Text::newSiteTitle());
-    dialog.setLabelText(Text::newSiteLabel());
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (m_platform.modal->run(dialog) != QDialog::Accepted)
-        return;
-    const QString name = dialog.textValue().simplified();
-    if (!name.isEmpty())
-        switchSite(name);
+    if (m_inventory && editSite(*m_inventory, QString(), m_platform, this))
+        showSiteLine(m_inventory->siteLine());
 }
 
 bool frmOBlink::refreshSite()

@@ -162,13 +162,9 @@ inline QString refreshSite()
 {
     return QCoreApplication::translate("frmOBlink", "Refresh Site");
 }
-inline QString newSiteTitle()
+inline QString editSite()
 {
-    return QCoreApplication::translate("frmOBlink", "New Site");
-}
-inline QString newSiteLabel()
-{
-    return QCoreApplication::translate("frmOBlink", "&Name of the new site:");
+    return QCoreApplication::translate("frmOBlink", "Edit Site…");
 }
 inline QString refreshingSite(const QString &site)
 {

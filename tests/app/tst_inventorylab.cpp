@@ -79,8 +79,8 @@ void chooseSite(frmOBlink &main, const QString &entry)
 
 // Two sites as an earlier run left them, all last heard on 2026-11-02.
 // Greenfield Farm: Garden (answers the broadcast), Pump House (gone), six
-// more that answer, the probe range 198.18.2.5-198.18.2.6 and, when asked
-// for, Cabin (behind the router, found by a probe). Depot: Well, gone too, and the last used site.
+// more that answer and, when asked for, Cabin (behind the router, found by
+// a probe). Depot: Well, gone too, and the last used site.
 void seedTwoSites(const QString &path, bool withCabin)
 {
     InventoryStore store(path);
@@ -95,11 +95,6 @@ void seedTwoSites(const QString &path, bool withCabin)
     if (withCabin)
         QVERIFY(store.recordSightings(farm, { { "Cabin", "VD8", Lab::routedDevice(7), 80, "probe" } }, before));
     QVERIFY(store.recordSightings(QStringLiteral("Depot"), { { "Well", "VD8", Lab::device(20), 80, "broadcast" } }, before));
-    for (const InventoryStore::Site &site : store.sites()) {
-        if (site.name == farm)
-            QVERIFY2(store.setSiteDetails(site.id, site.notes, QStringLiteral("198.18.2.5-198.18.2.6"), site.version),
-                qPrintable(store.errorText()));
-    }
     QVERIFY(store.setLastUsedSite(QStringLiteral("Depot")));
 }
 
@@ -236,10 +231,10 @@ void tst_InventoryLab::startUp_picksTheSiteThatAnsweredMost()
     main.close();
 }
 
-// Refresh Site asks the broadcast, the site's probe range (Barn, new) and
-// Cabin, which only a probe reaches; every answer is recorded in the farm
-// and only Pump House is left not answering. Then a new site is made and
-// Depot chosen from the same menu.
+// The site's probe range is typed into the site dialog; Refresh Site then
+// asks the broadcast, that range (Barn, new) and Cabin, which only a probe
+// reaches; every answer is recorded in the farm and only Pump House is left
+// not answering. Then a new site is made and Depot chosen from the same menu.
 void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
 {
     LabSim sim;
@@ -254,6 +249,16 @@ void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
     main.setInventory(&inventory);
     QVERIFY(lab.start());
     QCOMPARE(inventory.site(), QStringLiteral("Greenfield Farm"));
+
+    // Edit Site…: the farm's probe range typed into the site dialog.
+    tp.modal.scripts << [](QDialog &dialog) {
+        QCOMPARE(text(dialog, QStringLiteral("txtName")), QStringLiteral("Greenfield Farm"));
+        QTest::keyClicks(control<QLineEdit>(dialog, QStringLiteral("txtRanges")), QStringLiteral("198.18.2.5-6"));
+        click(dialog, QStringLiteral("cmdOK"));
+    };
+    chooseSite(main, QStringLiteral("actEditSite"));
+    QCOMPARE(tp.modal.ran.last(), QStringLiteral("frmSite"));
+    QCOMPARE(inventory.siteProbeRanges(), QStringLiteral("198.18.2.5-6"));
 
     chooseSite(main, QStringLiteral("actRefreshSite"));
     QVERIFY(main.refreshing());
@@ -274,13 +279,12 @@ void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
 
     // New Site…: typed and confirmed; it becomes the current site.
     tp.modal.scripts << [](QDialog &dialog) {
-        auto *box = dialog.findChild<QLineEdit *>();
-        QVERIFY(box);
+        auto *box = control<QLineEdit>(dialog, QStringLiteral("txtName"));
         QTest::keyClicks(box, QStringLiteral("Orchard Lane"));
         QTest::keyClick(box, Qt::Key_Return);
     };
     chooseSite(main, QStringLiteral("actNewSite"));
-    QCOMPARE(tp.modal.ran.last(), QStringLiteral("dlgNewSite"));
+    QCOMPARE(tp.modal.ran.last(), QStringLiteral("frmSite"));
     QCOMPARE(inventory.site(), QStringLiteral("Orchard Lane"));
     QCOMPARE(control<QLabel>(main, QStringLiteral("lblSite"))->toolTip(), QStringLiteral("Site: Orchard Lane"));
     chooseSite(main, QStringLiteral("Depot"));
