@@ -51,7 +51,7 @@ bool recordListing(InventoryStore &store, const DeviceRows &rows, const QString 
         *used = chosen.site;
     if (pick)
         *pick = chosen;
-    return store.recordSightings(chosen.site, heard, when) && store.recordListed(chosen.site, listed, when);
+    return store.recordDiscovery(chosen.site, heard, listed, when);
 }
 
 QByteArray contentOf(const ConfigurationFile &file)

@@ -53,7 +53,7 @@ bool InventorySession::discoveryEnded(const DeviceRows &rows)
     }
     QList<qint64> ids;
     const QDateTime now = m_clock.now();
-    if (!m_store.recordSightings(m_site, heard, now, &ids) || !m_store.recordListed(m_site, listed, now))
+    if (!m_store.recordDiscovery(m_site, heard, listed, now, &ids))
         return false;
     for (const qint64 id : std::as_const(ids))
         m_answered.insert(id);

@@ -769,6 +769,25 @@ bool InventoryStore::recordListed(const QString &site, const QList<Sighting> &en
     return commit();
 }
 
+bool InventoryStore::recordDiscovery(const QString &site, const QList<Sighting> &heard,
+    const QList<Sighting> &listed, const QDateTime &when, QList<qint64> *ids)
+{
+    if (ids)
+        ids->clear();
+    if (!begin())
+        return false;
+    QList<qint64> recorded;
+    if (!recordSightings(site, heard, when, &recorded) || !recordListed(site, listed, when)) {
+        rollback();
+        return false;
+    }
+    if (!commit())
+        return false;
+    if (ids)
+        *ids = recorded;
+    return true;
+}
+
 qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &mac, const QString &stackVersion,
     const QString &applicationVersion, const QDateTime &when)
 {

@@ -1,7 +1,11 @@
 #include "discovery/devicerows.h"
 #include "fakes.h"
+#include "inventory/inventoryrecorder.h"
 #include "inventory/inventorysession.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +48,8 @@ private slots:
     void startUp_picksThenRecordsInTheSite();
     void switchSite_newControllersGoThereKnownOnesStay();
     void noInventory_discoveryGoesOn();
+    void discovery_failedPart_storesNoneOfIt_data();
+    void discovery_failedPart_storesNoneOfIt();
 };
 
 void tst_InventorySession::status_data()
@@ -150,6 +156,53 @@ void tst_InventorySession::noInventory_discoveryGoesOn()
     QVERIFY(session.isAvailable());
     QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11" })));
     QCOMPARE(sitesOf(session.store()), QStringList { "My Site:North" });
+}
+
+void tst_InventorySession::discovery_failedPart_storesNoneOfIt_data()
+{
+    QTest::addColumn<bool>("window"); // else the command line's listing
+    QTest::newRow("the window's discovery") << true;
+    QTest::newRow("verdaline list") << false;
+}
+
+// The heard rows and the remote entries of one discovery are one write: when
+// the remote entry cannot be stored, the answer that came before it is not
+// stored either, nor the site it would have made.
+void tst_InventorySession::discovery_failedPart_storesNoneOfIt()
+{
+    QFETCH(bool, window);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(InventoryStore::fileName());
+    FixedClock clock;
+    InventorySession session(path, clock);
+    QCOMPARE(session.open(), InventoryStore::OpenResult::Opened);
+    {
+        // The write of Cabin fails as a full disk would make it fail.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("behind"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(QStringLiteral("CREATE TRIGGER no_room BEFORE INSERT ON controllers "
+                                           "WHEN NEW.name = 'Cabin' BEGIN SELECT RAISE(ABORT, 'no room'); END")),
+            qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("behind"));
+    const RemoteDevice cabin { "10", "0", "0", "5", "8081", "Cabin", "VD8" };
+    const DeviceRows rows = rowsOf({ "North@198.18.0.11" }, { cabin });
+    QString used;
+    const bool recorded = window
+        ? session.discoveryEnded(rows)
+        : InventoryRecorder::recordListing(session.store(), rows, QStringLiteral("Depot"), clock.now(), &used);
+    QVERIFY(!recorded);
+    QVERIFY2(session.store().errorText().contains(QLatin1String("no room")), qPrintable(session.store().errorText()));
+    QCOMPARE(sitesOf(session.store()), QStringList());
+    QVERIFY(session.store().sites().isEmpty());
+    // The next discovery without the failing row is whole.
+    QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11" })));
+    QCOMPARE(sitesOf(session.store()), QStringList { "My Site:North" });
+    for (const InventoryStore::Controller &c : session.store().controllers())
+        QVERIFY(session.answered(c.id));
 }
 
 QTEST_GUILESS_MAIN(tst_InventorySession)
