@@ -166,6 +166,12 @@ inline QString editSite()
 {
     return QCoreApplication::translate("frmOBlink", "Edit Site…");
 }
+inline QString rangesLeftOut(const QString &site, const QString &reasons)
+{
+    return QCoreApplication::translate("frmOBlink",
+        "Refresh Site leaves out the probe ranges of %1 that cannot be read (Edit Site… mends them):\n%2")
+        .arg(site, reasons);
+}
 inline QString refreshingSite(const QString &site)
 {
     return QCoreApplication::translate("frmOBlink", "Asking every controller of %1…").arg(site);

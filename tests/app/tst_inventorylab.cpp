@@ -122,6 +122,7 @@ private slots:
     void windowPaths_recordProbeConfigurationAndBackup();
     void startUp_picksTheSiteThatAnsweredMost();
     void refreshSite_asksRangesAndKnownOnes_thenSitesSwitch();
+    void refreshSite_remoteEntryAnswers_badRangeLeftOut();
     void rowActions_backUpThenLoadFromHistory();
 };
 
@@ -294,6 +295,58 @@ void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
     click(main, QStringLiteral("cmdbc"));
     QTest::qWait(frmOBlink::discoverRecordMs + 200);
     QCOMPARE(inventory.store().controllers(QStringLiteral("Depot")).size(), 1);
+    main.close();
+}
+
+// Greenfield Farm's ranges as another workstation of the team wrote them,
+// one of them unreadable, and a remote entry for the controller at
+// 198.18.2.7 (Cabin, behind the router). Refresh Site says which range it
+// leaves out and asks the other; the remote entry answers the probe of its
+// address and stays one record, found as a remote entry.
+void tst_InventoryLab::refreshSite_remoteEntryAnswers_badRangeLeftOut()
+{
+    LabSim sim;
+    QVERIFY2(sim.start(farmControllers()), qPrintable(sim.error()));
+    TestPlatform tp;
+    const QString path = tp.paths.filePath(InventoryStore::fileName());
+    const QString farm = QStringLiteral("Greenfield Farm");
+    {
+        InventoryStore store(path);
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordSightings(farm, { { "Garden", "VD8", Lab::device(1), 80, "broadcast" } }, tp.clock.now()));
+        const InventoryStore::Site site = store.sites().first();
+        QVERIFY(store.setSiteDetails(site.id, QString(), QStringLiteral("198.18.2.300, 198.18.2.5"), site.version));
+    }
+    {
+        QFile remotes(tp.paths.filePath(QStringLiteral("remotedevices.dat")));
+        QVERIFY(remotes.open(QIODevice::WriteOnly));
+        remotes.write("Cabin gate\tVD8\t198\t18\t2\t7\t80\t\r\n");
+    }
+    InventorySession inventory(path, tp.clock);
+    QCOMPARE(inventory.open(), InventoryStore::OpenResult::Opened);
+    LabMain lab(tp);
+    frmOBlink &main = lab.window();
+    main.setInventory(&inventory);
+    QVERIFY(lab.start());
+    QCOMPARE(inventory.site(), farm);
+    QVERIFY(tp.prompt.shown.isEmpty());
+
+    chooseSite(main, QStringLiteral("actRefreshSite"));
+    QVERIFY(QTest::qWaitFor([&] { return !main.refreshing(); }, 10000));
+    QCOMPARE(tp.prompt.texts(),
+        QStringList { "Refresh Site leaves out the probe ranges of Greenfield Farm that cannot be read (Edit Site… "
+                      "mends them):\nCannot read \"198.18.2.300\": give an address such as 192.168.2.7, a range such "
+                      "as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24." });
+    QCOMPARE(sim.udpCount(QStringLiteral("Barn")), 1);
+    QCOMPARE(sim.udpCount(QStringLiteral("Cabin")), 1);
+    QStringList rows;
+    for (const InventoryStore::Controller &c : inventory.store().controllers(farm))
+        rows << QStringList { c.name, c.found, inventory.answered(c.id) ? "answered" : "silent" }.join(u':');
+    QStringList expected { "Barn:probe:answered" };
+    for (int n = 2; n <= 7; ++n)
+        expected << QStringLiteral("Bed %1:broadcast:answered").arg(n);
+    expected << "Cabin gate:remote:answered" << "Garden:broadcast:answered";
+    QCOMPARE(rows, expected);
     main.close();
 }
 

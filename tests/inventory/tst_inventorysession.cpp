@@ -48,6 +48,8 @@ private slots:
     void startUp_picksThenRecordsInTheSite();
     void switchSite_newControllersGoThereKnownOnesStay();
     void noInventory_discoveryGoesOn();
+    void remoteEntryAnswering_data();
+    void remoteEntryAnswering();
     void discovery_failedPart_storesNoneOfIt_data();
     void discovery_failedPart_storesNoneOfIt();
 };
@@ -156,6 +158,52 @@ void tst_InventorySession::noInventory_discoveryGoesOn()
     QVERIFY(session.isAvailable());
     QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11" })));
     QCOMPARE(sitesOf(session.store()), QStringList { "My Site:North" });
+}
+
+void tst_InventorySession::remoteEntryAnswering_data()
+{
+    QTest::addColumn<QByteArray>("reply"); // from the entry's address, 198.18.2.7
+    QTest::addColumn<QStringList>("recorded"); // name:found:seen, and whether it answered
+
+    // The remote entry: Cabin gate, VD8, 198.18.2.7:8081.
+    QTest::newRow("at its address and port, under another name")
+        << QByteArray("obrin t=VD8-2 n=Cabin p=8081 a=") << QStringList { "Cabin gate:remote:seen:answered" };
+    QTest::newRow("at its address, another port: another controller")
+        << QByteArray("obrin t=VD8 n=Cabin p=80 a=")
+        << QStringList { "Cabin:probe:seen:answered", "Cabin gate:remote:unseen:silent" };
+    QTest::newRow("no answer") << QByteArray() << QStringList { "Cabin gate:remote:unseen:silent" };
+}
+
+// A remote entry that answers is the entry answering: one record, found as
+// a remote entry, matched by address and port only.
+void tst_InventorySession::remoteEntryAnswering()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, recorded);
+    QTemporaryDir dir;
+    FixedClock clock;
+    InventorySession session(dir.filePath(InventoryStore::fileName()), clock);
+    QCOMPARE(session.open(), InventoryStore::OpenResult::Opened);
+    const RemoteDevice cabin { "198", "18", "2", "7", "8081", "Cabin gate", "VD8" };
+    // Listed first, as the start-up discovery lists it before anyone answers.
+    QVERIFY(session.discoveryEnded(rowsOf({}, { cabin })));
+    DeviceRows rows = rowsOf({}, { cabin });
+    if (!reply.isEmpty()) {
+        std::optional<Discovery::LocalReply> answer = Discovery::readReply(reply, QStringLiteral("198.18.2.7"));
+        QVERIFY(answer);
+        answer->entry.probed = true;
+        QVERIFY(rows.appendReply(*answer));
+    }
+    session.refreshStarted();
+    QVERIFY(session.discoveryEnded(rows));
+    QStringList out;
+    for (const InventoryStore::Controller &c : session.store().controllers()) {
+        out << QStringList { c.name, c.found,
+                   c.lastSeen.isValid() ? QStringLiteral("seen") : QStringLiteral("unseen"),
+                   session.answered(c.id) ? QStringLiteral("answered") : QStringLiteral("silent") }
+                   .join(u':');
+    }
+    QCOMPARE(out, recorded);
 }
 
 void tst_InventorySession::discovery_failedPart_storesNoneOfIt_data()
