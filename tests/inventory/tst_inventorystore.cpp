@@ -308,6 +308,27 @@ void tst_InventoryStore::record_data()
         << QStringList {
                "Farm|Cabin|VD8|10.0.0.5|8080|00:04:A3:0A:0B:0C|remote|2026-11-01T10:00:00Z|2026-11-02T10:01:00Z|2.1|8.40"
            };
+    QTest::newRow("a read that gives no MAC keeps the one known")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "read Farm 2026-11-01T10:05:00Z 00:04:A3:01:02:FF " + garden,
+               "read Farm 2026-11-02T10:00:00Z  " + garden }
+        << QStringList {
+               "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:01:02:FF|broadcast|2026-11-01T10:00:00Z|2026-11-02T10:00:00Z|2.1|8.40"
+           };
+    QTest::newRow("a read that gives an all-zero MAC keeps the one known")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "read Farm 2026-11-01T10:05:00Z 00:04:A3:01:02:FF " + garden,
+               "read Farm 2026-11-02T10:00:00Z 00:00:00:00:00:00 " + garden }
+        << QStringList {
+               "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:01:02:FF|broadcast|2026-11-01T10:00:00Z|2026-11-02T10:00:00Z|2.1|8.40"
+           };
+    QTest::newRow("two controllers read with an all-zero MAC stay two")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "heard Farm 2026-11-01T10:00:00Z Orchard|VD8|198.18.0.12|80|broadcast",
+               "read Farm 2026-11-01T10:05:00Z 00:00:00:00:00:00 " + garden,
+               "read Farm 2026-11-01T10:06:00Z 00:00:00:00:00:00 Orchard|VD8|198.18.0.12|80|broadcast" }
+        << QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:05:00Z|2.1|8.40",
+               "Farm|Orchard|VD8|198.18.0.12|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:06:00Z|2.1|8.40" };
     QTest::newRow("a read of a controller never heard adds it")
         << QStringList { "read Farm 2026-11-01T10:00:00Z 00:04:A3:01:02:FF " + garden }
         << QStringList {
