@@ -39,7 +39,7 @@ namespace {
     // the file just written. A failure is told; the backup stands.
     void recordBackups(const ConfigBackup &backup, const DeviceRows &rows, const QString &folder, const QString &site)
     {
-        InventoryStore store(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
+        InventoryStore store(inventoryToRecordInto());
         if (site.isEmpty() || !openInventory(store))
             return;
         const QList<ConfigBackup::Outcome> outcomes = backup.outcomes();

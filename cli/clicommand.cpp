@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QLocale>
 #include <QStandardPaths>
@@ -140,6 +141,13 @@ QString dataFolder()
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
+QString inventoryToRecordInto()
+{
+    const QString folder = dataFolder();
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + InventoryStore::fileName();
+}
+
 int listControllers(const ControllerListing::Options &options, DeviceRows *rows)
 {
     RemoteDeviceStore remotes;
@@ -238,7 +246,7 @@ void addSiteOption(QCommandLineParser &parser)
 
 void recordListing(const QCommandLineParser &parser, const DeviceRows &rows, QString *site)
 {
-    InventoryStore store(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
+    InventoryStore store(inventoryToRecordInto());
     if (!openInventory(store)) {
         writeError(Texts::tr("verdaline: the controllers are not recorded in the inventory.\n"));
         return;

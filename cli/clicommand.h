@@ -96,6 +96,10 @@ QByteArray shaped(Shape shape, Text text, Csv csv, Json json)
 // The window program's data folder: its own folder when that holds a data
 // file (a portable copy beside this one), else the per-user one. Only read.
 QString dataFolder();
+// The inventory file of the data folder, to record into: the folder is made
+// when it is missing (an account where the window program never ran), so
+// that the file can be created.
+QString inventoryToRecordInto();
 
 // Lists the controllers as `verdaline list` does, the remote devices from
 // the program's data folder first. Gives Ran with the rows in rows, or

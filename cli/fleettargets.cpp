@@ -94,7 +94,7 @@ bool readTargets(const QCommandLineParser &parser, QList<ControllerRecord> *targ
 
 void writeAudit(const QList<InventoryStore::AuditEntry> &entries)
 {
-    InventoryStore store(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
+    InventoryStore store(inventoryToRecordInto());
     if (openInventory(store) && store.addAuditEntries(entries))
         return;
     if (!store.errorText().isEmpty() && store.isOpen())

@@ -43,8 +43,7 @@ namespace {
             return usageError(message, helpText(parser, command));
 
         // A workstation new to the team starts with an empty inventory.
-        QDir().mkpath(dataFolder());
-        InventoryStore local(dataFolder() + QLatin1Char('/') + InventoryStore::fileName());
+        InventoryStore local(inventoryToRecordInto());
         if (!openInventory(local))
             return InventoryUnreadable;
         TeamSync::Report report = TeamSync::run(local, url, QString());

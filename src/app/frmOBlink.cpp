@@ -16,6 +16,7 @@
 #include "discovery/frmFindByAddress.h"
 #include "discovery/listexport.h"
 #include "inventory/frmInventory.h"
+#include "inventory/frmSite.h"
 #include "inventory/inventorysession.h"
 #include "inventory/teamlink.h"
 #include "platform/datagramsocket.h"
@@ -304,6 +305,12 @@ void frmOBlink::fillSiteMenu()
         m_siteMenu->addSeparator();
     QAction *add = m_siteMenu->addAction(Text::newSite(), this, &frmOBlink::newSite);
     add->setObjectName(QStringLiteral("actNewSite"));
+    QAction *edit = m_siteMenu->addAction(Text::editSite(), this, [this] {
+        if (editSite(*m_inventory, m_inventory->site(), m_platform, this))
+            showSiteLine(m_inventory->siteLine());
+    });
+    edit->setObjectName(QStringLiteral("actEditSite"));
+    edit->setEnabled(!m_inventory->site().isEmpty());
     QAction *refresh = m_siteMenu->addAction(Text::refreshSite(), this, [this] { refreshSite(); });
     refresh->setObjectName(QStringLiteral("actRefreshSite"));
     refresh->setEnabled(!m_refreshing && socketBound());
@@ -318,16 +325,8 @@ void frmOBlink::switchSite(const QString &name)
 
 void frmOBlink::newSite()
 {
-    QInputDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("dlgNewSite"));
-    dialog.setWindowTitle(Text::newSiteTitle());
-    dialog.setLabelText(Text::newSiteLabel());
-    dialog.setInputMode(QInputDialog::TextInput);
-    if (m_platform.modal->run(dialog) != QDialog::Accepted)
-        return;
-    const QString name = dialog.textValue().simplified();
-    if (!name.isEmpty())
-        switchSite(name);
+    if (m_inventory && editSite(*m_inventory, QString(), m_platform, this))
+        showSiteLine(m_inventory->siteLine());
 }
 
 bool frmOBlink::refreshSite()
@@ -335,18 +334,25 @@ bool frmOBlink::refreshSite()
     if (!m_inventory || !m_inventory->isAvailable() || m_refreshing || !socketBound())
         return false;
     // The addresses asked one by one: the site's probe ranges (a range that
-    // cannot be read is left out) and its controllers that no broadcast
-    // found.
-    QVector<quint32> addresses;
-    QString unused;
-    const QString ranges = m_inventory->siteProbeRanges().trimmed();
-    if (!ranges.isEmpty() && !AddressRanges::parse(ranges, &addresses, &unused))
-        addresses.clear();
+    // cannot be read is left out, and told), the remote entries and the
+    // site's controllers that no broadcast found.
+    QStringList skipped;
+    QVector<quint32> addresses = AddressRanges::readableParts(m_inventory->siteProbeRanges(), &skipped);
+    QStringList others;
+    for (int i = 0; i < m_state.remotes.count(); ++i)
+        others << Discovery::remoteEntry(m_state.remotes.at(i)).ipAddress;
     for (const InventoryStore::Controller &c : m_inventory->siteControllers()) {
-        const std::optional<quint32> address = DottedQuad::read(c.address);
-        if (address && c.found != InventoryStore::foundBroadcast() && !addresses.contains(*address))
+        if (c.found != InventoryStore::foundBroadcast())
+            others << c.address;
+    }
+    for (const QString &other : std::as_const(others)) {
+        const std::optional<quint32> address = DottedQuad::read(other);
+        if (address && !addresses.contains(*address))
             addresses << *address;
     }
+    if (!skipped.isEmpty())
+        m_platform.prompt->message(
+            Text::rangesLeftOut(m_inventory->site(), skipped.join(QLatin1Char('\n'))), Prompt::Exclamation, Text::title());
     m_refreshing = true;
     m_inventory->refreshStarted();
     showSiteLine(Text::refreshingSite(m_inventory->site()));

@@ -162,13 +162,15 @@ inline QString refreshSite()
 {
     return QCoreApplication::translate("frmOBlink", "Refresh Site");
 }
-inline QString newSiteTitle()
+inline QString editSite()
 {
-    return QCoreApplication::translate("frmOBlink", "New Site");
+    return QCoreApplication::translate("frmOBlink", "Edit Site…");
 }
-inline QString newSiteLabel()
+inline QString rangesLeftOut(const QString &site, const QString &reasons)
 {
-    return QCoreApplication::translate("frmOBlink", "&Name of the new site:");
+    return QCoreApplication::translate("frmOBlink",
+        "Refresh Site leaves out the probe ranges of %1 that cannot be read (Edit Site… mends them):\n%2")
+        .arg(site, reasons);
 }
 inline QString refreshingSite(const QString &site)
 {

@@ -162,4 +162,24 @@ bool parse(const QString &text, QVector<quint32> *addresses, QString *message)
     return true;
 }
 
+QVector<quint32> readableParts(const QString &text, QStringList *skipped)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    QStringList kept;
+    QVector<quint32> addresses;
+    for (const QString &part : text.split(separators, Qt::SkipEmptyParts)) {
+        // The parts kept so far read; this one is judged with them, so that
+        // the limit counts every address once.
+        QVector<quint32> trial;
+        QString message;
+        if (parse((kept + QStringList { part }).join(QLatin1Char(' ')), &trial, &message)) {
+            kept << part;
+            addresses = trial;
+        } else {
+            *skipped << message;
+        }
+    }
+    return addresses;
+}
+
 } // namespace AddressRanges

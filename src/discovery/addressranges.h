@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The address ranges a probe goes to, as the user types them: one or more
@@ -21,5 +22,10 @@ inline constexpr int maxAddresses = 65536;
 // with a message that quotes the part it could not read, for anything else;
 // addresses is then left empty.
 bool parse(const QString &text, QVector<quint32> *addresses, QString *message);
+
+// As parse(), part by part: a part that cannot be read (or that would take
+// the count past maxAddresses) is left out, and its message added to
+// *skipped; the addresses of the other parts are given.
+QVector<quint32> readableParts(const QString &text, QStringList *skipped);
 
 } // namespace AddressRanges

@@ -200,7 +200,8 @@ private:
         case Port:
             return c.port;
         case Status:
-            // Answering first, then the most recently seen.
+            // Ascending: answering first, then the silent ones from the
+            // longest silent (never seen first) to the most recently seen.
             return answering ? QStringLiteral("0") : QStringLiteral("1") + InventoryStore::timeText(c.lastSeen);
         case LastSeen:
             return c.lastSeen.isValid() ? InventoryStore::timeText(c.lastSeen) : QString();

@@ -12,14 +12,28 @@ namespace InventoryRecorder {
 void sightingsOf(const DeviceRows &rows, QList<InventoryStore::Sighting> *heard,
     QList<InventoryStore::Sighting> *listed)
 {
+    QList<InventoryStore::Sighting> remotes, answers;
     for (const DeviceRows::Row &row : rows.all()) {
         const ListExport::Record r = ListExport::recordOf(row.device);
         const InventoryStore::Sighting sighting { r.name, r.type, r.address, r.port, r.found };
-        if (row.device.origin == Discovery::DeviceEntry::Remote)
-            *listed << sighting;
-        else
-            *heard << sighting;
+        (row.device.origin == Discovery::DeviceEntry::Remote ? remotes : answers) << sighting;
     }
+    // An answer from a remote entry's address and port is that entry
+    // answering, whatever name and type the controller gives: it is heard
+    // as the entry the user made, still found as a remote entry.
+    QList<bool> answered(remotes.size(), false);
+    for (const InventoryStore::Sighting &answer : std::as_const(answers)) {
+        bool isRemote = false;
+        for (qsizetype i = 0; i < remotes.size(); ++i) {
+            if (answer.port != 0 && remotes.at(i).address == answer.address && remotes.at(i).port == answer.port) {
+                answered[i] = isRemote = true;
+            }
+        }
+        if (!isRemote)
+            *heard << answer;
+    }
+    for (qsizetype i = 0; i < remotes.size(); ++i)
+        *(answered.at(i) ? heard : listed) << remotes.at(i);
 }
 
 QString firstSiteName()
@@ -51,7 +65,7 @@ bool recordListing(InventoryStore &store, const DeviceRows &rows, const QString 
         *used = chosen.site;
     if (pick)
         *pick = chosen;
-    return store.recordSightings(chosen.site, heard, when) && store.recordListed(chosen.site, listed, when);
+    return store.recordDiscovery(chosen.site, heard, listed, when);
 }
 
 QByteArray contentOf(const ConfigurationFile &file)

@@ -16,7 +16,10 @@ class ConfigurationFile;
 namespace InventoryRecorder {
 
 // The rows' controllers: those that answered (broadcast or probe) in heard,
-// the remote entries in listed.
+// the remote entries that did not answer in listed. A remote entry answered
+// when an answer came from its address and port: it is in heard as the
+// entry (its name, type and found "remote"), and that answer is not heard
+// a second time under the controller's own name.
 void sightingsOf(const DeviceRows &rows, QList<InventoryStore::Sighting> *heard,
     QList<InventoryStore::Sighting> *listed);
 

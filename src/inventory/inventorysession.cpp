@@ -53,7 +53,7 @@ bool InventorySession::discoveryEnded(const DeviceRows &rows)
     }
     QList<qint64> ids;
     const QDateTime now = m_clock.now();
-    if (!m_store.recordSightings(m_site, heard, now, &ids) || !m_store.recordListed(m_site, listed, now))
+    if (!m_store.recordDiscovery(m_site, heard, listed, now, &ids))
         return false;
     for (const qint64 id : std::as_const(ids))
         m_answered.insert(id);
@@ -70,6 +70,57 @@ bool InventorySession::switchSite(const QString &name)
     m_site = name;
     m_reason.clear();
     m_picked = true;
+    return true;
+}
+
+bool InventorySession::saveSite(
+    const QString &was, const QString &name, const QString &probeRanges, const QString &notes)
+{
+    if (!isAvailable() || name.trimmed().isEmpty())
+        return false;
+    const auto siteNamed = [this](const QString &wanted) -> std::optional<InventoryStore::Site> {
+        for (const InventoryStore::Site &s : m_store.sites()) {
+            if (s.name == wanted)
+                return s;
+        }
+        return std::nullopt;
+    };
+    if (!m_store.beginBatch())
+        return false;
+    std::optional<InventoryStore::Site> site;
+    bool ok = true;
+    if (was.isEmpty()) {
+        ok = m_store.ensureSite(name) != 0;
+        site = ok ? siteNamed(name) : std::nullopt;
+    } else {
+        site = siteNamed(was);
+        if (!site) {
+            m_store.rollbackBatch();
+            return false;
+        }
+        if (name != was) {
+            ok = m_store.renameSite(site->id, name, site->version);
+            ++site->version;
+        }
+    }
+    ok = ok && site;
+    if (ok && (site->notes != notes || site->probeRanges != probeRanges))
+        ok = m_store.setSiteDetails(site->id, notes, probeRanges, site->version);
+    const bool current = was.isEmpty() || was == m_site;
+    if (ok && current)
+        ok = m_store.setLastUsedSite(name);
+    if (!ok || !m_store.commitBatch()) {
+        if (!ok)
+            m_store.rollbackBatch();
+        return false;
+    }
+    if (was.isEmpty())
+        m_picked = true;
+    // The pick's reason names the site as it was.
+    if (current && m_site != name) {
+        m_reason.clear();
+        m_site = name;
+    }
     return true;
 }
 

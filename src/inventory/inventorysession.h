@@ -49,6 +49,11 @@ public:
     // The user's choice: an existing site or a new one. It becomes the last
     // used site.
     bool switchSite(const QString &name);
+    // A site's name, probe ranges and notes as the site dialog gives them,
+    // in one transaction. was: the site's name before, or empty for a new
+    // site, which becomes the current one. Renaming the current site keeps
+    // it current. False when the write failed (store().errorText()).
+    bool saveSite(const QString &was, const QString &name, const QString &probeRanges, const QString &notes);
 
     // Whether the controller answered during this run (since the last
     // refresh of the site).

@@ -126,6 +126,19 @@ QString spelled(QString statement, bool server)
     return statement;
 }
 
+// A MAC that names a controller; empty for none given or one of zeros only
+// (what a reply without a MAC reads as), which never joins two records nor
+// replaces a MAC known.
+QString knownMac(const QString &mac)
+{
+    const QString trimmed = mac.trimmed();
+    for (const QChar c : trimmed) {
+        if (c.isLetterOrNumber() && c != QLatin1Char('0'))
+            return trimmed;
+    }
+    return QString();
+}
+
 QVariant textOrNull(const QString &value)
 {
     return value.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(value);
@@ -769,9 +782,29 @@ bool InventoryStore::recordListed(const QString &site, const QList<Sighting> &en
     return commit();
 }
 
-qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &mac, const QString &stackVersion,
+bool InventoryStore::recordDiscovery(const QString &site, const QList<Sighting> &heard,
+    const QList<Sighting> &listed, const QDateTime &when, QList<qint64> *ids)
+{
+    if (ids)
+        ids->clear();
+    if (!begin())
+        return false;
+    QList<qint64> recorded;
+    if (!recordSightings(site, heard, when, &recorded) || !recordListed(site, listed, when)) {
+        rollback();
+        return false;
+    }
+    if (!commit())
+        return false;
+    if (ids)
+        *ids = recorded;
+    return true;
+}
+
+qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &givenMac, const QString &stackVersion,
     const QString &applicationVersion, const QDateTime &when)
 {
+    const QString mac = knownMac(givenMac);
     QSqlQuery query(m_db);
     const auto failed = [this, &query]() -> qint64 {
         fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
@@ -830,7 +863,7 @@ qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &m
         id = query.value(0).toLongLong();
     }
     if (!run(query,
-            QStringLiteral("UPDATE controllers SET name = ?, type = ?, address = ?, port = ?, mac = ?, "
+            QStringLiteral("UPDATE controllers SET name = ?, type = ?, address = ?, port = ?, mac = COALESCE(?, mac), "
                            "last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? THEN ? ELSE last_seen END, "
                            "stack_version = ?, application_version = ? WHERE id = ?"),
             { as.name, as.type, as.address, as.port, textOrNull(mac), timeText(when), timeText(when),

@@ -267,6 +267,10 @@ public:
         QList<qint64> *ids = nullptr);
     // Remote entries: added to site when not known yet, with no last seen.
     bool recordListed(const QString &site, const QList<Sighting> &entries, const QDateTime &when);
+    // One discovery: what was heard (recordSightings) and the remote entries
+    // that did not answer (recordListed), in one transaction.
+    bool recordDiscovery(const QString &site, const QList<Sighting> &heard, const QList<Sighting> &listed,
+        const QDateTime &when, QList<qint64> *ids = nullptr);
     // A configuration read of the controller listed as `as`: its MAC and
     // versions. Merges the records when the MAC is new to a known controller.
     // Gives the controller's id, or 0 on failure.

@@ -79,8 +79,8 @@ void chooseSite(frmOBlink &main, const QString &entry)
 
 // Two sites as an earlier run left them, all last heard on 2026-11-02.
 // Greenfield Farm: Garden (answers the broadcast), Pump House (gone), six
-// more that answer, the probe range 198.18.2.5-198.18.2.6 and, when asked
-// for, Cabin (behind the router, found by a probe). Depot: Well, gone too, and the last used site.
+// more that answer and, when asked for, Cabin (behind the router, found by
+// a probe). Depot: Well, gone too, and the last used site.
 void seedTwoSites(const QString &path, bool withCabin)
 {
     InventoryStore store(path);
@@ -95,11 +95,6 @@ void seedTwoSites(const QString &path, bool withCabin)
     if (withCabin)
         QVERIFY(store.recordSightings(farm, { { "Cabin", "VD8", Lab::routedDevice(7), 80, "probe" } }, before));
     QVERIFY(store.recordSightings(QStringLiteral("Depot"), { { "Well", "VD8", Lab::device(20), 80, "broadcast" } }, before));
-    for (const InventoryStore::Site &site : store.sites()) {
-        if (site.name == farm)
-            QVERIFY2(store.setSiteDetails(site.id, site.notes, QStringLiteral("198.18.2.5-198.18.2.6"), site.version),
-                qPrintable(store.errorText()));
-    }
     QVERIFY(store.setLastUsedSite(QStringLiteral("Depot")));
 }
 
@@ -127,6 +122,7 @@ private slots:
     void windowPaths_recordProbeConfigurationAndBackup();
     void startUp_picksTheSiteThatAnsweredMost();
     void refreshSite_asksRangesAndKnownOnes_thenSitesSwitch();
+    void refreshSite_remoteEntryAnswers_badRangeLeftOut();
     void rowActions_backUpThenLoadFromHistory();
 };
 
@@ -236,10 +232,10 @@ void tst_InventoryLab::startUp_picksTheSiteThatAnsweredMost()
     main.close();
 }
 
-// Refresh Site asks the broadcast, the site's probe range (Barn, new) and
-// Cabin, which only a probe reaches; every answer is recorded in the farm
-// and only Pump House is left not answering. Then a new site is made and
-// Depot chosen from the same menu.
+// The site's probe range is typed into the site dialog; Refresh Site then
+// asks the broadcast, that range (Barn, new) and Cabin, which only a probe
+// reaches; every answer is recorded in the farm and only Pump House is left
+// not answering. Then a new site is made and Depot chosen from the same menu.
 void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
 {
     LabSim sim;
@@ -254,6 +250,16 @@ void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
     main.setInventory(&inventory);
     QVERIFY(lab.start());
     QCOMPARE(inventory.site(), QStringLiteral("Greenfield Farm"));
+
+    // Edit Site…: the farm's probe range typed into the site dialog.
+    tp.modal.scripts << [](QDialog &dialog) {
+        QCOMPARE(text(dialog, QStringLiteral("txtName")), QStringLiteral("Greenfield Farm"));
+        QTest::keyClicks(control<QLineEdit>(dialog, QStringLiteral("txtRanges")), QStringLiteral("198.18.2.5-6"));
+        click(dialog, QStringLiteral("cmdOK"));
+    };
+    chooseSite(main, QStringLiteral("actEditSite"));
+    QCOMPARE(tp.modal.ran.last(), QStringLiteral("frmSite"));
+    QCOMPARE(inventory.siteProbeRanges(), QStringLiteral("198.18.2.5-6"));
 
     chooseSite(main, QStringLiteral("actRefreshSite"));
     QVERIFY(main.refreshing());
@@ -274,13 +280,12 @@ void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
 
     // New Site…: typed and confirmed; it becomes the current site.
     tp.modal.scripts << [](QDialog &dialog) {
-        auto *box = dialog.findChild<QLineEdit *>();
-        QVERIFY(box);
+        auto *box = control<QLineEdit>(dialog, QStringLiteral("txtName"));
         QTest::keyClicks(box, QStringLiteral("Orchard Lane"));
         QTest::keyClick(box, Qt::Key_Return);
     };
     chooseSite(main, QStringLiteral("actNewSite"));
-    QCOMPARE(tp.modal.ran.last(), QStringLiteral("dlgNewSite"));
+    QCOMPARE(tp.modal.ran.last(), QStringLiteral("frmSite"));
     QCOMPARE(inventory.site(), QStringLiteral("Orchard Lane"));
     QCOMPARE(control<QLabel>(main, QStringLiteral("lblSite"))->toolTip(), QStringLiteral("Site: Orchard Lane"));
     chooseSite(main, QStringLiteral("Depot"));
@@ -290,6 +295,58 @@ void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
     click(main, QStringLiteral("cmdbc"));
     QTest::qWait(frmOBlink::discoverRecordMs + 200);
     QCOMPARE(inventory.store().controllers(QStringLiteral("Depot")).size(), 1);
+    main.close();
+}
+
+// Greenfield Farm's ranges as another workstation of the team wrote them,
+// one of them unreadable, and a remote entry for the controller at
+// 198.18.2.7 (Cabin, behind the router). Refresh Site says which range it
+// leaves out and asks the other; the remote entry answers the probe of its
+// address and stays one record, found as a remote entry.
+void tst_InventoryLab::refreshSite_remoteEntryAnswers_badRangeLeftOut()
+{
+    LabSim sim;
+    QVERIFY2(sim.start(farmControllers()), qPrintable(sim.error()));
+    TestPlatform tp;
+    const QString path = tp.paths.filePath(InventoryStore::fileName());
+    const QString farm = QStringLiteral("Greenfield Farm");
+    {
+        InventoryStore store(path);
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordSightings(farm, { { "Garden", "VD8", Lab::device(1), 80, "broadcast" } }, tp.clock.now()));
+        const InventoryStore::Site site = store.sites().first();
+        QVERIFY(store.setSiteDetails(site.id, QString(), QStringLiteral("198.18.2.300, 198.18.2.5"), site.version));
+    }
+    {
+        QFile remotes(tp.paths.filePath(QStringLiteral("remotedevices.dat")));
+        QVERIFY(remotes.open(QIODevice::WriteOnly));
+        remotes.write("Cabin gate\tVD8\t198\t18\t2\t7\t80\t\r\n");
+    }
+    InventorySession inventory(path, tp.clock);
+    QCOMPARE(inventory.open(), InventoryStore::OpenResult::Opened);
+    LabMain lab(tp);
+    frmOBlink &main = lab.window();
+    main.setInventory(&inventory);
+    QVERIFY(lab.start());
+    QCOMPARE(inventory.site(), farm);
+    QVERIFY(tp.prompt.shown.isEmpty());
+
+    chooseSite(main, QStringLiteral("actRefreshSite"));
+    QVERIFY(QTest::qWaitFor([&] { return !main.refreshing(); }, 10000));
+    QCOMPARE(tp.prompt.texts(),
+        QStringList { "Refresh Site leaves out the probe ranges of Greenfield Farm that cannot be read (Edit Site… "
+                      "mends them):\nCannot read \"198.18.2.300\": give an address such as 192.168.2.7, a range such "
+                      "as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24." });
+    QCOMPARE(sim.udpCount(QStringLiteral("Barn")), 1);
+    QCOMPARE(sim.udpCount(QStringLiteral("Cabin")), 1);
+    QStringList rows;
+    for (const InventoryStore::Controller &c : inventory.store().controllers(farm))
+        rows << QStringList { c.name, c.found, inventory.answered(c.id) ? "answered" : "silent" }.join(u':');
+    QStringList expected { "Barn:probe:answered" };
+    for (int n = 2; n <= 7; ++n)
+        expected << QStringLiteral("Bed %1:broadcast:answered").arg(n);
+    expected << "Cabin gate:remote:answered" << "Garden:broadcast:answered";
+    QCOMPARE(rows, expected);
     main.close();
 }
 

@@ -31,7 +31,13 @@ struct CliRun
 class CliUser
 {
 public:
-    CliUser() { QDir().mkpath(dataDir()); }
+    // withDataFolder false: an account where the window program never ran,
+    // so that its data folder does not exist yet.
+    explicit CliUser(bool withDataFolder = true)
+    {
+        if (withDataFolder)
+            QDir().mkpath(dataDir());
+    }
     QString home() const { return m_home.path(); }
     QString dataDir() const { return m_home.filePath(QStringLiteral("data/Verdaline/Verdaline Admin")); }
     QString filePath(const QString &name) const { return dataDir() + QLatin1Char('/') + name; }

@@ -48,6 +48,8 @@ private slots:
     void backup_exitStatus_data();
     void backup_exitStatus();
     void inventory_recordsListingAndBackups();
+    void inventory_freshAccount_data();
+    void inventory_freshAccount();
     void drift_data();
     void drift();
 };
@@ -414,6 +416,40 @@ void tst_VerdalineLab::inventory_recordsListingAndBackups()
     QVERIFY2(after.first().startsWith(QLatin1String("Greenfield Farm,Barn,198.18.2.5,8080,")), qPrintable(after.first()));
     QVERIFY2(after.first().endsWith(QLatin1String(",probe,seen,backed up")), qPrintable(after.first()));
     QVERIFY2(!after.first().contains(QLatin1String(",,probe")), qPrintable(after.first())); // the MAC was learned
+}
+
+void tst_VerdalineLab::inventory_freshAccount_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("recorded");
+
+    QTest::newRow("list") << "list" << 0 << "My Site,Barn,198.18.2.5,8080,,probe,seen,-";
+    QTest::newRow("backup") << "backup" << 0 << "My Site,Barn,198.18.2.5,8080,00:04:A3:01:02:05,probe,seen,backed up";
+}
+
+// On an account where the window program never ran there is no data folder:
+// the command makes it, and records what it heard.
+void tst_VerdalineLab::inventory_freshAccount()
+{
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QString, recorded);
+    LabSim sim;
+    QVERIFY2(sim.start(labConfig()), qPrintable(sim.error()));
+    const CliUser user(false);
+    QVERIFY(!QFileInfo::exists(user.dataDir()));
+
+    QTemporaryDir out;
+    QStringList arguments { command };
+    if (command == QLatin1String("backup"))
+        arguments << out.path();
+    arguments << QStringList { "--no-broadcast", "--probe", Lab::routedDevice(5), "--wait", "0.5" };
+    const CliRun run = user.run(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(!run.err.contains(QLatin1String("not recorded")), qPrintable(run.err));
+    QVERIFY(QFileInfo::exists(user.filePath(QStringLiteral("inventory.sqlite"))));
+    QCOMPARE(inventoryLines(user), QStringList { recorded });
 }
 
 void tst_VerdalineLab::drift_data()

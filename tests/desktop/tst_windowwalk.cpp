@@ -164,6 +164,10 @@ const QList<Expected> &expectations()
                 QStringLiteral("cmdRead"), QStringLiteral("tblPreview"),
                 QStringLiteral("optKeepAddress|optTakeAddress"), QStringLiteral("cmdCancel") },
             {}, {}, true, {} },
+        { QStringLiteral("site"),
+            { QStringLiteral("txtName"), QStringLiteral("txtRanges"), QStringLiteral("txtNotes"),
+                QStringLiteral("cmdOK"), QStringLiteral("cmdCancel") },
+            QStringLiteral("txtName"), QStringLiteral("cmdOK"), true, {} },
         { QStringLiteral("quitwait"), { QStringLiteral("cmdQuitNow") }, QStringLiteral("cmdQuitNow"),
             QStringLiteral("cmdQuitNow"), true, QStringLiteral("cmdQuitNow") },
     };

@@ -32,6 +32,8 @@ private slots:
     void largest();
     void refused_data();
     void refused();
+    void readableParts_data();
+    void readableParts();
 };
 
 void tst_AddressRanges::accepted_data()
@@ -156,6 +158,42 @@ void tst_AddressRanges::refused()
     QVERIFY(!AddressRanges::parse(text, &addresses, &message));
     QTEST(message, "message");
     QVERIFY(addresses.isEmpty());
+}
+
+void tst_AddressRanges::readableParts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<quint32>>("addresses");
+    QTest::addColumn<QStringList>("skipped");
+
+    QTest::newRow("nothing given") << "" << QVector<quint32> {} << QStringList {};
+    QTest::newRow("every part read") << "198.18.2.5-6, 198.18.2.9" << (span("198.18.2.5", "198.18.2.6") << ip("198.18.2.9"))
+                                     << QStringList {};
+    QTest::newRow("a bad part between good ones leaves out only itself")
+        << "198.18.2.5 198.18.2.300 198.18.2.9" << QVector<quint32> { ip("198.18.2.5"), ip("198.18.2.9") }
+        << QStringList { "Cannot read \"198.18.2.300\": give an address such as 192.168.2.7, a range such as "
+                         "192.168.2.10-20 or 192.168.2.10-192.168.3.40, or a network such as 192.168.2.0/24." };
+    QTest::newRow("each bad part is told")
+        << "198.18.2.9-1,198.18.2.7,10.0.0.0/8" << QVector<quint32> { ip("198.18.2.7") }
+        << QStringList { "Cannot read \"198.18.2.9-1\": the range ends before it starts.",
+               "Cannot read \"10.0.0.0/8\": a network's prefix runs from /16 to /32." };
+    QTest::newRow("an address given twice is kept once")
+        << "198.18.2.7 198.18.2.6-7" << QVector<quint32> { ip("198.18.2.7"), ip("198.18.2.6") } << QStringList {};
+    QTest::newRow("the part past the limit is left out")
+        << "10.7.0.0/16 10.8.0.0/30 10.9.0.1-3" << (span("10.7.0.1", "10.7.255.254") << span("10.8.0.1", "10.8.0.2"))
+        << QStringList { "Cannot probe \"10.9.0.1-3\": that makes more than 65,536 addresses in all." };
+}
+
+// What Refresh Site asks of a site's ranges: the parts that read, while
+// each part that does not is told.
+void tst_AddressRanges::readableParts()
+{
+    QFETCH(QString, text);
+    QFETCH(QVector<quint32>, addresses);
+    QFETCH(QStringList, skipped);
+    QStringList told;
+    QCOMPARE(AddressRanges::readableParts(text, &told), addresses);
+    QCOMPARE(told, skipped);
 }
 
 QTEST_GUILESS_MAIN(tst_AddressRanges)

@@ -1,7 +1,11 @@
 #include "discovery/devicerows.h"
 #include "fakes.h"
+#include "inventory/inventoryrecorder.h"
 #include "inventory/inventorysession.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +48,10 @@ private slots:
     void startUp_picksThenRecordsInTheSite();
     void switchSite_newControllersGoThereKnownOnesStay();
     void noInventory_discoveryGoesOn();
+    void remoteEntryAnswering_data();
+    void remoteEntryAnswering();
+    void discovery_failedPart_storesNoneOfIt_data();
+    void discovery_failedPart_storesNoneOfIt();
 };
 
 void tst_InventorySession::status_data()
@@ -150,6 +158,99 @@ void tst_InventorySession::noInventory_discoveryGoesOn()
     QVERIFY(session.isAvailable());
     QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11" })));
     QCOMPARE(sitesOf(session.store()), QStringList { "My Site:North" });
+}
+
+void tst_InventorySession::remoteEntryAnswering_data()
+{
+    QTest::addColumn<QByteArray>("reply"); // from the entry's address, 198.18.2.7
+    QTest::addColumn<QStringList>("recorded"); // name:found:seen, and whether it answered
+
+    // The remote entry: Cabin gate, VD8, 198.18.2.7:8081.
+    QTest::newRow("at its address and port, under another name")
+        << QByteArray("obrin t=VD8-2 n=Cabin p=8081 a=") << QStringList { "Cabin gate:remote:seen:answered" };
+    QTest::newRow("at its address, another port: another controller")
+        << QByteArray("obrin t=VD8 n=Cabin p=80 a=")
+        << QStringList { "Cabin:probe:seen:answered", "Cabin gate:remote:unseen:silent" };
+    QTest::newRow("no answer") << QByteArray() << QStringList { "Cabin gate:remote:unseen:silent" };
+}
+
+// A remote entry that answers is the entry answering: one record, found as
+// a remote entry, matched by address and port only.
+void tst_InventorySession::remoteEntryAnswering()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QStringList, recorded);
+    QTemporaryDir dir;
+    FixedClock clock;
+    InventorySession session(dir.filePath(InventoryStore::fileName()), clock);
+    QCOMPARE(session.open(), InventoryStore::OpenResult::Opened);
+    const RemoteDevice cabin { "198", "18", "2", "7", "8081", "Cabin gate", "VD8" };
+    // Listed first, as the start-up discovery lists it before anyone answers.
+    QVERIFY(session.discoveryEnded(rowsOf({}, { cabin })));
+    DeviceRows rows = rowsOf({}, { cabin });
+    if (!reply.isEmpty()) {
+        std::optional<Discovery::LocalReply> answer = Discovery::readReply(reply, QStringLiteral("198.18.2.7"));
+        QVERIFY(answer);
+        answer->entry.probed = true;
+        QVERIFY(rows.appendReply(*answer));
+    }
+    session.refreshStarted();
+    QVERIFY(session.discoveryEnded(rows));
+    QStringList out;
+    for (const InventoryStore::Controller &c : session.store().controllers()) {
+        out << QStringList { c.name, c.found,
+                   c.lastSeen.isValid() ? QStringLiteral("seen") : QStringLiteral("unseen"),
+                   session.answered(c.id) ? QStringLiteral("answered") : QStringLiteral("silent") }
+                   .join(u':');
+    }
+    QCOMPARE(out, recorded);
+}
+
+void tst_InventorySession::discovery_failedPart_storesNoneOfIt_data()
+{
+    QTest::addColumn<bool>("window"); // else the command line's listing
+    QTest::newRow("the window's discovery") << true;
+    QTest::newRow("verdaline list") << false;
+}
+
+// The heard rows and the remote entries of one discovery are one write: when
+// the remote entry cannot be stored, the answer that came before it is not
+// stored either, nor the site it would have made.
+void tst_InventorySession::discovery_failedPart_storesNoneOfIt()
+{
+    QFETCH(bool, window);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(InventoryStore::fileName());
+    FixedClock clock;
+    InventorySession session(path, clock);
+    QCOMPARE(session.open(), InventoryStore::OpenResult::Opened);
+    {
+        // The write of Cabin fails as a full disk would make it fail.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("behind"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(QStringLiteral("CREATE TRIGGER no_room BEFORE INSERT ON controllers "
+                                           "WHEN NEW.name = 'Cabin' BEGIN SELECT RAISE(ABORT, 'no room'); END")),
+            qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("behind"));
+    const RemoteDevice cabin { "10", "0", "0", "5", "8081", "Cabin", "VD8" };
+    const DeviceRows rows = rowsOf({ "North@198.18.0.11" }, { cabin });
+    QString used;
+    const bool recorded = window
+        ? session.discoveryEnded(rows)
+        : InventoryRecorder::recordListing(session.store(), rows, QStringLiteral("Depot"), clock.now(), &used);
+    QVERIFY(!recorded);
+    QVERIFY2(session.store().errorText().contains(QLatin1String("no room")), qPrintable(session.store().errorText()));
+    QCOMPARE(sitesOf(session.store()), QStringList());
+    QVERIFY(session.store().sites().isEmpty());
+    // The next discovery without the failing row is whole.
+    QVERIFY(session.discoveryEnded(rowsOf({ "North@198.18.0.11" })));
+    QCOMPARE(sitesOf(session.store()), QStringList { "My Site:North" });
+    for (const InventoryStore::Controller &c : session.store().controllers())
+        QVERIFY(session.answered(c.id));
 }
 
 QTEST_GUILESS_MAIN(tst_InventorySession)

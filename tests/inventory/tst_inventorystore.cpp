@@ -165,6 +165,8 @@ private slots:
     void cleanup();
     void record_data();
     void record();
+    void merge_keepsTheOlderRecordsNotesAndBackups();
+    void journalIsWal();
     void history_keepsChangesOfKnownMac();
     void sites_editsMustMatchTheirVersion();
     void nullTexts_clearNotesAndRanges();
@@ -308,6 +310,27 @@ void tst_InventoryStore::record_data()
         << QStringList {
                "Farm|Cabin|VD8|10.0.0.5|8080|00:04:A3:0A:0B:0C|remote|2026-11-01T10:00:00Z|2026-11-02T10:01:00Z|2.1|8.40"
            };
+    QTest::newRow("a read that gives no MAC keeps the one known")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "read Farm 2026-11-01T10:05:00Z 00:04:A3:01:02:FF " + garden,
+               "read Farm 2026-11-02T10:00:00Z  " + garden }
+        << QStringList {
+               "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:01:02:FF|broadcast|2026-11-01T10:00:00Z|2026-11-02T10:00:00Z|2.1|8.40"
+           };
+    QTest::newRow("a read that gives an all-zero MAC keeps the one known")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "read Farm 2026-11-01T10:05:00Z 00:04:A3:01:02:FF " + garden,
+               "read Farm 2026-11-02T10:00:00Z 00:00:00:00:00:00 " + garden }
+        << QStringList {
+               "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:01:02:FF|broadcast|2026-11-01T10:00:00Z|2026-11-02T10:00:00Z|2.1|8.40"
+           };
+    QTest::newRow("two controllers read with an all-zero MAC stay two")
+        << QStringList { "heard Farm 2026-11-01T10:00:00Z " + garden,
+               "heard Farm 2026-11-01T10:00:00Z Orchard|VD8|198.18.0.12|80|broadcast",
+               "read Farm 2026-11-01T10:05:00Z 00:00:00:00:00:00 " + garden,
+               "read Farm 2026-11-01T10:06:00Z 00:00:00:00:00:00 Orchard|VD8|198.18.0.12|80|broadcast" }
+        << QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:05:00Z|2.1|8.40",
+               "Farm|Orchard|VD8|198.18.0.12|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:06:00Z|2.1|8.40" };
     QTest::newRow("a read of a controller never heard adds it")
         << QStringList { "read Farm 2026-11-01T10:00:00Z 00:04:A3:01:02:FF " + garden }
         << QStringList {
@@ -585,6 +608,68 @@ void tst_InventoryStore::textStaysText()
     QCOMPARE(store.controllers().first().notes, QStringLiteral("<img src=x> \"quoted\""));
 }
 
+// Garden, read at 198.18.0.11, moves to .12: heard there it is a record of
+// its own, which gets notes and a backup that gave no MAC. The read at .12
+// joins the two; the notes, the backup and the first seen stay.
+void tst_InventoryStore::merge_keepsTheOlderRecordsNotesAndBackups()
+{
+    InventoryStore store(location());
+    QCOMPARE_OPENED(store);
+    const QString mac = QStringLiteral("00:04:A3:01:02:FF");
+    const Sighting moved = sighting(QStringLiteral("Garden|VD8|198.18.0.12|80|broadcast"));
+    const qint64 known = store.recordConfiguration(QStringLiteral("Farm"),
+        sighting(QStringLiteral("Garden|VD8|198.18.0.11|80|broadcast")), mac, "2.1", "8.40", at("2026-11-01T10:00:00Z"));
+    QVERIFY(known != 0);
+    QList<qint64> ids;
+    QVERIFY(store.recordSightings(QStringLiteral("Farm"), { moved }, at("2026-10-20T10:00:00Z"), &ids));
+    const qint64 twin = ids.value(0);
+    QVERIFY(twin != 0 && twin != known);
+    QVERIFY(store.setNotes(twin, QStringLiteral("by the gate"), store.controller(twin)->version));
+    QCOMPARE(store.recordBackup(QStringLiteral("Farm"), moved, QString(), "2.1", "8.40", "doc at .12", "doc at .12",
+                 at("2026-11-03T10:00:00Z")),
+        twin);
+
+    QCOMPARE(store.recordConfiguration(QStringLiteral("Farm"), moved, mac, "2.1", "8.40", at("2026-11-04T10:00:00Z")),
+        known);
+    const QList<InventoryStore::Controller> all = store.controllers();
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.first().id, known);
+    QCOMPARE(all.first().address, QStringLiteral("198.18.0.12"));
+    QCOMPARE(all.first().mac, mac);
+    QCOMPARE(all.first().notes, QStringLiteral("by the gate"));
+    QCOMPARE(InventoryStore::timeText(all.first().firstSeen), QStringLiteral("2026-10-20T10:00:00Z"));
+    const QList<InventoryStore::Backup> backups = store.backups(known);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(backups.first().document, QByteArray("doc at .12"));
+    QCOMPARE(store.changes(known).size(), 1);
+    QCOMPARE(store.changes(known).first().to, QStringLiteral("198.18.0.12"));
+}
+
+// The window program and the command line share the file: it keeps a WAL
+// journal, which a second connection finds.
+void tst_InventoryStore::journalIsWal()
+{
+    FILE_ONLY();
+    {
+        InventoryStore store(location());
+        QCOMPARE_OPENED(store);
+        QVERIFY(store.ensureSite(QStringLiteral("Farm")) != 0);
+    }
+    QString mode;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("behind"));
+        db.setDatabaseName(path());
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+        mode = query.value(0).toString();
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("behind"));
+    QCOMPARE(mode, QStringLiteral("wal"));
+}
+
 void tst_InventoryStore::migrations_data()
 {
     QTest::addColumn<int>("from");
@@ -616,6 +701,16 @@ void tst_InventoryStore::migrations_data()
                "VALUES (1, '2026-11-02T10:00:00Z', '2026-11-02T10:00:00Z', 'x', 'old doc')" };
     QTest::newRow("from version 4")
         << 4
+        << QStringList { "INSERT INTO sites (id, name, notes) VALUES (1, 'Farm', 'gate 4711')",
+               "INSERT INTO controllers (site_id, name, type, address, port, mac, found, first_seen, last_seen) "
+               "VALUES (1, 'Garden', 'VD8', '198.18.0.11', 80, '00:04:A3:01:02:FF', 'probe', "
+               "'2026-11-01T10:00:00Z', '2026-11-02T10:00:00Z')",
+               "INSERT INTO changes (controller_id, what, old_value, new_value, changed_at) "
+               "VALUES (1, 'address', '198.18.0.10', '198.18.0.11', '2026-11-02T10:00:00Z')",
+               "INSERT INTO backups (controller_id, taken_at, noted_at, digest, document) "
+               "VALUES (1, '2026-11-02T10:00:00Z', '2026-11-02T10:00:00Z', 'x', 'old doc')" };
+    QTest::newRow("from version 5")
+        << 5
         << QStringList { "INSERT INTO sites (id, name, notes) VALUES (1, 'Farm', 'gate 4711')",
                "INSERT INTO controllers (site_id, name, type, address, port, mac, found, first_seen, last_seen) "
                "VALUES (1, 'Garden', 'VD8', '198.18.0.11', 80, '00:04:A3:01:02:FF', 'probe', "

@@ -19,6 +19,7 @@
 #include "inventory/frmDriftChanges.h"
 #include "inventory/frmInventory.h"
 #include "inventory/frmRestore.h"
+#include "inventory/frmSite.h"
 #include "inventory/inventorysession.h"
 #include "remote/frmRemoteDev.h"
 #include "remote/frmRemoteDeviceDialog.h"
@@ -424,6 +425,17 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 if (!QTest::qWaitFor([&w] { return w->stage() == frmRestore::Stage::Previewed; }, 10000))
                     qWarning("the restore window did not read the controller");
                 return shown(std::move(w));
+            } },
+        { QStringLiteral("site"),
+            [](WindowSet &s) {
+                // Greenfield Farm edited: its probe ranges and notes filled in.
+                InventoryStore::Site farm;
+                farm.id = 1;
+                farm.name = s.m_outside.isEmpty() ? QStringLiteral("Greenfield Farm") : s.m_outside;
+                farm.probeRanges = QStringLiteral("198.18.2.0/24, 198.18.3.10-20");
+                farm.notes = s.m_outside.isEmpty() ? QStringLiteral("Gate code 4711") : s.m_outside;
+                return shown(std::make_unique<frmSite>(
+                    QList<InventoryStore::Site> { farm }, farm, *s.test.platform.prompt));
             } },
         { QStringLiteral("quitwait"),
             [](WindowSet &s) {
