@@ -29,6 +29,8 @@ constexpr int sqliteNotADatabase = 26;
 
 // The key of the server's lock that the migrations take.
 constexpr qint64 migrationLock = 0x56'44'38'49'4e'56;
+// The key of the lock every write on the server takes.
+constexpr qint64 writeLock = 0x56'44'38'57'52'54;
 
 // Backup documents are kept compressed (qCompress: the length as four bytes,
 // most significant first, then the zlib stream). Files written before hold
@@ -492,6 +494,14 @@ bool InventoryStore::begin()
     // half way. The server locks rows as they are written.
     if (run(query, m_server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"))) {
         m_depth = 1;
+        // On the server, writers take turns as they do on the file: two
+        // workstations' batches that both find a controller missing would
+        // both add it.
+        if (m_server && !run(query, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), { writeLock })) {
+            const QString reason = query.lastError().databaseText();
+            rollback();
+            return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+        }
         return true;
     }
     const int code = resultCode(query.lastError());
@@ -705,8 +715,10 @@ qint64 InventoryStore::recordSighting(qint64 siteId, const Sighting &sighting, c
         if (run(query,
                 QStringLiteral("UPDATE controllers SET last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? "
                                "THEN ? ELSE last_seen END, first_seen = CASE WHEN ? < first_seen THEN ? "
-                               "ELSE first_seen END, found = ? WHERE id = ?"),
-                { timeText(when), timeText(when), timeText(when), timeText(when), sighting.found, known }))
+                               "ELSE first_seen END, found = CASE WHEN last_seen IS NULL OR last_seen <= ? "
+                               "THEN ? ELSE found END WHERE id = ?"),
+                { timeText(when), timeText(when), timeText(when), timeText(when), timeText(when), sighting.found,
+                    known }))
             return known;
     } else if (run(query,
                    QStringLiteral("INSERT INTO controllers (site_id, name, type, address, port, found, first_seen, "
@@ -777,19 +789,28 @@ qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &m
         fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
         return 0;
     };
+    // What a read made before the record's last sighting says (another
+    // workstation's, arriving late) is older than what the record holds: it
+    // fills in what is unknown and changes nothing else.
+    const auto isNewer = [&when](const QVariant &lastSeen) {
+        return lastSeen.isNull() || lastSeen.toString() <= timeText(when);
+    };
     qint64 id = 0;
+    bool newer = true;
     if (!mac.isEmpty()) {
-        if (!run(query, QStringLiteral("SELECT id, name, address, port FROM controllers WHERE mac = ?"), { mac }))
+        if (!run(query, QStringLiteral("SELECT id, name, address, port, last_seen FROM controllers WHERE mac = ?"),
+                { mac }))
             return failed();
         if (query.next()) {
             id = query.value(0).toLongLong();
+            newer = isNewer(query.value(4));
             const QStringList before { query.value(1).toString(), query.value(2).toString(),
                 QString::number(query.value(3).toInt()) };
             const QStringList after { as.name, as.address, QString::number(as.port) };
             static const QStringList whats { QStringLiteral("name"), QStringLiteral("address"),
                 QStringLiteral("port") };
             for (int i = 0; i < whats.size(); ++i) {
-                if (before.at(i) != after.at(i)
+                if (newer && before.at(i) != after.at(i)
                     && !run(query,
                         QStringLiteral("INSERT INTO changes (controller_id, what, old_value, new_value, changed_at) "
                                        "VALUES (?, ?, ?, ?, ?)"),
@@ -818,8 +839,14 @@ qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &m
             }
         }
     }
-    if (id == 0)
+    if (id == 0) {
         id = findByIdentity(as, !mac.isEmpty());
+        if (id != 0) {
+            if (!run(query, QStringLiteral("SELECT last_seen FROM controllers WHERE id = ?"), { id }) || !query.next())
+                return failed();
+            newer = isNewer(query.value(0));
+        }
+    }
     if (id == 0) {
         if (!run(query,
                 QStringLiteral("INSERT INTO controllers (site_id, name, type, address, port, found, first_seen) "
@@ -829,12 +856,22 @@ qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &m
             return failed();
         id = query.value(0).toLongLong();
     }
-    if (!run(query,
+    const bool written = newer
+        ? run(query,
             QStringLiteral("UPDATE controllers SET name = ?, type = ?, address = ?, port = ?, mac = ?, "
                            "last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? THEN ? ELSE last_seen END, "
+                           "first_seen = CASE WHEN ? < first_seen THEN ? ELSE first_seen END, "
                            "stack_version = ?, application_version = ? WHERE id = ?"),
             { as.name, as.type, as.address, as.port, textOrNull(mac), timeText(when), timeText(when),
-                textOrNull(stackVersion), textOrNull(applicationVersion), id }))
+                timeText(when), timeText(when), textOrNull(stackVersion), textOrNull(applicationVersion), id })
+        : run(query,
+            QStringLiteral("UPDATE controllers SET mac = COALESCE(mac, ?), "
+                           "first_seen = CASE WHEN ? < first_seen THEN ? ELSE first_seen END, "
+                           "stack_version = COALESCE(stack_version, ?), "
+                           "application_version = COALESCE(application_version, ?) WHERE id = ?"),
+            { textOrNull(mac), timeText(when), timeText(when), textOrNull(stackVersion),
+                textOrNull(applicationVersion), id });
+    if (!written)
         return failed();
     return id;
 }
@@ -870,11 +907,17 @@ qint64 InventoryStore::recordBackup(const QString &site, const Sighting &as, con
     }
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
     QSqlQuery query(m_db);
+    // The previous one is the one taken last before this one: a backup that
+    // arrives late (from another workstation) takes its place in time.
     bool ok = run(query,
-        QStringLiteral("SELECT id, digest FROM backups WHERE controller_id = ? ORDER BY id DESC LIMIT 1"), { id });
+        QStringLiteral("SELECT id, digest FROM backups WHERE controller_id = ? AND taken_at <= ? "
+                       "ORDER BY taken_at DESC, id DESC LIMIT 1"),
+        { id, timeText(when) });
     if (ok && query.next() && query.value(1).toString() == digest) {
-        ok = run(query, QStringLiteral("UPDATE backups SET noted_at = ? WHERE id = ?"),
-            { timeText(when), query.value(0).toLongLong() });
+        ok = run(query,
+            QStringLiteral("UPDATE backups SET noted_at = CASE WHEN noted_at < ? THEN ? ELSE noted_at END "
+                           "WHERE id = ?"),
+            { timeText(when), timeText(when), query.value(0).toLongLong() });
     } else if (ok) {
         ok = run(query,
                  QStringLiteral("INSERT INTO backups (controller_id, taken_at, noted_at, digest, document) "
@@ -882,10 +925,15 @@ qint64 InventoryStore::recordBackup(const QString &site, const Sighting &as, con
                  { id, timeText(when), timeText(when), digest, storedDocument(document) })
             && run(query,
                 QStringLiteral("DELETE FROM backups WHERE controller_id = ? AND id NOT IN "
-                               "(SELECT id FROM backups WHERE controller_id = ? ORDER BY id DESC LIMIT ?)"),
+                               "(SELECT id FROM backups WHERE controller_id = ? "
+                               "ORDER BY taken_at DESC, id DESC LIMIT ?)"),
                 { id, id, backupsKept });
     }
-    ok = ok && run(query, QStringLiteral("UPDATE controllers SET last_backup = ? WHERE id = ?"), { timeText(when), id });
+    ok = ok
+        && run(query,
+            QStringLiteral("UPDATE controllers SET last_backup = CASE WHEN last_backup IS NULL OR last_backup < ? "
+                           "THEN ? ELSE last_backup END WHERE id = ?"),
+            { timeText(when), timeText(when), id });
     if (!ok) {
         fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
         rollback();
@@ -1045,7 +1093,7 @@ QList<InventoryStore::Backup> InventoryStore::backups(qint64 controllerId)
     QSqlQuery query(m_db);
     if (!run(query,
             QStringLiteral("SELECT id, taken_at, noted_at, document FROM backups WHERE controller_id = ? "
-                           "ORDER BY id DESC"),
+                           "ORDER BY taken_at DESC, id DESC"),
             { controllerId }))
         return out;
     while (query.next())

@@ -70,6 +70,13 @@ class QJsonObject;
 // server, takeFrom() makes the file a copy of the server's inventory: the
 // others' controllers, backups and audit entries come in.
 //
+// Changes may arrive late and out of order (a laptop that was offline): a
+// sighting or read older than the record's last sighting changes none of
+// its name, address, port or versions; last seen and last backup only move
+// forward, and the backups are ordered by the time they were taken. On the
+// server every write transaction takes one lock, so that two workstations'
+// batches never both add the same controller.
+//
 // A password never reaches the store. The caller writes passwordMask() as
 // the old and the new value of a password field before it builds the entry;
 // the store keeps what it is given and does not look for passwords in it.

@@ -1,4 +1,5 @@
 #include "inventory/inventorystore.h"
+#include "inventory/teamsync.h"
 #include "testpostgres.h"
 
 #include <QDir>
@@ -48,6 +49,8 @@ QStringList dump(InventoryStore &store)
 //   heard SITE TIME name|type|address|port|found
 //   listed SITE TIME name|type|address|port|found
 //   read SITE TIME MAC name|type|address|port|found
+//   backup SITE TIME MAC DOCUMENT name|type|address|port|found (version 2.1 8.40)
+//   read-as SITE TIME MAC STACK name|type|address|port|found
 bool play(InventoryStore &store, const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -61,9 +64,16 @@ bool play(InventoryStore &store, const QStringList &steps)
                                                            : store.recordListed(w.value(1), one, at(w.value(2)));
             if (!ok)
                 return false;
-        } else if (verb == QLatin1String("read")) {
-            if (store.recordConfiguration(w.value(1), sighting(w.value(4)), w.value(3), QStringLiteral("2.1"),
-                    QStringLiteral("8.40"), at(w.value(2)))
+        } else if (verb == QLatin1String("read") || verb == QLatin1String("read-as")) {
+            const bool as = verb == QLatin1String("read-as");
+            if (store.recordConfiguration(w.value(1), sighting(w.value(as ? 5 : 4)), w.value(3),
+                    as ? w.value(4) : QStringLiteral("2.1"), QStringLiteral("8.40"), at(w.value(2)))
+                == 0)
+                return false;
+        } else if (verb == QLatin1String("backup")) {
+            const QByteArray document = w.value(4).toUtf8();
+            if (store.recordBackup(w.value(1), sighting(w.value(5)), w.value(3), QStringLiteral("2.1"),
+                    QStringLiteral("8.40"), document, document, at(w.value(2)))
                 == 0)
                 return false;
         } else {
@@ -188,8 +198,15 @@ private slots:
     void readOnlyFolder();
     void writeLock_waitedForThenWritten();
     void writeLock_heldTooLong_failsWholeAndTells();
+    void lateOlderChange_changesNothing_data();
+    void lateOlderChange_changesNothing();
 
 private:
+    // A workstation's file in the case's folder, queueing for the team
+    // server (the store under test: location()).
+    QString workstation(const QString &name) const { return m_dir->filePath(name + QStringLiteral(".sqlite")); }
+    // One exchange of the workstation with the store under test; its report.
+    TeamSync::Report exchange(InventoryStore &local) const { return TeamSync::run(local, location(), QString()); }
     // The file's path, or the case's database on the server.
     QString location() const { return m_server ? m_database : path(); }
     QString path() const { return m_dir->filePath(InventoryStore::fileName()); }
@@ -941,6 +958,65 @@ void tst_InventoryStore::writeLock_heldTooLong_failsWholeAndTells()
     // None of the discovery was stored, and what was there before is.
     QCOMPARE(dump(store),
         QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z||" });
+}
+
+// The office's changes arrive after the van's newer ones (it was offline):
+// nothing of the record goes back in time.
+void tst_InventoryStore::lateOlderChange_changesNothing_data()
+{
+    QTest::addColumn<QStringList>("newer"); // the van's
+    QTest::addColumn<QStringList>("older"); // the office's
+    // site|name|type|address|port|mac|found|first|last|stack|application, then
+    // last backup, the history's length and the newest backup's document.
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("a read at an old address")
+        << QStringList { "read-as Farm 2026-11-05T10:00:00Z 00:04:A3:00:00:01 2.2 Garden|VD8|198.18.0.21|80|probe" }
+        << QStringList { "read-as Farm 2026-11-03T10:00:00Z 00:04:A3:00:00:01 2.1 Garden|VD8|198.18.0.11|80|broadcast" }
+        << QStringList { "Farm|Garden|VD8|198.18.0.21|80|00:04:A3:00:00:01|probe|2026-11-03T10:00:00Z|"
+                         "2026-11-05T10:00:00Z|2.2|8.40",
+               "-", "0", "-" };
+    QTest::newRow("a backup taken before the newest")
+        << QStringList { "backup Farm 2026-11-05T10:00:00Z 00:04:A3:00:00:01 new Garden|VD8|198.18.0.11|80|broadcast" }
+        << QStringList { "backup Farm 2026-11-03T10:00:00Z 00:04:A3:00:00:01 old Garden|VD8|198.18.0.11|80|broadcast" }
+        << QStringList { "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:00:00:01|broadcast|2026-11-03T10:00:00Z|"
+                         "2026-11-05T10:00:00Z|2.1|8.40",
+               "2026-11-05T10:00:00Z", "0", "new" };
+    QTest::newRow("a broadcast heard before the newest probe")
+        << QStringList { "heard Farm 2026-11-05T10:00:00Z Pump|VD8|198.18.0.13|80|probe" }
+        << QStringList { "heard Farm 2026-11-03T10:00:00Z Pump|VD8|198.18.0.13|80|broadcast" }
+        << QStringList { "Farm|Pump|VD8|198.18.0.13|80||probe|2026-11-03T10:00:00Z|2026-11-05T10:00:00Z||", "-",
+               "0", "-" };
+}
+
+void tst_InventoryStore::lateOlderChange_changesNothing()
+{
+    QFETCH(QStringList, newer);
+    QFETCH(QStringList, older);
+    QFETCH(QStringList, expected);
+
+    InventoryStore van(workstation(QStringLiteral("van")));
+    InventoryStore office(workstation(QStringLiteral("office")));
+    QCOMPARE_OPENED(van);
+    QCOMPARE_OPENED(office);
+    QVERIFY(van.startQueueing());
+    QVERIFY(office.startQueueing());
+    QVERIFY(play(van, newer));
+    QVERIFY(play(office, older));
+    QVERIFY(exchange(van).error.isEmpty());
+    QVERIFY(exchange(office).error.isEmpty());
+
+    InventoryStore server(location());
+    QCOMPARE_OPENED(server);
+    for (InventoryStore *store : { &server, &office }) {
+        QCOMPARE(dump(*store), expected.mid(0, 1));
+        const InventoryStore::Controller c = store->controllers().first();
+        const QList<InventoryStore::Backup> kept = store->backups(c.id);
+        QCOMPARE((QStringList { c.lastBackup.isValid() ? InventoryStore::timeText(c.lastBackup) : "-",
+                     QString::number(store->changes(c.id).size()),
+                     kept.isEmpty() ? QStringLiteral("-") : QString::fromUtf8(kept.first().document) }),
+            expected.mid(1));
+    }
 }
 
 int main(int argc, char *argv[])
