@@ -703,7 +703,7 @@ void frmInventory::forget()
             Prompt::Question, Prompt::YesNo, windowTitle())
         != Prompt::AnswerYes)
         return;
-    if (!m_session.store().forget(c->id))
+    if (!m_session.store().forget(c->id, c->version))
         return tellFailure();
     reload();
 }

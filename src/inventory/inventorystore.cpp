@@ -585,11 +585,19 @@ QList<InventoryStore::Site> InventoryStore::sites()
     return out;
 }
 
-qint64 InventoryStore::siteIdOf(const QString &name)
+qint64 InventoryStore::existingSiteId(const QString &name)
 {
     QSqlQuery query(m_db);
     if (run(query, QStringLiteral("SELECT id FROM sites WHERE name = ?"), { name }) && query.next())
         return query.value(0).toLongLong();
+    return 0;
+}
+
+qint64 InventoryStore::siteIdOf(const QString &name)
+{
+    if (const qint64 id = existingSiteId(name); id != 0)
+        return id;
+    QSqlQuery query(m_db);
     if (!run(query, QStringLiteral("INSERT INTO sites (name) VALUES (?) RETURNING id"), { name }) || !query.next()) {
         fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
         return 0;
@@ -1156,16 +1164,21 @@ bool InventoryStore::moveToSite(qint64 controllerId, const QString &site, int ve
     return commit();
 }
 
-bool InventoryStore::forget(qint64 controllerId)
+bool InventoryStore::forget(qint64 controllerId, int version)
 {
     if (!begin())
         return false;
     const QJsonObject key = controllerKey(controllerId);
     QSqlQuery query(m_db);
-    if (!run(query, QStringLiteral("DELETE FROM controllers WHERE id = ?"), { controllerId })) {
+    if (!run(query, QStringLiteral("DELETE FROM controllers WHERE id = ? AND version = ?"), { controllerId, version })) {
         const QString reason = query.lastError().databaseText();
         rollback();
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+    }
+    if (query.numRowsAffected() != 1) {
+        m_refused = true;
+        rollback();
+        return fail(tr("The controller was changed or forgotten meanwhile; look again."));
     }
     if (!queue(QStringLiteral("forget"), json({ { "controller", key } }))) {
         rollback();
@@ -1400,6 +1413,7 @@ bool InventoryStore::startQueueing()
         return fail(tr("The inventory is not open."));
     // What the file holds already goes to the server as changes of its own,
     // oldest first: controllers, their notes and backups, then the audit log.
+    const QList<Site> places = sites();
     const QList<Controller> all = controllers();
     const QList<AuditEntry> log = auditEntries();
     if (!begin())
@@ -1414,6 +1428,13 @@ bool InventoryStore::startQueueing()
     }
     m_queueing = true;
     bool ok = true;
+    for (const Site &site : places) {
+        ok = ok && queue(QStringLiteral("site"), json({ { "site", site.name } }));
+        if (ok && (!site.notes.isEmpty() || !site.probeRanges.isEmpty()))
+            ok = queue(QStringLiteral("site-details"),
+                json({ { "site", site.name }, { "notes", site.notes }, { "probeRanges", site.probeRanges },
+                    { "version", 1 } }));
+    }
     for (const Controller &c : all) {
         const QJsonObject as { { "name", c.name }, { "type", c.type }, { "address", c.address }, { "port", c.port },
             { "found", c.found } };
@@ -1452,6 +1473,15 @@ bool InventoryStore::startQueueing()
             entries << auditJson(e);
         ok = queue(QStringLiteral("audit"), json({ { "entries", entries } }));
     }
+    // The edits queued above were made over the server's first version; once
+    // applied there the record is at the next one. An edit made here before
+    // the first fetch is sent with that version, as the server will have it.
+    if (ok
+        && (!run(query, QStringLiteral("UPDATE controllers SET version = CASE WHEN notes <> '' THEN 2 ELSE 1 END"))
+            || !run(query,
+                QStringLiteral("UPDATE sites SET version = CASE WHEN notes <> '' OR probe_ranges <> '' "
+                               "THEN 2 ELSE 1 END"))))
+        ok = fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
     if (!ok || !commit()) {
         m_queueing = false;
         rollback();
@@ -1631,40 +1661,55 @@ bool InventoryStore::perform(const QueuedChange &change, Refusal *refusal)
         return addAuditEntries(entries);
     }
     const int version = body.value("version").toInt();
+    // The check before the write gives the refusal its texts. A write that
+    // still finds a newer version (another workstation's batch committed in
+    // between) is refused with the texts read again.
     if (kind == QLatin1String("notes") || kind == QLatin1String("move") || kind == QLatin1String("forget")) {
         const QJsonObject key = body.value("controller").toObject();
         const qint64 id = controllerOfKey(key);
         const QString subject = key.value("name").toString();
         const std::optional<Controller> now = id != 0 ? controller(id) : std::nullopt;
         if (kind == QLatin1String("forget"))
-            return id == 0 || forget(id);
-        if (kind == QLatin1String("notes")) {
-            const QString mine = body.value("notes").toString();
-            if (!now || now->version != version)
-                return refuse(kind, subject, mine, now ? now->notes : QString());
-            return setNotes(id, mine, version);
-        }
+            return !now || forget(id, now->version);
+        const bool notes = kind == QLatin1String("notes");
+        const QString mine = notes ? body.value("notes").toString() : site;
+        const auto theirs = [&]() {
+            const std::optional<Controller> current = id != 0 ? controller(id) : std::nullopt;
+            return current ? (notes ? current->notes : current->site) : QString();
+        };
         if (!now || now->version != version)
-            return refuse(kind, subject, site, now ? now->site : QString());
-        return moveToSite(id, site, version);
+            return refuse(kind, subject, mine, theirs());
+        if (notes ? setNotes(id, mine, version) : moveToSite(id, site, version))
+            return true;
+        return m_refused ? refuse(kind, subject, mine, theirs()) : false;
     }
     if (kind == QLatin1String("site-name") || kind == QLatin1String("site-details")) {
-        const qint64 id = siteIdOf(site);
-        std::optional<Site> now;
-        for (const Site &one : sites()) {
-            if (one.id == id)
-                now = one;
-        }
-        if (kind == QLatin1String("site-name")) {
-            const QString mine = body.value("name").toString();
-            if (!now || now->version != version)
-                return refuse(kind, site, mine, now ? now->name : QString());
-            return renameSite(id, mine, version);
-        }
-        const QString mine = body.value("notes").toString();
-        if (!now || now->version != version)
-            return refuse(kind, site, mine, now ? now->notes : QString());
-        return setSiteDetails(id, mine, body.value("probeRanges").toString(), version);
+        // Looked up, never added: a site renamed meanwhile is not there
+        // under its old name, and the edit is refused.
+        const qint64 id = existingSiteId(site);
+        const bool name = kind == QLatin1String("site-name");
+        const QString mine = body.value(name ? "name" : "notes").toString();
+        const auto current = [&]() {
+            std::optional<Site> found;
+            for (const Site &one : sites()) {
+                if (id != 0 && one.id == id)
+                    found = one;
+            }
+            return found;
+        };
+        const auto theirs = [&]() {
+            const std::optional<Site> now = current();
+            return now ? (name ? now->name : now->notes) : QString();
+        };
+        const std::optional<Site> now = current();
+        if (!now)
+            return refuse(kind, site, mine, tr("(no site of this name now)"));
+        if (now->version != version)
+            return refuse(kind, site, mine, theirs());
+        if (name ? renameSite(id, mine, version)
+                 : setSiteDetails(id, mine, body.value("probeRanges").toString(), version))
+            return true;
+        return m_refused ? refuse(kind, site, mine, theirs()) : false;
     }
     return fail(tr("The change %1 is of an unknown kind \"%2\".").arg(change.changeId, kind));
 }

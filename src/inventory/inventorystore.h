@@ -308,7 +308,9 @@ public:
     // was read (errorText() says so), or on failure.
     bool setNotes(qint64 controllerId, const QString &notes, int version);
     bool moveToSite(qint64 controllerId, const QString &site, int version);
-    bool forget(qint64 controllerId);
+    // Forgetting, too, must give the version read: a record that changed
+    // since (or an id that now stands for another controller) is left alone.
+    bool forget(qint64 controllerId, int version);
 
     // The audit log. Adds every entry in one transaction; false (and none
     // added) on failure. An entry's id is ignored. Every entry needs its
@@ -365,6 +367,8 @@ private:
     bool commit();
     void rollback();
     qint64 siteIdOf(const QString &name);
+    // The site's id, or 0 when there is none of that name (nothing is added).
+    qint64 existingSiteId(const QString &name);
     qint64 recordSighting(qint64 siteId, const Sighting &sighting, const QDateTime &when, bool heard);
     qint64 findByIdentity(const Sighting &sighting, bool withoutMacOnly);
     qint64 learn(qint64 siteId, const Sighting &as, const QString &mac, const QString &stackVersion,

@@ -198,6 +198,9 @@ private slots:
     void readOnlyFolder();
     void writeLock_waitedForThenWritten();
     void writeLock_heldTooLong_failsWholeAndTells();
+    void editOverNewer_refusedWithBothTexts_data();
+    void editOverNewer_refusedWithBothTexts();
+    void editsBeforeFirstExchange_notRefused();
     void lateOlderChange_changesNothing_data();
     void lateOlderChange_changesNothing();
 
@@ -578,7 +581,11 @@ void tst_InventoryStore::forget_takesHistoryAlong()
     const qint64 id = store.recordBackup(QStringLiteral("Farm"), garden, QStringLiteral("00:04:A3:01:02:FF"),
         QString(), QString(), "doc", "doc", at(QStringLiteral("2026-11-01T10:00:00Z")));
     QVERIFY(id != 0);
-    QVERIFY(store.forget(id));
+    // Edited since it was read: it stays.
+    QVERIFY(store.setNotes(id, QStringLiteral("by the gate"), 1));
+    QVERIFY(!store.forget(id, 1));
+    QCOMPARE(store.controllers().size(), 1);
+    QVERIFY(store.forget(id, 2));
     QVERIFY(store.controllers().isEmpty());
     QVERIFY(store.backups(id).isEmpty());
     // Heard again, it is a new controller with a history of its own.
@@ -958,6 +965,133 @@ void tst_InventoryStore::writeLock_heldTooLong_failsWholeAndTells()
     // None of the discovery was stored, and what was there before is.
     QCOMPARE(dump(store),
         QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z||" });
+}
+
+// Two workstations edit the same thing from the same reading; the second
+// to arrive is refused with both texts, and nothing of it reaches the
+// server (no site made under an old name).
+//   edit: move NAME SITE | notes NAME NOTES | rename SITE NAME | details SITE NOTES
+//   ("%20" stands for a blank)
+void tst_InventoryStore::editOverNewer_refusedWithBothTexts_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("refusal"); // what|subject|mine|theirs
+    QTest::addColumn<QStringList>("sites"); // on the server afterwards
+    const QString gone = QStringLiteral("(no site of this name now)");
+
+    QTest::newRow("a move over a newer move") << "move Garden Barn" << "move Garden Shed"
+                                              << QStringList { "move", "Garden", "Shed", "Barn" }
+                                              << QStringList { "Barn", "Farm" };
+    QTest::newRow("notes over newer notes")
+        << "notes Garden By%20the%20gate" << "notes Garden Near%20the%20pump"
+        << QStringList { "notes", "Garden", "Near the pump", "By the gate" } << QStringList { "Farm" };
+    QTest::newRow("a rename over a newer rename")
+        << "rename Farm Farm%20North" << "rename Farm Farm%20South"
+        << QStringList { "site-name", "Farm", "Farm South", gone } << QStringList { "Farm North" };
+    QTest::newRow("a rename over newer details")
+        << "details Farm Gate%20code%204711" << "rename Farm Farm%20South"
+        << QStringList { "site-name", "Farm", "Farm South", "Farm" } << QStringList { "Farm" };
+    QTest::newRow("details over newer details")
+        << "details Farm Gate%20code%204711" << "details Farm Gate%20code%200000"
+        << QStringList { "site-details", "Farm", "Gate code 0000", "Gate code 4711" } << QStringList { "Farm" };
+    QTest::newRow("details of a site renamed meanwhile")
+        << "rename Farm Farm%20North" << "details Farm Gate%20code%200000"
+        << QStringList { "site-details", "Farm", "Gate code 0000", gone } << QStringList { "Farm North" };
+}
+
+namespace {
+
+bool edit(InventoryStore &store, const QString &step)
+{
+    QStringList w = step.split(QLatin1Char(' '));
+    for (QString &word : w)
+        word.replace(QLatin1String("%20"), QLatin1String(" "));
+    const QString verb = w.value(0);
+    if (verb == QLatin1String("move") || verb == QLatin1String("notes")) {
+        for (const InventoryStore::Controller &c : store.controllers()) {
+            if (c.name == w.value(1))
+                return verb == QLatin1String("move") ? store.moveToSite(c.id, w.value(2), c.version)
+                                                     : store.setNotes(c.id, w.value(2), c.version);
+        }
+        return false;
+    }
+    for (const InventoryStore::Site &s : store.sites()) {
+        if (s.name == w.value(1))
+            return verb == QLatin1String("rename") ? store.renameSite(s.id, w.value(2), s.version)
+                                                   : store.setSiteDetails(s.id, w.value(2), QString(), s.version);
+    }
+    return false;
+}
+
+QStringList siteNames(InventoryStore &store)
+{
+    QStringList out;
+    for (const InventoryStore::Site &s : store.sites())
+        out << s.name;
+    return out;
+}
+
+} // namespace
+
+void tst_InventoryStore::editOverNewer_refusedWithBothTexts()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, refusal);
+    QFETCH(QStringList, sites);
+
+    InventoryStore van(workstation(QStringLiteral("van")));
+    InventoryStore office(workstation(QStringLiteral("office")));
+    QCOMPARE_OPENED(van);
+    QCOMPARE_OPENED(office);
+    QVERIFY(van.startQueueing());
+    QVERIFY(office.startQueueing());
+    QVERIFY(play(van, { "read Farm 2026-11-01T10:00:00Z 00:04:A3:00:00:01 Garden|VD8|198.18.0.11|80|broadcast" }));
+    QVERIFY(exchange(van).fetched);
+    QVERIFY(exchange(office).fetched);
+
+    QVERIFY2(edit(van, first), qPrintable(van.errorText()));
+    QVERIFY2(edit(office, second), qPrintable(office.errorText()));
+    QVERIFY(exchange(van).refused.isEmpty());
+    const TeamSync::Report report = exchange(office);
+    QVERIFY2(report.error.isEmpty(), qPrintable(report.error));
+    QCOMPARE(report.refused.size(), 1);
+    const InventoryStore::Refusal &r = report.refused.first();
+    QCOMPARE((QStringList { r.what, r.subject, r.mine, r.theirs }), refusal);
+    QCOMPARE(office.refusals().size(), 1);
+
+    InventoryStore server(location());
+    QCOMPARE_OPENED(server);
+    QCOMPARE(siteNames(server), sites);
+    // The office's file shows the team's records again.
+    QCOMPARE(siteNames(office), sites);
+}
+
+// Queueing starts on a file whose records were edited before: their edits
+// are sent as the first ones on the server, and an edit made before the
+// first exchange goes through as well.
+void tst_InventoryStore::editsBeforeFirstExchange_notRefused()
+{
+    InventoryStore van(workstation(QStringLiteral("van")));
+    QCOMPARE_OPENED(van);
+    QVERIFY(play(van, { "read Farm 2026-11-01T10:00:00Z 00:04:A3:00:00:01 Garden|VD8|198.18.0.11|80|broadcast" }));
+    for (const QString &notes : { QStringLiteral("one"), QStringLiteral("two") })
+        QVERIFY(van.setNotes(van.controllers().first().id, notes, van.controllers().first().version));
+    const qint64 farm = van.sites().first().id;
+    QVERIFY(van.setSiteDetails(farm, QStringLiteral("Gate"), QString(), 1));
+    QVERIFY(van.setSiteDetails(farm, QStringLiteral("Gate code"), QString(), 2));
+    QVERIFY(van.startQueueing());
+
+    QVERIFY(edit(van, QStringLiteral("notes Garden three")));
+    QVERIFY(edit(van, QStringLiteral("details Farm Gate%20code%204711")));
+    const TeamSync::Report report = exchange(van);
+    QVERIFY2(report.fetched, qPrintable(report.error));
+    QCOMPARE(report.refused.size(), 0);
+    InventoryStore server(location());
+    QCOMPARE_OPENED(server);
+    QCOMPARE(server.controllers().first().notes, QStringLiteral("three"));
+    QCOMPARE(server.sites().first().notes, QStringLiteral("Gate code 4711"));
 }
 
 // The office's changes arrive after the van's newer ones (it was offline):
