@@ -1716,15 +1716,11 @@ bool InventoryStore::perform(const QueuedChange &change, Refusal *refusal)
 
 namespace {
 
-// The tables a workstation copies from the server, in the order they are
-// filled, with their columns.
+// The tables a workstation copies from the server as they are, after the
+// controllers, with their columns. Nothing here holds their ids.
 const QList<QPair<QString, QString>> &copiedTables()
 {
     static const QList<QPair<QString, QString>> tables {
-        { QStringLiteral("sites"), QStringLiteral("id, name, notes, probe_ranges, version") },
-        { QStringLiteral("controllers"),
-            QStringLiteral("id, site_id, name, type, address, port, mac, found, first_seen, last_seen, "
-                           "stack_version, application_version, last_backup, notes, version") },
         { QStringLiteral("changes"), QStringLiteral("id, controller_id, what, old_value, new_value, changed_at") },
         { QStringLiteral("backups"), QStringLiteral("id, controller_id, taken_at, noted_at, digest, document") },
         { QStringLiteral("audit"),
@@ -1735,10 +1731,64 @@ const QList<QPair<QString, QString>> &copiedTables()
     return tables;
 }
 
+// A controller's columns as both stores read and write them; id and site_id
+// first, then what is copied.
+const QString copiedControllerColumns = QStringLiteral(
+    "site_id, mac, name, type, address, port, found, first_seen, last_seen, stack_version, "
+    "application_version, last_backup, notes, version");
+const QString fetchedControllerColumns = QStringLiteral("id, ") + copiedControllerColumns;
+constexpr int controllerWidth = 15;
+enum FetchedColumn { FId, FSite, FMac, FName, FType, FAddress, FPort };
+
+// The values of a row read from one engine, fit for the other: a null stays
+// null, an empty text stays an empty text.
+QVariantList rowValues(const QSqlQuery &query, int width)
+{
+    QVariantList values;
+    values.reserve(width);
+    for (int i = 0; i < width; ++i) {
+        if (query.isNull(i)) {
+            values << QVariant(query.value(i).metaType());
+            continue;
+        }
+        QVariant value = query.value(i);
+        if (value.metaType() == QMetaType::fromType<QString>() && value.toString().isNull())
+            value = QStringLiteral("");
+        values << value;
+    }
+    return values;
+}
+
+// Two rows' values from index `from` on, whatever engine they came from.
+bool sameValues(const QVariantList &a, const QVariantList &b, int from)
+{
+    for (int i = from; i < a.size(); ++i) {
+        if (a.at(i).isNull() != b.at(i).isNull() || a.at(i).toString() != b.at(i).toString())
+            return false;
+    }
+    return true;
+}
+
+QString identityOf(const QVariantList &row)
+{
+    return QStringList { row.at(FName).toString(), row.at(FType).toString(), row.at(FAddress).toString(),
+        row.at(FPort).toString() }
+        .join(QChar(0x1f));
+}
+
 } // namespace
 
-bool InventoryStore::takeFrom(InventoryStore &server, int *controllerCount, int *entryCount)
+// The file's records keep their ids: the windows and the session hold them.
+// A server's site is this file's site of the same name; a server's
+// controller is the one here with its MAC (or one of the MACs it had before
+// a replacement), else the one without a MAC with its name, type, address
+// and port. Those are brought up to the server's values; the others come in
+// with new ids, above every id here, so that an id read before never comes
+// to stand for another controller; the ones the server does not have go.
+// The history, backups, replacements and audit log are the server's.
+bool InventoryStore::takeFrom(InventoryStore &server, int *controllerCount, int *entryCount, bool *changed)
 {
+    bool different = false;
     if (!begin())
         return false;
     QSqlQuery query(m_db);
@@ -1746,52 +1796,215 @@ bool InventoryStore::takeFrom(InventoryStore &server, int *controllerCount, int 
         rollback();
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
     };
+    QSqlQuery from(server.m_db);
+    from.setForwardOnly(true);
+    const auto unreadable = [&]() {
+        const QString reason = from.lastError().databaseText();
+        rollback();
+        return fail(tr("The team inventory %1 cannot be read: %2").arg(server.m_path, reason));
+    };
     if (!run(query, QStringLiteral("SELECT count(*) FROM outbox")) || !query.next())
         return failed(query.lastError().databaseText());
     if (query.value(0).toInt() > 0) {
         rollback();
         return fail(tr("Changes are still waiting to be sent."));
     }
-    const QList<QPair<QString, QString>> &tables = copiedTables();
-    for (auto it = tables.crbegin(); it != tables.crend(); ++it) {
-        if (!run(query, QStringLiteral("DELETE FROM ") + it->first))
-            return failed(query.lastError().databaseText());
-    }
     *controllerCount = 0;
     *entryCount = 0;
-    for (const auto &[table, columns] : tables) {
-        const int width = int(columns.count(QLatin1Char(','))) + 1;
-        QSqlQuery from(server.m_db);
-        from.setForwardOnly(true);
-        if (!run(from, QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns, table))) {
-            const QString reason = from.lastError().databaseText();
-            rollback();
-            return fail(tr("The team inventory %1 cannot be read: %2").arg(server.m_path, reason));
+
+    // Sites, by name.
+    QHash<QString, QVariantList> localSites;
+    if (!run(query, QStringLiteral("SELECT id, name, notes, probe_ranges, version FROM sites")))
+        return failed(query.lastError().databaseText());
+    while (query.next())
+        localSites.insert(query.value(1).toString(), rowValues(query, 5));
+    if (!run(from, QStringLiteral("SELECT id, name, notes, probe_ranges, version FROM sites ORDER BY id")))
+        return unreadable();
+    QHash<qint64, qint64> siteOf; // the server's id: this file's
+    QSet<qint64> keptSites;
+    while (from.next()) {
+        const QVariantList theirs = rowValues(from, 5);
+        const auto mine = localSites.constFind(theirs.at(1).toString());
+        qint64 id = 0;
+        if (mine != localSites.cend()) {
+            id = mine->at(0).toLongLong();
+            if (!sameValues(*mine, theirs, 2)) {
+                different = true;
+                if (!run(query,
+                        QStringLiteral("UPDATE sites SET notes = ?, probe_ranges = ?, version = ? WHERE id = ?"),
+                        { theirs.at(2), theirs.at(3), theirs.at(4), id }))
+                    return failed(query.lastError().databaseText());
+            }
+        } else {
+            different = true;
+            if (!run(query,
+                    QStringLiteral("INSERT INTO sites (name, notes, probe_ranges, version) VALUES (?, ?, ?, ?) "
+                                   "RETURNING id"),
+                    { theirs.at(1), theirs.at(2), theirs.at(3), theirs.at(4) })
+                || !query.next())
+                return failed(query.lastError().databaseText());
+            id = query.value(0).toLongLong();
         }
+        siteOf.insert(theirs.at(0).toLongLong(), id);
+        keptSites.insert(id);
+    }
+
+    // Controllers, by MAC, else by identity.
+    QList<QVariantList> mine;
+    QHash<QString, int> mineByMac;
+    QHash<QString, QList<int>> mineByIdentity; // the ones without a MAC, oldest first
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT %1 FROM controllers ORDER BY id").arg(fetchedControllerColumns)))
+        return failed(query.lastError().databaseText());
+    while (query.next()) {
+        mine << rowValues(query, controllerWidth);
+        const QVariantList &row = mine.constLast();
+        if (!row.at(FMac).isNull() && !row.at(FMac).toString().isEmpty())
+            mineByMac.insert(row.at(FMac).toString(), int(mine.size() - 1));
+        else
+            mineByIdentity[identityOf(row)] << int(mine.size() - 1);
+    }
+    query.setForwardOnly(false);
+    QHash<qint64, QStringList> formerMacs; // the server's controller: newest first
+    if (!run(from, QStringLiteral("SELECT controller_id, old_mac FROM replacements ORDER BY id DESC")))
+        return unreadable();
+    while (from.next())
+        formerMacs[from.value(0).toLongLong()] << from.value(1).toString();
+    QList<QVariantList> theirs;
+    if (!run(from, QStringLiteral("SELECT %1 FROM controllers ORDER BY id").arg(fetchedControllerColumns)))
+        return unreadable();
+    while (from.next())
+        theirs << rowValues(from, controllerWidth);
+
+    QList<int> matched(theirs.size(), -1); // the server's row: the index in mine
+    QList<int> matchOf(mine.size(), -1); // and back
+    QList<bool> taken(mine.size(), false);
+    for (qsizetype t = 0; t < theirs.size(); ++t) {
+        const QVariantList &row = theirs.at(t);
+        const QString mac = row.at(FMac).isNull() ? QString() : row.at(FMac).toString();
+        int found = -1;
+        if (!mac.isEmpty()) {
+            for (const QString &one : QStringList { mac } + formerMacs.value(row.at(FId).toLongLong())) {
+                const int at = mineByMac.value(one, -1);
+                if (at >= 0 && !taken.at(at)) {
+                    found = at;
+                    break;
+                }
+            }
+        }
+        if (found < 0) {
+            for (const int at : mineByIdentity.value(identityOf(row))) {
+                if (!taken.at(at)) {
+                    found = at;
+                    break;
+                }
+            }
+        }
+        if (found >= 0) {
+            matched[t] = found;
+            matchOf[found] = int(t);
+            taken[found] = true;
+        }
+    }
+
+    // A MAC moves from one record here to another only through a record
+    // without one: the MACs stay unique at every step.
+    for (qsizetype m = 0; m < mine.size(); ++m) {
+        const QVariantList &row = mine.at(m);
+        if (row.at(FMac).isNull())
+            continue;
+        const int t = matchOf.at(m);
+        if ((t < 0 || theirs.at(t).at(FMac).toString() != row.at(FMac).toString())
+            && !run(query, QStringLiteral("UPDATE controllers SET mac = NULL WHERE id = ?"), { row.at(FId) }))
+            return failed(query.lastError().databaseText());
+    }
+    QHash<qint64, qint64> controllerOf; // the server's id: this file's
+    const QString copied = QStringLiteral("site_id = ?, mac = ?, name = ?, type = ?, address = ?, port = ?, "
+                                          "found = ?, first_seen = ?, last_seen = ?, stack_version = ?, "
+                                          "application_version = ?, last_backup = ?, notes = ?, version = ?");
+    for (qsizetype t = 0; t < theirs.size(); ++t) {
+        QVariantList values = theirs.at(t).mid(FSite);
+        values[0] = siteOf.value(theirs.at(t).at(FSite).toLongLong());
+        if (matched.at(t) >= 0) {
+            const QVariantList &row = mine.at(matched.at(t));
+            const qint64 id = row.at(FId).toLongLong();
+            controllerOf.insert(theirs.at(t).at(FId).toLongLong(), id);
+            QVariantList now = row.mid(FSite);
+            if (sameValues(now, values, 0))
+                continue;
+            different = true;
+            values << id;
+            if (!run(query, QStringLiteral("UPDATE controllers SET %1 WHERE id = ?").arg(copied), values))
+                return failed(query.lastError().databaseText());
+        } else {
+            different = true;
+            if (!run(query,
+                    QStringLiteral("INSERT INTO controllers (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                   "RETURNING id")
+                        .arg(copiedControllerColumns),
+                    values)
+                || !query.next())
+                return failed(query.lastError().databaseText());
+            controllerOf.insert(theirs.at(t).at(FId).toLongLong(), query.value(0).toLongLong());
+        }
+    }
+    *controllerCount = int(theirs.size());
+
+    // What hangs on the controllers is the server's, and the audit log.
+    // (Counted first: a table whose rows were only ever added is different
+    // when it has more.)
+    int before = 0;
+    for (const auto &[table, columns] : copiedTables()) {
+        if (!run(query, QStringLiteral("SELECT count(*) FROM ") + table) || !query.next())
+            return failed(query.lastError().databaseText());
+        before += query.value(0).toInt();
+        if (!run(query, QStringLiteral("DELETE FROM ") + table))
+            return failed(query.lastError().databaseText());
+    }
+    for (qsizetype m = 0; m < mine.size(); ++m) {
+        if (taken.at(m))
+            continue;
+        different = true;
+        if (!run(query, QStringLiteral("DELETE FROM controllers WHERE id = ?"), { mine.at(m).at(FId) }))
+            return failed(query.lastError().databaseText());
+    }
+    for (auto it = localSites.cbegin(); it != localSites.cend(); ++it) {
+        const qint64 id = it->at(0).toLongLong();
+        if (keptSites.contains(id))
+            continue;
+        different = true;
+        if (!run(query, QStringLiteral("DELETE FROM sites WHERE id = ?"), { id }))
+            return failed(query.lastError().databaseText());
+    }
+    int after = 0;
+    for (const auto &[table, columns] : copiedTables()) {
+        const int width = int(columns.count(QLatin1Char(','))) + 1;
+        const bool owned = columns.contains(QLatin1String("controller_id"));
+        if (!run(from, QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns, table)))
+            return unreadable();
         QStringList marks;
         for (int i = 0; i < width; ++i)
             marks << QStringLiteral("?");
         const QString insert
             = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks.join(QStringLiteral(", ")));
         while (from.next()) {
-            QVariantList values;
-            for (int i = 0; i < width; ++i) {
-                if (from.isNull(i)) {
-                    values << QVariant(from.value(i).metaType());
+            QVariantList values = rowValues(from, width);
+            if (owned) {
+                const auto local = controllerOf.constFind(values.at(1).toLongLong());
+                if (local == controllerOf.cend())
                     continue;
-                }
-                QVariant value = from.value(i);
-                if (value.metaType() == QMetaType::fromType<QString>() && value.toString().isNull())
-                    value = QStringLiteral("");
-                values << value;
+                values[1] = *local;
             }
             if (!run(query, insert, values))
                 return failed(query.lastError().databaseText());
-            if (table == QLatin1String("controllers"))
-                ++*controllerCount;
-            else if (table == QLatin1String("audit"))
+            ++after;
+            if (table == QLatin1String("audit"))
                 ++*entryCount;
         }
     }
-    return commit();
+    if (!commit())
+        return false;
+    if (changed)
+        *changed = different || after != before;
+    return true;
 }

@@ -68,7 +68,8 @@ class QJsonObject;
 // refused on the server; the refusal (both texts) is kept in the file's
 // "refusals" and the change is not sent again. Once every change is on the
 // server, takeFrom() makes the file a copy of the server's inventory: the
-// others' controllers, backups and audit entries come in.
+// others' controllers, backups and audit entries come in, and the records
+// already here keep their ids.
 //
 // Changes may arrive late and out of order (a laptop that was offline): a
 // sighting or read older than the record's last sighting changes none of
@@ -353,10 +354,15 @@ public:
     // over a newer one; Failed with errorText() (the change may be sent
     // again).
     Applied apply(const QueuedChange &change, Refusal *refusal);
-    // Replaces this file's controllers, sites, history, backups and audit
-    // log with the server's. Refused while changes wait in the outbox.
-    // *controllers and *entries get what now is here.
-    bool takeFrom(InventoryStore &server, int *controllers, int *entries);
+    // Makes this file's controllers, sites, history, backups and audit log
+    // the server's. Refused while changes wait in the outbox. The records
+    // here keep their ids: a site is the server's of the same name, a
+    // controller the server's with its MAC (or a MAC it had before its
+    // replacement), else with its name, type, address and port; new ones get
+    // ids above every id here, and the ones the server does not have go.
+    // *controllers and *entries get what now is here; *changed whether
+    // anything shown changed.
+    bool takeFrom(InventoryStore &server, int *controllers, int *entries, bool *changed = nullptr);
 
     static QString timeText(const QDateTime &time);
     static QDateTime timeOf(const QString &text);

@@ -198,6 +198,7 @@ private slots:
     void readOnlyFolder();
     void writeLock_waitedForThenWritten();
     void writeLock_heldTooLong_failsWholeAndTells();
+    void fetch_keepsLocalIdsOnTheirControllers();
     void editOverNewer_refusedWithBothTexts_data();
     void editOverNewer_refusedWithBothTexts();
     void editsBeforeFirstExchange_notRefused();
@@ -965,6 +966,78 @@ void tst_InventoryStore::writeLock_heldTooLong_failsWholeAndTells()
     // None of the discovery was stored, and what was there before is.
     QCOMPARE(dump(store),
         QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z||" });
+}
+
+// Every exchange fetches the team's records; the ids the workstation handed
+// out (to the inventory window, to the session's answered set) go on
+// naming the same controllers, and an edit by id reaches the right one.
+void tst_InventoryStore::fetch_keepsLocalIdsOnTheirControllers()
+{
+    InventoryStore van(workstation(QStringLiteral("van")));
+    InventoryStore office(workstation(QStringLiteral("office")));
+    QCOMPARE_OPENED(van);
+    QCOMPARE_OPENED(office);
+    QVERIFY(van.startQueueing());
+    QVERIFY(office.startQueueing());
+    const auto sent = [this](InventoryStore &local) {
+        const TeamSync::Report report = exchange(local);
+        return report.error.isEmpty() && report.fetched && report.refused.isEmpty() && report.waiting == 0;
+    };
+
+    // The office's controller reaches the server first, so the server's ids
+    // are not the van's.
+    QVERIFY(play(office, { "read Barn 2026-11-01T09:00:00Z 00:04:A3:00:00:02 Cellar|VD8|198.18.0.12|80|broadcast" }));
+    QVERIFY(sent(office));
+    QVERIFY(play(van,
+        { "read Farm 2026-11-01T10:00:00Z 00:04:A3:00:00:01 Garden|VD8|198.18.0.11|80|broadcast",
+            "heard Farm 2026-11-01T10:00:00Z Pump|VD8|198.18.0.13|80|broadcast" }));
+    QList<InventoryStore::Controller> mine = van.controllers();
+    QCOMPARE(mine.size(), 2);
+    const qint64 garden = mine.at(0).id;
+    const qint64 pump = mine.at(1).id;
+    QVERIFY(sent(van));
+    QCOMPARE(van.controller(garden)->name, QStringLiteral("Garden"));
+    QCOMPARE(van.controller(pump)->name, QStringLiteral("Pump"));
+    std::optional<qint64> cellar;
+    for (const InventoryStore::Controller &c : van.controllers()) {
+        if (c.name == QLatin1String("Cellar"))
+            cellar = c.id;
+    }
+    QVERIFY(cellar);
+    QVERIFY(*cellar > garden && *cellar > pump);
+
+    // The office reads the pump's MAC and forgets the garden controller.
+    QVERIFY(sent(office));
+    QVERIFY(play(office, { "read Farm 2026-11-02T09:00:00Z 00:04:A3:00:00:03 Pump|VD8|198.18.0.13|80|broadcast" }));
+    for (const InventoryStore::Controller &c : office.controllers()) {
+        if (c.name == QLatin1String("Garden"))
+            QVERIFY(office.forget(c.id, c.version));
+    }
+    QVERIFY(sent(office));
+
+    // The van's pump keeps its id and has the MAC now; the garden is gone.
+    const TeamSync::Report fetched = exchange(van);
+    QVERIFY2(fetched.fetched, qPrintable(fetched.error));
+    QVERIFY(fetched.changed);
+    QVERIFY(!van.controller(garden));
+    QCOMPARE(van.controller(pump)->mac, QStringLiteral("00:04:A3:00:00:03"));
+    QCOMPARE(van.controller(*cellar)->name, QStringLiteral("Cellar"));
+    // Nothing new: nothing changed.
+    QVERIFY(!exchange(van).changed);
+
+    // Edits by the ids read before the fetches hit their own controllers.
+    const InventoryStore::Controller p = *van.controller(pump);
+    QVERIFY2(van.setNotes(pump, QStringLiteral("By the well"), p.version), qPrintable(van.errorText()));
+    QVERIFY(van.forget(*cellar, van.controller(*cellar)->version));
+    QVERIFY(sent(van));
+    InventoryStore server(location());
+    QCOMPARE_OPENED(server);
+    const QList<InventoryStore::Controller> team = server.controllers();
+    QCOMPARE(team.size(), 1);
+    QCOMPARE(team.first().name, QStringLiteral("Pump"));
+    QCOMPARE(team.first().notes, QStringLiteral("By the well"));
+    QCOMPARE(van.controllers().size(), 1);
+    QCOMPARE(van.controllers().first().id, pump);
 }
 
 // Two workstations edit the same thing from the same reading; the second
