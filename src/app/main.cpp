@@ -72,6 +72,12 @@ int main(int argc, char *argv[])
         if (inventory.store().startQueueing()) {
             team = std::make_unique<TeamLink>(qt.platform.paths->filePath(InventoryStore::fileName()), teamUrl);
             main.setTeamLink(team.get());
+            // The team's records came in behind the windows: the ones
+            // showing the inventory read it again.
+            QObject::connect(team.get(), &TeamLink::exchanged, &main, [&inventory](const TeamSync::Report &report) {
+                if (report.changed)
+                    inventory.changedElsewhere();
+            });
         } else {
             teamRefusal = inventory.store().errorText();
         }

@@ -390,10 +390,12 @@ frmInventory::frmInventory(
     ui->prgCheck->hide();
     ui->cmdCancelCheck->hide();
     reload();
+    m_listener = m_session.addListener([this] { changedElsewhere(); });
 }
 
 frmInventory::~frmInventory()
 {
+    m_session.removeListener(m_listener);
     // The check's outcomes would go to a window that is gone.
     if (m_check)
         disconnect(m_check, nullptr, this, nullptr);
@@ -404,6 +406,24 @@ void frmInventory::reload()
 {
     m_model->reload();
     ui->tblInventory->resizeColumnsToContents();
+    updateButtons();
+}
+
+void frmInventory::changedElsewhere()
+{
+    QSet<qint64> chosen;
+    for (const QModelIndex &row : ui->tblInventory->selectionModel()->selectedRows())
+        chosen.insert(m_model->at(m_filter->mapToSource(row).row()).id);
+    reload();
+    if (chosen.isEmpty())
+        return;
+    QItemSelection selection;
+    for (int row = 0; row < m_filter->rowCount(); ++row) {
+        const QModelIndex index = m_filter->index(row, 0);
+        if (chosen.contains(m_model->at(m_filter->mapToSource(index).row()).id))
+            selection.select(index, m_filter->index(row, ColumnCount - 1));
+    }
+    ui->tblInventory->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     updateButtons();
 }
 
@@ -704,7 +724,7 @@ void frmInventory::forget()
             Prompt::Question, Prompt::YesNo, windowTitle())
         != Prompt::AnswerYes)
         return;
-    if (!m_session.store().forget(c->id))
+    if (!m_session.store().forget(c->id, c->version))
         return tellFailure();
     reload();
 }

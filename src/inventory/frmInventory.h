@@ -49,7 +49,9 @@ struct modbrowserlink;
 // current site) as a PDF file.
 //
 // Every edit goes through the store and the table is read again after it, so
-// what is shown is what is stored.
+// what is shown is what is stored. The table is read again, too, when the
+// team server's records came in (InventorySession::changedElsewhere()); the
+// selected rows stay selected.
 //
 // Configure and Back Up are the main window's, handed in as RowActions:
 // Configure is offered only for a controller that answers on this network,
@@ -147,6 +149,9 @@ private:
     void updateButtons();
     // A failed store call: its reason, then the table as stored.
     void tellFailure();
+    // The file was written by another connection: the table as stored, with
+    // the same controllers selected.
+    void changedElsewhere();
 
     std::unique_ptr<Ui::frmInventory> ui;
     InventorySession &m_session;
@@ -163,6 +168,7 @@ private:
     Filter *m_filter;
     RowActions m_actions;
     std::function<void()> m_afterClose;
+    int m_listener = 0;
 };
 
 // Shows the inventory modally over the owner, then runs what the window left

@@ -201,6 +201,28 @@ QString InventorySession::siteProbeRanges()
     return QString();
 }
 
+void InventorySession::changedElsewhere()
+{
+    // A listener may remove itself (or another) while called.
+    const std::map<int, std::function<void()>> listeners = m_listeners;
+    for (const auto &[key, listener] : listeners) {
+        if (m_listeners.count(key) != 0)
+            listener();
+    }
+}
+
+int InventorySession::addListener(std::function<void()> listener)
+{
+    const int key = ++m_nextListener;
+    m_listeners.emplace(key, std::move(listener));
+    return key;
+}
+
+void InventorySession::removeListener(int key)
+{
+    m_listeners.erase(key);
+}
+
 namespace InventoryStatus {
 
 Kind kindOf(const QDateTime &lastSeen, bool answering)

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QSet>
 #include <QString>
+#include <functional>
+#include <map>
 
 class Clock;
 class ConfigBackup;
@@ -85,6 +87,14 @@ public:
     // The site's probe ranges as the user wrote them.
     QString siteProbeRanges();
 
+    // Another connection wrote the file (the team server's records came
+    // in): every listener is called, so that the windows showing the
+    // inventory read it again. The controllers keep their ids through it.
+    void changedElsewhere();
+    // A listener until removed; gives its key for removeListener().
+    int addListener(std::function<void()> listener);
+    void removeListener(int key);
+
 private:
     // The current site, picked as the first discovery would when none is yet.
     QString currentSite();
@@ -96,6 +106,8 @@ private:
     QString m_reason;
     bool m_picked = false; // at the first discovery, or by the user
     QSet<qint64> m_answered;
+    std::map<int, std::function<void()>> m_listeners;
+    int m_nextListener = 0;
 };
 
 // A controller's status as the inventory shows it, in words: "Answering",

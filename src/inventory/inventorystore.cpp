@@ -29,6 +29,8 @@ constexpr int sqliteNotADatabase = 26;
 
 // The key of the server's lock that the migrations take.
 constexpr qint64 migrationLock = 0x56'44'38'49'4e'56;
+// The key of the lock every write on the server takes.
+constexpr qint64 writeLock = 0x56'44'38'57'52'54;
 
 // Backup documents are kept compressed (qCompress: the length as four bytes,
 // most significant first, then the zlib stream). Files written before hold
@@ -505,6 +507,14 @@ bool InventoryStore::begin()
     // half way. The server locks rows as they are written.
     if (run(query, m_server ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"))) {
         m_depth = 1;
+        // On the server, writers take turns as they do on the file: two
+        // workstations' batches that both find a controller missing would
+        // both add it.
+        if (m_server && !run(query, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), { writeLock })) {
+            const QString reason = query.lastError().databaseText();
+            rollback();
+            return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+        }
         return true;
     }
     const int code = resultCode(query.lastError());
@@ -588,11 +598,19 @@ QList<InventoryStore::Site> InventoryStore::sites()
     return out;
 }
 
-qint64 InventoryStore::siteIdOf(const QString &name)
+qint64 InventoryStore::existingSiteId(const QString &name)
 {
     QSqlQuery query(m_db);
     if (run(query, QStringLiteral("SELECT id FROM sites WHERE name = ?"), { name }) && query.next())
         return query.value(0).toLongLong();
+    return 0;
+}
+
+qint64 InventoryStore::siteIdOf(const QString &name)
+{
+    if (const qint64 id = existingSiteId(name); id != 0)
+        return id;
+    QSqlQuery query(m_db);
     if (!run(query, QStringLiteral("INSERT INTO sites (name) VALUES (?) RETURNING id"), { name }) || !query.next()) {
         fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
         return 0;
@@ -718,8 +736,10 @@ qint64 InventoryStore::recordSighting(qint64 siteId, const Sighting &sighting, c
         if (run(query,
                 QStringLiteral("UPDATE controllers SET last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? "
                                "THEN ? ELSE last_seen END, first_seen = CASE WHEN ? < first_seen THEN ? "
-                               "ELSE first_seen END, found = ? WHERE id = ?"),
-                { timeText(when), timeText(when), timeText(when), timeText(when), sighting.found, known }))
+                               "ELSE first_seen END, found = CASE WHEN last_seen IS NULL OR last_seen <= ? "
+                               "THEN ? ELSE found END WHERE id = ?"),
+                { timeText(when), timeText(when), timeText(when), timeText(when), timeText(when), sighting.found,
+                    known }))
             return known;
     } else if (run(query,
                    QStringLiteral("INSERT INTO controllers (site_id, name, type, address, port, found, first_seen, "
@@ -810,19 +830,28 @@ qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &g
         fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
         return 0;
     };
+    // What a read made before the record's last sighting says (another
+    // workstation's, arriving late) is older than what the record holds: it
+    // fills in what is unknown and changes nothing else.
+    const auto isNewer = [&when](const QVariant &lastSeen) {
+        return lastSeen.isNull() || lastSeen.toString() <= timeText(when);
+    };
     qint64 id = 0;
+    bool newer = true;
     if (!mac.isEmpty()) {
-        if (!run(query, QStringLiteral("SELECT id, name, address, port FROM controllers WHERE mac = ?"), { mac }))
+        if (!run(query, QStringLiteral("SELECT id, name, address, port, last_seen FROM controllers WHERE mac = ?"),
+                { mac }))
             return failed();
         if (query.next()) {
             id = query.value(0).toLongLong();
+            newer = isNewer(query.value(4));
             const QStringList before { query.value(1).toString(), query.value(2).toString(),
                 QString::number(query.value(3).toInt()) };
             const QStringList after { as.name, as.address, QString::number(as.port) };
             static const QStringList whats { QStringLiteral("name"), QStringLiteral("address"),
                 QStringLiteral("port") };
             for (int i = 0; i < whats.size(); ++i) {
-                if (before.at(i) != after.at(i)
+                if (newer && before.at(i) != after.at(i)
                     && !run(query,
                         QStringLiteral("INSERT INTO changes (controller_id, what, old_value, new_value, changed_at) "
                                        "VALUES (?, ?, ?, ?, ?)"),
@@ -851,8 +880,14 @@ qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &g
             }
         }
     }
-    if (id == 0)
+    if (id == 0) {
         id = findByIdentity(as, !mac.isEmpty());
+        if (id != 0) {
+            if (!run(query, QStringLiteral("SELECT last_seen FROM controllers WHERE id = ?"), { id }) || !query.next())
+                return failed();
+            newer = isNewer(query.value(0));
+        }
+    }
     if (id == 0) {
         if (!run(query,
                 QStringLiteral("INSERT INTO controllers (site_id, name, type, address, port, found, first_seen) "
@@ -862,12 +897,22 @@ qint64 InventoryStore::learn(qint64 siteId, const Sighting &as, const QString &g
             return failed();
         id = query.value(0).toLongLong();
     }
-    if (!run(query,
+    const bool written = newer
+        ? run(query,
             QStringLiteral("UPDATE controllers SET name = ?, type = ?, address = ?, port = ?, mac = COALESCE(?, mac), "
                            "last_seen = CASE WHEN last_seen IS NULL OR last_seen < ? THEN ? ELSE last_seen END, "
+                           "first_seen = CASE WHEN ? < first_seen THEN ? ELSE first_seen END, "
                            "stack_version = ?, application_version = ? WHERE id = ?"),
             { as.name, as.type, as.address, as.port, textOrNull(mac), timeText(when), timeText(when),
-                textOrNull(stackVersion), textOrNull(applicationVersion), id }))
+                timeText(when), timeText(when), textOrNull(stackVersion), textOrNull(applicationVersion), id })
+        : run(query,
+            QStringLiteral("UPDATE controllers SET mac = COALESCE(mac, ?), "
+                           "first_seen = CASE WHEN ? < first_seen THEN ? ELSE first_seen END, "
+                           "stack_version = COALESCE(stack_version, ?), "
+                           "application_version = COALESCE(application_version, ?) WHERE id = ?"),
+            { textOrNull(mac), timeText(when), timeText(when), textOrNull(stackVersion),
+                textOrNull(applicationVersion), id });
+    if (!written)
         return failed();
     return id;
 }
@@ -903,11 +948,17 @@ qint64 InventoryStore::recordBackup(const QString &site, const Sighting &as, con
     }
     const QString digest = QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex());
     QSqlQuery query(m_db);
+    // The previous one is the one taken last before this one: a backup that
+    // arrives late (from another workstation) takes its place in time.
     bool ok = run(query,
-        QStringLiteral("SELECT id, digest FROM backups WHERE controller_id = ? ORDER BY id DESC LIMIT 1"), { id });
+        QStringLiteral("SELECT id, digest FROM backups WHERE controller_id = ? AND taken_at <= ? "
+                       "ORDER BY taken_at DESC, id DESC LIMIT 1"),
+        { id, timeText(when) });
     if (ok && query.next() && query.value(1).toString() == digest) {
-        ok = run(query, QStringLiteral("UPDATE backups SET noted_at = ? WHERE id = ?"),
-            { timeText(when), query.value(0).toLongLong() });
+        ok = run(query,
+            QStringLiteral("UPDATE backups SET noted_at = CASE WHEN noted_at < ? THEN ? ELSE noted_at END "
+                           "WHERE id = ?"),
+            { timeText(when), timeText(when), query.value(0).toLongLong() });
     } else if (ok) {
         ok = run(query,
                  QStringLiteral("INSERT INTO backups (controller_id, taken_at, noted_at, digest, document) "
@@ -915,10 +966,15 @@ qint64 InventoryStore::recordBackup(const QString &site, const Sighting &as, con
                  { id, timeText(when), timeText(when), digest, storedDocument(document) })
             && run(query,
                 QStringLiteral("DELETE FROM backups WHERE controller_id = ? AND id NOT IN "
-                               "(SELECT id FROM backups WHERE controller_id = ? ORDER BY id DESC LIMIT ?)"),
+                               "(SELECT id FROM backups WHERE controller_id = ? "
+                               "ORDER BY taken_at DESC, id DESC LIMIT ?)"),
                 { id, id, backupsKept });
     }
-    ok = ok && run(query, QStringLiteral("UPDATE controllers SET last_backup = ? WHERE id = ?"), { timeText(when), id });
+    ok = ok
+        && run(query,
+            QStringLiteral("UPDATE controllers SET last_backup = CASE WHEN last_backup IS NULL OR last_backup < ? "
+                           "THEN ? ELSE last_backup END WHERE id = ?"),
+            { timeText(when), timeText(when), id });
     if (!ok) {
         fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
         rollback();
@@ -1078,7 +1134,7 @@ QList<InventoryStore::Backup> InventoryStore::backups(qint64 controllerId)
     QSqlQuery query(m_db);
     if (!run(query,
             QStringLiteral("SELECT id, taken_at, noted_at, document FROM backups WHERE controller_id = ? "
-                           "ORDER BY id DESC"),
+                           "ORDER BY taken_at DESC, id DESC"),
             { controllerId }))
         return out;
     while (query.next())
@@ -1141,16 +1197,21 @@ bool InventoryStore::moveToSite(qint64 controllerId, const QString &site, int ve
     return commit();
 }
 
-bool InventoryStore::forget(qint64 controllerId)
+bool InventoryStore::forget(qint64 controllerId, int version)
 {
     if (!begin())
         return false;
     const QJsonObject key = controllerKey(controllerId);
     QSqlQuery query(m_db);
-    if (!run(query, QStringLiteral("DELETE FROM controllers WHERE id = ?"), { controllerId })) {
+    if (!run(query, QStringLiteral("DELETE FROM controllers WHERE id = ? AND version = ?"), { controllerId, version })) {
         const QString reason = query.lastError().databaseText();
         rollback();
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
+    }
+    if (query.numRowsAffected() != 1) {
+        m_refused = true;
+        rollback();
+        return fail(tr("The controller was changed or forgotten meanwhile; look again."));
     }
     if (!queue(QStringLiteral("forget"), json({ { "controller", key } }))) {
         rollback();
@@ -1385,6 +1446,7 @@ bool InventoryStore::startQueueing()
         return fail(tr("The inventory is not open."));
     // What the file holds already goes to the server as changes of its own,
     // oldest first: controllers, their notes and backups, then the audit log.
+    const QList<Site> places = sites();
     const QList<Controller> all = controllers();
     const QList<AuditEntry> log = auditEntries();
     if (!begin())
@@ -1399,6 +1461,13 @@ bool InventoryStore::startQueueing()
     }
     m_queueing = true;
     bool ok = true;
+    for (const Site &site : places) {
+        ok = ok && queue(QStringLiteral("site"), json({ { "site", site.name } }));
+        if (ok && (!site.notes.isEmpty() || !site.probeRanges.isEmpty()))
+            ok = queue(QStringLiteral("site-details"),
+                json({ { "site", site.name }, { "notes", site.notes }, { "probeRanges", site.probeRanges },
+                    { "version", 1 } }));
+    }
     for (const Controller &c : all) {
         const QJsonObject as { { "name", c.name }, { "type", c.type }, { "address", c.address }, { "port", c.port },
             { "found", c.found } };
@@ -1437,6 +1506,15 @@ bool InventoryStore::startQueueing()
             entries << auditJson(e);
         ok = queue(QStringLiteral("audit"), json({ { "entries", entries } }));
     }
+    // The edits queued above were made over the server's first version; once
+    // applied there the record is at the next one. An edit made here before
+    // the first fetch is sent with that version, as the server will have it.
+    if (ok
+        && (!run(query, QStringLiteral("UPDATE controllers SET version = CASE WHEN notes <> '' THEN 2 ELSE 1 END"))
+            || !run(query,
+                QStringLiteral("UPDATE sites SET version = CASE WHEN notes <> '' OR probe_ranges <> '' "
+                               "THEN 2 ELSE 1 END"))))
+        ok = fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
     if (!ok || !commit()) {
         m_queueing = false;
         rollback();
@@ -1616,55 +1694,66 @@ bool InventoryStore::perform(const QueuedChange &change, Refusal *refusal)
         return addAuditEntries(entries);
     }
     const int version = body.value("version").toInt();
+    // The check before the write gives the refusal its texts. A write that
+    // still finds a newer version (another workstation's batch committed in
+    // between) is refused with the texts read again.
     if (kind == QLatin1String("notes") || kind == QLatin1String("move") || kind == QLatin1String("forget")) {
         const QJsonObject key = body.value("controller").toObject();
         const qint64 id = controllerOfKey(key);
         const QString subject = key.value("name").toString();
         const std::optional<Controller> now = id != 0 ? controller(id) : std::nullopt;
         if (kind == QLatin1String("forget"))
-            return id == 0 || forget(id);
-        if (kind == QLatin1String("notes")) {
-            const QString mine = body.value("notes").toString();
-            if (!now || now->version != version)
-                return refuse(kind, subject, mine, now ? now->notes : QString());
-            return setNotes(id, mine, version);
-        }
+            return !now || forget(id, now->version);
+        const bool notes = kind == QLatin1String("notes");
+        const QString mine = notes ? body.value("notes").toString() : site;
+        const auto theirs = [&]() {
+            const std::optional<Controller> current = id != 0 ? controller(id) : std::nullopt;
+            return current ? (notes ? current->notes : current->site) : QString();
+        };
         if (!now || now->version != version)
-            return refuse(kind, subject, site, now ? now->site : QString());
-        return moveToSite(id, site, version);
+            return refuse(kind, subject, mine, theirs());
+        if (notes ? setNotes(id, mine, version) : moveToSite(id, site, version))
+            return true;
+        return m_refused ? refuse(kind, subject, mine, theirs()) : false;
     }
     if (kind == QLatin1String("site-name") || kind == QLatin1String("site-details")) {
-        const qint64 id = siteIdOf(site);
-        std::optional<Site> now;
-        for (const Site &one : sites()) {
-            if (one.id == id)
-                now = one;
-        }
-        if (kind == QLatin1String("site-name")) {
-            const QString mine = body.value("name").toString();
-            if (!now || now->version != version)
-                return refuse(kind, site, mine, now ? now->name : QString());
-            return renameSite(id, mine, version);
-        }
-        const QString mine = body.value("notes").toString();
-        if (!now || now->version != version)
-            return refuse(kind, site, mine, now ? now->notes : QString());
-        return setSiteDetails(id, mine, body.value("probeRanges").toString(), version);
+        // Looked up, never added: a site renamed meanwhile is not there
+        // under its old name, and the edit is refused.
+        const qint64 id = existingSiteId(site);
+        const bool name = kind == QLatin1String("site-name");
+        const QString mine = body.value(name ? "name" : "notes").toString();
+        const auto current = [&]() {
+            std::optional<Site> found;
+            for (const Site &one : sites()) {
+                if (id != 0 && one.id == id)
+                    found = one;
+            }
+            return found;
+        };
+        const auto theirs = [&]() {
+            const std::optional<Site> now = current();
+            return now ? (name ? now->name : now->notes) : QString();
+        };
+        const std::optional<Site> now = current();
+        if (!now)
+            return refuse(kind, site, mine, tr("(no site of this name now)"));
+        if (now->version != version)
+            return refuse(kind, site, mine, theirs());
+        if (name ? renameSite(id, mine, version)
+                 : setSiteDetails(id, mine, body.value("probeRanges").toString(), version))
+            return true;
+        return m_refused ? refuse(kind, site, mine, theirs()) : false;
     }
     return fail(tr("The change %1 is of an unknown kind \"%2\".").arg(change.changeId, kind));
 }
 
 namespace {
 
-// The tables a workstation copies from the server, in the order they are
-// filled, with their columns.
+// The tables a workstation copies from the server as they are, after the
+// controllers, with their columns. Nothing here holds their ids.
 const QList<QPair<QString, QString>> &copiedTables()
 {
     static const QList<QPair<QString, QString>> tables {
-        { QStringLiteral("sites"), QStringLiteral("id, name, notes, probe_ranges, version") },
-        { QStringLiteral("controllers"),
-            QStringLiteral("id, site_id, name, type, address, port, mac, found, first_seen, last_seen, "
-                           "stack_version, application_version, last_backup, notes, version") },
         { QStringLiteral("changes"), QStringLiteral("id, controller_id, what, old_value, new_value, changed_at") },
         { QStringLiteral("backups"), QStringLiteral("id, controller_id, taken_at, noted_at, digest, document") },
         { QStringLiteral("audit"),
@@ -1675,10 +1764,64 @@ const QList<QPair<QString, QString>> &copiedTables()
     return tables;
 }
 
+// A controller's columns as both stores read and write them; id and site_id
+// first, then what is copied.
+const QString copiedControllerColumns = QStringLiteral(
+    "site_id, mac, name, type, address, port, found, first_seen, last_seen, stack_version, "
+    "application_version, last_backup, notes, version");
+const QString fetchedControllerColumns = QStringLiteral("id, ") + copiedControllerColumns;
+constexpr int controllerWidth = 15;
+enum FetchedColumn { FId, FSite, FMac, FName, FType, FAddress, FPort };
+
+// The values of a row read from one engine, fit for the other: a null stays
+// null, an empty text stays an empty text.
+QVariantList rowValues(const QSqlQuery &query, int width)
+{
+    QVariantList values;
+    values.reserve(width);
+    for (int i = 0; i < width; ++i) {
+        if (query.isNull(i)) {
+            values << QVariant(query.value(i).metaType());
+            continue;
+        }
+        QVariant value = query.value(i);
+        if (value.metaType() == QMetaType::fromType<QString>() && value.toString().isNull())
+            value = QStringLiteral("");
+        values << value;
+    }
+    return values;
+}
+
+// Two rows' values from index `from` on, whatever engine they came from.
+bool sameValues(const QVariantList &a, const QVariantList &b, int from)
+{
+    for (int i = from; i < a.size(); ++i) {
+        if (a.at(i).isNull() != b.at(i).isNull() || a.at(i).toString() != b.at(i).toString())
+            return false;
+    }
+    return true;
+}
+
+QString identityOf(const QVariantList &row)
+{
+    return QStringList { row.at(FName).toString(), row.at(FType).toString(), row.at(FAddress).toString(),
+        row.at(FPort).toString() }
+        .join(QChar(0x1f));
+}
+
 } // namespace
 
-bool InventoryStore::takeFrom(InventoryStore &server, int *controllerCount, int *entryCount)
+// The file's records keep their ids: the windows and the session hold them.
+// A server's site is this file's site of the same name; a server's
+// controller is the one here with its MAC (or one of the MACs it had before
+// a replacement), else the one without a MAC with its name, type, address
+// and port. Those are brought up to the server's values; the others come in
+// with new ids, above every id here, so that an id read before never comes
+// to stand for another controller; the ones the server does not have go.
+// The history, backups, replacements and audit log are the server's.
+bool InventoryStore::takeFrom(InventoryStore &server, int *controllerCount, int *entryCount, bool *changed)
 {
+    bool different = false;
     if (!begin())
         return false;
     QSqlQuery query(m_db);
@@ -1686,52 +1829,215 @@ bool InventoryStore::takeFrom(InventoryStore &server, int *controllerCount, int 
         rollback();
         return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
     };
+    QSqlQuery from(server.m_db);
+    from.setForwardOnly(true);
+    const auto unreadable = [&]() {
+        const QString reason = from.lastError().databaseText();
+        rollback();
+        return fail(tr("The team inventory %1 cannot be read: %2").arg(server.m_path, reason));
+    };
     if (!run(query, QStringLiteral("SELECT count(*) FROM outbox")) || !query.next())
         return failed(query.lastError().databaseText());
     if (query.value(0).toInt() > 0) {
         rollback();
         return fail(tr("Changes are still waiting to be sent."));
     }
-    const QList<QPair<QString, QString>> &tables = copiedTables();
-    for (auto it = tables.crbegin(); it != tables.crend(); ++it) {
-        if (!run(query, QStringLiteral("DELETE FROM ") + it->first))
-            return failed(query.lastError().databaseText());
-    }
     *controllerCount = 0;
     *entryCount = 0;
-    for (const auto &[table, columns] : tables) {
-        const int width = int(columns.count(QLatin1Char(','))) + 1;
-        QSqlQuery from(server.m_db);
-        from.setForwardOnly(true);
-        if (!run(from, QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns, table))) {
-            const QString reason = from.lastError().databaseText();
-            rollback();
-            return fail(tr("The team inventory %1 cannot be read: %2").arg(server.m_path, reason));
+
+    // Sites, by name.
+    QHash<QString, QVariantList> localSites;
+    if (!run(query, QStringLiteral("SELECT id, name, notes, probe_ranges, version FROM sites")))
+        return failed(query.lastError().databaseText());
+    while (query.next())
+        localSites.insert(query.value(1).toString(), rowValues(query, 5));
+    if (!run(from, QStringLiteral("SELECT id, name, notes, probe_ranges, version FROM sites ORDER BY id")))
+        return unreadable();
+    QHash<qint64, qint64> siteOf; // the server's id: this file's
+    QSet<qint64> keptSites;
+    while (from.next()) {
+        const QVariantList theirs = rowValues(from, 5);
+        const auto mine = localSites.constFind(theirs.at(1).toString());
+        qint64 id = 0;
+        if (mine != localSites.cend()) {
+            id = mine->at(0).toLongLong();
+            if (!sameValues(*mine, theirs, 2)) {
+                different = true;
+                if (!run(query,
+                        QStringLiteral("UPDATE sites SET notes = ?, probe_ranges = ?, version = ? WHERE id = ?"),
+                        { theirs.at(2), theirs.at(3), theirs.at(4), id }))
+                    return failed(query.lastError().databaseText());
+            }
+        } else {
+            different = true;
+            if (!run(query,
+                    QStringLiteral("INSERT INTO sites (name, notes, probe_ranges, version) VALUES (?, ?, ?, ?) "
+                                   "RETURNING id"),
+                    { theirs.at(1), theirs.at(2), theirs.at(3), theirs.at(4) })
+                || !query.next())
+                return failed(query.lastError().databaseText());
+            id = query.value(0).toLongLong();
         }
+        siteOf.insert(theirs.at(0).toLongLong(), id);
+        keptSites.insert(id);
+    }
+
+    // Controllers, by MAC, else by identity.
+    QList<QVariantList> mine;
+    QHash<QString, int> mineByMac;
+    QHash<QString, QList<int>> mineByIdentity; // the ones without a MAC, oldest first
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT %1 FROM controllers ORDER BY id").arg(fetchedControllerColumns)))
+        return failed(query.lastError().databaseText());
+    while (query.next()) {
+        mine << rowValues(query, controllerWidth);
+        const QVariantList &row = mine.constLast();
+        if (!row.at(FMac).isNull() && !row.at(FMac).toString().isEmpty())
+            mineByMac.insert(row.at(FMac).toString(), int(mine.size() - 1));
+        else
+            mineByIdentity[identityOf(row)] << int(mine.size() - 1);
+    }
+    query.setForwardOnly(false);
+    QHash<qint64, QStringList> formerMacs; // the server's controller: newest first
+    if (!run(from, QStringLiteral("SELECT controller_id, old_mac FROM replacements ORDER BY id DESC")))
+        return unreadable();
+    while (from.next())
+        formerMacs[from.value(0).toLongLong()] << from.value(1).toString();
+    QList<QVariantList> theirs;
+    if (!run(from, QStringLiteral("SELECT %1 FROM controllers ORDER BY id").arg(fetchedControllerColumns)))
+        return unreadable();
+    while (from.next())
+        theirs << rowValues(from, controllerWidth);
+
+    QList<int> matched(theirs.size(), -1); // the server's row: the index in mine
+    QList<int> matchOf(mine.size(), -1); // and back
+    QList<bool> taken(mine.size(), false);
+    for (qsizetype t = 0; t < theirs.size(); ++t) {
+        const QVariantList &row = theirs.at(t);
+        const QString mac = row.at(FMac).isNull() ? QString() : row.at(FMac).toString();
+        int found = -1;
+        if (!mac.isEmpty()) {
+            for (const QString &one : QStringList { mac } + formerMacs.value(row.at(FId).toLongLong())) {
+                const int at = mineByMac.value(one, -1);
+                if (at >= 0 && !taken.at(at)) {
+                    found = at;
+                    break;
+                }
+            }
+        }
+        if (found < 0) {
+            for (const int at : mineByIdentity.value(identityOf(row))) {
+                if (!taken.at(at)) {
+                    found = at;
+                    break;
+                }
+            }
+        }
+        if (found >= 0) {
+            matched[t] = found;
+            matchOf[found] = int(t);
+            taken[found] = true;
+        }
+    }
+
+    // A MAC moves from one record here to another only through a record
+    // without one: the MACs stay unique at every step.
+    for (qsizetype m = 0; m < mine.size(); ++m) {
+        const QVariantList &row = mine.at(m);
+        if (row.at(FMac).isNull())
+            continue;
+        const int t = matchOf.at(m);
+        if ((t < 0 || theirs.at(t).at(FMac).toString() != row.at(FMac).toString())
+            && !run(query, QStringLiteral("UPDATE controllers SET mac = NULL WHERE id = ?"), { row.at(FId) }))
+            return failed(query.lastError().databaseText());
+    }
+    QHash<qint64, qint64> controllerOf; // the server's id: this file's
+    const QString copied = QStringLiteral("site_id = ?, mac = ?, name = ?, type = ?, address = ?, port = ?, "
+                                          "found = ?, first_seen = ?, last_seen = ?, stack_version = ?, "
+                                          "application_version = ?, last_backup = ?, notes = ?, version = ?");
+    for (qsizetype t = 0; t < theirs.size(); ++t) {
+        QVariantList values = theirs.at(t).mid(FSite);
+        values[0] = siteOf.value(theirs.at(t).at(FSite).toLongLong());
+        if (matched.at(t) >= 0) {
+            const QVariantList &row = mine.at(matched.at(t));
+            const qint64 id = row.at(FId).toLongLong();
+            controllerOf.insert(theirs.at(t).at(FId).toLongLong(), id);
+            QVariantList now = row.mid(FSite);
+            if (sameValues(now, values, 0))
+                continue;
+            different = true;
+            values << id;
+            if (!run(query, QStringLiteral("UPDATE controllers SET %1 WHERE id = ?").arg(copied), values))
+                return failed(query.lastError().databaseText());
+        } else {
+            different = true;
+            if (!run(query,
+                    QStringLiteral("INSERT INTO controllers (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                                   "RETURNING id")
+                        .arg(copiedControllerColumns),
+                    values)
+                || !query.next())
+                return failed(query.lastError().databaseText());
+            controllerOf.insert(theirs.at(t).at(FId).toLongLong(), query.value(0).toLongLong());
+        }
+    }
+    *controllerCount = int(theirs.size());
+
+    // What hangs on the controllers is the server's, and the audit log.
+    // (Counted first: a table whose rows were only ever added is different
+    // when it has more.)
+    int before = 0;
+    for (const auto &[table, columns] : copiedTables()) {
+        if (!run(query, QStringLiteral("SELECT count(*) FROM ") + table) || !query.next())
+            return failed(query.lastError().databaseText());
+        before += query.value(0).toInt();
+        if (!run(query, QStringLiteral("DELETE FROM ") + table))
+            return failed(query.lastError().databaseText());
+    }
+    for (qsizetype m = 0; m < mine.size(); ++m) {
+        if (taken.at(m))
+            continue;
+        different = true;
+        if (!run(query, QStringLiteral("DELETE FROM controllers WHERE id = ?"), { mine.at(m).at(FId) }))
+            return failed(query.lastError().databaseText());
+    }
+    for (auto it = localSites.cbegin(); it != localSites.cend(); ++it) {
+        const qint64 id = it->at(0).toLongLong();
+        if (keptSites.contains(id))
+            continue;
+        different = true;
+        if (!run(query, QStringLiteral("DELETE FROM sites WHERE id = ?"), { id }))
+            return failed(query.lastError().databaseText());
+    }
+    int after = 0;
+    for (const auto &[table, columns] : copiedTables()) {
+        const int width = int(columns.count(QLatin1Char(','))) + 1;
+        const bool owned = columns.contains(QLatin1String("controller_id"));
+        if (!run(from, QStringLiteral("SELECT %1 FROM %2 ORDER BY id").arg(columns, table)))
+            return unreadable();
         QStringList marks;
         for (int i = 0; i < width; ++i)
             marks << QStringLiteral("?");
         const QString insert
             = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns, marks.join(QStringLiteral(", ")));
         while (from.next()) {
-            QVariantList values;
-            for (int i = 0; i < width; ++i) {
-                if (from.isNull(i)) {
-                    values << QVariant(from.value(i).metaType());
+            QVariantList values = rowValues(from, width);
+            if (owned) {
+                const auto local = controllerOf.constFind(values.at(1).toLongLong());
+                if (local == controllerOf.cend())
                     continue;
-                }
-                QVariant value = from.value(i);
-                if (value.metaType() == QMetaType::fromType<QString>() && value.toString().isNull())
-                    value = QStringLiteral("");
-                values << value;
+                values[1] = *local;
             }
             if (!run(query, insert, values))
                 return failed(query.lastError().databaseText());
-            if (table == QLatin1String("controllers"))
-                ++*controllerCount;
-            else if (table == QLatin1String("audit"))
+            ++after;
+            if (table == QLatin1String("audit"))
                 ++*entryCount;
         }
     }
-    return commit();
+    if (!commit())
+        return false;
+    if (changed)
+        *changed = different || after != before;
+    return true;
 }

@@ -68,7 +68,15 @@ class QJsonObject;
 // refused on the server; the refusal (both texts) is kept in the file's
 // "refusals" and the change is not sent again. Once every change is on the
 // server, takeFrom() makes the file a copy of the server's inventory: the
-// others' controllers, backups and audit entries come in.
+// others' controllers, backups and audit entries come in, and the records
+// already here keep their ids.
+//
+// Changes may arrive late and out of order (a laptop that was offline): a
+// sighting or read older than the record's last sighting changes none of
+// its name, address, port or versions; last seen and last backup only move
+// forward, and the backups are ordered by the time they were taken. On the
+// server every write transaction takes one lock, so that two workstations'
+// batches never both add the same controller.
 //
 // A password never reaches the store. The caller writes passwordMask() as
 // the old and the new value of a password field before it builds the entry;
@@ -305,7 +313,9 @@ public:
     // was read (errorText() says so), or on failure.
     bool setNotes(qint64 controllerId, const QString &notes, int version);
     bool moveToSite(qint64 controllerId, const QString &site, int version);
-    bool forget(qint64 controllerId);
+    // Forgetting, too, must give the version read: a record that changed
+    // since (or an id that now stands for another controller) is left alone.
+    bool forget(qint64 controllerId, int version);
 
     // The audit log. Adds every entry in one transaction; false (and none
     // added) on failure. An entry's id is ignored. Every entry needs its
@@ -348,10 +358,15 @@ public:
     // over a newer one; Failed with errorText() (the change may be sent
     // again).
     Applied apply(const QueuedChange &change, Refusal *refusal);
-    // Replaces this file's controllers, sites, history, backups and audit
-    // log with the server's. Refused while changes wait in the outbox.
-    // *controllers and *entries get what now is here.
-    bool takeFrom(InventoryStore &server, int *controllers, int *entries);
+    // Makes this file's controllers, sites, history, backups and audit log
+    // the server's. Refused while changes wait in the outbox. The records
+    // here keep their ids: a site is the server's of the same name, a
+    // controller the server's with its MAC (or a MAC it had before its
+    // replacement), else with its name, type, address and port; new ones get
+    // ids above every id here, and the ones the server does not have go.
+    // *controllers and *entries get what now is here; *changed whether
+    // anything shown changed.
+    bool takeFrom(InventoryStore &server, int *controllers, int *entries, bool *changed = nullptr);
 
     static QString timeText(const QDateTime &time);
     static QDateTime timeOf(const QString &text);
@@ -362,6 +377,8 @@ private:
     bool commit();
     void rollback();
     qint64 siteIdOf(const QString &name);
+    // The site's id, or 0 when there is none of that name (nothing is added).
+    qint64 existingSiteId(const QString &name);
     qint64 recordSighting(qint64 siteId, const Sighting &sighting, const QDateTime &when, bool heard);
     qint64 findByIdentity(const Sighting &sighting, bool withoutMacOnly);
     qint64 learn(qint64 siteId, const Sighting &as, const QString &mac, const QString &stackVersion,

@@ -80,7 +80,7 @@ TeamSync::Report TeamSync::run(
     }
     report.waiting = local.waitingCount();
     if (report.error.isEmpty() && fetch) {
-        report.fetched = local.takeFrom(server, &report.controllers, &report.entries);
+        report.fetched = local.takeFrom(server, &report.controllers, &report.entries, &report.changed);
         if (!report.fetched)
             report.error = local.errorText();
     }

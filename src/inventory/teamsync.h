@@ -36,6 +36,7 @@ public:
         bool fetched = false;
         int controllers = 0; // in the file after the fetch
         int entries = 0; // audit entries in the file after the fetch
+        bool changed = false; // the fetch changed what the file shows
     };
 
     // local must be open. password: empty for ~/.pgpass (libpq's own).

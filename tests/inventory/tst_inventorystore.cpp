@@ -1,4 +1,5 @@
 #include "inventory/inventorystore.h"
+#include "inventory/teamsync.h"
 #include "testpostgres.h"
 
 #include <QDir>
@@ -48,6 +49,8 @@ QStringList dump(InventoryStore &store)
 //   heard SITE TIME name|type|address|port|found
 //   listed SITE TIME name|type|address|port|found
 //   read SITE TIME MAC name|type|address|port|found
+//   backup SITE TIME MAC DOCUMENT name|type|address|port|found (version 2.1 8.40)
+//   read-as SITE TIME MAC STACK name|type|address|port|found
 bool play(InventoryStore &store, const QStringList &steps)
 {
     for (const QString &step : steps) {
@@ -61,9 +64,16 @@ bool play(InventoryStore &store, const QStringList &steps)
                                                            : store.recordListed(w.value(1), one, at(w.value(2)));
             if (!ok)
                 return false;
-        } else if (verb == QLatin1String("read")) {
-            if (store.recordConfiguration(w.value(1), sighting(w.value(4)), w.value(3), QStringLiteral("2.1"),
-                    QStringLiteral("8.40"), at(w.value(2)))
+        } else if (verb == QLatin1String("read") || verb == QLatin1String("read-as")) {
+            const bool as = verb == QLatin1String("read-as");
+            if (store.recordConfiguration(w.value(1), sighting(w.value(as ? 5 : 4)), w.value(3),
+                    as ? w.value(4) : QStringLiteral("2.1"), QStringLiteral("8.40"), at(w.value(2)))
+                == 0)
+                return false;
+        } else if (verb == QLatin1String("backup")) {
+            const QByteArray document = w.value(4).toUtf8();
+            if (store.recordBackup(w.value(1), sighting(w.value(5)), w.value(3), QStringLiteral("2.1"),
+                    QStringLiteral("8.40"), document, document, at(w.value(2)))
                 == 0)
                 return false;
         } else {
@@ -190,8 +200,19 @@ private slots:
     void readOnlyFolder();
     void writeLock_waitedForThenWritten();
     void writeLock_heldTooLong_failsWholeAndTells();
+    void fetch_keepsLocalIdsOnTheirControllers();
+    void editOverNewer_refusedWithBothTexts_data();
+    void editOverNewer_refusedWithBothTexts();
+    void editsBeforeFirstExchange_notRefused();
+    void lateOlderChange_changesNothing_data();
+    void lateOlderChange_changesNothing();
 
 private:
+    // A workstation's file in the case's folder, queueing for the team
+    // server (the store under test: location()).
+    QString workstation(const QString &name) const { return m_dir->filePath(name + QStringLiteral(".sqlite")); }
+    // One exchange of the workstation with the store under test; its report.
+    TeamSync::Report exchange(InventoryStore &local) const { return TeamSync::run(local, location(), QString()); }
     // The file's path, or the case's database on the server.
     QString location() const { return m_server ? m_database : path(); }
     QString path() const { return m_dir->filePath(InventoryStore::fileName()); }
@@ -584,7 +605,11 @@ void tst_InventoryStore::forget_takesHistoryAlong()
     const qint64 id = store.recordBackup(QStringLiteral("Farm"), garden, QStringLiteral("00:04:A3:01:02:FF"),
         QString(), QString(), "doc", "doc", at(QStringLiteral("2026-11-01T10:00:00Z")));
     QVERIFY(id != 0);
-    QVERIFY(store.forget(id));
+    // Edited since it was read: it stays.
+    QVERIFY(store.setNotes(id, QStringLiteral("by the gate"), 1));
+    QVERIFY(!store.forget(id, 1));
+    QCOMPARE(store.controllers().size(), 1);
+    QVERIFY(store.forget(id, 2));
     QVERIFY(store.controllers().isEmpty());
     QVERIFY(store.backups(id).isEmpty());
     // Heard again, it is a new controller with a history of its own.
@@ -1036,6 +1061,264 @@ void tst_InventoryStore::writeLock_heldTooLong_failsWholeAndTells()
     // None of the discovery was stored, and what was there before is.
     QCOMPARE(dump(store),
         QStringList { "Farm|Garden|VD8|198.18.0.11|80||broadcast|2026-11-01T10:00:00Z|2026-11-01T10:00:00Z||" });
+}
+
+// Every exchange fetches the team's records; the ids the workstation handed
+// out (to the inventory window, to the session's answered set) go on
+// naming the same controllers, and an edit by id reaches the right one.
+void tst_InventoryStore::fetch_keepsLocalIdsOnTheirControllers()
+{
+    InventoryStore van(workstation(QStringLiteral("van")));
+    InventoryStore office(workstation(QStringLiteral("office")));
+    QCOMPARE_OPENED(van);
+    QCOMPARE_OPENED(office);
+    QVERIFY(van.startQueueing());
+    QVERIFY(office.startQueueing());
+    const auto sent = [this](InventoryStore &local) {
+        const TeamSync::Report report = exchange(local);
+        return report.error.isEmpty() && report.fetched && report.refused.isEmpty() && report.waiting == 0;
+    };
+
+    // The office's controller reaches the server first, so the server's ids
+    // are not the van's.
+    QVERIFY(play(office, { "read Barn 2026-11-01T09:00:00Z 00:04:A3:00:00:02 Cellar|VD8|198.18.0.12|80|broadcast" }));
+    QVERIFY(sent(office));
+    QVERIFY(play(van,
+        { "read Farm 2026-11-01T10:00:00Z 00:04:A3:00:00:01 Garden|VD8|198.18.0.11|80|broadcast",
+            "heard Farm 2026-11-01T10:00:00Z Pump|VD8|198.18.0.13|80|broadcast" }));
+    QList<InventoryStore::Controller> mine = van.controllers();
+    QCOMPARE(mine.size(), 2);
+    const qint64 garden = mine.at(0).id;
+    const qint64 pump = mine.at(1).id;
+    QVERIFY(sent(van));
+    QCOMPARE(van.controller(garden)->name, QStringLiteral("Garden"));
+    QCOMPARE(van.controller(pump)->name, QStringLiteral("Pump"));
+    std::optional<qint64> cellar;
+    for (const InventoryStore::Controller &c : van.controllers()) {
+        if (c.name == QLatin1String("Cellar"))
+            cellar = c.id;
+    }
+    QVERIFY(cellar);
+    QVERIFY(*cellar > garden && *cellar > pump);
+
+    // The office reads the pump's MAC and forgets the garden controller.
+    QVERIFY(sent(office));
+    QVERIFY(play(office, { "read Farm 2026-11-02T09:00:00Z 00:04:A3:00:00:03 Pump|VD8|198.18.0.13|80|broadcast" }));
+    for (const InventoryStore::Controller &c : office.controllers()) {
+        if (c.name == QLatin1String("Garden"))
+            QVERIFY(office.forget(c.id, c.version));
+    }
+    QVERIFY(sent(office));
+
+    // The van's pump keeps its id and has the MAC now; the garden is gone.
+    const TeamSync::Report fetched = exchange(van);
+    QVERIFY2(fetched.fetched, qPrintable(fetched.error));
+    QVERIFY(fetched.changed);
+    QVERIFY(!van.controller(garden));
+    QCOMPARE(van.controller(pump)->mac, QStringLiteral("00:04:A3:00:00:03"));
+    QCOMPARE(van.controller(*cellar)->name, QStringLiteral("Cellar"));
+    // Nothing new: nothing changed.
+    QVERIFY(!exchange(van).changed);
+
+    // Edits by the ids read before the fetches hit their own controllers.
+    const InventoryStore::Controller p = *van.controller(pump);
+    QVERIFY2(van.setNotes(pump, QStringLiteral("By the well"), p.version), qPrintable(van.errorText()));
+    QVERIFY(van.forget(*cellar, van.controller(*cellar)->version));
+    QVERIFY(sent(van));
+    InventoryStore server(location());
+    QCOMPARE_OPENED(server);
+    const QList<InventoryStore::Controller> team = server.controllers();
+    QCOMPARE(team.size(), 1);
+    QCOMPARE(team.first().name, QStringLiteral("Pump"));
+    QCOMPARE(team.first().notes, QStringLiteral("By the well"));
+    QCOMPARE(van.controllers().size(), 1);
+    QCOMPARE(van.controllers().first().id, pump);
+}
+
+// Two workstations edit the same thing from the same reading; the second
+// to arrive is refused with both texts, and nothing of it reaches the
+// server (no site made under an old name).
+//   edit: move NAME SITE | notes NAME NOTES | rename SITE NAME | details SITE NOTES
+//   ("%20" stands for a blank)
+void tst_InventoryStore::editOverNewer_refusedWithBothTexts_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("refusal"); // what|subject|mine|theirs
+    QTest::addColumn<QStringList>("sites"); // on the server afterwards
+    const QString gone = QStringLiteral("(no site of this name now)");
+
+    QTest::newRow("a move over a newer move") << "move Garden Barn" << "move Garden Shed"
+                                              << QStringList { "move", "Garden", "Shed", "Barn" }
+                                              << QStringList { "Barn", "Farm" };
+    QTest::newRow("notes over newer notes")
+        << "notes Garden By%20the%20gate" << "notes Garden Near%20the%20pump"
+        << QStringList { "notes", "Garden", "Near the pump", "By the gate" } << QStringList { "Farm" };
+    QTest::newRow("a rename over a newer rename")
+        << "rename Farm Farm%20North" << "rename Farm Farm%20South"
+        << QStringList { "site-name", "Farm", "Farm South", gone } << QStringList { "Farm North" };
+    QTest::newRow("a rename over newer details")
+        << "details Farm Gate%20code%204711" << "rename Farm Farm%20South"
+        << QStringList { "site-name", "Farm", "Farm South", "Farm" } << QStringList { "Farm" };
+    QTest::newRow("details over newer details")
+        << "details Farm Gate%20code%204711" << "details Farm Gate%20code%200000"
+        << QStringList { "site-details", "Farm", "Gate code 0000", "Gate code 4711" } << QStringList { "Farm" };
+    QTest::newRow("details of a site renamed meanwhile")
+        << "rename Farm Farm%20North" << "details Farm Gate%20code%200000"
+        << QStringList { "site-details", "Farm", "Gate code 0000", gone } << QStringList { "Farm North" };
+}
+
+namespace {
+
+bool edit(InventoryStore &store, const QString &step)
+{
+    QStringList w = step.split(QLatin1Char(' '));
+    for (QString &word : w)
+        word.replace(QLatin1String("%20"), QLatin1String(" "));
+    const QString verb = w.value(0);
+    if (verb == QLatin1String("move") || verb == QLatin1String("notes")) {
+        for (const InventoryStore::Controller &c : store.controllers()) {
+            if (c.name == w.value(1))
+                return verb == QLatin1String("move") ? store.moveToSite(c.id, w.value(2), c.version)
+                                                     : store.setNotes(c.id, w.value(2), c.version);
+        }
+        return false;
+    }
+    for (const InventoryStore::Site &s : store.sites()) {
+        if (s.name == w.value(1))
+            return verb == QLatin1String("rename") ? store.renameSite(s.id, w.value(2), s.version)
+                                                   : store.setSiteDetails(s.id, w.value(2), QString(), s.version);
+    }
+    return false;
+}
+
+QStringList siteNames(InventoryStore &store)
+{
+    QStringList out;
+    for (const InventoryStore::Site &s : store.sites())
+        out << s.name;
+    return out;
+}
+
+} // namespace
+
+void tst_InventoryStore::editOverNewer_refusedWithBothTexts()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, refusal);
+    QFETCH(QStringList, sites);
+
+    InventoryStore van(workstation(QStringLiteral("van")));
+    InventoryStore office(workstation(QStringLiteral("office")));
+    QCOMPARE_OPENED(van);
+    QCOMPARE_OPENED(office);
+    QVERIFY(van.startQueueing());
+    QVERIFY(office.startQueueing());
+    QVERIFY(play(van, { "read Farm 2026-11-01T10:00:00Z 00:04:A3:00:00:01 Garden|VD8|198.18.0.11|80|broadcast" }));
+    QVERIFY(exchange(van).fetched);
+    QVERIFY(exchange(office).fetched);
+
+    QVERIFY2(edit(van, first), qPrintable(van.errorText()));
+    QVERIFY2(edit(office, second), qPrintable(office.errorText()));
+    QVERIFY(exchange(van).refused.isEmpty());
+    const TeamSync::Report report = exchange(office);
+    QVERIFY2(report.error.isEmpty(), qPrintable(report.error));
+    QCOMPARE(report.refused.size(), 1);
+    const InventoryStore::Refusal &r = report.refused.first();
+    QCOMPARE((QStringList { r.what, r.subject, r.mine, r.theirs }), refusal);
+    QCOMPARE(office.refusals().size(), 1);
+
+    InventoryStore server(location());
+    QCOMPARE_OPENED(server);
+    QCOMPARE(siteNames(server), sites);
+    // The office's file shows the team's records again.
+    QCOMPARE(siteNames(office), sites);
+}
+
+// Queueing starts on a file whose records were edited before: their edits
+// are sent as the first ones on the server, and an edit made before the
+// first exchange goes through as well.
+void tst_InventoryStore::editsBeforeFirstExchange_notRefused()
+{
+    InventoryStore van(workstation(QStringLiteral("van")));
+    QCOMPARE_OPENED(van);
+    QVERIFY(play(van, { "read Farm 2026-11-01T10:00:00Z 00:04:A3:00:00:01 Garden|VD8|198.18.0.11|80|broadcast" }));
+    for (const QString &notes : { QStringLiteral("one"), QStringLiteral("two") })
+        QVERIFY(van.setNotes(van.controllers().first().id, notes, van.controllers().first().version));
+    const qint64 farm = van.sites().first().id;
+    QVERIFY(van.setSiteDetails(farm, QStringLiteral("Gate"), QString(), 1));
+    QVERIFY(van.setSiteDetails(farm, QStringLiteral("Gate code"), QString(), 2));
+    QVERIFY(van.startQueueing());
+
+    QVERIFY(edit(van, QStringLiteral("notes Garden three")));
+    QVERIFY(edit(van, QStringLiteral("details Farm Gate%20code%204711")));
+    const TeamSync::Report report = exchange(van);
+    QVERIFY2(report.fetched, qPrintable(report.error));
+    QCOMPARE(report.refused.size(), 0);
+    InventoryStore server(location());
+    QCOMPARE_OPENED(server);
+    QCOMPARE(server.controllers().first().notes, QStringLiteral("three"));
+    QCOMPARE(server.sites().first().notes, QStringLiteral("Gate code 4711"));
+}
+
+// The office's changes arrive after the van's newer ones (it was offline):
+// nothing of the record goes back in time.
+void tst_InventoryStore::lateOlderChange_changesNothing_data()
+{
+    QTest::addColumn<QStringList>("newer"); // the van's
+    QTest::addColumn<QStringList>("older"); // the office's
+    // site|name|type|address|port|mac|found|first|last|stack|application, then
+    // last backup, the history's length and the newest backup's document.
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("a read at an old address")
+        << QStringList { "read-as Farm 2026-11-05T10:00:00Z 00:04:A3:00:00:01 2.2 Garden|VD8|198.18.0.21|80|probe" }
+        << QStringList { "read-as Farm 2026-11-03T10:00:00Z 00:04:A3:00:00:01 2.1 Garden|VD8|198.18.0.11|80|broadcast" }
+        << QStringList { "Farm|Garden|VD8|198.18.0.21|80|00:04:A3:00:00:01|probe|2026-11-03T10:00:00Z|"
+                         "2026-11-05T10:00:00Z|2.2|8.40",
+               "-", "0", "-" };
+    QTest::newRow("a backup taken before the newest")
+        << QStringList { "backup Farm 2026-11-05T10:00:00Z 00:04:A3:00:00:01 new Garden|VD8|198.18.0.11|80|broadcast" }
+        << QStringList { "backup Farm 2026-11-03T10:00:00Z 00:04:A3:00:00:01 old Garden|VD8|198.18.0.11|80|broadcast" }
+        << QStringList { "Farm|Garden|VD8|198.18.0.11|80|00:04:A3:00:00:01|broadcast|2026-11-03T10:00:00Z|"
+                         "2026-11-05T10:00:00Z|2.1|8.40",
+               "2026-11-05T10:00:00Z", "0", "new" };
+    QTest::newRow("a broadcast heard before the newest probe")
+        << QStringList { "heard Farm 2026-11-05T10:00:00Z Pump|VD8|198.18.0.13|80|probe" }
+        << QStringList { "heard Farm 2026-11-03T10:00:00Z Pump|VD8|198.18.0.13|80|broadcast" }
+        << QStringList { "Farm|Pump|VD8|198.18.0.13|80||probe|2026-11-03T10:00:00Z|2026-11-05T10:00:00Z||", "-",
+               "0", "-" };
+}
+
+void tst_InventoryStore::lateOlderChange_changesNothing()
+{
+    QFETCH(QStringList, newer);
+    QFETCH(QStringList, older);
+    QFETCH(QStringList, expected);
+
+    InventoryStore van(workstation(QStringLiteral("van")));
+    InventoryStore office(workstation(QStringLiteral("office")));
+    QCOMPARE_OPENED(van);
+    QCOMPARE_OPENED(office);
+    QVERIFY(van.startQueueing());
+    QVERIFY(office.startQueueing());
+    QVERIFY(play(van, newer));
+    QVERIFY(play(office, older));
+    QVERIFY(exchange(van).error.isEmpty());
+    QVERIFY(exchange(office).error.isEmpty());
+
+    InventoryStore server(location());
+    QCOMPARE_OPENED(server);
+    for (InventoryStore *store : { &server, &office }) {
+        QCOMPARE(dump(*store), expected.mid(0, 1));
+        const InventoryStore::Controller c = store->controllers().first();
+        const QList<InventoryStore::Backup> kept = store->backups(c.id);
+        QCOMPARE((QStringList { c.lastBackup.isValid() ? InventoryStore::timeText(c.lastBackup) : "-",
+                     QString::number(store->changes(c.id).size()),
+                     kept.isEmpty() ? QStringLiteral("-") : QString::fromUtf8(kept.first().document) }),
+            expected.mid(1));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -137,6 +137,7 @@ private slots:
     void rowActions_data();
     void rowActions();
     void history_repeatsSaveAndLoad();
+    void teamRecordsCameIn_readAgainKeepingSelection();
 };
 
 void tst_InventoryWindow::statusWords_data()
@@ -529,6 +530,37 @@ void tst_InventoryWindow::history_repeatsSaveAndLoad()
     QVERIFY(f.window->afterClose());
     f.window->afterClose()();
     QCOMPARE(loaded, QList<QByteArray> { documents.at(0) });
+}
+
+// The team link's exchange wrote the file on a connection of its own: the
+// open window reads it again; the selected row, and the rows that answered
+// in this run, stay what they were.
+void tst_InventoryWindow::teamRecordsCameIn_readAgainKeepingSelection()
+{
+    Fixture f;
+    f.clickRow(QStringLiteral("Barn"));
+    {
+        InventoryStore other(f.dir.filePath(InventoryStore::fileName()));
+        QVERIFY(other.open() == InventoryStore::OpenResult::Opened);
+        QVERIFY(other.recordSightings(QStringLiteral("Greenfield Farm"),
+            { sighting(QStringLiteral("Cellar"), QStringLiteral("198.18.0.23")) }, at(QStringLiteral("2026-12-12T09:00:00"))));
+        for (const InventoryStore::Controller &c : other.controllers()) {
+            if (c.name == QLatin1String("Barn"))
+                QVERIFY(other.setNotes(c.id, QStringLiteral("Behind the shed"), c.version));
+        }
+    }
+    QCOMPARE(f.rowOf(QStringLiteral("Cellar")), -1);
+
+    f.session.changedElsewhere();
+    QVERIFY(f.rowOf(QStringLiteral("Cellar")) >= 0);
+    const int barn = f.rowOf(QStringLiteral("Barn"));
+    QCOMPARE(f.table->model()->index(barn, frmInventory::Notes).data().toString(), QStringLiteral("Behind the shed"));
+    const QModelIndexList selected = f.table->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().row(), barn);
+    QVERIFY(f.button("cmdEditNotes")->isEnabled());
+    QCOMPARE(f.table->model()->index(f.rowOf(QStringLiteral("Garden")), frmInventory::Status).data().toString(),
+        QStringLiteral("Answering"));
 }
 
 QTEST_MAIN(tst_InventoryWindow)
