@@ -8,6 +8,7 @@
 #include "inventory/inventorystore.h"
 #include "labsim.h"
 #include "platform/qthttpfetch.h"
+#include "settings/settingsfile.h"
 #include "state/devicesession.h"
 
 #include <QDirIterator>
@@ -52,6 +53,8 @@ private slots:
     void apply_site();
     void apply_firstFails();
     void rotate_passwordNowhereButSettings();
+    void rotate_targetsSharingAnEntry_data();
+    void rotate_targetsSharingAnEntry();
     void rotate_firstRefused();
     void rotate_unusablePassword();
     void profile_data();
@@ -194,6 +197,72 @@ void tst_FleetCommandLab::rotate_passwordNowhereButSettings()
     QCOMPARE(entries,
         (QStringList { "Garden|rotate-password|password|********|********|applied and verified",
             "Shed|rotate-password|password|********|********|applied and verified" }));
+}
+
+// Addresses the inventory does not know have no name or type, so they
+// share one settings entry: the first accepted change gives it the new
+// password. Each controller's current password is the one saved as the run
+// began, and a controller is "no change" only when it takes the new one.
+void tst_FleetCommandLab::rotate_targetsSharingAnEntry_data()
+{
+    QTest::addColumn<QString>("saved"); // the shared entry's password before the run, "" when none
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("gardenHeard");
+    QTest::addColumn<QStringList>("shedHeard");
+    QTest::addColumn<QStringList>("lines"); // what stderr says, in part
+    QTest::addColumn<QString>("password"); // what both controllers take afterwards
+
+    const QStringList changed { "/ergetcfg.cgi?lu=admin&lp=qz&lb=neu2pw", "/ergetcfg.cgi?lu=admin&lp=neu2pw",
+        logout };
+    QTest::newRow("both are changed from the factory password")
+        << "" << 0 << changed << changed
+        << QStringList { QStringLiteral("%1: applied and verified\n").arg(garden),
+               QStringLiteral("%1: applied and verified\n").arg(shed), "2 of 2 controllers have the new password" }
+        << "neu2pw";
+    QTest::newRow("a saved password that already is the new one, on a controller that has another")
+        << "neu2pw" << 3 << QStringList { "/ergetcfg.cgi?lu=admin&lp=neu2pw", logout } << QStringList()
+        << QStringList { QStringLiteral("%1: failed (its saved password is already the new one, but it refused a "
+                                        "login with it)\n")
+                             .arg(garden),
+               QStringLiteral("%1: not sent").arg(shed), "0 of 2 controllers have the new password" }
+        << "qz";
+}
+
+void tst_FleetCommandLab::rotate_targetsSharingAnEntry()
+{
+    QFETCH(QString, saved);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, gardenHeard);
+    QFETCH(QStringList, shedHeard);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, password);
+    if (!saved.isEmpty()) {
+        SavedDeviceTable table;
+        SavedDevice entry;
+        entry.savedPassword = saved;
+        table.append(entry);
+        QVERIFY(saveSettings(m_user->dataDir(), table));
+    }
+    const CliRun run
+        = m_user->run({ "rotate-password", "--address", garden, "--address", shed, "--yes" }, "neu2pw\n");
+    QCOMPARE(run.exitCode, exitCode);
+    for (const QString &line : lines)
+        QVERIFY2(run.err.contains(line), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"), gardenHeard);
+    QCOMPARE(m_sim->httpTargets("Shed"), shedHeard);
+
+    // Each controller takes the password the run says it has, and only that.
+    for (const QString &address : { garden, shed }) {
+        DeviceSession session;
+        session.deviceIp = address;
+        session.devicePort = 80;
+        session.password = password;
+        QtHttpFetch fetch;
+        ControllerClient client(fetch, session);
+        const ControllerClient::Login login = QCoro::waitFor(client.logIn());
+        QVERIFY2(login.accepted(), qPrintable(address));
+        QCoro::waitFor(client.logOut());
+    }
 }
 
 void tst_FleetCommandLab::rotate_firstRefused()
