@@ -467,7 +467,7 @@ void frmInventory::checkAll()
     if (m_check)
         return;
     m_showAfterCheck = false;
-    startCheck(DriftCheck::targetsOf(m_session.store(), shownControllers()));
+    startCheck(DriftCheck::targetsOf(m_session.store(), chosenControllers()));
 }
 
 void frmInventory::startCheck(const QList<DriftCheck::Target> &targets)

@@ -77,11 +77,13 @@ private slots:
     void cleanup();
     void checkForChanges_showsWhatChangedSinceTheBackup();
     void checkAll_checksEveryRowShown();
+    void checkAll_checksTheSelectedRows();
 
 private:
     // The window over the inventory, with the simulator changed as given
     // since the backups.
     void openWindow(const QJsonObject &gardenNow);
+    void clickRow(const QString &name, Qt::KeyboardModifiers modifiers = {});
     QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(QLatin1String(name)); }
     int rowOf(const QString &name) const;
     QString changesOf(const QString &name) const;
@@ -148,6 +150,13 @@ void tst_DriftLab::openWindow(const QJsonObject &gardenNow)
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_table = m_window->findChild<QTableView *>(QStringLiteral("tblInventory"));
+}
+
+void tst_DriftLab::clickRow(const QString &name, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex index = m_table->model()->index(rowOf(name), frmInventory::Name);
+    QVERIFY(index.isValid());
+    QTest::mouseClick(m_table->viewport(), Qt::LeftButton, modifiers, m_table->visualRect(index).center());
 }
 
 int tst_DriftLab::rowOf(const QString &name) const
@@ -245,6 +254,32 @@ void tst_DriftLab::checkAll_checksEveryRowShown()
         (QStringList { "Barn|drift|-|~|~|same", "Cabin|drift|-|~|~|no backup",
             "Garden|drift|-|~|~|same", "Locked|drift|-|~|~|not read: " + ConfigMessages::passwordRefused() }));
     QVERIFY(button("cmdCheckAll")->isEnabled());
+}
+
+// With rows selected, Check All checks those, as Apply Profile works on them.
+void tst_DriftLab::checkAll_checksTheSelectedRows()
+{
+    openWindow({ { "dn", "198.18.0.53" } });
+    clickRow(QStringLiteral("Garden"));
+    clickRow(QStringLiteral("Locked"), Qt::ControlModifier);
+    QCOMPARE(m_table->selectionModel()->selectedRows().size(), 2);
+    QTest::mouseClick(button("cmdCheckAll"), Qt::LeftButton);
+    waitForCheck();
+
+    QCOMPARE(m_sim->httpTargets("Garden"), (QStringList { login, logout }));
+    QCOMPARE(m_sim->httpTargets("Locked"), (QStringList { login, logout }));
+    QCOMPARE(m_sim->httpTargets("Barn"), QStringList {});
+    QCOMPARE(changesOf(QStringLiteral("Garden")), QStringLiteral("Changed since backup (1 value)"));
+    QCOMPARE(changesOf(QStringLiteral("Locked")), ConfigMessages::passwordRefused());
+    QCOMPARE(changesOf(QStringLiteral("Barn")), QString());
+    QCOMPARE(changesOf(QStringLiteral("Cabin")), QString());
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblCheck"))->text(),
+        QStringLiteral("2 of 2 checked: 1 changed, 1 could not be read."));
+    QStringList names;
+    for (const InventoryStore::AuditEntry &e : m_session->store().auditEntries())
+        names << e.name;
+    names.sort();
+    QCOMPARE(names, (QStringList { "Garden", "Locked" }));
 }
 
 QTEST_MAIN(tst_DriftLab)
