@@ -522,11 +522,10 @@ void frmInventory::checkFinished()
             checked += o.cancelled ? 0 : 1;
             notRead += !o.cancelled && !o.read ? 1 : 0;
         }
-        ui->lblCheck->setText(tr("%1 of %2 checked: %3 changed, %4 could not be read.")
-                                  .arg(checked)
-                                  .arg(check->total())
-                                  .arg(check->changed())
-                                  .arg(notRead));
+        const QString text = checked < outcomes.size()
+            ? tr("Cancelled. %1 of %2 checked: %3 changed, %4 could not be read.")
+            : tr("%1 of %2 checked: %3 changed, %4 could not be read.");
+        ui->lblCheck->setText(text.arg(checked).arg(check->total()).arg(check->changed()).arg(notRead));
     }
     ui->prgCheck->hide();
     ui->cmdCancelCheck->hide();
