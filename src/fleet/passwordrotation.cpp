@@ -205,7 +205,11 @@ QList<InventoryStore::AuditEntry> PasswordRotation::auditEntries(
         e.field = QStringLiteral("password");
         e.oldValue = InventoryStore::passwordMask();
         e.newValue = InventoryStore::passwordMask();
-        e.result = ApplyAudit::resultWord(int(m_state->outcomes.at(i).result));
+        // The reasons never hold the password.
+        const Outcome &outcome = m_state->outcomes.at(i);
+        e.result = ApplyAudit::resultWord(int(outcome.result));
+        if (!outcome.reason.isEmpty())
+            e.result += QStringLiteral(": ") + outcome.reason;
         list << e;
     }
     return list;

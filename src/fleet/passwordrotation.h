@@ -52,7 +52,8 @@ public:
     bool isFinished() const;
     int count(Result result) const;
 
-    // One entry per controller, field "password", both values masked.
+    // One entry per controller, field "password", both values masked; the
+    // result keeps its reason, as an apply's entries do.
     QList<InventoryStore::AuditEntry> auditEntries(const QStringList &sites, const ApplyAudit::Who &who) const;
 
 signals:

@@ -373,6 +373,11 @@ void tst_FleetCommandLab::rotate_firstRefused()
     QVERIFY2(run.err.contains(QStringLiteral("%1: not sent").arg(garden)), qPrintable(run.err));
     QCOMPARE(m_sim->httpTargets("Garden"), QStringList());
     QVERIFY(!QFile::exists(m_user->dataDir() + QStringLiteral("/OBAdmin.dat")));
+    QCOMPARE(auditRows(),
+        (QStringList { QStringLiteral("|||%1|rotate-password|password|********|********|failed: Password Not "
+                                      "Accepted.").arg(locked),
+            QStringLiteral("|||%1|rotate-password|password|********|********|not sent: the run stopped at an "
+                           "earlier failure").arg(garden) }));
 }
 
 void tst_FleetCommandLab::rotate_unusablePassword()
