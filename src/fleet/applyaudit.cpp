@@ -40,28 +40,42 @@ InventoryStore::AuditEntry entry(const Who &who, const QString &site, const QStr
 
 QList<InventoryStore::AuditEntry> entries(const ProfileApply &job, const QStringList &sites, const Who &who)
 {
+    return entries(job.controllers(), job.previews(), job.outcomes(), sites, who);
+}
+
+QList<InventoryStore::AuditEntry> entries(const QList<ControllerRecord> &controllers,
+    const QList<ProfileApply::Preview> &previews, const QList<ProfileApply::Outcome> &outcomes,
+    const QStringList &sites, const Who &who)
+{
     QList<InventoryStore::AuditEntry> list;
-    const QList<ProfileApply::Preview> previews = job.previews();
-    const QList<ProfileApply::Outcome> outcomes = job.outcomes();
-    for (int i = 0; i < job.controllers().size(); ++i) {
-        const ControllerRecord &c = job.controllers().at(i);
+    for (int i = 0; i < controllers.size(); ++i) {
+        const ControllerRecord &c = controllers.at(i);
         const ProfileApply::Preview &preview = previews.at(i);
         // The name and MAC as read, when the controller could be read.
         const QString name = preview.readable && !preview.live.name.isEmpty() ? preview.live.name : c.name;
         const QString mac = preview.readable ? preview.live.macText : c.mac;
+        const ProfileApply::Outcome &outcome = outcomes.at(i);
+        const QString reason = outcome.result == ProfileApply::Result::Unreadable ? preview.reason : outcome.reason;
+        const auto withReason
+            = [&reason](const QString &word) { return reason.isEmpty() ? word : word + QStringLiteral(": ") + reason; };
         InventoryStore::AuditEntry base = entry(who, sites.value(i), name, mac, c.address, c.port);
         base.action = InventoryStore::actionApply();
-        base.result = resultWord(int(outcomes.at(i).result));
+        base.result = withReason(resultWord(int(outcome.result)));
         if (preview.changes.isEmpty()) {
             base.field = InventoryStore::noField();
             list << base;
             continue;
         }
+        // A controller that failed may have been sent some fields only.
+        const bool failed = outcome.result == ProfileApply::Result::Failed
+            || outcome.result == ProfileApply::Result::NotReachable;
         for (const ProfileApply::FieldChange &change : preview.changes) {
             InventoryStore::AuditEntry e = base;
             e.field = Profile::key(change.field);
             e.oldValue = change.live;
             e.newValue = change.wanted;
+            if (failed && !outcome.sent.contains(e.field))
+                e.result = withReason(resultWord(int(ProfileApply::Result::NotSent)));
             list << e;
         }
     }

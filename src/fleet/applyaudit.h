@@ -1,13 +1,13 @@
 #pragma once
 
+#include "fleet/profileapply.h"
 #include "inventory/inventorystore.h"
+#include "state/controllerrecord.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-class ProfileApply;
 
 // The audit entries of work done on many controllers: who did it, where,
 // and one entry per controller and field with the old and the new value and
@@ -28,9 +28,16 @@ QString resultWord(int result);
 
 // One entry per controller and field of a profile's apply; a controller
 // with nothing to change, or that could not be read, gets one entry for
-// the whole controller. sites gives each controller's site, in order
+// the whole controller. A result that has a reason keeps it after the word
+// ("failed: dns still reads ...; already sent: dns"); a field of a failed
+// controller whose request never went out is "not sent", with the
+// controller's reason. sites gives each controller's site, in order
 // (empty when not known).
 QList<InventoryStore::AuditEntry> entries(const ProfileApply &job, const QStringList &sites, const Who &who);
+// The same from the job's lists (one item per controller in each).
+QList<InventoryStore::AuditEntry> entries(const QList<ControllerRecord> &controllers,
+    const QList<ProfileApply::Preview> &previews, const QList<ProfileApply::Outcome> &outcomes,
+    const QStringList &sites, const Who &who);
 
 // The entry of one controller and field, filled with who and the
 // controller; the action, values and result are the caller's.

@@ -63,6 +63,12 @@ inline QString readBackNoAnswer()
     return QCoreApplication::translate("ApplyMessages", "it did not answer the read-back");
 }
 // "dns still reads 8.8.4.4"
+// A controller whose saved password already was the new one, yet which
+// does not take it: its password was not changed.
+inline QString newPasswordNotTaken()
+{
+    return QCoreApplication::translate("ApplyMessages", "its saved password is already the new one, but it refused a login with it");
+}
 inline QString stillReads(const QString &field, const QString &value)
 {
     return QCoreApplication::translate("ApplyMessages", "%1 still reads \"%2\"").arg(field, value);

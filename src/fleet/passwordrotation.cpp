@@ -15,6 +15,11 @@ struct PasswordRotation::State
     QString newPassword;
     StagedRun::NewFetch newFetch;
     SavedDeviceTable *settings = nullptr;
+    // The table as the run began: each controller's current password comes
+    // from here, never from the live table, which an accepted change has
+    // already given the new password (controllers without a name or type,
+    // or sharing one, share its entry).
+    SavedDeviceTable before;
     QString dataDir;
     QString defaultPassword;
     int jobs = ProfileApply::defaultJobs;
@@ -36,6 +41,7 @@ PasswordRotation::PasswordRotation(QList<Controller> controllers, QString newPas
     s.newPassword = std::move(newPassword);
     s.newFetch = std::move(newFetch);
     s.settings = &settings;
+    s.before = settings;
     s.dataDir = dataDir;
     s.defaultPassword = defaultPassword;
     s.jobs = qBound(1, jobs, ProfileApply::maxJobs);
@@ -74,7 +80,7 @@ QCoro::Task<bool> PasswordRotation::rotate(std::shared_ptr<State> state, int ind
 {
     State &s = *state;
     Outcome outcome;
-    DeviceSession session = StagedRun::sessionFor(s.controllers.at(index), *s.settings, s.defaultPassword);
+    DeviceSession session = StagedRun::sessionFor(s.controllers.at(index), s.before, s.defaultPassword);
     session.newPassword = s.newPassword;
     // As after the password window was confirmed.
     session.LoginSucceeded = true;
@@ -82,7 +88,21 @@ QCoro::Task<bool> PasswordRotation::rotate(std::shared_ptr<State> state, int ind
         outcome.result = Result::NotReachable;
         outcome.reason = ConfigMessages::noUsablePort();
     } else if (!PasswordChange::changeWanted(session)) {
-        outcome.result = Result::NoChange;
+        // Nothing to send, but "no change" is claimed only when the
+        // controller takes the new password.
+        ControllerClient client(fetch, session);
+        const ControllerClient::Login login = co_await client.logIn();
+        if (login.answered())
+            co_await client.logOut();
+        if (login.accepted()) {
+            outcome.result = Result::NoChange;
+        } else if (login.outcome == DeviceProtocol::LoginOutcome::Refused) {
+            outcome.result = Result::Failed;
+            outcome.reason = ApplyMessages::newPasswordNotTaken();
+        } else {
+            outcome.result = Result::NotReachable;
+            outcome.reason = ApplyMessages::noAnswer();
+        }
     } else {
         ControllerClient client(fetch, session);
         const ControllerClient::Reply reply = co_await client.changePassword();
@@ -185,7 +205,11 @@ QList<InventoryStore::AuditEntry> PasswordRotation::auditEntries(
         e.field = QStringLiteral("password");
         e.oldValue = InventoryStore::passwordMask();
         e.newValue = InventoryStore::passwordMask();
-        e.result = ApplyAudit::resultWord(int(m_state->outcomes.at(i).result));
+        // The reasons never hold the password.
+        const Outcome &outcome = m_state->outcomes.at(i);
+        e.result = ApplyAudit::resultWord(int(outcome.result));
+        if (!outcome.reason.isEmpty())
+            e.result += QStringLiteral(": ") + outcome.reason;
         list << e;
     }
     return list;

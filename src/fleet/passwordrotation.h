@@ -20,8 +20,11 @@
 // with the new password (and its logout). Only that login makes "applied
 // and verified".
 //
-// The current password of each controller is the one saved for it, else
-// the default password. The new one (as PasswordChange::checkEntry gives
+// The current password of each controller is the one saved for it in the
+// settings table as the run began, else the default password. A controller
+// whose current password already is the new one is sent no change; it is
+// "no change" only when a login with the new password is accepted, else it
+// failed. The new one (as PasswordChange::checkEntry gives
 // it) is held only in memory; it never appears in a result, a reason or an
 // audit entry.
 class PasswordRotation : public QObject
@@ -49,7 +52,8 @@ public:
     bool isFinished() const;
     int count(Result result) const;
 
-    // One entry per controller, field "password", both values masked.
+    // One entry per controller, field "password", both values masked; the
+    // result keeps its reason, as an apply's entries do.
     QList<InventoryStore::AuditEntry> auditEntries(const QStringList &sites, const ApplyAudit::Who &who) const;
 
 signals:

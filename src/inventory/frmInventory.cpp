@@ -488,7 +488,7 @@ void frmInventory::checkAll()
     if (m_check)
         return;
     m_showAfterCheck = false;
-    startCheck(DriftCheck::targetsOf(m_session.store(), shownControllers()));
+    startCheck(DriftCheck::targetsOf(m_session.store(), chosenControllers()));
 }
 
 void frmInventory::startCheck(const QList<DriftCheck::Target> &targets)
@@ -543,11 +543,10 @@ void frmInventory::checkFinished()
             checked += o.cancelled ? 0 : 1;
             notRead += !o.cancelled && !o.read ? 1 : 0;
         }
-        ui->lblCheck->setText(tr("%1 of %2 checked: %3 changed, %4 could not be read.")
-                                  .arg(checked)
-                                  .arg(check->total())
-                                  .arg(check->changed())
-                                  .arg(notRead));
+        const QString text = checked < outcomes.size()
+            ? tr("Cancelled. %1 of %2 checked: %3 changed, %4 could not be read.")
+            : tr("%1 of %2 checked: %3 changed, %4 could not be read.");
+        ui->lblCheck->setText(text.arg(checked).arg(check->total()).arg(check->changed()).arg(notRead));
     }
     ui->prgCheck->hide();
     ui->cmdCancelCheck->hide();

@@ -8,6 +8,7 @@
 #include "inventory/inventorystore.h"
 #include "labsim.h"
 #include "platform/qthttpfetch.h"
+#include "settings/settingsfile.h"
 #include "state/devicesession.h"
 
 #include <QDirIterator>
@@ -22,6 +23,8 @@ const QString garden = Lab::device(1);
 const QString shed = Lab::device(2);
 const QString stubborn = Lab::device(3);
 const QString locked = Lab::device(4);
+const QString gone = Lab::device(5);
+const QString vault = Lab::device(6);
 
 QJsonObject simConfig()
 {
@@ -31,6 +34,10 @@ QJsonObject simConfig()
         QJsonObject { { "name", "Stubborn" }, { "address", stubborn }, { "ignoreChanges", true },
             { "restartSeconds", 0.3 } },
         QJsonObject { { "name", "Locked" }, { "address", locked }, { "fault", "refusePassword" } },
+        // Never back within the wait after its restart.
+        QJsonObject { { "name", "Gone" }, { "address", gone }, { "restartSeconds", 3600 } },
+        QJsonObject { { "name", "Vault" }, { "address", vault }, { "password", "k7vault9" },
+            { "restartSeconds", 0.3 } },
     };
     return QJsonObject { { "controllers", controllers } };
 }
@@ -51,7 +58,11 @@ private slots:
     void apply_dryRun();
     void apply_site();
     void apply_firstFails();
+    void apply_firstNotBackAfterRestart();
+    void apply_passwordNowhereButSettings();
     void rotate_passwordNowhereButSettings();
+    void rotate_targetsSharingAnEntry_data();
+    void rotate_targetsSharingAnEntry();
     void rotate_firstRefused();
     void rotate_unusablePassword();
     void profile_data();
@@ -60,6 +71,10 @@ private slots:
 
 private:
     QString writeProfile();
+    // Neither the run's output nor any file of the home folder but the
+    // settings file holds secret.
+    void expectNowhereButSettings(const CliRun &run, const QByteArray &secret);
+    QStringList auditRows();
     std::unique_ptr<LabSim> m_sim;
     std::unique_ptr<CliUser> m_user;
 };
@@ -86,6 +101,37 @@ QString tst_FleetCommandLab::writeProfile()
         return QString();
     file.write(R"({"format": "verdaline-profile", "version": 1, "dns": "198.18.0.53"})");
     return path;
+}
+
+void tst_FleetCommandLab::expectNowhereButSettings(const CliRun &run, const QByteArray &secret)
+{
+    QVERIFY2(!run.out.contains(QString::fromLatin1(secret), Qt::CaseInsensitive), qPrintable(run.out));
+    QVERIFY2(!run.err.contains(QString::fromLatin1(secret), Qt::CaseInsensitive), qPrintable(run.err));
+    QDirIterator files(m_user->home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int looked = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(QLatin1String("/OBAdmin.dat")) || path.endsWith(QLatin1String("/OBAdmin.bak")))
+            continue;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().toLower().contains(secret), qPrintable(path));
+        ++looked;
+    }
+    QVERIFY(looked > 0); // the inventory and its journal at least
+}
+
+QStringList tst_FleetCommandLab::auditRows()
+{
+    InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+    if (store.open() != InventoryStore::OpenResult::Opened)
+        return { QStringLiteral("the inventory cannot be opened") };
+    QStringList entries;
+    for (const InventoryStore::AuditEntry &e : store.auditEntries()) {
+        entries << QStringList { e.site, e.name, e.mac, e.address, e.action, e.field, e.oldValue, e.newValue,
+            e.result }.join(QLatin1Char('|'));
+    }
+    return entries;
 }
 
 void tst_FleetCommandLab::apply_dryRun()
@@ -148,6 +194,75 @@ void tst_FleetCommandLab::apply_firstFails()
     QCOMPARE(m_sim->httpTargets("Garden"), readOnly);
 }
 
+// Gone takes the change and restarts, but does not answer again: nothing
+// more is sent, the user is told, and the audit log keeps why and what went
+// out.
+void tst_FleetCommandLab::apply_firstNotBackAfterRestart()
+{
+    const QString path = m_user->home() + QStringLiteral("/two.json");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "verdaline-profile", "version": 1, "account": "5550001234", "dns": "198.18.0.53"})");
+    }
+    const CliRun run = m_user->run({ "apply", path, "--address", gone, "--address", garden, "--yes" });
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(
+                 QStringLiteral("%1: failed (it did not answer after its restart; already sent: account, dns)")
+                     .arg(gone)),
+        qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("%1: not sent (the run stopped at an earlier failure)").arg(garden)),
+        qPrintable(run.err));
+    // The preview's read; the update, its restart and the wait; the
+    // read-back's login, which no answer comes to.
+    QCOMPARE(m_sim->httpTargets("Gone"),
+        (QStringList { login, logout, login, "/ergetcfg.cgi?li=5550001234", "/ergetcfg.cgi?k57=198&k58=18&k59=0&k5A=53",
+            "/ergetcfg.cgi?m=r", "/ergetcfg.cgi", login }));
+    // Only the preview's read.
+    QCOMPARE(m_sim->httpTargets("Garden"), readOnly);
+
+    const QString reason = QStringLiteral("it did not answer after its restart; already sent: account, dns");
+    QCOMPARE(auditRows(),
+        (QStringList {
+            QStringLiteral("|Gone|00:04:A3:01:02:FF|%1|apply|account|1234567890|5550001234|failed: %2").arg(gone, reason),
+            QStringLiteral("|Gone|00:04:A3:01:02:FF|%1|apply|dns|198.18.0.1|198.18.0.53|failed: %2").arg(gone, reason),
+            QStringLiteral("|Garden|00:04:A3:01:02:FF|%1|apply|account|1234567890|5550001234|"
+                           "not sent: the run stopped at an earlier failure").arg(garden),
+            QStringLiteral("|Garden|00:04:A3:01:02:FF|%1|apply|dns|198.18.0.1|198.18.0.53|"
+                           "not sent: the run stopped at an earlier failure").arg(garden) }));
+}
+
+// The saved login password is sent to the controller and kept nowhere else.
+void tst_FleetCommandLab::apply_passwordNowhereButSettings()
+{
+    SavedDeviceTable table;
+    SavedDevice entry;
+    entry.type = QStringLiteral("VD8");
+    entry.name = QStringLiteral("Vault");
+    entry.savedPassword = QStringLiteral("k7vault9");
+    table.append(entry);
+    QVERIFY(saveSettings(m_user->dataDir(), table));
+    {
+        InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordSightings(
+            "Vaults", { { "Vault", "VD8", vault, 80, "broadcast" } }, QDateTime::currentDateTimeUtc()));
+    }
+    const CliRun preview = m_user->run({ "apply", writeProfile(), "--site", "Vaults", "--dry-run" });
+    QCOMPARE(preview.exitCode, 0);
+    expectNowhereButSettings(preview, "k7vault9");
+    const CliRun run = m_user->run({ "apply", writeProfile(), "--site", "Vaults", "--yes" });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("Vault (%1): applied and verified\n").arg(vault)), qPrintable(run.err));
+    // The dry run's read, then the apply's.
+    const QString vaultLogin = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=k7vault9");
+    QCOMPARE(m_sim->httpTargets("Vault"),
+        (QStringList { vaultLogin, logout, vaultLogin, logout, vaultLogin, "/ergetcfg.cgi?k57=198&k58=18&k59=0&k5A=53",
+            "/ergetcfg.cgi?m=r", "/ergetcfg.cgi", vaultLogin, logout }));
+    expectNowhereButSettings(run, "k7vault9");
+    QCOMPARE(auditRows().size(), 1);
+}
+
 void tst_FleetCommandLab::rotate_passwordNowhereButSettings()
 {
     {
@@ -171,20 +286,7 @@ void tst_FleetCommandLab::rotate_passwordNowhereButSettings()
     const QByteArray saved = settings.readAll();
     QVERIFY2(saved.contains("VD8\tGarden\tneu2pw\t") && saved.contains("VD8\tShed\tneu2pw\t"), saved.constData());
     // ... and nothing else does: no output, no other file written.
-    QVERIFY2(!run.out.contains("neu2pw", Qt::CaseInsensitive), qPrintable(run.out));
-    QVERIFY2(!run.err.contains("neu2pw", Qt::CaseInsensitive), qPrintable(run.err));
-    QDirIterator files(m_user->home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    int looked = 0;
-    while (files.hasNext()) {
-        const QString path = files.next();
-        if (path.endsWith(QLatin1String("/OBAdmin.dat")) || path.endsWith(QLatin1String("/OBAdmin.bak")))
-            continue;
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(!file.readAll().toLower().contains("neu2pw"), qPrintable(path));
-        ++looked;
-    }
-    QVERIFY(looked > 0); // the inventory and its journal at least
+    expectNowhereButSettings(run, "neu2pw");
 
     InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
     QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
@@ -196,6 +298,72 @@ void tst_FleetCommandLab::rotate_passwordNowhereButSettings()
             "Shed|rotate-password|password|********|********|applied and verified" }));
 }
 
+// Addresses the inventory does not know have no name or type, so they
+// share one settings entry: the first accepted change gives it the new
+// password. Each controller's current password is the one saved as the run
+// began, and a controller is "no change" only when it takes the new one.
+void tst_FleetCommandLab::rotate_targetsSharingAnEntry_data()
+{
+    QTest::addColumn<QString>("saved"); // the shared entry's password before the run, "" when none
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("gardenHeard");
+    QTest::addColumn<QStringList>("shedHeard");
+    QTest::addColumn<QStringList>("lines"); // what stderr says, in part
+    QTest::addColumn<QString>("password"); // what both controllers take afterwards
+
+    const QStringList changed { "/ergetcfg.cgi?lu=admin&lp=qz&lb=neu2pw", "/ergetcfg.cgi?lu=admin&lp=neu2pw",
+        logout };
+    QTest::newRow("both are changed from the factory password")
+        << "" << 0 << changed << changed
+        << QStringList { QStringLiteral("%1: applied and verified\n").arg(garden),
+               QStringLiteral("%1: applied and verified\n").arg(shed), "2 of 2 controllers have the new password" }
+        << "neu2pw";
+    QTest::newRow("a saved password that already is the new one, on a controller that has another")
+        << "neu2pw" << 3 << QStringList { "/ergetcfg.cgi?lu=admin&lp=neu2pw", logout } << QStringList()
+        << QStringList { QStringLiteral("%1: failed (its saved password is already the new one, but it refused a "
+                                        "login with it)\n")
+                             .arg(garden),
+               QStringLiteral("%1: not sent").arg(shed), "0 of 2 controllers have the new password" }
+        << "qz";
+}
+
+void tst_FleetCommandLab::rotate_targetsSharingAnEntry()
+{
+    QFETCH(QString, saved);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, gardenHeard);
+    QFETCH(QStringList, shedHeard);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, password);
+    if (!saved.isEmpty()) {
+        SavedDeviceTable table;
+        SavedDevice entry;
+        entry.savedPassword = saved;
+        table.append(entry);
+        QVERIFY(saveSettings(m_user->dataDir(), table));
+    }
+    const CliRun run
+        = m_user->run({ "rotate-password", "--address", garden, "--address", shed, "--yes" }, "neu2pw\n");
+    QCOMPARE(run.exitCode, exitCode);
+    for (const QString &line : lines)
+        QVERIFY2(run.err.contains(line), qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Garden"), gardenHeard);
+    QCOMPARE(m_sim->httpTargets("Shed"), shedHeard);
+
+    // Each controller takes the password the run says it has, and only that.
+    for (const QString &address : { garden, shed }) {
+        DeviceSession session;
+        session.deviceIp = address;
+        session.devicePort = 80;
+        session.password = password;
+        QtHttpFetch fetch;
+        ControllerClient client(fetch, session);
+        const ControllerClient::Login login = QCoro::waitFor(client.logIn());
+        QVERIFY2(login.accepted(), qPrintable(address));
+        QCoro::waitFor(client.logOut());
+    }
+}
+
 void tst_FleetCommandLab::rotate_firstRefused()
 {
     const CliRun run
@@ -205,6 +373,11 @@ void tst_FleetCommandLab::rotate_firstRefused()
     QVERIFY2(run.err.contains(QStringLiteral("%1: not sent").arg(garden)), qPrintable(run.err));
     QCOMPARE(m_sim->httpTargets("Garden"), QStringList());
     QVERIFY(!QFile::exists(m_user->dataDir() + QStringLiteral("/OBAdmin.dat")));
+    QCOMPARE(auditRows(),
+        (QStringList { QStringLiteral("|||%1|rotate-password|password|********|********|failed: Password Not "
+                                      "Accepted.").arg(locked),
+            QStringLiteral("|||%1|rotate-password|password|********|********|not sent: the run stopped at an "
+                           "earlier failure").arg(garden) }));
 }
 
 void tst_FleetCommandLab::rotate_unusablePassword()

@@ -77,11 +77,15 @@ private slots:
     void cleanup();
     void checkForChanges_showsWhatChangedSinceTheBackup();
     void checkAll_checksEveryRowShown();
+    void checkAll_checksTheSelectedRows();
+    void checkAll_cancelStartsNoMore();
 
 private:
     // The window over the inventory, with the simulator changed as given
     // since the backups.
-    void openWindow(const QJsonObject &gardenNow);
+    // extra: more simulated controllers.
+    void openWindow(const QJsonObject &gardenNow, const QJsonArray &extra = {});
+    void clickRow(const QString &name, Qt::KeyboardModifiers modifiers = {});
     QPushButton *button(const char *name) const { return m_window->findChild<QPushButton *>(QLatin1String(name)); }
     int rowOf(const QString &name) const;
     QString changesOf(const QString &name) const;
@@ -135,12 +139,14 @@ void tst_DriftLab::cleanup()
     m_dir.reset();
 }
 
-void tst_DriftLab::openWindow(const QJsonObject &gardenNow)
+void tst_DriftLab::openWindow(const QJsonObject &gardenNow, const QJsonArray &extra)
 {
     QJsonObject config = simConfig(gardenNow);
     QJsonArray list = config.value("controllers").toArray();
     list << QJsonObject { { "name", "Locked" }, { "address", Lab::device(3) }, { "fault", "refusePassword" },
         { "ma", "0.4.163.1.2.3" } };
+    for (const QJsonValue &c : extra)
+        list << c;
     config.insert("controllers", list);
     m_sim = std::make_unique<LabSim>();
     QVERIFY2(m_sim->start(config), qPrintable(m_sim->error()));
@@ -148,6 +154,13 @@ void tst_DriftLab::openWindow(const QJsonObject &gardenNow)
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_table = m_window->findChild<QTableView *>(QStringLiteral("tblInventory"));
+}
+
+void tst_DriftLab::clickRow(const QString &name, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex index = m_table->model()->index(rowOf(name), frmInventory::Name);
+    QVERIFY(index.isValid());
+    QTest::mouseClick(m_table->viewport(), Qt::LeftButton, modifiers, m_table->visualRect(index).center());
 }
 
 int tst_DriftLab::rowOf(const QString &name) const
@@ -245,6 +258,82 @@ void tst_DriftLab::checkAll_checksEveryRowShown()
         (QStringList { "Barn|drift|-|~|~|same", "Cabin|drift|-|~|~|no backup",
             "Garden|drift|-|~|~|same", "Locked|drift|-|~|~|not read: " + ConfigMessages::passwordRefused() }));
     QVERIFY(button("cmdCheckAll")->isEnabled());
+}
+
+// With rows selected, Check All checks those, as Apply Profile works on them.
+void tst_DriftLab::checkAll_checksTheSelectedRows()
+{
+    openWindow({ { "dn", "198.18.0.53" } });
+    clickRow(QStringLiteral("Garden"));
+    clickRow(QStringLiteral("Locked"), Qt::ControlModifier);
+    QCOMPARE(m_table->selectionModel()->selectedRows().size(), 2);
+    QTest::mouseClick(button("cmdCheckAll"), Qt::LeftButton);
+    waitForCheck();
+
+    QCOMPARE(m_sim->httpTargets("Garden"), (QStringList { login, logout }));
+    QCOMPARE(m_sim->httpTargets("Locked"), (QStringList { login, logout }));
+    QCOMPARE(m_sim->httpTargets("Barn"), QStringList {});
+    QCOMPARE(changesOf(QStringLiteral("Garden")), QStringLiteral("Changed since backup (1 value)"));
+    QCOMPARE(changesOf(QStringLiteral("Locked")), ConfigMessages::passwordRefused());
+    QCOMPARE(changesOf(QStringLiteral("Barn")), QString());
+    QCOMPARE(changesOf(QStringLiteral("Cabin")), QString());
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblCheck"))->text(),
+        QStringLiteral("2 of 2 checked: 1 changed, 1 could not be read."));
+    QStringList names;
+    for (const InventoryStore::AuditEntry &e : m_session->store().auditEntries())
+        names << e.name;
+    names.sort();
+    QCOMPARE(names, (QStringList { "Garden", "Locked" }));
+}
+
+// Ten slow controllers keep all eight requests out; Cancel ends those and
+// starts no more.
+void tst_DriftLab::checkAll_cancelStartsNoMore()
+{
+    const int slow = 10;
+    {
+        InventoryStore &store = m_session->store();
+        const QByteArray document = store.backups(store.controllers().value(0).id).value(0).document;
+        for (int i = 1; i <= slow; ++i) {
+            QVERIFY(store.recordBackup(site,
+                { QStringLiteral("Unit%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("VD8"), Lab::device(4 + i),
+                    80, InventoryStore::foundBroadcast() },
+                QString(), QString(), QString(), document, document, m_test->clock.now().addDays(-1)));
+        }
+    }
+    openWindow({}, QJsonArray { QJsonObject { { "name", "Unit" }, { "address", Lab::device(5) }, { "count", slow },
+                       { "fault", "late" }, { "lateMs", 60000 } } });
+    QTest::mouseClick(button("cmdCheckAll"), Qt::LeftButton);
+    const auto unitsAsked = [this] {
+        int n = 0;
+        for (int i = 1; i <= slow; ++i)
+            n += m_sim->httpTargets(QStringLiteral("Unit%1").arg(i, 2, 10, QLatin1Char('0'))).isEmpty() ? 0 : 1;
+        return n;
+    };
+    // Every worker waits on a slow one.
+    QTRY_COMPARE_WITH_TIMEOUT(unitsAsked(), 8, 30000);
+    auto *cancel = button("cmdCancelCheck");
+    QVERIFY(cancel->isVisible() && cancel->isEnabled());
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    waitForCheck();
+
+    QCOMPARE(unitsAsked(), 8);
+    QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("lblCheck"))->text(),
+        QStringLiteral("Cancelled. 4 of 14 checked: 0 changed, 1 could not be read."));
+    QVERIFY(!cancel->isVisible());
+    QVERIFY(button("cmdCheckAll")->isEnabled());
+    // The slow ones show nothing: they were not checked.
+    QCOMPARE(changesOf(QStringLiteral("Unit01")), QString());
+    // Only what was checked is in the log.
+    QStringList names;
+    for (const InventoryStore::AuditEntry &e : m_session->store().auditEntries())
+        names << e.name;
+    names.sort();
+    QCOMPARE(names, (QStringList { "Barn", "Cabin", "Garden", "Locked" }));
+    for (int i = 1; i <= slow; ++i) {
+        const QStringList heard = m_sim->httpTargets(QStringLiteral("Unit%1").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY2(heard.isEmpty() || heard == QStringList { login }, qPrintable(heard.join(' ')));
+    }
 }
 
 QTEST_MAIN(tst_DriftLab)

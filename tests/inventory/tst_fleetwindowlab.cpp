@@ -335,7 +335,9 @@ void tst_FleetWindowLab::apply_firstFailingSendsNothingElse()
     QCOMPARE(m_test->prompt.shown.last().text,
         QStringLiteral("The run stopped at a failure: nothing more was sent. 0 of 2 controllers were changed."));
     QCOMPARE(m_test->prompt.shown.last().icon, Prompt::Exclamation);
-    QCOMPARE(audit(), (QStringList { "Alder|apply|dns|failed", "Garden|apply|dns|not sent" }));
+    QCOMPARE(audit(),
+        (QStringList { "Alder|apply|dns|failed: dns still reads \"198.18.0.1\"; already sent: dns",
+            "Garden|apply|dns|not sent: the run stopped at an earlier failure" }));
 }
 
 // Aspen, changed first, answers late; Cancel while its request is out
