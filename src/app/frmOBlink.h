@@ -5,6 +5,8 @@
 #include "discovery/listexport.h"
 
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -59,6 +61,10 @@ public:
     // server cannot be reached, shows each refused edit with both texts, and
     // asks for the password when the server wants one. It must outlive the
     // window.
+    // Call it after setInventory(): while the server cannot be reached the
+    // team line under the site line says since when and how many changes
+    // wait, counting what the inventory records meanwhile, until it answers
+    // again.
     void setTeamLink(TeamLink *link);
     // The time a Discover's answers are taken for before they are recorded.
     static constexpr int discoverRecordMs = 2000;
@@ -195,6 +201,14 @@ private:
     // The rows go into the inventory; the site line says where, or why not.
     void recordDiscovery();
     void showSiteLine(const QString &line);
+    // The site line and the team line take the lines their texts need; the
+    // controls under them move down by as much, and the window grows.
+    void fitLines();
+    // The team line follows the link: shown while the server cannot be
+    // reached, with the changes waiting now; hidden while it answers.
+    void showTeamLine();
+    // The inventory queued a change for the team server.
+    void teamChangeQueued();
     // What a controller window or a backup read, into the inventory.
     void recordConfiguration(const ConfigSnapshot &config);
     QStringList recordBackups(const QList<ListExport::Record> &listed, const ConfigBackup &backup, const QString &folder);
@@ -239,6 +253,19 @@ private:
     QMenu *m_siteMenu = nullptr;
     bool m_refreshing = false;
     InventorySession *m_inventory = nullptr;
+    TeamLink *m_team = nullptr;
+    bool m_teamLineDue = false; // a queued change waits to be counted
+    // The geometry the form gives (after the text scale) of the lines and of
+    // the controls under them, and the window's size.
+    struct Placed
+    {
+        QWidget *widget;
+        QRect base;
+    };
+    QList<Placed> m_belowLines;
+    QRect m_siteBase;
+    QRect m_teamBase;
+    QSize m_baseSize;
     // The row the last command acted on, as it was listed.
     std::optional<Discovery::DeviceEntry> m_actedOn;
     // The controllers that answered a probe, not recorded yet.

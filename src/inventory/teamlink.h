@@ -36,6 +36,8 @@ public:
     // Starts an exchange now unless one is under way.
     void syncNow();
     bool isOffline() const { return m_offlineSince.isValid(); }
+    // Since when the server has not answered; null while it answers.
+    QDateTime offlineSince() const { return m_offlineSince; }
 
     // "Team inventory: offline since 10:42, 37 changes waiting", in the
     // local time's hours and minutes.

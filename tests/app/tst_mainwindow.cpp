@@ -3,6 +3,7 @@
 #include "device/controllerwindow.h"
 #include "discovery/devicediscovery.h"
 #include "fakes.h"
+#include "mainlines.h"
 #include "inventory/inventorysession.h"
 #include "probes.h"
 
@@ -1095,9 +1096,17 @@ void tst_MainWindow::inventory_startUpRecordsInThePickedSite()
     auto *line = child<QLabel>(*f.w, "lblSite");
     const QString expected = QStringLiteral("Site: Greenfield <b>Farm</b> \u2014 1 of 2 known controllers of "
                                             "Greenfield <b>Farm</b> answered; Well not seen since 2026-11-02");
-    QCOMPARE(line->toolTip(), expected);
+    // The whole sentence is there to read, on as many lines as it takes;
+    // every other control keeps its place relative to the others.
+    QCOMPARE(line->text(), expected);
     QCOMPARE(line->textFormat(), Qt::PlainText);
     QVERIFY(line->isVisible());
+    QVERIFY2(line->height() > line->fontMetrics().height() * 2, qPrintable(QString::number(line->height())));
+    {
+        frmOBlink designed(f.state, f.tp.platform);
+        const QStringList wrong = MainLines::problems(*f.w, designed);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
     QStringList recorded;
     for (const InventoryStore::Controller &c : inventory.store().controllers())
         recorded << c.site + QLatin1Char(':') + c.name + QLatin1Char(':') + c.found;
@@ -1157,7 +1166,7 @@ void tst_MainWindow::inventory_damaged_setAsideOnlyWhenAgreed()
     QCOMPARE(left.readAll(), junk);
     if (answer == Prompt::AnswerYes) {
         QCOMPARE(inventory.store().controllers().size(), 1);
-        QCOMPARE(child<QLabel>(*f.w, "lblSite")->toolTip(), QStringLiteral("Site: My Site"));
+        QCOMPARE(child<QLabel>(*f.w, "lblSite")->text(), QStringLiteral("Site: My Site"));
     } else {
         QVERIFY(!QFile::exists(aside));
         QVERIFY(!inventory.isAvailable());
