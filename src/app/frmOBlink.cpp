@@ -292,8 +292,11 @@ void frmOBlink::setTeamLink(TeamLink *link)
 
 void frmOBlink::teamChangeQueued()
 {
+    if (!m_team)
+        return;
+    m_team->sendSoon();
     // Counted once after the write that queued it (a discovery queues many).
-    if (!m_team || m_teamLineDue || !m_team->isOffline())
+    if (m_teamLineDue || !m_team->isOffline())
         return;
     m_teamLineDue = true;
     QTimer::singleShot(0, this, [this] {

@@ -61,10 +61,10 @@ public:
     // server cannot be reached, shows each refused edit with both texts, and
     // asks for the password when the server wants one. It must outlive the
     // window.
-    // Call it after setInventory(): while the server cannot be reached the
-    // team line under the site line says since when and how many changes
-    // wait, counting what the inventory records meanwhile, until it answers
-    // again.
+    // Call it after setInventory(): what the inventory records from then on
+    // is sent soon (TeamLink::sendSoon()), and while the server cannot be
+    // reached the team line under the site line says since when and how
+    // many changes wait, until it answers again.
     void setTeamLink(TeamLink *link);
     // The time a Discover's answers are taken for before they are recorded.
     static constexpr int discoverRecordMs = 2000;

@@ -14,7 +14,9 @@
 // never waits for the server: it records in its file and goes on.
 //
 // Every interval (and at once after start()) the worker sends what waits
-// and fetches the team's records. When the server cannot be reached,
+// and fetches the team's records; sendSoon() asks for an exchange shortly
+// after the window recorded something, so that it reaches the team at once
+// rather than at the next interval. When the server cannot be reached,
 // offline() is emitted once with the line ("Team inventory: offline
 // since 10:42, 37 changes waiting"); the link keeps trying, and online() is
 // emitted once when the server answers again and the waiting changes went
@@ -35,6 +37,9 @@ public:
     void setPassword(const QString &password);
     // Starts an exchange now unless one is under way.
     void syncNow();
+    // Starts an exchange within sendSoonMs; calls in between are one
+    // exchange. One under way then is followed by another once it ends.
+    void sendSoon();
     bool isOffline() const { return m_offlineSince.isValid(); }
     // Since when the server has not answered; null while it answers.
     QDateTime offlineSince() const { return m_offlineSince; }
@@ -44,6 +49,7 @@ public:
     static QString offlineLine(const QDateTime &since, int waiting);
 
     static constexpr int defaultIntervalMs = 30000;
+    static constexpr int sendSoonMs = 250;
 
 signals:
     void offline(const QString &line);
@@ -62,7 +68,9 @@ private:
     QThread m_thread;
     QObject *m_worker = nullptr; // lives on m_thread
     QTimer m_timer;
+    QTimer m_soon;
     bool m_busy = false;
+    bool m_again = false; // sendSoon() while an exchange was under way
     bool m_askedForPassword = false;
     QDateTime m_offlineSince;
 };

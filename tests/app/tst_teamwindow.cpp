@@ -1,6 +1,7 @@
 // The main window with a team server, against the test run's PostgreSQL
 // server: the team line while the server cannot be reached, what the window
-// records counted on it, and the line gone once the server answers.
+// records counted on it and going out soon, and the line gone once the
+// server answers.
 #include "app/frmOBlink.h"
 #include "discovery/devicediscovery.h"
 #include "fakes.h"
@@ -12,6 +13,7 @@
 #include "testpostgres.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -47,6 +49,7 @@ private slots:
     void init();
     void cleanup();
     void offline_lineStaysCountsAndGoes();
+    void recorded_reachesTheServerSoon();
 
 private:
     // The window program as main() puts it together, with the team server.
@@ -172,6 +175,22 @@ void tst_TeamWindow::offline_lineStaysCountsAndGoes()
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
     QVERIFY2(f.tp.prompt.shown.isEmpty(), qPrintable(f.tp.prompt.texts().join(u'|')));
+}
+
+// What the window records goes to the server soon after, not at the link's
+// next interval (an hour away here).
+void tst_TeamWindow::recorded_reachesTheServerSoon()
+{
+    Fixture f;
+    QVERIFY(f.open());
+    f.start(m_server, 3600 * 1000);
+    QSignalSpy exchanged(f.link.get(), &TeamLink::exchanged);
+    QTRY_VERIFY_WITH_TIMEOUT(exchanged.count() >= 1, 30000);
+    QCOMPARE(serverControllers(), 0);
+    f.discover();
+    QTRY_COMPARE_WITH_TIMEOUT(serverControllers(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.inventory.store().waitingCount(), 0, 30000);
+    QVERIFY(!child<QLabel>(*f.w, "lblTeam")->isVisible());
 }
 
 QTEST_MAIN(tst_TeamWindow)
