@@ -276,18 +276,44 @@ void frmOBlink::setTeamLink(TeamLink *link)
         if (m_team->isOffline())
             showTeamLine();
     });
-    connect(link, &TeamLink::refused, this, [this](const QList<InventoryStore::Refusal> &refusals) {
-        for (const InventoryStore::Refusal &r : refusals)
-            m_platform.prompt->message(
-                Text::teamRefused(TeamSync::whatText(r.what), r.subject, r.mine, r.theirs), Prompt::Exclamation, Text::title());
-    });
-    connect(link, &TeamLink::passwordNeeded, this, [this, link](const QString &url) {
-        bool given = false;
-        const QString password
-            = QInputDialog::getText(this, Text::title(), Text::teamPassword(url), QLineEdit::Password, QString(), &given);
-        if (given && !password.isEmpty())
-            link->setPassword(password);
-    });
+    // The messages are shown once the link's report has been handled, not
+    // in the middle of it.
+    connect(
+        link, &TeamLink::refused, this,
+        [this](const QList<InventoryStore::Refusal> &refusals) {
+            for (const InventoryStore::Refusal &r : refusals)
+                m_platform.prompt->message(Text::teamRefused(TeamSync::whatText(r.what), r.subject, r.mine, r.theirs),
+                    Prompt::Exclamation, Text::title());
+        },
+        Qt::QueuedConnection);
+    connect(
+        link, &TeamLink::failed, this,
+        [this](const QString &error) {
+            m_platform.prompt->message(Text::teamFailed(error), Prompt::Exclamation, Text::title());
+        },
+        Qt::QueuedConnection);
+    connect(link, &TeamLink::passwordNeeded, this, &frmOBlink::askTeamPassword, Qt::QueuedConnection);
+}
+
+void frmOBlink::askTeamPassword(const QString &url)
+{
+    if (!m_team)
+        return;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgTeamPassword"));
+    dialog.setWindowTitle(Text::title());
+    dialog.setLabelText(Text::teamPassword(url));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    if (auto *box = dialog.findChild<QLineEdit *>())
+        box->setAccessibleName(Text::teamPasswordName());
+    if (m_platform.modal->run(dialog) != QDialog::Accepted)
+        return;
+    // Kept by the link, in memory only.
+    const QString password = dialog.textValue();
+    dialog.setTextValue(QString());
+    if (!password.isEmpty())
+        m_team->setPassword(password);
 }
 
 void frmOBlink::teamChangeQueued()

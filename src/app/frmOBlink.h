@@ -64,7 +64,8 @@ public:
     // Call it after setInventory(): what the inventory records from then on
     // is sent soon (TeamLink::sendSoon()), and while the server cannot be
     // reached the team line under the site line says since when and how
-    // many changes wait, until it answers again.
+    // many changes wait, until it answers again. Other errors of the server
+    // are shown once.
     void setTeamLink(TeamLink *link);
     // The time a Discover's answers are taken for before they are recorded.
     static constexpr int discoverRecordMs = 2000;
@@ -209,6 +210,7 @@ private:
     void showTeamLine();
     // The inventory queued a change for the team server.
     void teamChangeQueued();
+    void askTeamPassword(const QString &url);
     // What a controller window or a backup read, into the inventory.
     void recordConfiguration(const ConfigSnapshot &config);
     QStringList recordBackups(const QList<ListExport::Record> &listed, const ConfigBackup &backup, const QString &folder);

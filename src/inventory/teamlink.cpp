@@ -119,6 +119,14 @@ void TeamLink::ended(const TeamSync::Report &report)
     }
     if (!report.refused.isEmpty())
         emit refused(report.refused);
+    if (report.reached && !report.error.isEmpty()) {
+        if (report.error != m_failure) {
+            m_failure = report.error;
+            emit failed(report.error);
+        }
+    } else if (report.reached) {
+        m_failure.clear();
+    }
     emit exchanged(report);
     if (m_again) {
         m_again = false;

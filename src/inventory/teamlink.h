@@ -20,9 +20,11 @@
 // offline() is emitted once with the line ("Team inventory: offline
 // since 10:42, 37 changes waiting"); the link keeps trying, and online() is
 // emitted once when the server answers again and the waiting changes went
-// through. Edits the server refused come with refused(), each once.
-// passwordNeeded() asks the window for the password (kept in memory only,
-// setPassword()).
+// through. Edits the server refused come with refused(), each once. Any
+// other error of a server that answered (a newer schema, a permission
+// denied, a change it could not apply) comes with failed(), once until an
+// exchange goes through again. passwordNeeded() asks the window for the
+// password (kept in memory only, setPassword()).
 class TeamLink : public QObject
 {
     Q_OBJECT
@@ -56,6 +58,8 @@ signals:
     void online();
     void refused(const QList<InventoryStore::Refusal> &refusals);
     void passwordNeeded(const QString &url);
+    // The server answered but the exchange stopped: why (never the password).
+    void failed(const QString &error);
     // After every exchange (tests wait for it).
     void exchanged(const TeamSync::Report &report);
 
@@ -71,6 +75,7 @@ private:
     QTimer m_soon;
     bool m_busy = false;
     bool m_again = false; // sendSoon() while an exchange was under way
+    QString m_failure; // the error failed() told last
     bool m_askedForPassword = false;
     QDateTime m_offlineSince;
 };
