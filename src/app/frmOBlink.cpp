@@ -18,6 +18,7 @@
 #include "inventory/frmInventory.h"
 #include "inventory/inventorysession.h"
 #include "inventory/teamlink.h"
+#include "inventory/frmTeamInventory.h"
 #include "platform/datagramsocket.h"
 #include "platform/filechooser.h"
 #include "platform/modalrunner.h"
@@ -377,6 +378,15 @@ void frmOBlink::fillSiteMenu()
     QAction *refresh = m_siteMenu->addAction(Text::refreshSite(), this, [this] { refreshSite(); });
     refresh->setObjectName(QStringLiteral("actRefreshSite"));
     refresh->setEnabled(!m_refreshing && socketBound());
+    m_siteMenu->addSeparator();
+    QAction *team = m_siteMenu->addAction(Text::teamInventory(), this, &frmOBlink::chooseTeamInventory);
+    team->setObjectName(QStringLiteral("actTeamInventory"));
+}
+
+void frmOBlink::chooseTeamInventory()
+{
+    frmTeamInventory dialog(m_platform.paths->dataDir(), *m_platform.prompt, this);
+    m_platform.modal->run(dialog);
 }
 
 void frmOBlink::switchSite(const QString &name)

@@ -73,7 +73,8 @@ public:
     static constexpr int refreshListenMs = 1000;
 
     // The site button's menu (made when the inventory is set): each site,
-    // the current one checked, then New Site… and Refresh Site.
+    // the current one checked, then New Site… and Refresh Site, then Team
+    // Inventory….
     QMenu *siteMenu() const { return m_siteMenu; }
     // "Refresh Site": asks every controller of the current site at once (the
     // broadcast, the site's probe ranges and the addresses of its
@@ -220,6 +221,9 @@ private:
     void updateSiteButton();
     void fillSiteMenu();
     void newSite();
+    // "Team Inventory…": the team server of the settings, used from the
+    // next start.
+    void chooseTeamInventory();
     void switchSite(const QString &name);
     void refreshEnded();
     // An inventory that could not be opened is told once; a damaged one is

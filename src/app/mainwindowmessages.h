@@ -162,6 +162,12 @@ inline QString refreshSite()
 {
     return QCoreApplication::translate("frmOBlink", "Refresh Site");
 }
+
+// The Sites menu's entry that chooses the team server.
+inline QString teamInventory()
+{
+    return QCoreApplication::translate("frmOBlink", "Team Inventory…");
+}
 inline QString newSiteTitle()
 {
     return QCoreApplication::translate("frmOBlink", "New Site");

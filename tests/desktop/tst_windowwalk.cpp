@@ -164,6 +164,9 @@ const QList<Expected> &expectations()
                 QStringLiteral("cmdRead"), QStringLiteral("tblPreview"),
                 QStringLiteral("optKeepAddress|optTakeAddress"), QStringLiteral("cmdCancel") },
             {}, {}, true, {} },
+        { QStringLiteral("teaminventory"),
+            { QStringLiteral("txtUrl"), QStringLiteral("cmdOK"), QStringLiteral("cmdCancel") },
+            QStringLiteral("txtUrl"), QStringLiteral("cmdOK"), true, {} },
         { QStringLiteral("quitwait"), { QStringLiteral("cmdQuitNow") }, QStringLiteral("cmdQuitNow"),
             QStringLiteral("cmdQuitNow"), true, QStringLiteral("cmdQuitNow") },
     };

@@ -19,11 +19,13 @@
 #include "inventory/frmDriftChanges.h"
 #include "inventory/frmInventory.h"
 #include "inventory/frmRestore.h"
+#include "inventory/frmTeamInventory.h"
 #include "inventory/inventorysession.h"
 #include "remote/frmRemoteDev.h"
 #include "remote/frmRemoteDeviceDialog.h"
 #include "scriptedfetch.h"
 #include "service/frmServiceTest.h"
+#include "settings/programsettings.h"
 #include "testing/frmDirectRelayTest.h"
 #include "testing/frmNameRelays.h"
 #include "testing/frmSystemTest.h"
@@ -424,6 +426,12 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 if (!QTest::qWaitFor([&w] { return w->stage() == frmRestore::Stage::Previewed; }, 10000))
                     qWarning("the restore window did not read the controller");
                 return shown(std::move(w));
+            } },
+        { QStringLiteral("teaminventory"),
+            [](WindowSet &s) {
+                // A team server chosen before.
+                saveTeamInventory(s.test.paths.dataDir(), QStringLiteral("postgresql://pat@db.example.test/inventory"));
+                return shown(std::make_unique<frmTeamInventory>(s.test.paths.dataDir(), s.test.prompt));
             } },
         { QStringLiteral("quitwait"),
             [](WindowSet &s) {
