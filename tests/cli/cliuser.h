@@ -33,7 +33,8 @@ public:
         return f.open(QIODevice::WriteOnly) && f.write(content) == content.size();
     }
 
-    CliRun run(const QStringList &arguments, const QByteArray &input = {}) const
+    // The environment the runs have.
+    QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), m_home.path());
@@ -45,8 +46,13 @@ public:
         for (const char *name : { "LANGUAGE", "LC_MESSAGES", "LANG" })
             env.remove(QLatin1String(name));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        return env;
+    }
+
+    CliRun run(const QStringList &arguments, const QByteArray &input = {}) const
+    {
         QProcess program;
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(environment());
         program.setWorkingDirectory(m_home.path());
         program.start(QStringLiteral(VERDALINE_CLI_PATH), arguments);
         CliRun result;
