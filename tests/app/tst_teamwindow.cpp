@@ -100,7 +100,8 @@ private:
 
         bool open()
         {
-            return inventory.open() == InventoryStore::OpenResult::Opened && inventory.store().startQueueing();
+            return inventory.open() == InventoryStore::OpenResult::Opened
+                && inventory.store().startQueueing();
         }
         // intervalMs: the link's own exchanges besides those the window asks for.
         void start(const QString &server, int intervalMs)
@@ -117,7 +118,8 @@ private:
         void discover()
         {
             w->Timer1_Timer();
-            for (const auto &[reply, from] : { std::pair { garden, "192.168.1.20" }, std::pair { shed, "192.168.1.21" } })
+            for (const auto &[reply, from] :
+                { std::pair { garden, "192.168.1.20" }, std::pair { shed, "192.168.1.21" } })
                 FakeDatagramSocket::deliver(*tp.udp, reply, QLatin1String(from));
             w->Timer1_Timer();
             w->Timer1_Timer();
@@ -296,7 +298,8 @@ void tst_TeamWindow::passwordAsked_keptInMemoryOnly()
             return;
         echo = box->echoMode() == QLineEdit::Password ? QStringLiteral("password") : QStringLiteral("clear");
         QTest::keyClicks(box, password);
-        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     };
     f.start(m_server, 3600 * 1000);
     QSignalSpy exchanged(f.link.get(), &TeamLink::exchanged);

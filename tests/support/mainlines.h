@@ -30,9 +30,10 @@ inline QStringList problems(QWidget &window, QWidget &reference)
         if (!line->isVisibleTo(&window) || line->text().isEmpty())
             continue;
         const QRect inside = line->contentsRect();
-        const QSize need = line->fontMetrics()
-                               .boundingRect(QRect(0, 0, inside.width(), 100000), Qt::TextWordWrap, line->text())
-                               .size();
+        const QSize need
+            = line->fontMetrics()
+                  .boundingRect(QRect(0, 0, inside.width(), 100000), Qt::TextWordWrap, line->text())
+                  .size();
         if (need.width() > inside.width() || need.height() > inside.height())
             out << QStringLiteral("%1 needs %2x%3, has %4x%5")
                        .arg(line->objectName())
@@ -51,7 +52,8 @@ inline QStringList problems(QWidget &window, QWidget &reference)
         const QWidget *designed = reference.findChild<QWidget *>(w->objectName(), Qt::FindDirectChildrenOnly);
         if (!designed)
             continue;
-        const QRect expected = designed->geometry().translated(0, designed->y() >= designedBottom ? grown : 0);
+        const QRect expected
+            = designed->geometry().translated(0, designed->y() >= designedBottom ? grown : 0);
         if (w->geometry() != expected)
             out << QStringLiteral("%1 at %2,%3, expected at %4,%5")
                        .arg(w->objectName())
