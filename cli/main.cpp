@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <memory>
@@ -81,19 +82,82 @@ bool drawsPages(int argc, char *argv[])
     return false;
 }
 
+// The commands that only show what the inventory holds: with a team server
+// set they show the team's records, fetched before they print.
+bool readsInventory(const QStringList &positional)
+{
+    static const QStringList readers { QStringLiteral("inventory"), QStringLiteral("audit"),
+        QStringLiteral("report"), QStringLiteral("drift") };
+    if (!readers.contains(positional.value(0)))
+        return false;
+    return !positional.contains(QLatin1String("-h")) && !positional.contains(QLatin1String("--help"));
+}
+
+// One exchange with the team server: what waits here goes there, and the
+// team's records come here. The password comes from ~/.pgpass, else it is
+// asked for on the terminal once per run and kept in memory only. Edits the
+// server refused are told on stderr with both texts.
+TeamSync::Report exchangeWithTeam(InventoryStore &local, const QString &url)
+{
+    static QString password;
+    static bool asked = false;
+    TeamSync::Report report = TeamSync::run(local, url, password);
+    if (!report.reached && report.passwordNeeded && !asked) {
+        asked = true;
+        password = Cli::askServerPassword(url);
+        if (!password.isEmpty())
+            report = TeamSync::run(local, url, password);
+    }
+    for (const InventoryStore::Refusal &r : report.refused)
+        Cli::writeError(Cli::Texts::tr("verdaline: the team inventory refused a change made here, it was changed "
+                                       "meanwhile: %1 of %2. Yours: \"%3\"; the team's: \"%4\".\n")
+                            .arg(TeamSync::whatText(r.what), r.subject, r.mine, r.theirs));
+    return report;
+}
+
+QString inventoryPath()
+{
+    return Cli::dataFolder() + QLatin1Char('/') + InventoryStore::fileName();
+}
+
+// Before a command that shows the inventory: the team's records are fetched
+// into the inventory here. A server that cannot be reached is told, and the
+// command shows what this workstation holds.
+void fetchFromTeam()
+{
+    const QString url = Cli::teamInventory();
+    if (url.isEmpty())
+        return;
+    // A workstation new to the team starts with an empty inventory.
+    QDir().mkpath(Cli::dataFolder());
+    InventoryStore local(inventoryPath());
+    if (local.open() != InventoryStore::OpenResult::Opened)
+        return; // the command itself tells why
+    const TeamSync::Report report = exchangeWithTeam(local, url);
+    if (!report.reached)
+        Cli::writeError(
+            Cli::Texts::tr("verdaline: the team inventory cannot be reached (%1); shown is the inventory kept "
+                           "here, changes waiting: %2.\n")
+                .arg(report.error)
+                .arg(report.waiting));
+    else if (!report.error.isEmpty())
+        Cli::writeError(Cli::Texts::tr("verdaline: the team inventory: %1; shown is the inventory kept here.\n")
+                            .arg(report.error));
+}
+
 // With a team server set, what a command recorded goes to the server at
 // once; when it does not answer, the changes wait for the next command or
 // "verdaline sync", and this says so once.
 void sendToTeam()
 {
     const QString url = Cli::teamInventory();
-    const QString path = Cli::dataFolder() + QLatin1Char('/') + InventoryStore::fileName();
+    const QString path = inventoryPath();
     if (url.isEmpty() || !QFileInfo::exists(path))
         return;
     InventoryStore local(path);
     if (local.open() != InventoryStore::OpenResult::Opened || (local.isQueueing() && local.waitingCount() == 0))
         return;
-    const TeamSync::Report report = TeamSync::run(local, url, QString());
+    const TeamSync::Report report = exchangeWithTeam(local, url);
     if (!report.reached || !report.error.isEmpty())
         Cli::writeError(Cli::Texts::tr("verdaline: team inventory offline, changes waiting: %1 (%2)\n")
                             .arg(report.waiting)
@@ -192,6 +256,8 @@ int main(int argc, char *argv[])
     for (const Cli::Command &c : Cli::commands()) {
         if (c.name != name)
             continue;
+        if (readsInventory(positional))
+            fetchFromTeam();
         const int status = c.run(positional);
         if (name != QLatin1String("sync"))
             sendToTeam();

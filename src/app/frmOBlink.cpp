@@ -19,6 +19,7 @@
 #include "inventory/frmSite.h"
 #include "inventory/inventorysession.h"
 #include "inventory/teamlink.h"
+#include "inventory/frmTeamInventory.h"
 #include "platform/datagramsocket.h"
 #include "platform/filechooser.h"
 #include "platform/modalrunner.h"
@@ -73,6 +74,15 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     ui->setupUi(this);
     Accessible::setRole("frmOBlink", QAccessible::Window);
     UiWindowFit::prepare(*this, m_platform.screen);
+    // The lines grow downwards from the places the form gives them (scaled
+    // for the text size); what is under them moves with them.
+    m_siteBase = ui->lblSite->geometry();
+    m_teamBase = ui->lblTeam->geometry();
+    m_baseSize = size();
+    for (QWidget *w : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w != ui->lblTeam && w->y() >= m_siteBase.y() + m_siteBase.height())
+            m_belowLines << Placed { w, w->geometry() };
+    }
     m_actions = UiCommands::group(this, &frmOBlink::cmdAction_Click,
         { { ui->cmdAction_0, Command::LinkViaBrowser }, { ui->cmdAction_1, Command::Quit },
             { ui->cmdAction_2, Command::Configure }, { ui->cmdAction_3, Command::CycleTest },
@@ -259,23 +269,84 @@ void frmOBlink::setInventory(InventorySession *inventory)
 
 void frmOBlink::setTeamLink(TeamLink *link)
 {
-    connect(link, &TeamLink::offline, this, [this](const QString &line) { showSiteLine(line); });
-    connect(link, &TeamLink::online, this, [this] {
-        if (m_inventory && m_inventory->isAvailable())
-            showSiteLine(m_inventory->siteLine());
+    m_team = link;
+    if (m_inventory && m_inventory->isAvailable())
+        m_inventory->store().setChangeQueued([this] { teamChangeQueued(); });
+    connect(link, &TeamLink::offline, this, &frmOBlink::showTeamLine);
+    connect(link, &TeamLink::online, this, &frmOBlink::showTeamLine);
+    connect(link, &TeamLink::exchanged, this, [this] {
+        if (m_team->isOffline())
+            showTeamLine();
     });
-    connect(link, &TeamLink::refused, this, [this](const QList<InventoryStore::Refusal> &refusals) {
-        for (const InventoryStore::Refusal &r : refusals)
-            m_platform.prompt->message(
-                Text::teamRefused(TeamSync::whatText(r.what), r.subject, r.mine, r.theirs), Prompt::Exclamation, Text::title());
+    // The messages are shown once the link's report has been handled, not
+    // in the middle of it.
+    connect(
+        link, &TeamLink::refused, this,
+        [this](const QList<InventoryStore::Refusal> &refusals) {
+            for (const InventoryStore::Refusal &r : refusals)
+                m_platform.prompt->message(Text::teamRefused(TeamSync::whatText(r.what), r.subject, r.mine, r.theirs),
+                    Prompt::Exclamation, Text::title());
+        },
+        Qt::QueuedConnection);
+    connect(
+        link, &TeamLink::failed, this,
+        [this](const QString &error) {
+            m_platform.prompt->message(Text::teamFailed(error), Prompt::Exclamation, Text::title());
+        },
+        Qt::QueuedConnection);
+    connect(link, &TeamLink::passwordNeeded, this, &frmOBlink::askTeamPassword, Qt::QueuedConnection);
+}
+
+void frmOBlink::askTeamPassword(const QString &url)
+{
+    if (!m_team)
+        return;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgTeamPassword"));
+    dialog.setWindowTitle(Text::title());
+    dialog.setLabelText(Text::teamPassword(url));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    if (auto *box = dialog.findChild<QLineEdit *>())
+        box->setAccessibleName(Text::teamPasswordName());
+    if (m_platform.modal->run(dialog) != QDialog::Accepted)
+        return;
+    // Kept by the link, in memory only.
+    const QString password = dialog.textValue();
+    dialog.setTextValue(QString());
+    if (!password.isEmpty())
+        m_team->setPassword(password);
+}
+
+void frmOBlink::teamChangeQueued()
+{
+    if (!m_team)
+        return;
+    m_team->sendSoon();
+    // Counted once after the write that queued it (a discovery queues many).
+    if (m_teamLineDue || !m_team->isOffline())
+        return;
+    m_teamLineDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_teamLineDue = false;
+        showTeamLine();
     });
-    connect(link, &TeamLink::passwordNeeded, this, [this, link](const QString &url) {
-        bool given = false;
-        const QString password
-            = QInputDialog::getText(this, Text::title(), Text::teamPassword(url), QLineEdit::Password, QString(), &given);
-        if (given && !password.isEmpty())
-            link->setPassword(password);
-    });
+}
+
+void frmOBlink::showTeamLine()
+{
+    const bool offline = m_team && m_team->isOffline();
+    if (offline) {
+        const int waiting = m_inventory && m_inventory->isAvailable() ? m_inventory->store().waitingCount() : 0;
+        const QString line = TeamLink::offlineLine(m_team->offlineSince(), waiting);
+        ui->lblTeam->setText(line);
+        ui->lblTeam->setAccessibleName(line);
+    } else {
+        ui->lblTeam->clear();
+        ui->lblTeam->setAccessibleName(QString());
+    }
+    ui->lblTeam->setVisible(offline);
+    fitLines();
 }
 
 void frmOBlink::updateSiteButton()
@@ -314,6 +385,15 @@ void frmOBlink::fillSiteMenu()
     QAction *refresh = m_siteMenu->addAction(Text::refreshSite(), this, [this] { refreshSite(); });
     refresh->setObjectName(QStringLiteral("actRefreshSite"));
     refresh->setEnabled(!m_refreshing && socketBound());
+    m_siteMenu->addSeparator();
+    QAction *team = m_siteMenu->addAction(Text::teamInventory(), this, &frmOBlink::chooseTeamInventory);
+    team->setObjectName(QStringLiteral("actTeamInventory"));
+}
+
+void frmOBlink::chooseTeamInventory()
+{
+    frmTeamInventory dialog(m_platform.paths->dataDir(), *m_platform.prompt, this);
+    m_platform.modal->run(dialog);
 }
 
 void frmOBlink::switchSite(const QString &name)
@@ -441,10 +521,45 @@ void frmOBlink::recordProbeAnswers()
 void frmOBlink::showSiteLine(const QString &line)
 {
     // Shown as text, never as markup: site names are the user's and the
-    // controllers'. The whole line is in the tip when it does not fit.
+    // controllers'. The line wraps to as many lines as it needs.
     ui->lblSite->setToolTip(line);
     ui->lblSite->setAccessibleName(line);
-    ui->lblSite->setText(ui->lblSite->fontMetrics().elidedText(line, Qt::ElideRight, ui->lblSite->width()));
+    ui->lblSite->setText(line);
+    fitLines();
+}
+
+void frmOBlink::fitLines()
+{
+    const auto need = [](const QLabel &label, const QRect &base) {
+        return label.text().isEmpty() ? base.height() : qMax(base.height(), label.heightForWidth(base.width()));
+    };
+    QRect site = m_siteBase;
+    site.setHeight(need(*ui->lblSite, m_siteBase));
+    ui->lblSite->setGeometry(site);
+    int bottom = site.y() + site.height();
+    if (ui->lblTeam->isVisibleTo(this)) {
+        QRect team = m_teamBase;
+        team.moveTop(bottom + (m_teamBase.y() - (m_siteBase.y() + m_siteBase.height())));
+        team.setHeight(need(*ui->lblTeam, m_teamBase));
+        ui->lblTeam->setGeometry(team);
+        bottom = team.y() + team.height();
+    }
+    const int grown = qMax(0, bottom - (m_siteBase.y() + m_siteBase.height()));
+    for (const Placed &p : std::as_const(m_belowLines))
+        p.widget->setGeometry(p.base.translated(0, grown));
+    // The window, or the content of the scroll area it may have been put
+    // into on a small screen, grows by as much.
+    const QSize size(m_baseSize.width(), m_baseSize.height() + grown);
+    if (auto *content = findChild<QWidget *>(QStringLiteral("windowFitContent"))) {
+        content->setMinimumSize(size);
+        content->resize(content->size().expandedTo(size));
+        return;
+    }
+    setMinimumSize(size);
+    setMaximumSize(size);
+    resize(size);
+    if (isVisible() && grown > 0 && m_platform.screen)
+        UiWindowFit::fitInto(*this, m_platform.screen->availableArea());
 }
 
 void frmOBlink::tellInventoryFault()

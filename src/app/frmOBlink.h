@@ -5,6 +5,8 @@
 #include "discovery/listexport.h"
 
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -59,6 +61,11 @@ public:
     // server cannot be reached, shows each refused edit with both texts, and
     // asks for the password when the server wants one. It must outlive the
     // window.
+    // Call it after setInventory(): what the inventory records from then on
+    // is sent soon (TeamLink::sendSoon()), and while the server cannot be
+    // reached the team line under the site line says since when and how
+    // many changes wait, until it answers again. Other errors of the server
+    // are shown once.
     void setTeamLink(TeamLink *link);
     // The time a Discover's answers are taken for before they are recorded.
     static constexpr int discoverRecordMs = 2000;
@@ -66,7 +73,8 @@ public:
     static constexpr int refreshListenMs = 1000;
 
     // The site button's menu (made when the inventory is set): each site,
-    // the current one checked, then New Site… and Refresh Site.
+    // the current one checked, then New Site… and Refresh Site, then Team
+    // Inventory….
     QMenu *siteMenu() const { return m_siteMenu; }
     // "Refresh Site": asks every controller of the current site at once (the
     // broadcast, the site's probe ranges and the addresses of its
@@ -195,6 +203,15 @@ private:
     // The rows go into the inventory; the site line says where, or why not.
     void recordDiscovery();
     void showSiteLine(const QString &line);
+    // The site line and the team line take the lines their texts need; the
+    // controls under them move down by as much, and the window grows.
+    void fitLines();
+    // The team line follows the link: shown while the server cannot be
+    // reached, with the changes waiting now; hidden while it answers.
+    void showTeamLine();
+    // The inventory queued a change for the team server.
+    void teamChangeQueued();
+    void askTeamPassword(const QString &url);
     // What a controller window or a backup read, into the inventory.
     void recordConfiguration(const ConfigSnapshot &config);
     QStringList recordBackups(const QList<ListExport::Record> &listed, const ConfigBackup &backup, const QString &folder);
@@ -204,6 +221,9 @@ private:
     void updateSiteButton();
     void fillSiteMenu();
     void newSite();
+    // "Team Inventory…": the team server of the settings, used from the
+    // next start.
+    void chooseTeamInventory();
     void switchSite(const QString &name);
     void refreshEnded();
     // An inventory that could not be opened is told once; a damaged one is
@@ -239,6 +259,19 @@ private:
     QMenu *m_siteMenu = nullptr;
     bool m_refreshing = false;
     InventorySession *m_inventory = nullptr;
+    TeamLink *m_team = nullptr;
+    bool m_teamLineDue = false; // a queued change waits to be counted
+    // The geometry the form gives (after the text scale) of the lines and of
+    // the controls under them, and the window's size.
+    struct Placed
+    {
+        QWidget *widget;
+        QRect base;
+    };
+    QList<Placed> m_belowLines;
+    QRect m_siteBase;
+    QRect m_teamBase;
+    QSize m_baseSize;
     // The row the last command acted on, as it was listed.
     std::optional<Discovery::DeviceEntry> m_actedOn;
     // The controllers that answered a probe, not recorded yet.

@@ -162,6 +162,12 @@ inline QString refreshSite()
 {
     return QCoreApplication::translate("frmOBlink", "Refresh Site");
 }
+
+// The Sites menu's entry that chooses the team server.
+inline QString teamInventory()
+{
+    return QCoreApplication::translate("frmOBlink", "Team Inventory…");
+}
 inline QString editSite()
 {
     return QCoreApplication::translate("frmOBlink", "Edit Site…");
@@ -213,6 +219,22 @@ inline QString teamRefused(const QString &what, const QString &subject, const QS
         "stored there.\n\nYours:\n%3\n\nThe team's:\n%4")
         .arg(what, subject, mine, theirs);
 }
+// The team server answered but did not take the changes (a newer schema,
+// no permission, a change it could not apply); shown once.
+inline QString teamFailed(const QString &error)
+{
+    return QCoreApplication::translate("frmOBlink",
+        "The team inventory did not take the changes made here:\n%1\n\nThey wait here and are sent "
+        "again later.")
+        .arg(error);
+}
+
+// The password box's name for a screen reader.
+inline QString teamPasswordName()
+{
+    return QCoreApplication::translate("frmOBlink", "Team inventory password");
+}
+
 // Asked when the team server wants a password that ~/.pgpass does not give.
 inline QString teamPassword(const QString &url)
 {

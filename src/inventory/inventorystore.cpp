@@ -1402,8 +1402,11 @@ bool InventoryStore::queue(const QString &kind, const QByteArray &body)
     QSqlQuery query(m_db);
     if (run(query, QStringLiteral("INSERT INTO outbox (change_id, kind, body, made_at) VALUES (?, ?, ?, ?)"),
             { QUuid::createUuid().toString(QUuid::WithoutBraces), kind, QString::fromUtf8(body),
-                timeText(QDateTime::currentDateTimeUtc()) }))
+                timeText(QDateTime::currentDateTimeUtc()) })) {
+        if (m_changeQueued)
+            m_changeQueued();
         return true;
+    }
     return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
 }
 

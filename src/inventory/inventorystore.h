@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QJsonObject;
@@ -338,6 +339,10 @@ public:
     bool startQueueing();
     int waitingCount();
     QDateTime oldestWaiting();
+    // Called on this connection's thread each time a change goes into the
+    // outbox (inside the write's transaction: the caller acts on it later).
+    // The window program sends soon after it.
+    void setChangeQueued(std::function<void()> notify) { m_changeQueued = std::move(notify); }
     // The oldest waiting changes, in order.
     QList<QueuedChange> waitingChanges(int limit);
     // The change arrived (or was there already): it leaves the outbox.
@@ -407,6 +412,7 @@ private:
     bool m_refused = false;
     int m_version = 0;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
+    std::function<void()> m_changeQueued;
 };
 
 // Lists of controllers grow by moving their bytes.

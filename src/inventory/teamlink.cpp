@@ -48,11 +48,20 @@ TeamLink::TeamLink(const QString &localPath, const QString &url, QObject *parent
     m_thread.setObjectName(QStringLiteral("team inventory"));
     m_thread.start();
     connect(&m_timer, &QTimer::timeout, this, &TeamLink::syncNow);
+    m_soon.setSingleShot(true);
+    m_soon.setInterval(sendSoonMs);
+    connect(&m_soon, &QTimer::timeout, this, [this] {
+        if (m_busy)
+            m_again = true;
+        else
+            syncNow();
+    });
 }
 
 TeamLink::~TeamLink()
 {
     m_timer.stop();
+    m_soon.stop();
     m_thread.quit();
     m_thread.wait();
 }
@@ -77,6 +86,12 @@ void TeamLink::syncNow()
     m_busy = true;
     QMetaObject::invokeMethod(m_worker, "exchange", Qt::QueuedConnection, Q_ARG(QString, m_localPath),
         Q_ARG(QString, m_url), Q_ARG(QString, m_password));
+}
+
+void TeamLink::sendSoon()
+{
+    if (!m_soon.isActive())
+        m_soon.start();
 }
 
 QString TeamLink::offlineLine(const QDateTime &since, int waiting)
@@ -104,7 +119,19 @@ void TeamLink::ended(const TeamSync::Report &report)
     }
     if (!report.refused.isEmpty())
         emit refused(report.refused);
+    if (report.reached && !report.error.isEmpty()) {
+        if (report.error != m_failure) {
+            m_failure = report.error;
+            emit failed(report.error);
+        }
+    } else if (report.reached) {
+        m_failure.clear();
+    }
     emit exchanged(report);
+    if (m_again) {
+        m_again = false;
+        syncNow();
+    }
 }
 
 #include "teamlink.moc"

@@ -24,6 +24,47 @@ QString encoded(const QString &part)
     return QString::fromLatin1(QUrl::toPercentEncoding(part));
 }
 
+// The URL as a message may repeat it: whatever could be a password (after
+// a colon before the user's "@", a port that is no number, a password in
+// the query) is left out.
+QString shown(const QString &url)
+{
+    const qsizetype scheme = url.indexOf(QLatin1String("://"));
+    if (scheme < 0)
+        return url;
+    QString rest = url.mid(scheme + 3);
+    QString query;
+    if (const qsizetype q = rest.indexOf(QLatin1Char('?')); q >= 0) {
+        query = rest.mid(q);
+        rest.truncate(q);
+    }
+    const qsizetype slash = rest.indexOf(QLatin1Char('/'));
+    QString authority = slash < 0 ? rest : rest.left(slash);
+    const QString path = slash < 0 ? QString() : rest.mid(slash);
+    const qsizetype at = authority.lastIndexOf(QLatin1Char('@'));
+    QString user = at < 0 ? QString() : authority.left(at);
+    QString host = at < 0 ? authority : authority.mid(at + 1);
+    if (const qsizetype colon = user.indexOf(QLatin1Char(':')); colon >= 0)
+        user = user.left(colon) + QStringLiteral(":***");
+    if (const qsizetype colon = host.lastIndexOf(QLatin1Char(':')); colon >= 0) {
+        bool number = false;
+        host.mid(colon + 1).toInt(&number);
+        if (!number)
+            host = host.left(colon) + QStringLiteral(":***");
+    }
+    authority = at < 0 ? host : user + QLatin1Char('@') + host;
+    if (query.contains(QLatin1String("password"), Qt::CaseInsensitive))
+        query = QStringLiteral("?***");
+    return url.left(scheme + 3) + authority + path + query;
+}
+
+QString passwordRefusal()
+{
+    return TeamServer::tr(
+        "The team server's URL must not hold a password: it would be kept in the shell's history and in "
+        "the settings. Put it in ~/.pgpass, or give it when asked.");
+}
+
 } // namespace
 
 bool TeamServer::isServerUrl(const QString &text)
@@ -37,9 +78,10 @@ std::optional<TeamServer> TeamServer::parse(const QString &url, QString *message
         *message = why;
         return std::optional<TeamServer>();
     };
-    const QString usage = tr("A team server is named as postgresql://USER@HOST[:PORT]/DB, not \"%1\".");
+    const QString usage
+        = tr("A team server is named as postgresql://USER@HOST[:PORT]/DB, not \"%1\".").arg(shown(url));
     if (!isServerUrl(url))
-        return refuse(usage.arg(url));
+        return refuse(usage);
     QString rest = url.mid(url.indexOf(QLatin1String("://")) + 3);
     QString query;
     if (const qsizetype q = rest.indexOf(QLatin1Char('?')); q >= 0) {
@@ -48,15 +90,19 @@ std::optional<TeamServer> TeamServer::parse(const QString &url, QString *message
     }
     const qsizetype slash = rest.indexOf(QLatin1Char('/'));
     const qsizetype at = rest.lastIndexOf(QLatin1Char('@'), slash < 0 ? -1 : slash);
+    // A password is refused before anything else, whatever else is wrong.
+    if (at >= 0 && rest.left(at).contains(QLatin1Char(':')))
+        return refuse(passwordRefusal());
+    for (const QString &pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+        if (decoded(pair.left(pair.indexOf(QLatin1Char('=')))) == QLatin1String("password"))
+            return refuse(passwordRefusal());
+    }
     if (slash < 0 || at < 0)
-        return refuse(usage.arg(url));
+        return refuse(usage);
     const QString userInfo = rest.left(at);
     const QString hostPort = rest.mid(at + 1, slash - at - 1);
     TeamServer server;
     server.m_database = decoded(rest.mid(slash + 1));
-    if (userInfo.contains(QLatin1Char(':')))
-        return refuse(tr("The team server's URL must not hold a password: it would be kept in the shell's "
-                         "history and in the settings. Put it in ~/.pgpass, or give it when asked."));
     server.m_user = decoded(userInfo);
     QString host = hostPort;
     if (const qsizetype colon = hostPort.lastIndexOf(QLatin1Char(':')); colon >= 0) {
@@ -71,16 +117,12 @@ std::optional<TeamServer> TeamServer::parse(const QString &url, QString *message
     server.m_host = decoded(host);
     if (server.m_user.isEmpty() || server.m_host.isEmpty() || server.m_database.isEmpty()
         || server.m_database.contains(QLatin1Char('/')))
-        return refuse(usage.arg(url));
+        return refuse(usage);
     if (!query.isEmpty()) {
         for (const QString &pair : query.split(QLatin1Char('&'))) {
             const qsizetype eq = pair.indexOf(QLatin1Char('='));
             const QString key = decoded(pair.left(eq));
             const QString value = eq < 0 ? QString() : decoded(pair.mid(eq + 1));
-            if (key == QLatin1String("password"))
-                return refuse(tr("The team server's URL must not hold a password: it would be kept in the "
-                                 "shell's history and in the settings. Put it in ~/.pgpass, or give it when "
-                                 "asked."));
             if (key != QLatin1String("sslmode"))
                 return refuse(
                     tr("The team server's URL takes only sslmode after \"?\", not \"%1\".").arg(key));

@@ -225,7 +225,7 @@ void tst_InventoryLab::startUp_picksTheSiteThatAnsweredMost()
     QCOMPARE(main.deviceList()->count(), 7);
     QCOMPARE(inventory.site(), QStringLiteral("Greenfield Farm"));
     auto *line = control<QLabel>(main, QStringLiteral("lblSite"));
-    QCOMPARE(line->toolTip(),
+    QCOMPARE(line->text(),
         QStringLiteral("Site: Greenfield Farm \u2014 7 of 8 known controllers of Greenfield Farm answered; "
                        "Pump House not seen since 2026-11-02"));
     QVERIFY(tp.prompt.shown.isEmpty());
@@ -274,7 +274,7 @@ void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
     // Each address of the range and Cabin were asked once; 198.18.2.6 is nobody.
     QCOMPARE(sim.udpCount(QStringLiteral("Barn")), 1);
     QCOMPARE(sim.udpCount(QStringLiteral("Cabin")), 1);
-    QCOMPARE(control<QLabel>(main, QStringLiteral("lblSite"))->toolTip(),
+    QCOMPARE(control<QLabel>(main, QStringLiteral("lblSite"))->text(),
         QStringLiteral("Site: Greenfield Farm \u2014 9 of 10 known controllers of Greenfield Farm answered; "
                        "Pump House not seen since 2026-11-02"));
 
@@ -287,7 +287,7 @@ void tst_InventoryLab::refreshSite_asksRangesAndKnownOnes_thenSitesSwitch()
     chooseSite(main, QStringLiteral("actNewSite"));
     QCOMPARE(tp.modal.ran.last(), QStringLiteral("frmSite"));
     QCOMPARE(inventory.site(), QStringLiteral("Orchard Lane"));
-    QCOMPARE(control<QLabel>(main, QStringLiteral("lblSite"))->toolTip(), QStringLiteral("Site: Orchard Lane"));
+    QCOMPARE(control<QLabel>(main, QStringLiteral("lblSite"))->text(), QStringLiteral("Site: Orchard Lane"));
     chooseSite(main, QStringLiteral("Depot"));
     QCOMPARE(inventory.site(), QStringLiteral("Depot"));
     QCOMPARE(inventory.store().lastUsedSite(), QStringLiteral("Depot"));

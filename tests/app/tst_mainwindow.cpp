@@ -3,7 +3,9 @@
 #include "device/controllerwindow.h"
 #include "discovery/devicediscovery.h"
 #include "fakes.h"
+#include "mainlines.h"
 #include "inventory/inventorysession.h"
+#include "settings/programsettings.h"
 #include "probes.h"
 
 #include <QAction>
@@ -14,6 +16,8 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -159,6 +163,8 @@ private slots:
     void inventory_startUpRecordsInThePickedSite();
     void inventory_damaged_setAsideOnlyWhenAgreed_data();
     void inventory_damaged_setAsideOnlyWhenAgreed();
+    void teamInventory_chosenInTheSettings_data();
+    void teamInventory_chosenInTheSettings();
 
 private:
     struct Fixture
@@ -1095,9 +1101,17 @@ void tst_MainWindow::inventory_startUpRecordsInThePickedSite()
     auto *line = child<QLabel>(*f.w, "lblSite");
     const QString expected = QStringLiteral("Site: Greenfield <b>Farm</b> \u2014 1 of 2 known controllers of "
                                             "Greenfield <b>Farm</b> answered; Well not seen since 2026-11-02");
-    QCOMPARE(line->toolTip(), expected);
+    // The whole sentence is there to read, on as many lines as it takes;
+    // every other control keeps its place relative to the others.
+    QCOMPARE(line->text(), expected);
     QCOMPARE(line->textFormat(), Qt::PlainText);
     QVERIFY(line->isVisible());
+    QVERIFY2(line->height() > line->fontMetrics().height() * 2, qPrintable(QString::number(line->height())));
+    {
+        frmOBlink designed(f.state, f.tp.platform);
+        const QStringList wrong = MainLines::problems(*f.w, designed);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
     QStringList recorded;
     for (const InventoryStore::Controller &c : inventory.store().controllers())
         recorded << c.site + QLatin1Char(':') + c.name + QLatin1Char(':') + c.found;
@@ -1157,11 +1171,93 @@ void tst_MainWindow::inventory_damaged_setAsideOnlyWhenAgreed()
     QCOMPARE(left.readAll(), junk);
     if (answer == Prompt::AnswerYes) {
         QCOMPARE(inventory.store().controllers().size(), 1);
-        QCOMPARE(child<QLabel>(*f.w, "lblSite")->toolTip(), QStringLiteral("Site: My Site"));
+        QCOMPARE(child<QLabel>(*f.w, "lblSite")->text(), QStringLiteral("Site: My Site"));
     } else {
         QVERIFY(!QFile::exists(aside));
         QVERIFY(!inventory.isAvailable());
         QCOMPARE(child<QLabel>(*f.w, "lblSite")->text(), QString());
+    }
+    f.w->close();
+}
+
+void tst_MainWindow::teamInventory_chosenInTheSettings_data()
+{
+    QTest::addColumn<QString>("before"); // in the settings
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("key"); // "ok" clicks OK, "escape" presses Esc
+    QTest::addColumn<QString>("after"); // in the settings
+    QTest::addColumn<QString>("told"); // a word of the message shown; empty: none
+
+    const QString office = QStringLiteral("postgresql://pat@office.example.test/inventory");
+    const QString depot = QStringLiteral("postgresql://pat@depot.example.test:6543/team?sslmode=require");
+    QTest::newRow("a server is chosen") << QString() << depot << "ok" << depot << QString();
+    QTest::newRow("another replaces it") << office << depot << "ok" << depot << QString();
+    QTest::newRow("an empty box clears it") << office << QString() << "ok" << QString() << QString();
+    QTest::newRow("a password is refused, the dialog stays")
+        << office << QStringLiteral("postgresql://pat:secret@depot") << "ok" << office << "password";
+    QTest::newRow("not a server URL") << office << QStringLiteral("depot.example.test") << "ok" << office
+                                      << "USER@HOST";
+    QTest::newRow("Esc leaves it as it was") << office << depot << "escape" << office << QString();
+}
+
+// Sites, Team Inventory…: the team server in the program's settings,
+// checked before it is kept.
+void tst_MainWindow::teamInventory_chosenInTheSettings()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, key);
+    QFETCH(QString, after);
+    QFETCH(QString, told);
+
+    Fixture f;
+    const QString dir = f.tp.paths.dataDir();
+    QVERIFY(saveTeamInventory(dir, before));
+    InventorySession inventory(f.tp.paths.dir.filePath(InventoryStore::fileName()), f.tp.clock);
+    QCOMPARE(inventory.open(), InventoryStore::OpenResult::Opened);
+    f.w = std::make_unique<frmOBlink>(f.state, f.tp.platform);
+    f.w->setInventory(&inventory);
+    QVERIFY(f.w->Form_Load());
+    f.w->timer()->stop();
+
+    QString shownAtOpen;
+    bool stayed = false;
+    f.tp.modal.scripts << [&](QDialog &dialog) {
+        auto *box = dialog.findChild<QLineEdit *>(QStringLiteral("txtUrl"));
+        if (!box)
+            return;
+        shownAtOpen = box->text();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        if (key == QLatin1String("escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        stayed = dialog.isVisible();
+        if (stayed)
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, f.w.get(), [&f] {
+        QMenu *menu = f.w->siteMenu();
+        if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }, 3000))
+            return;
+        choose(menu, "actTeamInventory");
+    });
+    QTest::mouseClick(child<QToolButton>(*f.w, "cmdSite"), Qt::LeftButton);
+
+    QCOMPARE(f.tp.modal.ran, QStringList { QStringLiteral("frmTeamInventory") });
+    QCOMPARE(shownAtOpen, before);
+    QCOMPARE(readTeamInventory(dir), after);
+    QCOMPARE(stayed, !told.isEmpty());
+    if (told.isEmpty()) {
+        QVERIFY2(f.tp.prompt.shown.isEmpty(), qPrintable(f.tp.prompt.texts().join(u'|')));
+    } else {
+        QCOMPARE(f.tp.prompt.shown.size(), 1);
+        QVERIFY2(f.tp.prompt.shown[0].text.contains(told), qPrintable(f.tp.prompt.shown[0].text));
+        QVERIFY2(!f.tp.prompt.shown[0].text.contains(QLatin1String("secret")), qPrintable(f.tp.prompt.shown[0].text));
+        QCOMPARE(f.tp.prompt.shown[0].icon, Prompt::Exclamation);
     }
     f.w->close();
 }

@@ -2,6 +2,9 @@
 #include "inventory/inventorystore.h"
 #include "testpostgres.h"
 
+#include <QDirIterator>
+#include <QProcess>
+#include <QTcpServer>
 #include <QtTest>
 
 using Sighting = InventoryStore::Sighting;
@@ -51,7 +54,13 @@ private slots:
     void serverStopped_changesWaitThenArriveOnceInOrder();
     void resentChange_appliedOnce();
     void newerServerSchema_refused();
+    void passwordInUrl_refused_data();
     void passwordInUrl_refused();
+    void readingCommands_showTheTeamsRecords_data();
+    void readingCommands_showTheTeamsRecords();
+    void readingCommand_serverAway_showsTheLocalCopy();
+    void refusalOfAnotherCommand_toldOnStderr();
+    void passwordAskedOnTheTerminal_notEchoedNorKept();
 
 private:
     // Runs verdaline as the workstation with the team server set.
@@ -275,15 +284,147 @@ void tst_TeamSync::newerServerSchema_refused()
     QCOMPARE(waiting, 1);
 }
 
+void tst_TeamSync::passwordInUrl_refused_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("with a database") << "postgresql://pat:hunter2@db/inv";
+    QTest::newRow("without a database") << "postgresql://pat:hunter2@db";
+}
+
 void tst_TeamSync::passwordInUrl_refused()
 {
+    QFETCH(QString, url);
     CliUser van;
-    const CliRun run = van.run({ QStringLiteral("--inventory"),
-        QStringLiteral("postgresql://pat:hunter2@db/inv"), QStringLiteral("sync") });
+    const CliRun run = van.run({ QStringLiteral("--inventory"), url, QStringLiteral("sync") });
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QLatin1String("must not hold a password")), qPrintable(run.err));
     QVERIFY(!run.err.contains(QLatin1String("hunter2")));
     QVERIFY(!QFile::exists(van.filePath(QStringLiteral("VerdalineAdmin.ini"))));
+}
+
+void tst_TeamSync::readingCommands_showTheTeamsRecords_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("shown"); // in what the command prints
+    QTest::newRow("inventory") << QStringList { "inventory", "--format", "csv" } << "Farm,Garden,VD8,198.18.0.11";
+    QTest::newRow("audit") << QStringList { "audit", "--format", "csv" } << ",pat,";
+}
+
+// A workstation new to the team shows the team's records: they are fetched
+// before the command prints, not after.
+void tst_TeamSync::readingCommands_showTheTeamsRecords()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, shown);
+    CliUser van, office;
+    QVERIFY(withStore(van, [](InventoryStore &s) {
+        return s.recordSightings("Farm", { garden }, at("2026-11-05T10:00:00Z"))
+            && s.addAuditEntries({ entry("pat", "dns") });
+    }));
+    QCOMPARE(sync(van).exitCode, 0);
+    QVERIFY(!QFile::exists(office.filePath(InventoryStore::fileName())));
+    const CliRun run = office.run(QStringList { QStringLiteral("--inventory"), m_server } + command);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.out.contains(shown), qPrintable(run.out));
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+}
+
+// The server cannot be reached: the command says so and shows what this
+// workstation holds.
+void tst_TeamSync::readingCommand_serverAway_showsTheLocalCopy()
+{
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::LocalHost));
+    const QString away = QStringLiteral("postgresql://verdaline@127.0.0.1:%1/inv").arg(taken.serverPort());
+    taken.close();
+    CliUser van;
+    QVERIFY(withStore(
+        van, [](InventoryStore &s) { return s.recordSightings("Farm", { garden }, at("2026-11-05T10:00:00Z")); }));
+    const CliRun run = van.run(
+        { QStringLiteral("--inventory"), away, QStringLiteral("inventory"), QStringLiteral("--format"), QStringLiteral("csv") });
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QLatin1String("Farm,Garden,VD8,198.18.0.11")), qPrintable(run.out));
+    QVERIFY2(run.err.contains(QLatin1String("the team inventory cannot be reached")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QLatin1String("shown is the inventory kept here, changes waiting: 1")),
+        qPrintable(run.err));
+}
+
+// An edit refused when another command than sync sends it (here one the
+// window made, sent by the next command) is told on stderr, once.
+void tst_TeamSync::refusalOfAnotherCommand_toldOnStderr()
+{
+    CliUser van, office;
+    QVERIFY(withStore(van,
+        [](InventoryStore &s) { return s.recordSightings("Farm", { garden }, at("2026-11-05T10:00:00Z")); }));
+    QCOMPARE(sync(van).exitCode, 0);
+    QCOMPARE(sync(office).exitCode, 0);
+    const auto edit = [](const QString &notes) {
+        return [notes](InventoryStore &s) {
+            const InventoryStore::Controller c = s.controllers().value(0);
+            return s.setNotes(c.id, notes, c.version);
+        };
+    };
+    QVERIFY(withStore(van, edit(QStringLiteral("Gate code 4711"))));
+    QVERIFY(withStore(office, edit(QStringLiteral("Key under the stone"))));
+    QCOMPARE(sync(van).exitCode, 0);
+    const QStringList audit { QStringLiteral("--inventory"), m_server, QStringLiteral("audit") };
+    const CliRun run = office.run(audit);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QLatin1String("verdaline: the team inventory refused a change made here, it was "
+                                            "changed meanwhile: the notes of Garden. Yours: \"Key under the "
+                                            "stone\"; the team's: \"Gate code 4711\".")),
+        qPrintable(run.err));
+    QVERIFY(!run.out.contains(QLatin1String("Key under the stone")));
+    const CliRun again = office.run(audit);
+    QVERIFY2(!again.err.contains(QLatin1String("refused")), qPrintable(again.err));
+}
+
+// pgpass gives no password: any command that talks to the server asks on
+// the terminal, without echo, and keeps the answer nowhere.
+void tst_TeamSync::passwordAskedOnTheTerminal_notEchoedNorKept()
+{
+    QFile pass(qEnvironmentVariable("PGPASSFILE"));
+    QVERIFY(pass.open(QIODevice::ReadOnly));
+    const QByteArray password = pass.readLine().trimmed().split(':').last();
+    QVERIFY(!password.isEmpty());
+    CliUser van, office;
+    QVERIFY(withStore(van,
+        [](InventoryStore &s) { return s.recordSightings("Farm", { garden }, at("2026-11-05T10:00:00Z")); }));
+    QCOMPARE(sync(van).exitCode, 0);
+    QFile empty(office.homeFile(QStringLiteral("pgpass")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+
+    // On a terminal of its own (script(1)); the password is typed once the
+    // question is there.
+    QProcessEnvironment env = office.environment();
+    env.insert(QStringLiteral("PGPASSFILE"), empty.fileName());
+    QProcess terminal;
+    terminal.setProcessEnvironment(env);
+    terminal.setWorkingDirectory(office.home());
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    const QString line = QStringList { QStringLiteral(VERDALINE_CLI_PATH), QStringLiteral("--inventory"), m_server,
+        QStringLiteral("inventory"), QStringLiteral("--format"), QStringLiteral("csv") }
+                             .join(QLatin1Char(' '));
+    terminal.start(QStringLiteral("script"), { QStringLiteral("-qec"), line, QStringLiteral("/dev/null") });
+    QVERIFY(terminal.waitForStarted());
+    QByteArray seen;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (seen += terminal.readAll()).contains("Password for the team inventory " + m_server.toUtf8() + ": "), 60000);
+    terminal.write(password + "\n");
+    QVERIFY(terminal.waitForFinished(120000));
+    seen += terminal.readAll();
+    QCOMPARE(terminal.exitCode(), 0);
+    QVERIFY2(seen.contains("Farm,Garden,VD8,198.18.0.11"), seen.constData());
+    QVERIFY2(!seen.contains(password), "the password was echoed");
+    QStringList holding;
+    QDirIterator it(office.home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(password))
+            holding << file.fileName();
+    }
+    QVERIFY2(holding.isEmpty(), qPrintable(holding.join(u' ')));
 }
 
 QTEST_GUILESS_MAIN(tst_TeamSync)

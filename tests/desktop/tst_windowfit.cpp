@@ -207,7 +207,7 @@ void tst_WindowFit::everyWindowOpens_data()
         "frmNameRelays", "frmDirectRelayTest", "frmSystemTest", "frmRemoteDev", "frmRemoteDeviceDialog",
         "frmFindByAddress", "frmServiceTest", "frmBackupAll", "frmInventory",
         "frmDriftChanges", "frmAuditHistory", "frmBackupHistory", "frmApplyProfile", "frmRotatePassword",
-        "frmMakeProfile", "frmRestore", "frmSite", "quitWaitNote" };
+        "frmMakeProfile", "frmRestore", "frmSite", "frmTeamInventory", "quitWaitNote" };
     const QStringList names = WindowSet::names();
     QCOMPARE(names.size(), objects.size());
     for (int i = 0; i < names.size(); ++i)

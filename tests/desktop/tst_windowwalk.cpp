@@ -168,6 +168,9 @@ const QList<Expected> &expectations()
             { QStringLiteral("txtName"), QStringLiteral("txtRanges"), QStringLiteral("txtNotes"),
                 QStringLiteral("cmdOK"), QStringLiteral("cmdCancel") },
             QStringLiteral("txtName"), QStringLiteral("cmdOK"), true, {} },
+        { QStringLiteral("teaminventory"),
+            { QStringLiteral("txtUrl"), QStringLiteral("cmdOK"), QStringLiteral("cmdCancel") },
+            QStringLiteral("txtUrl"), QStringLiteral("cmdOK"), true, {} },
         { QStringLiteral("quitwait"), { QStringLiteral("cmdQuitNow") }, QStringLiteral("cmdQuitNow"),
             QStringLiteral("cmdQuitNow"), true, QStringLiteral("cmdQuitNow") },
     };

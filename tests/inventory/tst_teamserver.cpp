@@ -41,6 +41,14 @@ void tst_TeamServer::parse_data()
                                                           << "refused: password";
     QTest::newRow("a password in the query is refused") << "postgresql://pat@db/inv?password=secret"
                                                         << "refused: password";
+    QTest::newRow("a password without a database is refused as a password")
+        << "postgresql://pat:secret@db" << "refused: password";
+    QTest::newRow("a password in the query without a database") << "postgresql://pat@db?password=secret"
+                                                                << "refused: password";
+    QTest::newRow("a password without a user is not repeated") << "postgresql://pat:secret"
+                                                               << "refused: postgresql://pat:***\"";
+    QTest::newRow("a password before the host of another scheme is not repeated")
+        << "mysql://pat:secret@db/inv" << "refused: mysql://pat:***@db/inv";
     QTest::newRow("an unknown sslmode is refused") << "postgresql://pat@db/inv?sslmode=maybe"
                                                    << "refused: sslmode";
     QTest::newRow("other connection options are refused")

@@ -20,11 +20,13 @@
 #include "inventory/frmInventory.h"
 #include "inventory/frmRestore.h"
 #include "inventory/frmSite.h"
+#include "inventory/frmTeamInventory.h"
 #include "inventory/inventorysession.h"
 #include "remote/frmRemoteDev.h"
 #include "remote/frmRemoteDeviceDialog.h"
 #include "scriptedfetch.h"
 #include "service/frmServiceTest.h"
+#include "settings/programsettings.h"
 #include "testing/frmDirectRelayTest.h"
 #include "testing/frmNameRelays.h"
 #include "testing/frmSystemTest.h"
@@ -436,6 +438,12 @@ const QList<WindowSet::Entry> &WindowSet::entries()
                 farm.notes = s.m_outside.isEmpty() ? QStringLiteral("Gate code 4711") : s.m_outside;
                 return shown(std::make_unique<frmSite>(
                     QList<InventoryStore::Site> { farm }, farm, *s.test.platform.prompt));
+            } },
+        { QStringLiteral("teaminventory"),
+            [](WindowSet &s) {
+                // A team server chosen before.
+                saveTeamInventory(s.test.paths.dataDir(), QStringLiteral("postgresql://pat@db.example.test/inventory"));
+                return shown(std::make_unique<frmTeamInventory>(s.test.paths.dataDir(), s.test.prompt));
             } },
         { QStringLiteral("quitwait"),
             [](WindowSet &s) {

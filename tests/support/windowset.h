@@ -37,7 +37,7 @@ public:
     // remotelist, remotedialog, findbyaddress, servicetest, backupall,
     // inventory, driftchanges, audithistory,
     // backuphistory, applyprofile, rotatepassword, makeprofile, restore,
-    // site, quitwait.
+    // site, teaminventory, quitwait.
     static QStringList names();
     // The named window, shown; null for a name not in names().
     QWidget *open(const QString &name);
