@@ -345,7 +345,9 @@ void tst_TeamSync::readingCommand_serverAway_showsTheLocalCopy()
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains(QLatin1String("Farm,Garden,VD8,198.18.0.11")), qPrintable(run.out));
     QVERIFY2(run.err.contains(QLatin1String("the team inventory cannot be reached")), qPrintable(run.err));
-    QVERIFY2(run.err.contains(QLatin1String("shown is the inventory kept here, changes waiting: 1")),
+    // Waiting: the site and the controller, queued when the file first met
+    // a team server.
+    QVERIFY2(run.err.contains(QLatin1String("shown is the inventory kept here, changes waiting: 2")),
         qPrintable(run.err));
 }
 
