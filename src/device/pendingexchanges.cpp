@@ -19,6 +19,16 @@ QString keyOf(const QString &address, int port)
 }
 } // namespace
 
+// What a piece of work talks through. Its frames hold it too (see runner),
+// so a frame that abandon() finds running rather than suspended in a request
+// (inside a message box's loop) keeps its fetch and client until it ends.
+struct PendingExchanges::Parts
+{
+    DeviceSession session;
+    std::unique_ptr<HttpFetch> fetch;
+    std::unique_ptr<ControllerClient> client;
+};
+
 struct PendingExchanges::Entry
 {
     QString key;
@@ -26,8 +36,7 @@ struct PendingExchanges::Entry
     DeviceSession session;
     int timeout = 0;
     Work work;
-    std::unique_ptr<HttpFetch> fetch;
-    std::unique_ptr<ControllerClient> client;
+    std::shared_ptr<Parts> parts;
     std::optional<QCoro::Task<>> task;
     bool started = false;
     bool done = false; // ended; the entry goes on the next turn of the loop
@@ -96,9 +105,14 @@ void PendingExchanges::abandon()
 {
     m_alive->alive = false;
     // A request under way completes as cancelled as its fetch goes, and its
-    // work unwinds there and then (Abandoned); then the frames go.
-    for (auto &entry : m_entries)
-        entry->fetch.reset();
+    // work unwinds there and then (Abandoned); then the frames go. Work that
+    // is not in a request is running further up the stack (a failure's
+    // message box, whose loop ended the wait): its fetch stays with its frame,
+    // which ends at its next request and then frees itself and its parts.
+    for (auto &entry : m_entries) {
+        if (entry->parts && entry->parts->fetch && entry->parts->fetch->busy())
+            entry->parts->fetch.reset();
+    }
     m_entries.clear();
     m_alive = std::make_shared<Alive>();
 }
@@ -121,13 +135,16 @@ QCoro::Task<> PendingExchanges::chained(Work first, Work second, ControllerClien
 void PendingExchanges::start(Entry &entry)
 {
     entry.started = true;
-    entry.fetch = m_newFetch();
-    entry.fetch->setTimeout(entry.timeout);
-    HttpFetch *fetch = entry.fetch.get();
+    auto parts = std::make_shared<Parts>();
+    parts->session = entry.session;
+    parts->fetch = m_newFetch();
+    parts->fetch->setTimeout(entry.timeout);
+    HttpFetch *fetch = parts->fetch.get();
     const std::shared_ptr<Alive> alive = m_alive;
-    entry.client = std::make_unique<ControllerClient>(*fetch, entry.session,
+    parts->client = std::make_unique<ControllerClient>(*fetch, parts->session,
         [alive, fetch](QString url, QString) { return send(alive, fetch, std::move(url)); });
-    entry.task = runner(m_alive, this, &entry);
+    entry.parts = parts;
+    entry.task = runner(m_alive, this, &entry, entry.work, parts);
 }
 
 QCoro::Task<HttpFetch::Result> PendingExchanges::send(std::shared_ptr<Alive> alive, HttpFetch *fetch, QString url)
@@ -141,10 +158,12 @@ QCoro::Task<HttpFetch::Result> PendingExchanges::send(std::shared_ptr<Alive> ali
     co_return result;
 }
 
-QCoro::Task<> PendingExchanges::runner(std::shared_ptr<Alive> alive, PendingExchanges *self, Entry *entry)
+QCoro::Task<> PendingExchanges::runner(
+    std::shared_ptr<Alive> alive, PendingExchanges *self, Entry *entry, Work work, std::shared_ptr<Parts> parts)
 {
+    // entry is only touched while alive says the keeper still holds it.
     try {
-        co_await entry->work(*entry->client);
+        co_await work(*parts->client);
     } catch (const Abandoned &) {
         co_return;
     } catch (const std::exception &error) {
@@ -160,7 +179,7 @@ QCoro::Task<> PendingExchanges::runner(std::shared_ptr<Alive> alive, PendingExch
 void PendingExchanges::finished(Entry *entry)
 {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->get() != entry)
+        if (it->get() != entry || !(*it)->done)
             continue;
         m_entries.erase(it);
         break;

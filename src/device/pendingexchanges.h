@@ -30,7 +30,9 @@
 //
 // Destroying this (or abandon()) ends every piece of work at its request
 // under way, which completes as cancelled; nothing more is sent and the
-// frames are freed.
+// frames are freed. Work that is not waiting for a request then (it is
+// inside a message box of its own, whose loop ended the wait) goes on with
+// its fetch and client until its next request, which ends it unsent.
 class PendingExchanges : public QObject
 {
     Q_OBJECT
@@ -69,12 +71,14 @@ signals:
 
 private:
     struct Entry;
+    struct Parts;
     struct Alive
     {
         bool alive = true;
     };
 
-    static QCoro::Task<> runner(std::shared_ptr<Alive> alive, PendingExchanges *self, Entry *entry);
+    static QCoro::Task<> runner(
+        std::shared_ptr<Alive> alive, PendingExchanges *self, Entry *entry, Work work, std::shared_ptr<Parts> parts);
     static QCoro::Task<HttpFetch::Result> send(std::shared_ptr<Alive> alive, HttpFetch *fetch, QString url);
     static QCoro::Task<> chained(Work first, Work second, ControllerClient &client);
     void start(Entry &entry);
