@@ -3,6 +3,7 @@
 #include "discovery/devicerows.h"
 #include "discovery/discovery.h"
 #include "discovery/listexport.h"
+#include "platform/platform.h"
 
 #include <QList>
 #include <QString>
@@ -235,6 +236,11 @@ private:
     QTimer *m_waitLimit = nullptr;
     // Declared before the windows, which hand their work to it as they close.
     std::unique_ptr<PendingExchanges> m_pending;
+    // The platform of the work started without a controller window (the
+    // backups, the inventory and its jobs): its fetch instances wait for
+    // the work of closed windows to the same controller (see
+    // PendingExchanges::waitingFetches).
+    Platform m_jobPlatform;
     QMenu *m_deviceMenu = nullptr;
     QMenu *m_siteMenu = nullptr;
     bool m_refreshing = false;

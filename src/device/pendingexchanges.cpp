@@ -1,7 +1,11 @@
 #include "device/pendingexchanges.h"
 
+#include "platform/wake.h"
+
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
+#include <QUrl>
 
 #include <exception>
 
@@ -17,6 +21,83 @@ QString keyOf(const QString &address, int port)
 {
     return address + QLatin1Char(':') + QString::number(port);
 }
+
+// A fetch that lets the keeper's work for the URL's controller end first.
+class WaitingFetch : public HttpFetch
+{
+public:
+    WaitingFetch(std::unique_ptr<HttpFetch> inner, QPointer<PendingExchanges> keeper, int pollMs)
+        : m_inner(std::move(inner))
+        , m_keeper(std::move(keeper))
+        , m_context(std::make_unique<QObject>())
+    {
+        m_poll.setInterval(pollMs);
+        QObject::connect(&m_poll, &QTimer::timeout, m_context.get(), [this] {
+            if (m_wake && !waitsFor(m_url))
+                m_wake->fire(m_context.get());
+        });
+    }
+    ~WaitingFetch() override
+    {
+        m_poll.stop();
+        if (Wake *waiting = std::exchange(m_wake, nullptr)) {
+            m_cancelled = true;
+            waiting->fireNow();
+        }
+    }
+
+    QCoro::Task<Result> fetch(QString url) override
+    {
+        if (m_wake) {
+            Result busy;
+            busy.error = OtherError;
+            co_return busy;
+        }
+        if (waitsFor(url)) {
+            Wake wake;
+            m_wake = &wake;
+            m_url = url;
+            m_cancelled = false;
+            m_poll.start();
+            co_await wake.wait();
+            // Resumed through m_context or by the destructor: this is whole.
+            m_wake = nullptr;
+            m_poll.stop();
+            if (m_cancelled) {
+                Result cancelled;
+                cancelled.error = CancelledError;
+                co_return cancelled;
+            }
+        }
+        co_return co_await m_inner->fetch(std::move(url));
+    }
+    void setTimeout(int seconds) override { m_inner->setTimeout(seconds); }
+    int timeout() const override { return m_inner->timeout(); }
+    void cancel() override
+    {
+        if (m_wake) {
+            m_cancelled = true;
+            m_wake->fire(m_context.get());
+        }
+        m_inner->cancel();
+    }
+    bool busy() const override { return m_wake || m_inner->busy(); }
+
+private:
+    bool waitsFor(const QString &url) const
+    {
+        const QUrl parsed(url);
+        return m_keeper && m_keeper->pendingWith(parsed.host(), parsed.port(80));
+    }
+
+    std::unique_ptr<HttpFetch> m_inner;
+    QPointer<PendingExchanges> m_keeper;
+    std::unique_ptr<QObject> m_context; // resumes a waiting fetch; goes with this
+    QTimer m_poll;
+    Wake *m_wake = nullptr;
+    QString m_url;
+    bool m_cancelled = false;
+};
 } // namespace
 
 // What a piece of work talks through. Its frames hold it too (see runner),
@@ -115,6 +196,14 @@ void PendingExchanges::abandon()
     }
     m_entries.clear();
     m_alive = std::make_shared<Alive>();
+}
+
+PendingExchanges::NewFetch PendingExchanges::waitingFetches(NewFetch newFetch)
+{
+    QPointer<PendingExchanges> keeper(this);
+    return [newFetch = std::move(newFetch), keeper]() -> std::unique_ptr<HttpFetch> {
+        return std::make_unique<WaitingFetch>(newFetch(), keeper, waitPollMs);
+    };
 }
 
 PendingExchanges::Work PendingExchanges::chain(Work first, Work second)

@@ -60,6 +60,16 @@ public:
     // Ends everything at once: see the class comment.
     void abandon();
 
+    // Fetch instances made by newFetch whose every request to a controller
+    // first waits while work for that controller (the URL's address and
+    // port) is still out here, so a late logout never ends a session that a
+    // job opens meanwhile. The main window gives these to the work it starts
+    // without a controller window (the backups, the inventory's jobs). While
+    // one waits it is busy(); cancel() and its destruction end the wait as a
+    // cancelled request (35765), the destruction resuming the caller inside
+    // it as the adapter does. Once this has gone, requests wait no more.
+    NewFetch waitingFetches(NewFetch newFetch);
+
     // Both work lists joined: first, then second (either may be empty).
     static Work chain(Work first, Work second);
 
@@ -84,6 +94,9 @@ private:
     void start(Entry &entry);
     void finished(Entry *entry);
     void startWaiting();
+
+    // How often a waiting request looks again whether the work is done.
+    static constexpr int waitPollMs = 50;
 
     NewFetch m_newFetch;
     std::shared_ptr<Alive> m_alive;

@@ -72,6 +72,8 @@ private slots:
     void oneControllerInOrder_othersSideBySide();
     void abandon_endsEverything_data();
     void abandon_endsEverything();
+    void waitingFetch_data();
+    void waitingFetch();
 };
 
 void tst_PendingExchanges::oneControllerInOrder_othersSideBySide()
@@ -148,6 +150,69 @@ void tst_PendingExchanges::abandon_endsEverything()
     f.pending->add(f.garden, 10, QStringLiteral("Garden (198.18.0.11)"), logOutWork());
     QTRY_COMPARE(drained.size(), 1);
     QCOMPARE(f.tp.http->urls.last(), gardenLogout);
+}
+
+void tst_PendingExchanges::waitingFetch_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("end"); // how the wait ends: work, cancel, gone
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<int>("error");
+
+    const QString gardenLogin = QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?lu=admin&lp=qz");
+    const QString otherPort = QStringLiteral("http://198.18.0.11:8080/ergetcfg.cgi?lu=admin&lp=qz");
+    const QString shedLogin = QStringLiteral("http://198.18.0.12:80/ergetcfg.cgi?lu=admin&lp=qz");
+    QTest::newRow("another controller's request goes at once")
+        << shedLogin << "work" << QStringList { gardenLogout, shedLogin } << 0;
+    QTest::newRow("another port of the address goes at once")
+        << otherPort << "work" << QStringList { gardenLogout, otherPort } << 0;
+    QTest::newRow("the same controller's login goes once its logout has ended")
+        << gardenLogin << "work" << QStringList { gardenLogout, gardenLogin } << 0;
+    QTest::newRow("cancel ends the wait, nothing sent")
+        << gardenLogin << "cancel" << QStringList { gardenLogout } << int(HttpFetch::CancelledError);
+    QTest::newRow("the fetch going ends the wait, nothing sent")
+        << gardenLogin << "gone" << QStringList { gardenLogout } << int(HttpFetch::CancelledError);
+}
+
+// The fetch instances of the jobs started without a window let the logout
+// of a window just closed end before their own requests to it.
+void tst_PendingExchanges::waitingFetch()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, end);
+    QFETCH(QStringList, sent);
+    QFETCH(int, error);
+    Fixture f;
+    f.tp.http->hangs = [](const QString &held) { return held.endsWith(QLatin1String("?m=o")); };
+    f.tp.http->responder = [](const QString &) { return FakeHttpFetch::body(QStringLiteral("ur:admin<br>")); };
+    f.pending->add(f.garden, 12, QStringLiteral("Garden (198.18.0.11)"), logOutWork());
+    std::unique_ptr<HttpFetch> fetch = f.pending->waitingFetches(
+        [shared = f.tp.http] { return std::make_unique<FakeHttpFetch>(shared); })();
+
+    std::optional<HttpFetch::Result> result;
+    auto request = [](HttpFetch &fetch, QString url, std::optional<HttpFetch::Result> &result) -> QCoro::Task<> {
+        result = co_await fetch.fetch(url);
+    };
+    QCoro::Task<> task = request(*fetch, url, result);
+    const bool waits = url.startsWith(QLatin1String("http://198.18.0.11:80/"));
+    if (waits) {
+        QTest::qWait(100);
+        QVERIFY(!result);
+        QVERIFY(fetch->busy());
+        QCOMPARE(f.tp.http->urls, QStringList { gardenLogout });
+    }
+    if (end == QLatin1String("cancel"))
+        fetch->cancel();
+    else if (end == QLatin1String("gone"))
+        fetch.reset();
+    else
+        QVERIFY(f.tp.http->release());
+    QTRY_VERIFY(result.has_value());
+    QCOMPARE(result->error, error);
+    QCOMPARE(result->ok, error == 0);
+    QTRY_VERIFY(f.pending->empty() || end != QLatin1String("work"));
+    QCOMPARE(f.tp.http->urls, sent);
+    f.tp.http->release();
 }
 
 QTEST_MAIN(tst_PendingExchanges)
