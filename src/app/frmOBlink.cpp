@@ -949,7 +949,7 @@ void frmOBlink::waitAtQuit()
     m_waitLimit = new QTimer(this);
     m_waitLimit->setSingleShot(true);
     connect(m_waitLimit, &QTimer::timeout, this, &frmOBlink::endWait);
-    m_waitLimit->start(quitWaitMs);
+    m_waitLimit->start(m_quitWaitMs);
     connect(m_pending.get(), &PendingExchanges::drained, this, &frmOBlink::endWait);
     connect(m_pending.get(), &PendingExchanges::changed, this, [this] {
         if (m_waitNote)

@@ -95,6 +95,8 @@ public:
     // requests that closed controller windows still send (a stop, a
     // logout), with a note that names the controllers.
     static constexpr int quitWaitMs = 10000;
+    // A shorter limit, for tests that see it end the wait.
+    void setQuitWaitMs(int ms) { m_quitWaitMs = ms; }
     // What closed controller windows still send.
     PendingExchanges &pendingExchanges() { return *m_pending; }
     // The note shown while Quit waits, if any.
@@ -234,6 +236,7 @@ private:
     bool m_waitOver = false;
     QuitWaitNote *m_waitNote = nullptr;
     QTimer *m_waitLimit = nullptr;
+    int m_quitWaitMs = quitWaitMs;
     // Declared before the windows, which hand their work to it as they close.
     std::unique_ptr<PendingExchanges> m_pending;
     // The platform of the work started without a controller window (the

@@ -30,7 +30,8 @@ private slots:
     void init() { REQUIRE_LAB(); }
     void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void renameRestartsAndRediscovers();
-    void stopThenQuit_resetReachesController();
+    void stopThenClose_resetReachesController_data();
+    void stopThenClose_resetReachesController();
 };
 
 void tst_ConfigureLab::renameRestartsAndRediscovers()
@@ -73,11 +74,20 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
 }
 
 // Stop in the controller test while a slow controller keeps the status
-// request out, then the program ends: the window goes at once, the program
-// waits for the reset with a note that names the controller, and the reset
-// reaches the controller.
-void tst_ConfigureLab::stopThenQuit_resetReachesController()
+// request out, then Cancel closes the window at once: the window goes, the
+// main window is back, and the reset reaches the controller behind it. When
+// Quit is clicked right after, the program waits for the reset with a note
+// that names the controller, and ends once it has gone out.
+void tst_ConfigureLab::stopThenClose_resetReachesController_data()
 {
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("window closed, then Quit") << true;
+}
+
+void tst_ConfigureLab::stopThenClose_resetReachesController()
+{
+    QFETCH(bool, quit);
     LabSim sim;
     const QJsonObject garden{{"name", "Garden"}, {"address", Lab::device(1)}, {"httpPort", 80},
                              {"fault", "late"}, {"lateMs", 1500}};
@@ -99,18 +109,32 @@ void tst_ConfigureLab::stopThenQuit_resetReachesController()
     QTest::mouseClick(test->findChild<QPushButton *>(QStringLiteral("cmdAct_2")), Qt::LeftButton);
     QTRY_COMPARE(sim.httpTargets(QStringLiteral("Garden")).size(), 2);
     QTest::mouseClick(test->findChild<QPushButton *>(QStringLiteral("cmdAct_1")), Qt::LeftButton);
-    // The program is told to end, as Quit or the end of the session does.
-    main.close();
+    QTest::mouseClick(test->findChild<QPushButton *>(QStringLiteral("cmdAct_3")), Qt::LeftButton);
     QVERIFY(!test->isVisible());
-    QuitWaitNote *note = main.quitWaitNote();
-    QVERIFY(note);
-    QVERIFY(note->isVisible());
-    QVERIFY2(note->labelText().contains(QStringLiteral("Garden (198.18.0.11)")), qPrintable(note->labelText()));
+    QVERIFY(main.isVisible());
+    QVERIFY(main.pendingExchanges().pendingWith(Lab::device(1), 80));
+    // Still only the login and the status request: the reset goes behind.
+    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")).size(), 2);
 
+    if (quit) {
+        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("cmdAction_1")), Qt::LeftButton);
+        QuitWaitNote *note = main.quitWaitNote();
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->labelText().contains(QStringLiteral("Garden (198.18.0.11)")), qPrintable(note->labelText()));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(sim.httpTargets(QStringLiteral("Garden")).size(), 3, 5000);
     QCOMPARE(sim.httpTargets(QStringLiteral("Garden")).last(), result + QStringLiteral("&xr"));
-    QTRY_VERIFY_WITH_TIMEOUT(!main.quitWaitNote(), 5000);
-    QVERIFY(main.pendingExchanges().empty());
+    QTRY_VERIFY_WITH_TIMEOUT(main.pendingExchanges().empty(), 5000);
+    if (quit) {
+        QTRY_VERIFY_WITH_TIMEOUT(!main.quitWaitNote(), 5000);
+        QVERIFY(!main.isVisible());
+    } else {
+        QVERIFY(main.isVisible());
+        main.close();
+    }
+    QVERIFY(!test->isVisible());
+    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")).size(), 3);
 }
 
 QTEST_MAIN(tst_ConfigureLab)
