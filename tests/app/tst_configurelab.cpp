@@ -6,6 +6,7 @@
 #include "device/pendingexchanges.h"
 #include "state/modbrowserlink.h"
 #include "config/configmessages.h"
+#include "device/controllerwindow.h"
 #include "fakes.h"
 #include "labmain.h"
 #include "labsim.h"
@@ -30,6 +31,7 @@ private slots:
     void init() { REQUIRE_LAB(); }
     void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void renameRestartsAndRediscovers();
+    void closedSilent_goneAtOnce_nextConfigureWaitsForTheTimeOut();
     void stopThenClose_resetReachesController_data();
     void stopThenClose_resetReachesController();
 };
@@ -70,6 +72,66 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
     QVERIFY(main.isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(main.deviceList()->count(), 1, 3000);
     QCOMPARE(Probe::rows(main.deviceList()), QStringList{QStringLiteral("Name: Lawn  Type: VD8  (198.18.0.11:80) -- [Local]")});
+    main.close();
+}
+
+// The configuration window closed while its controller has gone silent:
+// the window is gone at once and its logout waits behind it; a second
+// Configure for that controller sends its login only once that logout has
+// timed out, so the late logout cannot end the new session.
+void tst_ConfigureLab::closedSilent_goneAtOnce_nextConfigureWaitsForTheTimeOut()
+{
+    LabSim sim;
+    const QJsonObject garden { { "name", "Garden" }, { "address", Lab::device(1) }, { "httpPort", 80 } };
+    QVERIFY2(sim.start(QJsonObject { { "controllers", QJsonArray { garden } } }), qPrintable(sim.error()));
+
+    TestPlatform tp;
+    LabMain lab(tp, LabMain::RealHttp);
+    QVERIFY(lab.start());
+    frmOBlink &main = lab.window();
+    QCOMPARE(main.deviceList()->count(), 1);
+    auto *configure = main.findChild<QPushButton *>(QStringLiteral("cmdAction_2"));
+    tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    QTest::mouseClick(configure, Qt::LeftButton);
+    QVERIFY(waitAllIdle());
+    auto *config = qobject_cast<ControllerWindow *>(Probe::visibleWindow("frmVD8Config"));
+    QVERIFY(config);
+    const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
+    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")), QStringList { login });
+
+    sim.silence();
+    QTest::mouseClick(config->findChild<QPushButton *>(QStringLiteral("cmdAction_2")), Qt::LeftButton);
+    QVERIFY(!config->isVisible());
+    QVERIFY(main.isVisible());
+    QVERIFY(main.pendingExchanges().pendingWith(Lab::device(1), 80));
+
+    // When the logout has timed out: is the second opening's login out yet?
+    bool drained = false;
+    bool loginOutAtDrain = true;
+    bool waitingAtDrain = false;
+    connect(&main.pendingExchanges(), &PendingExchanges::drained, this, [&] {
+        drained = true;
+        loginOutAtDrain = config->inet().busy();
+        waitingAtDrain = config->running() && !config->isVisible();
+    });
+    tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    QTest::mouseClick(configure, Qt::LeftButton);
+    QVERIFY(config->running());
+    QVERIFY(!config->inet().busy());
+    QTRY_VERIFY_WITH_TIMEOUT(drained, 20000);
+    QVERIFY(waitingAtDrain);
+    QVERIFY(!loginOutAtDrain);
+    QTRY_VERIFY(config->inet().busy());
+    sim.resume();
+    QVERIFY(waitAllIdle());
+    QVERIFY(config->isVisible());
+    // The logout that timed out is read once the controller goes on; the
+    // new session's login came after it.
+    QTRY_COMPARE(sim.httpTargets(QStringLiteral("Garden")),
+        (QStringList { login, QStringLiteral("/ergetcfg.cgi?m=o"), login }));
+    QVERIFY2(tp.prompt.shown.isEmpty(), qPrintable(tp.prompt.texts().join(u'|')));
+    QTest::mouseClick(config->findChild<QPushButton *>(QStringLiteral("cmdAction_2")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(main.pendingExchanges().empty(), 10000);
     main.close();
 }
 
