@@ -1,12 +1,16 @@
 // close-bench: how long the configuration window takes to leave the screen
 // once its Cancel is clicked, measured for scripts/bench. It opens the window
 // for one simulated controller (the login window answered as a user would:
-// the password typed, OK clicked), waits until the window is idle, then
-// clicks Cancel and takes the time until the window is hidden. With --silent
+// the password typed, OK clicked), waits until the window is idle and mapped,
+// then clicks Cancel and takes the time until the window is unmapped. On an
+// X server (QT_QPA_PLATFORM=xcb) the map state is asked of the server over
+// a connection of its own, so the time includes Qt sending the unmap and the
+// server carrying it out; on any other platform it is the time until the
+// window is hidden (isVisible() false). With --silent
 // the simulator's process is stopped first (SIGSTOP): connections are still
 // accepted, but nothing answers, so the window's logout waits behind it.
 // Prints one line:
-//   close answering|silent ms M
+//   close answering|silent ms M unmapped|hidden
 // Lab only.
 //   close-bench ADDRESS PORT [--silent SIMPID]
 #include "config/frmVD8Config.h"
@@ -21,7 +25,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/types.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -37,6 +43,43 @@ bool waitFor(const std::function<bool()> &done, int ms)
     }
     return true;
 }
+
+// The X server's own view of a window, over a connection of this program's
+// own (not Qt's), so a map state it gives is the server's.
+class ServerView
+{
+public:
+    ServerView()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        m_connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(m_connection)) {
+            xcb_disconnect(m_connection);
+            m_connection = nullptr;
+        }
+    }
+    ~ServerView()
+    {
+        if (m_connection)
+            xcb_disconnect(m_connection);
+    }
+    bool available() const { return m_connection != nullptr; }
+    // The window is mapped and viewable, as the server has it.
+    bool viewable(WId window) const
+    {
+        xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(
+            m_connection, xcb_get_window_attributes(m_connection, xcb_window_t(window)), nullptr);
+        if (!reply)
+            return false;
+        const bool shown = reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(reply);
+        return shown;
+    }
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+};
 
 } // namespace
 
@@ -80,6 +123,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     loginAnswer.stop();
+    const ServerView server;
+    const WId id = window.winId();
+    if (server.available() && !waitFor([&] { return server.viewable(id); }, 10000)) {
+        std::fprintf(stderr, "close-bench: the X server never showed the window\n");
+        return 1;
+    }
     auto *cancel = window.findChild<QPushButton *>(QStringLiteral("cmdAction_2"));
     if (!cancel) {
         std::fprintf(stderr, "close-bench: no Cancel button\n");
@@ -91,8 +140,9 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     cancel->click();
-    const bool hidden = waitFor([&] { return !window.isVisible(); }, 30000);
-    const qint64 ms = clock.elapsed();
+    const bool hidden = server.available() ? waitFor([&] { return !server.viewable(id); }, 30000)
+                                           : waitFor([&] { return !window.isVisible(); }, 30000);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
 
     if (simulator > 0)
         ::kill(simulator, SIGCONT);
@@ -100,7 +150,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "close-bench: the window stayed on screen\n");
         return 1;
     }
-    std::printf("close %s ms %lld\n", simulator > 0 ? "silent" : "answering", ms);
+    std::printf("close %s ms %.2f %s\n", simulator > 0 ? "silent" : "answering", ms,
+        server.available() ? "unmapped" : "hidden");
     std::fflush(stdout);
     return 0;
 }

@@ -8,6 +8,9 @@
 namespace {
 
 const int maxValueLength = 64;
+// The versions are only ever read: a test may give one far longer than a
+// controller would, to see it printed whole.
+const int maxVersionLength = 16384;
 // Controllers one "count" entry may stand for.
 const int maxCount = 1024;
 
@@ -283,7 +286,8 @@ bool readController(const QJsonObject &o, int index, const SimConfig &config, Co
             *error = where + QStringLiteral(": \"%1\" must be a text or a number").arg(key);
             return false;
         }
-        if (text.size() > maxValueLength) {
+        const bool version = key == QLatin1String("sv") || key == QLatin1String("av");
+        if (text.size() > (version ? maxVersionLength : maxValueLength)) {
             *error = where + QStringLiteral(": \"%1\" is too long").arg(key);
             return false;
         }

@@ -70,7 +70,9 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
     , m_state(state)
     , m_platform(platform)
     , m_pending(std::make_unique<PendingExchanges>(platform.newFetch))
+    , m_jobPlatform(platform)
 {
+    m_jobPlatform.newFetch = m_pending->waitingFetches(platform.newFetch);
     ui->setupUi(this);
     Accessible::setRole("frmOBlink", QAccessible::Window);
     UiWindowFit::prepare(*this, m_platform.screen);
@@ -868,7 +870,7 @@ void frmOBlink::chooseLanguage(const QString &code)
 void frmOBlink::backUpAllListed()
 {
     const QList<ListExport::Record> listed = ListExport::recordsOf(m_discovery->rows());
-    backUpAll(ConfigBackup::controllersOf(m_discovery->rows()), m_platform.newFetch, m_state, m_platform, this,
+    backUpAll(ConfigBackup::controllersOf(m_discovery->rows()), m_jobPlatform.newFetch, m_state, m_platform, this,
         [this, listed](const ConfigBackup &backup, const QString &folder) {
             return recordBackups(listed, backup, folder);
         });
@@ -932,12 +934,12 @@ void frmOBlink::showInventory()
         ListExport::Record record;
         static_cast<ControllerRecord &>(record) = { c.name, c.type, c.address, c.port, c.mac };
         record.found = c.found;
-        backUpAll({ record }, m_platform.newFetch, m_state, m_platform, over,
+        backUpAll({ record }, m_jobPlatform.newFetch, m_state, m_platform, over,
             [this, record](const ConfigBackup &backup, const QString &folder) {
                 return recordBackups({ record }, backup, folder);
             });
     };
-    openInventory(*m_inventory, m_platform, m_state, this, std::move(actions));
+    openInventory(*m_inventory, m_jobPlatform, m_state, this, std::move(actions));
 }
 
 int frmOBlink::listedRow(const QString &address, int port) const
@@ -1068,7 +1070,7 @@ void frmOBlink::waitAtQuit()
     m_waitLimit = new QTimer(this);
     m_waitLimit->setSingleShot(true);
     connect(m_waitLimit, &QTimer::timeout, this, &frmOBlink::endWait);
-    m_waitLimit->start(quitWaitMs);
+    m_waitLimit->start(m_quitWaitMs);
     connect(m_pending.get(), &PendingExchanges::drained, this, &frmOBlink::endWait);
     connect(m_pending.get(), &PendingExchanges::changed, this, [this] {
         if (m_waitNote)

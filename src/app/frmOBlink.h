@@ -3,6 +3,7 @@
 #include "discovery/devicerows.h"
 #include "discovery/discovery.h"
 #include "discovery/listexport.h"
+#include "platform/platform.h"
 
 #include <QList>
 #include <QRect>
@@ -102,6 +103,8 @@ public:
     // requests that closed controller windows still send (a stop, a
     // logout), with a note that names the controllers.
     static constexpr int quitWaitMs = 10000;
+    // A shorter limit, for tests that see it end the wait.
+    void setQuitWaitMs(int ms) { m_quitWaitMs = ms; }
     // What closed controller windows still send.
     PendingExchanges &pendingExchanges() { return *m_pending; }
     // The note shown while Quit waits, if any.
@@ -253,8 +256,14 @@ private:
     bool m_waitOver = false;
     QuitWaitNote *m_waitNote = nullptr;
     QTimer *m_waitLimit = nullptr;
+    int m_quitWaitMs = quitWaitMs;
     // Declared before the windows, which hand their work to it as they close.
     std::unique_ptr<PendingExchanges> m_pending;
+    // The platform of the work started without a controller window (the
+    // backups, the inventory and its jobs): its fetch instances wait for
+    // the work of closed windows to the same controller (see
+    // PendingExchanges::waitingFetches).
+    Platform m_jobPlatform;
     QMenu *m_deviceMenu = nullptr;
     QMenu *m_siteMenu = nullptr;
     bool m_refreshing = false;

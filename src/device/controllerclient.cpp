@@ -50,14 +50,17 @@ QCoro::Task<ControllerClient::UpdateResult> ControllerClient::applyUpdate(QList<
 {
     UpdateResult update;
     m_session.changesSent = false;
-    const Reply login = co_await request(DeviceProtocol::loginUrl(m_session), loginStep);
-    if (login.transportFailure()) {
+    Login login;
+    login.reply = co_await request(DeviceProtocol::loginUrl(m_session), loginStep);
+    login.outcome = DeviceProtocol::classifyLogin(login.reply.result, login.reply.records);
+    if (login.outcome == DeviceProtocol::LoginOutcome::TransportFailure) {
         update.outcome = UpdateResult::Failed;
-        update.error = login.result.error;
+        update.error = login.reply.result.error;
         co_return update;
     }
-    update.answered = login.ok() && !login.records.isBlank();
-    if (!DeviceProtocol::loginAccepted(login.records)) {
+    update.answered = login.answered();
+    // No answer counts as refused: nothing was changed either way.
+    if (!login.accepted()) {
         update.outcome = UpdateResult::Refused;
         co_return update;
     }

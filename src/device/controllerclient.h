@@ -78,7 +78,7 @@ public:
     {
         enum Outcome {
             Done, // every step sent (and the controller restarted, when asked)
-            Refused, // the update's login was refused: nothing was changed
+            Refused, // the update's login was refused or had no answer: nothing was changed
             Failed, // a request failed in transport (error)
         };
         Outcome outcome = Done;

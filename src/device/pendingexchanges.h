@@ -30,7 +30,9 @@
 //
 // Destroying this (or abandon()) ends every piece of work at its request
 // under way, which completes as cancelled; nothing more is sent and the
-// frames are freed.
+// frames are freed. Work that is not waiting for a request then (it is
+// inside a message box of its own, whose loop ended the wait) goes on with
+// its fetch and client until its next request, which ends it unsent.
 class PendingExchanges : public QObject
 {
     Q_OBJECT
@@ -58,6 +60,16 @@ public:
     // Ends everything at once: see the class comment.
     void abandon();
 
+    // Fetch instances made by newFetch whose every request to a controller
+    // first waits while work for that controller (the URL's address and
+    // port) is still out here, so a late logout never ends a session that a
+    // job opens meanwhile. The main window gives these to the work it starts
+    // without a controller window (the backups, the inventory's jobs). While
+    // one waits it is busy(); cancel() and its destruction end the wait as a
+    // cancelled request (35765), the destruction resuming the caller inside
+    // it as the adapter does. Once this has gone, requests wait no more.
+    NewFetch waitingFetches(NewFetch newFetch);
+
     // Both work lists joined: first, then second (either may be empty).
     static Work chain(Work first, Work second);
 
@@ -69,17 +81,22 @@ signals:
 
 private:
     struct Entry;
+    struct Parts;
     struct Alive
     {
         bool alive = true;
     };
 
-    static QCoro::Task<> runner(std::shared_ptr<Alive> alive, PendingExchanges *self, Entry *entry);
+    static QCoro::Task<> runner(
+        std::shared_ptr<Alive> alive, PendingExchanges *self, Entry *entry, Work work, std::shared_ptr<Parts> parts);
     static QCoro::Task<HttpFetch::Result> send(std::shared_ptr<Alive> alive, HttpFetch *fetch, QString url);
     static QCoro::Task<> chained(Work first, Work second, ControllerClient &client);
     void start(Entry &entry);
     void finished(Entry *entry);
     void startWaiting();
+
+    // How often a waiting request looks again whether the work is done.
+    static constexpr int waitPollMs = 50;
 
     NewFetch m_newFetch;
     std::shared_ptr<Alive> m_alive;

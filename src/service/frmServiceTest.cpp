@@ -124,7 +124,6 @@ QCoro::Task<> frmServiceTest::runTest(Command test, QString url)
     paintLabel(result, waitText, true);
     result->setText(ServiceMessages::pleaseWait());
 
-    inet().cancel();
     // The wait names the host asked, never the URL.
     const bool access = test == Command::AccessTest;
     const QString step = access ? ServiceMessages::accessStep() : ServiceMessages::accountStep();

@@ -64,8 +64,7 @@ void frmSystemTest::Form_Load()
 {
     Timer1->stop();
     SystemTestHost &host = *this;
-    m_test = std::make_unique<SystemTest>(
-        host, m_link.session, *m_platform.prompt, *m_platform.clock, *m_platform.random);
+    m_test = std::make_unique<SystemTest>(host, *m_platform.prompt, *m_platform.clock, *m_platform.random);
     ui->txtminOn->setText(QStringLiteral("5"));
     ui->txtCycles->setText(QStringLiteral("80"));
     ui->txtZones->setText(QStringLiteral("4"));
@@ -143,9 +142,9 @@ QCoro::Task<> frmSystemTest::resetBehind(ControllerClient &client)
     co_await client.reset();
 }
 
-QCoro::Task<HttpFetch::Result> frmSystemTest::request(QString url, QString step)
+ControllerClient &frmSystemTest::client()
 {
-    return ControllerWindow::request(std::move(url), std::move(step));
+    return ControllerWindow::client();
 }
 
 void frmSystemTest::appendLog(const QString &text, bool moveCaret)

@@ -54,7 +54,7 @@ private:
     void centreOnScreen();
 
     // SystemTestHost
-    QCoro::Task<HttpFetch::Result> request(QString url, QString step) override;
+    ControllerClient &client() override;
     void appendLog(const QString &text, bool moveCaret) override;
     void clearLog() override;
     void setStatus(const QString &text) override;

@@ -1,7 +1,7 @@
 #include "testing/systemtest.h"
 
 #include "common/textrules.h"
-#include "state/devicesession.h"
+#include "device/controllerclient.h"
 #include "platform/prompt.h"
 #include "platform/services.h"
 #include "testing/irrigationcommands.h"
@@ -13,10 +13,8 @@
 
 namespace Msg = SystemTestMessages;
 
-SystemTest::SystemTest(
-    SystemTestHost &host, const DeviceSession &session, Prompt &prompt, Clock &clock, Random &random)
+SystemTest::SystemTest(SystemTestHost &host, Prompt &prompt, Clock &clock, Random &random)
     : m_host(host)
-    , m_session(session)
     , m_prompt(prompt)
     , m_clock(clock)
     , m_random(random)
@@ -24,21 +22,6 @@ SystemTest::SystemTest(
 }
 
 SystemTest::~SystemTest() = default;
-
-QString SystemTest::statusUrl() const
-{
-    return IrrigationCommands::statusUrl(m_session);
-}
-
-QString SystemTest::irrigateUrl(const QString &cycleCommand) const
-{
-    return IrrigationCommands::irrigateUrl(m_session, cycleCommand);
-}
-
-QString SystemTest::resetUrl() const
-{
-    return IrrigationCommands::resetUrl(m_session);
-}
 
 QCoro::Task<bool> SystemTest::doTest(QString zonesText, QString cyclesText, QString minimumText)
 {
@@ -97,7 +80,7 @@ QCoro::Task<bool> SystemTest::doTest(QString zonesText, QString cyclesText, QStr
 QCoro::Task<SystemTest::StatusReply> SystemTest::sendStatus()
 {
     StatusReply reply;
-    const HttpFetch::Result result = co_await m_host.request(statusUrl(), IrrigationCommands::statusStep());
+    const HttpFetch::Result result = (co_await m_host.client().status(IrrigationCommands::statusStep())).result;
     reply.answered = result.ok;
     reply.error = result.error;
     reply.fields = ResultFields::decode(result.body);
@@ -172,7 +155,8 @@ QCoro::Task<> SystemTest::irrigateCmdSystemTest()
     }
 
     const QString command = m_cycleCommands.at(m_currentCycle - 1);
-    const HttpFetch::Result result = co_await m_host.request(irrigateUrl(command), Msg::irrigateStep(m_currentCycle));
+    const HttpFetch::Result result
+        = (co_await m_host.client().irrigate(command, Msg::irrigateStep(m_currentCycle))).result;
     if (m_stopped)
         co_return;
     const ResultFields fields = ResultFields::decode(result.body);
@@ -251,7 +235,7 @@ void SystemTest::cancel()
 QCoro::Task<> SystemTest::resetCmdSystemTest()
 {
     cancel();
-    co_await m_host.request(resetUrl(), IrrigationCommands::resetStep());
+    co_await m_host.client().reset(IrrigationCommands::resetStep());
     m_state = State::StoppedByUser;
     m_host.setStatus(Msg::stoppedByUser());
     m_host.appendLog(Msg::cancelled(), true);

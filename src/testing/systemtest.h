@@ -9,9 +9,9 @@
 #include <memory>
 
 class Clock;
+class ControllerClient;
 class Prompt;
 class Random;
-struct DeviceSession;
 
 // What the endurance test needs of its window. The window implements it over
 // its controls, its timer and its own fetch instance; tests implement it over
@@ -21,11 +21,12 @@ class SystemTestHost
 public:
     virtual ~SystemTestHost() = default;
 
-    // One GET through the window's fetch instance, awaited; the result holds
-    // the body. step says what the request is for, for a wait that lasts. Once the window has stopped
-    // the test's sequence (it closed) the task throws and unwinds the test's
-    // frames; the test object itself is left as it was.
-    virtual QCoro::Task<HttpFetch::Result> request(QString url, QString step) = 0;
+    // The conversation with the controller, on the window's fetch instance
+    // and through its request path: its commands give the reply's body. Once
+    // the window has stopped the test's sequence (it closed) a command's task
+    // throws and unwinds the test's frames; the test object itself is left
+    // as it was.
+    virtual ControllerClient &client() = 0;
 
     // Appends to the log; moveCaret puts the caret at the end of the text so
     // that the newest entry is visible.
@@ -78,8 +79,7 @@ public:
     static constexpr int maxCycles = 80;
     static constexpr int maxMinimum = 20;
 
-    SystemTest(
-        SystemTestHost &host, const DeviceSession &session, Prompt &prompt, Clock &clock, Random &random);
+    SystemTest(SystemTestHost &host, Prompt &prompt, Clock &clock, Random &random);
     ~SystemTest();
     SystemTest(const SystemTest &) = delete;
     SystemTest &operator=(const SystemTest &) = delete;
@@ -106,11 +106,6 @@ public:
     int resetCount() const { return m_resetCount; }
     int zoneCount() const { return m_zoneCount; }
     int minimumTime() const { return m_minimumTime; }
-
-    // The three requests of the test.
-    QString statusUrl() const;
-    QString irrigateUrl(const QString &cycleCommand) const;
-    QString resetUrl() const;
 
 private:
     enum class Outcome { Yes, No, Abandoned };
@@ -149,7 +144,6 @@ private:
     QCoro::Task<StatusReply> sendStatus();
 
     SystemTestHost &m_host;
-    const DeviceSession &m_session;
     Prompt &m_prompt;
     Clock &m_clock;
     Random &m_random;

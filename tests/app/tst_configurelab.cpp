@@ -6,6 +6,7 @@
 #include "device/pendingexchanges.h"
 #include "state/modbrowserlink.h"
 #include "config/configmessages.h"
+#include "device/controllerwindow.h"
 #include "fakes.h"
 #include "labmain.h"
 #include "labsim.h"
@@ -30,7 +31,9 @@ private slots:
     void init() { REQUIRE_LAB(); }
     void cleanup() { VERIFY_NO_WINDOW_LEFT(); }
     void renameRestartsAndRediscovers();
-    void stopThenQuit_resetReachesController();
+    void closedSilent_goneAtOnce_nextConfigureWaitsForTheTimeOut();
+    void stopThenClose_resetReachesController_data();
+    void stopThenClose_resetReachesController();
 };
 
 void tst_ConfigureLab::renameRestartsAndRediscovers()
@@ -72,12 +75,81 @@ void tst_ConfigureLab::renameRestartsAndRediscovers()
     main.close();
 }
 
-// Stop in the controller test while a slow controller keeps the status
-// request out, then the program ends: the window goes at once, the program
-// waits for the reset with a note that names the controller, and the reset
-// reaches the controller.
-void tst_ConfigureLab::stopThenQuit_resetReachesController()
+// The configuration window closed while its controller has gone silent:
+// the window is gone at once and its logout waits behind it; a second
+// Configure for that controller sends its login only once that logout has
+// timed out, so the late logout cannot end the new session.
+void tst_ConfigureLab::closedSilent_goneAtOnce_nextConfigureWaitsForTheTimeOut()
 {
+    LabSim sim;
+    const QJsonObject garden { { "name", "Garden" }, { "address", Lab::device(1) }, { "httpPort", 80 } };
+    QVERIFY2(sim.start(QJsonObject { { "controllers", QJsonArray { garden } } }), qPrintable(sim.error()));
+
+    TestPlatform tp;
+    LabMain lab(tp, LabMain::RealHttp);
+    QVERIFY(lab.start());
+    frmOBlink &main = lab.window();
+    QCOMPARE(main.deviceList()->count(), 1);
+    auto *configure = main.findChild<QPushButton *>(QStringLiteral("cmdAction_2"));
+    tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    QTest::mouseClick(configure, Qt::LeftButton);
+    QVERIFY(waitAllIdle());
+    auto *config = qobject_cast<ControllerWindow *>(Probe::visibleWindow("frmVD8Config"));
+    QVERIFY(config);
+    const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
+    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")), QStringList { login });
+
+    sim.silence();
+    QTest::mouseClick(config->findChild<QPushButton *>(QStringLiteral("cmdAction_2")), Qt::LeftButton);
+    QVERIFY(!config->isVisible());
+    QVERIFY(main.isVisible());
+    QVERIFY(main.pendingExchanges().pendingWith(Lab::device(1), 80));
+
+    // When the logout has timed out: is the second opening's login out yet?
+    bool drained = false;
+    bool loginOutAtDrain = true;
+    bool waitingAtDrain = false;
+    connect(&main.pendingExchanges(), &PendingExchanges::drained, this, [&] {
+        drained = true;
+        loginOutAtDrain = config->inet().busy();
+        waitingAtDrain = config->running() && !config->isVisible();
+    });
+    tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
+    QTest::mouseClick(configure, Qt::LeftButton);
+    QVERIFY(config->running());
+    QVERIFY(!config->inet().busy());
+    QTRY_VERIFY_WITH_TIMEOUT(drained, 20000);
+    QVERIFY(waitingAtDrain);
+    QVERIFY(!loginOutAtDrain);
+    QTRY_VERIFY(config->inet().busy());
+    sim.resume();
+    QVERIFY(waitAllIdle());
+    QVERIFY(config->isVisible());
+    // The logout that timed out is read once the controller goes on; the
+    // new session's login came after it.
+    QTRY_COMPARE(sim.httpTargets(QStringLiteral("Garden")),
+        (QStringList { login, QStringLiteral("/ergetcfg.cgi?m=o"), login }));
+    QVERIFY2(tp.prompt.shown.isEmpty(), qPrintable(tp.prompt.texts().join(u'|')));
+    QTest::mouseClick(config->findChild<QPushButton *>(QStringLiteral("cmdAction_2")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(main.pendingExchanges().empty(), 10000);
+    main.close();
+}
+
+// Stop in the controller test while a slow controller keeps the status
+// request out, then Cancel closes the window at once: the window goes, the
+// main window is back, and the reset reaches the controller behind it. When
+// Quit is clicked right after, the program waits for the reset with a note
+// that names the controller, and ends once it has gone out.
+void tst_ConfigureLab::stopThenClose_resetReachesController_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("window closed") << false;
+    QTest::newRow("window closed, then Quit") << true;
+}
+
+void tst_ConfigureLab::stopThenClose_resetReachesController()
+{
+    QFETCH(bool, quit);
     LabSim sim;
     const QJsonObject garden{{"name", "Garden"}, {"address", Lab::device(1)}, {"httpPort", 80},
                              {"fault", "late"}, {"lateMs", 1500}};
@@ -99,18 +171,32 @@ void tst_ConfigureLab::stopThenQuit_resetReachesController()
     QTest::mouseClick(test->findChild<QPushButton *>(QStringLiteral("cmdAct_2")), Qt::LeftButton);
     QTRY_COMPARE(sim.httpTargets(QStringLiteral("Garden")).size(), 2);
     QTest::mouseClick(test->findChild<QPushButton *>(QStringLiteral("cmdAct_1")), Qt::LeftButton);
-    // The program is told to end, as Quit or the end of the session does.
-    main.close();
+    QTest::mouseClick(test->findChild<QPushButton *>(QStringLiteral("cmdAct_3")), Qt::LeftButton);
     QVERIFY(!test->isVisible());
-    QuitWaitNote *note = main.quitWaitNote();
-    QVERIFY(note);
-    QVERIFY(note->isVisible());
-    QVERIFY2(note->labelText().contains(QStringLiteral("Garden (198.18.0.11)")), qPrintable(note->labelText()));
+    QVERIFY(main.isVisible());
+    QVERIFY(main.pendingExchanges().pendingWith(Lab::device(1), 80));
+    // Still only the login and the status request: the reset goes behind.
+    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")).size(), 2);
 
+    if (quit) {
+        QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("cmdAction_1")), Qt::LeftButton);
+        QuitWaitNote *note = main.quitWaitNote();
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->labelText().contains(QStringLiteral("Garden (198.18.0.11)")), qPrintable(note->labelText()));
+    }
     QTRY_COMPARE_WITH_TIMEOUT(sim.httpTargets(QStringLiteral("Garden")).size(), 3, 5000);
     QCOMPARE(sim.httpTargets(QStringLiteral("Garden")).last(), result + QStringLiteral("&xr"));
-    QTRY_VERIFY_WITH_TIMEOUT(!main.quitWaitNote(), 5000);
-    QVERIFY(main.pendingExchanges().empty());
+    QTRY_VERIFY_WITH_TIMEOUT(main.pendingExchanges().empty(), 5000);
+    if (quit) {
+        QTRY_VERIFY_WITH_TIMEOUT(!main.quitWaitNote(), 5000);
+        QVERIFY(!main.isVisible());
+    } else {
+        QVERIFY(main.isVisible());
+        main.close();
+    }
+    QVERIFY(!test->isVisible());
+    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")).size(), 3);
 }
 
 QTEST_MAIN(tst_ConfigureLab)

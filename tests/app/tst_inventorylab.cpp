@@ -3,6 +3,7 @@
 // inventory, in the site the program works in.
 #include "app/frmOBlink.h"
 #include "controls.h"
+#include "device/pendingexchanges.h"
 #include "discovery/frmFindByAddress.h"
 #include "fakes.h"
 #include "inventory/inventorysession.h"
@@ -124,6 +125,7 @@ private slots:
     void refreshSite_asksRangesAndKnownOnes_thenSitesSwitch();
     void refreshSite_remoteEntryAnswers_badRangeLeftOut();
     void rowActions_backUpThenLoadFromHistory();
+    void backUpRightAfterConfigure_logsInAfterTheLogout();
 };
 
 // Garden answers the broadcast; Barn, behind the router, answers the probe
@@ -429,6 +431,66 @@ void tst_InventoryLab::rowActions_backUpThenLoadFromHistory()
     click(*config, QStringLiteral("cmdAction_2"));
     QVERIFY(waitAllIdle());
     main.close();
+}
+
+// The configuration window of a slow controller closed, and Back Up clicked
+// in the inventory at once: the backup's login goes out only once the
+// window's logout has been answered, so that late logout cannot end the
+// backup's session.
+void tst_InventoryLab::backUpRightAfterConfigure_logsInAfterTheLogout()
+{
+    LabSim sim;
+    QJsonObject garden = controller(QStringLiteral("Garden"), Lab::device(1), QStringLiteral("0.4.163.1.2.1"));
+    garden.insert("fault", "late");
+    garden.insert("lateMs", 1500);
+    QVERIFY2(sim.start(QJsonObject { { "controllers", QJsonArray { garden } } }), qPrintable(sim.error()));
+    TestPlatform tp;
+    const QString path = tp.paths.filePath(InventoryStore::fileName());
+    InventorySession inventory(path, tp.clock);
+    QCOMPARE(inventory.open(), InventoryStore::OpenResult::Opened);
+    LabMain lab(tp, LabMain::RealHttp);
+    frmOBlink &main = lab.window();
+    main.setInventory(&inventory);
+    QVERIFY(lab.start());
+    QCOMPARE(main.deviceList()->count(), 1);
+
+    tp.modal.scripts << [](QDialog &login) { click(login, QStringLiteral("cmdOK")); };
+    QTest::mouseClick(control<QPushButton>(main, QStringLiteral("cmdAction_2")), Qt::LeftButton);
+    QVERIFY(waitAllIdle());
+    QWidget *config = Probe::visibleWindow("frmVD8Config");
+    QVERIFY(config);
+    const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
+    const QString logout = QStringLiteral("/ergetcfg.cgi?m=o");
+
+    // What the controller had heard when the window's logouts were answered.
+    QStringList heardAtLogout;
+    connect(&main.pendingExchanges(), &PendingExchanges::drained, this,
+        [&] { heardAtLogout = sim.httpTargets(QStringLiteral("Garden")); });
+    QTest::mouseClick(control<QPushButton>(*config, QStringLiteral("cmdAction_2")), Qt::LeftButton);
+    QVERIFY(!config->isVisible());
+    QVERIFY(main.pendingExchanges().pendingWith(Lab::device(1), 80));
+
+    tp.files.answers << tp.files.documents.filePath(QStringLiteral("now"));
+    tp.modal.scripts << [&](QDialog &window) {
+        window.show();
+        auto *table = control<QTableView>(window, QStringLiteral("tblInventory"));
+        QCOMPARE(table->model()->rowCount(), 1);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+        QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdBackUp")), Qt::LeftButton);
+    };
+    tp.modal.scripts << [](QDialog &progress) { QTRY_VERIFY_WITH_TIMEOUT(!progress.isVisible(), 20000); };
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTest::keyClick(&main, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(waitAllIdle());
+
+    QCOMPARE(tp.modal.ran, (QStringList { "frmLogin", "frmInventory", "frmBackupAll" }));
+    // Cancel's logout, sent twice as the window's Cancel does, then the backup.
+    QCOMPARE(heardAtLogout, (QStringList { login, logout, logout }));
+    QCOMPARE(tp.prompt.texts(), QStringList { QStringLiteral("1 saved, 0 failed") });
+    QTRY_COMPARE_WITH_TIMEOUT(sim.httpTargets(QStringLiteral("Garden")), (QStringList { login, logout, logout, login, logout }), 5000);
+    main.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!main.quitWaitNote(), 5000);
 }
 
 QTEST_MAIN(tst_InventoryLab)

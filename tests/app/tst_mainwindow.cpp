@@ -1,4 +1,8 @@
 #include "app/frmOBlink.h"
+#include "app/uiquitwaitnote.h"
+#include "device/deviceprotocol.h"
+#include "device/pendingexchanges.h"
+#include "garden.h"
 #include "state/modbrowserlink.h"
 #include "device/controllerwindow.h"
 #include "discovery/devicediscovery.h"
@@ -20,6 +24,7 @@
 #include <QToolButton>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -153,6 +158,8 @@ private slots:
     void rowWithoutUsablePort_sendsNothing();
     void localRows_stopAt4096();
     void close_closesOtherWindows();
+    void quit_waitEnds_data();
+    void quit_waitEnds();
     void contextMenu_opens_data();
     void contextMenu_opens();
     void contextMenu_commandsActOnTheRow();
@@ -1263,4 +1270,68 @@ void tst_MainWindow::teamInventory_chosenInTheSettings()
 }
 
 QTEST_MAIN(tst_MainWindow)
+namespace {
+QCoro::Task<> logOutTwice(ControllerClient &client)
+{
+    co_await client.logOut();
+    co_await client.logOut();
+}
+} // namespace
+
+void tst_MainWindow::quit_waitEnds_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Quit Now clicked") << "click";
+    QTest::newRow("Escape on the note") << "escape";
+    QTest::newRow("the time limit, with no click") << "limit";
+}
+
+// Quit with a logout still out to a silent controller: the note names the
+// controller, and each way of ending the wait ends the program's window
+// then and there, with nothing more sent.
+void tst_MainWindow::quit_waitEnds()
+{
+    QFETCH(QString, end);
+    Fixture f;
+    f.start();
+    f.w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.w.get()));
+    f.tp.http->hangs = [](const QString &) { return true; };
+    f.tp.http->hangLimitMs = 60000;
+    if (end == QLatin1String("limit"))
+        f.w->setQuitWaitMs(300);
+    DeviceSession garden = Garden::session();
+    DeviceProtocol::buildBaseUrl(garden);
+    f.w->pendingExchanges().add(
+        garden, 12, QStringLiteral("Garden (198.18.0.11)"), [](ControllerClient &c) { return logOutTwice(c); });
+    const QStringList sent { QStringLiteral("http://198.18.0.11:80/ergetcfg.cgi?m=o") };
+    QCOMPARE(f.tp.http->urls, sent);
+
+    QTest::mouseClick(f.w->findChild<QPushButton *>(QStringLiteral("cmdAction_1")), Qt::LeftButton);
+    QuitWaitNote *note = f.w->quitWaitNote();
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->labelText(), QStringLiteral("Waiting for Garden (198.18.0.11) to take the last requests…"));
+    QVERIFY(f.w->isVisible());
+
+    if (end == QLatin1String("click")) {
+        QTest::mouseClick(note->findChild<QPushButton *>(QStringLiteral("cmdQuitNow")), Qt::LeftButton);
+    } else if (end == QLatin1String("escape")) {
+        // Escape where the keyboard is in the note: on its one control.
+        // (The offscreen platform leaves the main window active; a window
+        // manager gives the note the keyboard.)
+        QApplication::setActiveWindow(note);
+        auto *quitNow = note->findChild<QPushButton *>(QStringLiteral("cmdQuitNow"));
+        quitNow->setFocus(Qt::ActiveWindowFocusReason);
+        QCOMPARE(QApplication::focusWidget(), quitNow);
+        QTest::keyClick(quitNow, Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!f.w->isVisible());
+    QVERIFY(!f.w->quitWaitNote());
+    QVERIFY(f.w->pendingExchanges().empty());
+    QVERIFY(f.tp.http->held.isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(f.tp.http->urls, sent);
+}
+
 #include "tst_mainwindow.moc"

@@ -15,6 +15,9 @@ const QString garden = QStringLiteral("198.18.0.11");
 const QString login = QStringLiteral("/ergetcfg.cgi?lu=admin&lp=qz");
 // A controller that holds back every reply for two seconds.
 const QString slow = QStringLiteral("198.18.0.12");
+// A controller whose network stack version runs to 10,000 characters.
+const QString verbose = QStringLiteral("198.18.0.13");
+const QString longVersion = QStringLiteral("Rev. 3.1 build 2026.11.30-rc4 ").repeated(334).left(10000);
 
 QJsonObject simConfig()
 {
@@ -29,7 +32,8 @@ QJsonObject simConfig()
         { "restartSeconds", 2 },
     };
     QJsonObject late { { "name", "Slow" }, { "address", slow }, { "fault", "late" }, { "lateMs", 2000 } };
-    return QJsonObject { { "controllers", QJsonArray { controller, late } }, { "timeScale", 60 } };
+    QJsonObject wordy { { "name", "Wordy" }, { "address", verbose }, { "sv", longVersion } };
+    return QJsonObject { { "controllers", QJsonArray { controller, late, wordy } }, { "timeScale", 60 } };
 }
 
 } // namespace
@@ -51,6 +55,7 @@ private slots:
     void closedMidRequest_sendsNothingMore_data();
     void closedMidRequest_sendsNothingMore();
     void closedWhileSlow_goesAtOnce_nextLoginWaits();
+    void longVersion_printedWhole();
 
 private:
     std::unique_ptr<LabSim> m_sim;
@@ -223,6 +228,40 @@ void tst_ConfigLab::closedWhileSlow_goesAtOnce_nextLoginWaits()
         (QStringList { login, QStringLiteral("/ergetcfg.cgi?m=o"), QStringLiteral("/ergetcfg.cgi?m=o"), login }));
     w.close();
     QTRY_COMPARE_WITH_TIMEOUT(m_sim->httpTargets(QStringLiteral("Slow")).size(), 5, 10000);
+}
+
+// The printout takes the versions from the configuration as the controller
+// gave it: a 10,000-character version is on the page whole, over as many
+// lines as it takes, though its label on screen shows it cut.
+void tst_ConfigLab::longVersion_printedWhole()
+{
+    ConfigFixture f(verbose, 80);
+    f.test.useRealHttp();
+    f.test.modal.scripts << typePassword(QStringLiteral("qz"));
+    frmVD8Config &w = f.window();
+    QVERIFY(openWindow(w));
+    QVERIFY(control<QLabel>(w, "lblsversion")->text() != longVersion);
+
+    QTest::mouseClick(control<QPushButton>(w, "cmdAction_1"), Qt::LeftButton);
+    const QString label = QStringLiteral("Network Stack Version:  ");
+    QString joined;
+    bool inValue = false;
+    for (const QString &step : std::as_const(f.test.print->log.steps)) {
+        if (!step.startsWith(QLatin1String("text ")))
+            continue;
+        const QString text = step.section(QLatin1Char(' '), 2);
+        if (text.startsWith(label))
+            inValue = true;
+        else if (text.startsWith(QLatin1String("Application Version:")))
+            inValue = false;
+        if (inValue)
+            joined += text;
+    }
+    QCOMPARE(joined.size(), label.size() + longVersion.size());
+    QVERIFY(joined == label + longVersion);
+    QVERIFY2(f.test.prompt.shown.isEmpty(), qPrintable(f.test.prompt.texts().join(u'|')));
+    w.close();
+    QVERIFY(waitIdle(w));
 }
 
 QTEST_MAIN(tst_ConfigLab)

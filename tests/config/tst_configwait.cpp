@@ -524,7 +524,6 @@ void tst_ConfigWait::serviceTest_duringWait()
         QVERIFY(!w.isVisible());
         QCOMPARE(finished.count(), 1);
         QCOMPARE(w.result(), int(QDialog::Rejected));
-        QCOMPARE(test.http->cancels, 2); // the test's own cancel before it asks, then the close's
     }
     QVERIFY(test2->isEnabled());
 }

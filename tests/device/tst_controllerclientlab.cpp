@@ -71,7 +71,9 @@ void tst_ControllerClientLab::exchange_data()
     QTest::addColumn<QString>("password");
     // The request targets the simulator logged, in order.
     QTest::addColumn<QStringList>("targets");
-    // The login's outcome (login calls), or whether the last reply is ok.
+    // The login's outcome (login and update calls: an update is done when
+    // its login is accepted, refused when it is refused or has no answer,
+    // failed on a transport failure), and whether the last reply is ok.
     QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<bool>("ok");
     // A record ("key:value") or a piece of the body the reply holds.
@@ -129,15 +131,19 @@ void tst_ControllerClientLab::exchange_data()
 
     QTest::newRow("update without a restart")
         << Call::Update << garden << 80 << "qz"
-        << QStringList { login, login, "/ergetcfg.cgi?ld=Orchard", "/ergetcfg.cgi?la=5550001" } << none << true
-        << "";
+        << QStringList { login, login, "/ergetcfg.cgi?ld=Orchard", "/ergetcfg.cgi?la=5550001" } << Outcome::Accepted
+        << true << "";
     QTest::newRow("update with a restart, then the wait for the controller")
         << Call::UpdateRestart << garden << 80 << "qz"
         << QStringList { login, login, "/ergetcfg.cgi?ld=Orchard", "/ergetcfg.cgi?k16=1", "/ergetcfg.cgi?m=r",
                "/ergetcfg.cgi" }
-        << none << true << "";
+        << Outcome::Accepted << true << "";
     QTest::newRow("update refused sends no step") << Call::Update << locked << 80 << "qz"
-                                                  << QStringList { login, login } << none << false << "";
+                                                  << QStringList { login, login } << Outcome::Refused << false << "";
+    QTest::newRow("update of a silent controller is refused, sends no step")
+        << Call::Update << mute << 80 << "qz" << QStringList { login, login } << Outcome::NoResponse << false << "";
+    QTest::newRow("update with no server on the port fails")
+        << Call::Update << garden << 81 << "qz" << QStringList {} << Outcome::TransportFailure << false << "";
 }
 
 void tst_ControllerClientLab::exchange()
@@ -217,12 +223,26 @@ void tst_ControllerClientLab::exchange()
     QCOMPARE(m_sim->httpTargets(), targets);
     if (login)
         QCOMPARE(login->outcome, outcome);
+    if (login && outcome == Outcome::TransportFailure) {
+        // The failure's number and the transport's own words, for the message.
+        QCOMPARE(reply.result.error, int(HttpFetch::ConnectionRefusedError));
+        QVERIFY(!reply.result.errorText.isEmpty());
+        QVERIFY(reply.body().isEmpty());
+    }
     if (call == Call::ReadConfiguration) {
         QCOMPARE(configuration.name, QStringLiteral("Garden"));
         QCOMPARE(configuration.stackVersion, QStringLiteral("2.31"));
     }
     if (update) {
-        const bool done = update->outcome == ControllerClient::UpdateResult::Done;
+        using Result = ControllerClient::UpdateResult;
+        const Result::Outcome expected = outcome == Outcome::Accepted ? Result::Done
+            : outcome == Outcome::TransportFailure                     ? Result::Failed
+                                                                       : Result::Refused;
+        QCOMPARE(update->outcome, expected);
+        QCOMPARE(update->error, expected == Result::Failed ? int(HttpFetch::ConnectionRefusedError) : 0);
+        QCOMPARE(update->answered, outcome == Outcome::Accepted || outcome == Outcome::Refused);
+        QCOMPARE(update->loggedIn, expected == Result::Done);
+        const bool done = update->outcome == Result::Done;
         QCOMPARE(done, ok);
         const bool restart = call == Call::UpdateRestart;
         QCOMPARE(update->restarted, done && restart);

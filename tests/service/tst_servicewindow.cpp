@@ -169,7 +169,6 @@ void tst_ServiceWindow::runTest()
         : QStringLiteral("http://sched.example.net/tchek.php?a=5550001234&n=Back%20Yard%261");
     QCOMPARE(test_.http->urls, QStringList { url });
     QCOMPARE(test_.http->timeouts, QList<int> { 40 });
-    QCOMPARE(test_.http->cancels, 1);
     QCOMPARE(during.caption, QStringLiteral("Please Wait..."));
     QVERIFY(during.opaque);
     QCOMPARE(during.text, QColor(255, 255, 255));

@@ -68,8 +68,26 @@ bool LabSim::start(const QJsonObject &config)
     return false;
 }
 
+void LabSim::silence()
+{
+    if (m_process.state() != QProcess::NotRunning && !m_silenced) {
+        ::kill(pid_t(m_process.processId()), SIGSTOP);
+        m_silenced = true;
+    }
+}
+
+void LabSim::resume()
+{
+    if (m_silenced) {
+        ::kill(pid_t(m_process.processId()), SIGCONT);
+        m_silenced = false;
+    }
+}
+
 void LabSim::stop()
 {
+    // A stopped process takes its end only once it runs again.
+    resume();
     if (m_process.state() != QProcess::NotRunning) {
         m_process.terminate();
         if (!m_process.waitForFinished(3000)) {

@@ -67,6 +67,12 @@ public:
     // it is ready ("verdaline-sim ready"). False (with the reason in error()) when it did not start.
     bool start(const QJsonObject &config);
     void stop();
+    // Stops the simulator where it is (SIGSTOP), as a controller that has
+    // gone silent: connections are still accepted by the system, nothing is
+    // read or answered, nothing is logged. resume() lets it go on; it then
+    // reads and logs what came meanwhile.
+    void silence();
+    void resume();
 
     // Every logged request so far, in order.
     QList<Entry> log() const;
@@ -81,5 +87,6 @@ public:
 private:
     QTemporaryDir m_dir;
     QProcess m_process;
+    bool m_silenced = false;
     QString m_error;
 };

@@ -1,4 +1,5 @@
 #include "state/devicesession.h"
+#include "device/controllerclient.h"
 #include "fakes.h"
 #include "garden.h"
 #include "platform/wake.h"
@@ -42,13 +43,15 @@ public:
     {
     };
 
-    explicit Host(TestPlatform &p)
+    Host(TestPlatform &p, DeviceSession &session)
         : fetch(std::make_unique<FakeHttpFetch>(p.http))
         , clock(p.clock)
+        , m_client(*fetch, session, [this](QString url, QString) { return request(std::move(url)); })
     {
     }
 
-    QCoro::Task<HttpFetch::Result> request(QString url, QString) override
+    ControllerClient &client() override { return m_client; }
+    QCoro::Task<HttpFetch::Result> request(QString url)
     {
         if (stopped)
             throw Stopped {};
@@ -116,6 +119,9 @@ public:
     bool timerActive = false;
     std::function<void()> onPause;
     Wake *pausing = nullptr; // the pause under way
+
+private:
+    ControllerClient m_client;
 };
 
 // Awaits a sequence to its end, whichever way it ends.
@@ -137,8 +143,8 @@ struct Rig
 {
     Rig()
         : window(std::make_unique<QObject>())
-        , host(platform)
-        , test(std::make_unique<SystemTest>(host, session, platform.prompt, platform.clock, platform.random))
+        , host(platform, session)
+        , test(std::make_unique<SystemTest>(host, platform.prompt, platform.clock, platform.random))
     {
         host.window = window.get();
         Garden::select(session);
@@ -464,7 +470,9 @@ void tst_SystemTest::requests_exactUrls()
 
     Rig empty;
     empty.session.password.clear();
-    QCOMPARE(empty.test->statusUrl(), QStringLiteral("http://198.18.0.11:80/result.cgi?lu=admin&lp=&xs"));
+    empty.answer({ ready });
+    empty.begin(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"));
+    QCOMPARE(empty.platform.http->urls.first(), QStringLiteral("http://198.18.0.11:80/result.cgi?lu=admin&lp=&xs"));
 }
 
 void tst_SystemTest::twoResets_logByteForByte()
