@@ -164,6 +164,9 @@ void frmApplyProfile::previewFinished()
     table.resizeColumnsToContents();
     for (int column = 0; column < ColumnCount - 1; ++column)
         table.setColumnWidth(column, qMin(table.columnWidth(column), widestColumn));
+    // The Result column takes the room left, however long a reason is: its
+    // caption stays in view and a long reason is elided.
+    table.setColumnWidth(ResultColumn, table.horizontalHeader()->sectionSizeHint(ResultColumn));
     table.horizontalHeader()->setStretchLastSection(true);
     ui->prgApply->hide();
     const int toChange = int(m_job->toChange().size());

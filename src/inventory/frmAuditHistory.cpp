@@ -6,10 +6,18 @@
 #include "platform/platform.h"
 #include "platform/prompt.h"
 #include "platform/uioutsidetext.h"
+#include "platform/uiwindowfit.h"
 #include "ui_frmAuditHistory.h"
 
 #include <QDir>
 #include <QHeaderView>
+
+namespace {
+
+// A cell wider than this is elided; its tool tip holds the whole text.
+constexpr int widestColumn = 220;
+
+} // namespace
 
 frmAuditHistory::frmAuditHistory(
     const QList<InventoryStore::AuditEntry> &entries, Platform &platform, QWidget *parent)
@@ -19,6 +27,7 @@ frmAuditHistory::frmAuditHistory(
     , m_platform(platform)
 {
     ui->setupUi(this);
+    UiWindowFit::prepare(*this);
     const QStringList keys = AuditExport::keys();
     ui->tblHistory->setColumnCount(int(keys.size()));
     ui->tblHistory->setHorizontalHeaderLabels({ tr("Time"), tr("User"), tr("Workstation"), tr("Site"), tr("Name"),
@@ -31,10 +40,16 @@ frmAuditHistory::frmAuditHistory(
         QStringList cells = AuditExport::valuesOf(e);
         // The time as the other windows show it, in local time.
         cells[0] = e.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        for (int column = 0; column < cells.size(); ++column)
-            ui->tblHistory->setItem(row, column, new QTableWidgetItem(OutsideText::shown(cells.at(column))));
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(OutsideText::shown(cells.at(column)));
+            item->setToolTip(item->text());
+            ui->tblHistory->setItem(row, column, item);
+        }
     }
+    ui->tblHistory->setTextElideMode(Qt::ElideRight);
     ui->tblHistory->resizeColumnsToContents();
+    for (int column = 0; column < ui->tblHistory->columnCount(); ++column)
+        ui->tblHistory->setColumnWidth(column, qMin(ui->tblHistory->columnWidth(column), widestColumn));
     ui->tblHistory->horizontalHeader()->setStretchLastSection(true);
     ui->cmdExport->setEnabled(!entries.isEmpty());
     connect(ui->cmdExport, &QPushButton::clicked, this, &frmAuditHistory::exportAll);

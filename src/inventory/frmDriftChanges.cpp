@@ -1,16 +1,25 @@
 #include "inventory/frmDriftChanges.h"
 
 #include "platform/uioutsidetext.h"
+#include "platform/uiwindowfit.h"
 #include "ui_frmDriftChanges.h"
 
 #include <QHeaderView>
+
+namespace {
+
+// A cell wider than this is elided; its tool tip holds the whole text.
+constexpr int widestColumn = 220;
+
+} // namespace
 
 frmDriftChanges::frmDriftChanges(const QString &controller, const Drift::Result &result, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmDriftChanges>())
 {
     ui->setupUi(this);
-    ui->lblSummary->setText(tr("%1: %2").arg(OutsideText::shown(controller), result.text()));
+    UiWindowFit::prepare(*this);
+    OutsideText::setText(*ui->lblSummary, tr("%1: %2").arg(OutsideText::shown(controller), result.text()));
     ui->tblChanges->setColumnCount(3);
     ui->tblChanges->setHorizontalHeaderLabels({ tr("Field"), tr("Backup"), tr("Live") });
     ui->tblChanges->horizontalHeader()->setAccessibleName(tr("Columns"));
@@ -19,10 +28,16 @@ frmDriftChanges::frmDriftChanges(const QString &controller, const Drift::Result 
     for (int row = 0; row < result.differences.size(); ++row) {
         const Drift::Difference &d = result.differences.at(row);
         const QStringList cells { d.field, OutsideText::shown(d.backup), OutsideText::shown(d.live) };
-        for (int column = 0; column < cells.size(); ++column)
-            ui->tblChanges->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells.at(column));
+            item->setToolTip(cells.at(column));
+            ui->tblChanges->setItem(row, column, item);
+        }
     }
+    ui->tblChanges->setTextElideMode(Qt::ElideRight);
     ui->tblChanges->resizeColumnsToContents();
+    for (int column = 0; column < ui->tblChanges->columnCount(); ++column)
+        ui->tblChanges->setColumnWidth(column, qMin(ui->tblChanges->columnWidth(column), widestColumn));
     ui->tblChanges->horizontalHeader()->setStretchLastSection(true);
     connect(ui->cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }

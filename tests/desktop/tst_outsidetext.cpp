@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -108,7 +109,12 @@ void tst_OutsideText::longValue_keepsTheWindow_data()
     QTest::newRow("servicetest") << "servicetest"
                                  << QStringList { "lblHostName", "lbldevname", "lblaccount" };
     QTest::newRow("backuphistory") << "backuphistory" << QStringList { "lblController" };
-    QTest::newRow("restore") << "restore" << QStringList { "lblBackup" };
+    QTest::newRow("restore") << "restore" << QStringList { "lblBackup", "tblPreview" };
+    QTest::newRow("driftchanges") << "driftchanges" << QStringList { "lblSummary", "tblChanges" };
+    QTest::newRow("audithistory") << "audithistory" << QStringList { "tblHistory" };
+    QTest::newRow("applyprofile") << "applyprofile" << QStringList { "tblPreview" };
+    QTest::newRow("rotatepassword") << "rotatepassword" << QStringList { "tblResults" };
+    QTest::newRow("makeprofile") << "makeprofile" << QStringList { "lblSource", "lblValue_0", "lblValue_1" };
 }
 
 // Filled with a 10,000-character value, a window has the size and the
@@ -158,6 +164,26 @@ void tst_OutsideText::longValue_keepsTheWindow()
             QVERIFY2(label->text().endsWith(QChar(0x2026)),
                 qPrintable(carrier + QLatin1Char(' ') + label->text() + describe(label->geometry())));
             QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+            continue;
+        }
+        if (auto *table = w->findChild<QTableWidget *>(carrier)) {
+            // A cell holds it, elided within a column narrower than the
+            // view.
+            bool found = false;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    const QTableWidgetItem *cell = table->item(row, column);
+                    if (!cell || !cell->toolTip().contains(whole))
+                        continue;
+                    found = true;
+                    QVERIFY2(table->columnWidth(column) < table->viewport()->width(),
+                        qPrintable(QStringLiteral("%1 column %2 is %3 wide")
+                                       .arg(carrier)
+                                       .arg(column)
+                                       .arg(table->columnWidth(column))));
+                }
+            }
+            QVERIFY2(found, qPrintable(carrier));
             continue;
         }
         auto *list = w->findChild<QListWidget *>(carrier);

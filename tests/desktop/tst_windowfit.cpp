@@ -285,6 +285,12 @@ void tst_WindowFit::windowSizes_data()
     QTest::newRow("findbyaddress") << "findbyaddress" << QSize(480, 380) << true;
     QTest::newRow("servicetest") << "servicetest" << QSize(496, 404) << false;
     QTest::newRow("backupall") << "backupall" << QSize(420, 190) << true;
+    QTest::newRow("driftchanges") << "driftchanges" << QSize(520, 300) << true;
+    QTest::newRow("backuphistory") << "backuphistory" << QSize(520, 320) << true;
+    QTest::newRow("applyprofile") << "applyprofile" << QSize(640, 400) << true;
+    QTest::newRow("rotatepassword") << "rotatepassword" << QSize(560, 340) << true;
+    QTest::newRow("makeprofile") << "makeprofile" << QSize(480, 300) << true;
+    QTest::newRow("restore") << "restore" << QSize(600, 520) << true;
 }
 
 // At the default font every window keeps its given size; with larger text
