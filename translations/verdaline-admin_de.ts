@@ -95,7 +95,12 @@
         <translation>es hat auf das Rücklesen nicht geantwortet</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>its saved password is already the new one, but it refused a login with it</source>
+        <translation>sein gespeichertes Passwort ist bereits das neue, aber es hat eine Anmeldung damit abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 still reads &quot;%2&quot;</source>
         <translation>%1 lautet noch „%2“</translation>
     </message>
@@ -234,7 +239,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+113"/>
+        <location filename="../cli/restorecommand.cpp" line="+106"/>
         <location filename="../cli/synccommand.cpp" line="+33"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>unerwartetes Argument „%1“.</translation>
@@ -304,7 +309,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
         <translation>Die Konfiguration jedes aufgelisteten Steuergeräts in einen Ordner sichern.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+32"/>
+        <location filename="../cli/clicommand.cpp" line="+33"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Die Anfrage auch an jede Adresse von RANGES senden (Unicast; für Steuergeräte hinter einem Router): Adressen, Bereiche wie 192.168.2.10-20 oder 192.168.2.10-192.168.3.40, Netze wie 192.168.2.0/24 (/16 bis /32), getrennt durch Leerzeichen oder Kommas; höchstens 65.536 Adressen insgesamt. Darf mehrmals angegeben werden.</translation>
     </message>
@@ -329,7 +334,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
         <translation>--wait nimmt eine Zahl von Sekunden von 0.1 bis 60, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>verdaline: UDP port %1 is taken, so no controller&apos;s answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
 </source>
         <translation>verdaline: UDP-Port %1 ist belegt, daher kann keine Antwort eines Steuergeräts empfangen werden. Ein laufendes Verdaline-Admin-Fenster hält ihn: Verdaline Admin beenden, dann erneut versuchen.
@@ -642,6 +647,7 @@ gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../cli/restorecommand.cpp" line="-40"/>
         <source>verdaline: the audit log could not be written.
 </source>
         <translation>verdaline: Das Prüfprotokoll konnte nicht geschrieben werden.
@@ -654,26 +660,31 @@ gelesen werden kann.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/restorecommand.cpp" line="-70"/>
         <source>y</source>
         <translation>j</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../cli/restorecommand.cpp" line="+0"/>
         <source>yes</source>
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="+39"/>
+        <location filename="../cli/restorecommand.cpp" line="-19"/>
+        <source>%1 (not taken: %2 is kept)</source>
+        <translation>%1 (nicht übernommen: %2 wird behalten)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
 controller and reads every field back. The MAC address is never written. The password is
 the one saved in Verdaline Admin for the backup&apos;s controller, else the default password.
 
-Exit status: 0 when every field was restored and verified, 3 when the restore failed or the
-controller was not reachable, 1 on a usage error or a refusal (nothing was sent then).</source>
+Exit status: 0 when every field was restored and verified (or with --dry-run, or when the
+question is answered no), 3 when the restore failed or the controller was not reachable, 1 on
+a usage error, a refusal or a question that cannot be asked (no terminal and no --yes; nothing
+was sent then), 5 when the inventory cannot be read.</source>
         <translation>Stellt die Konfiguration FILE (eine Sicherung) auf dem Steuergerät unter ADDRESS wieder her: es liest
 das Steuergerät, zeigt jedes Feld mit seinem aktuellen Wert und dem der Sicherung (* wo sie sich
 unterscheiden), fragt, sendet dann die Änderungen, die die Aktualisierung des Konfigurationsfensters
@@ -681,12 +692,14 @@ senden würde, startet das Steuergerät neu und liest jedes Feld zurück. Die MA
 geschrieben. Das Passwort ist das in Verdaline Admin für das Steuergerät der Sicherung gespeicherte,
 sonst das Standardpasswort.
 
-Exit-Status: 0, wenn jedes Feld wiederhergestellt und geprüft wurde, 3, wenn die Wiederherstellung
-fehlschlug oder das Steuergerät nicht erreichbar war, 1 bei einem Aufruffehler oder einer Ablehnung
-(dann wurde nichts gesendet).</translation>
+Exit-Status: 0, wenn jedes Feld wiederhergestellt und geprüft wurde (oder mit --dry-run, oder wenn die
+Frage mit Nein beantwortet wird), 3, wenn die Wiederherstellung fehlschlug oder das Steuergerät nicht
+erreichbar war, 1 bei einem Aufruffehler, einer Ablehnung oder einer Frage, die nicht gestellt werden
+kann (kein Terminal und kein --yes; dann wurde nichts gesendet), 5, wenn der Bestand nicht gelesen
+werden kann.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The controller to restore onto, at ADDRESS (port 80 unless given).</source>
         <translation>Das Steuergerät, auf dem wiederhergestellt wird, unter ADDRESS (Port 80, wenn nicht angegeben).</translation>
     </message>
@@ -741,7 +754,12 @@ fehlschlug oder das Steuergerät nicht erreichbar war, 1 bei einem Aufruffehler 
         <translation>--to erwartet ADDRESS[:PORT], nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
+        <source>no terminal to ask on: nothing was restored. Give --yes to restore without a question, or --dry-run to see the preview.</source>
+        <translation>kein Terminal für die Frage: Es wurde nichts wiederhergestellt. Geben Sie --yes an, um ohne Frage wiederherzustellen, oder --dry-run, um die Vorschau zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>verdaline: %1:%2 refused the password.
 </source>
         <translation>verdaline: %1:%2 hat das Passwort abgelehnt.
@@ -780,20 +798,31 @@ fehlschlug oder das Steuergerät nicht erreichbar war, 1 bei einem Aufruffehler 
         <translation>Die Sicherung stammt von neuerer Firmware (Netzwerkstapel %1, Anwendung %2) als der des Steuergeräts (Netzwerkstapel %3, Anwendung %4). Trotzdem wiederherstellen?</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>no terminal to ask on: give --yes to restore without a question.</source>
-        <translation>kein Terminal für die Frage: geben Sie --yes an, um ohne Frage wiederherzustellen.</translation>
+        <location line="+7"/>
+        <source>verdaline: nothing was restored.
+</source>
+        <translation>verdaline: Es wurde nichts wiederhergestellt.
+</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>nothing was restored.</source>
-        <translation>es wurde nichts wiederhergestellt.</translation>
+        <location line="+13"/>
+        <source>  nothing was sent
+</source>
+        <translation>  es wurde nichts gesendet
+</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
         <source>  sent: %1
 </source>
         <translation>  gesendet: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  no answer to: %1
+</source>
+        <translation>  keine Antwort auf: %1
 </translation>
     </message>
     <message>
@@ -978,7 +1007,7 @@ werden kann, 6 wenn der Team-Server nicht erreichbar ist (die Änderungen warten
         <translation>kein Team-Bestand angegeben: geben Sie --inventory postgresql://USER@HOST[:PORT]/DB vor dem Befehl an, oder setzen Sie VERDALINE_INVENTORY.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>verdaline: changes waiting for the team server: %1.
 </source>
         <translation>verdaline: Änderungen, die auf den Team-Server warten: %1.
@@ -1652,7 +1681,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryRecorder</name>
     <message>
-        <location filename="../src/inventory/inventoryrecorder.cpp" line="+27"/>
+        <location filename="../src/inventory/inventoryrecorder.cpp" line="+41"/>
         <source>My Site</source>
         <translation>Mein Standort</translation>
     </message>
@@ -1668,7 +1697,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+128"/>
+        <location line="+201"/>
         <source>Answering</source>
         <translation>Antwortet</translation>
     </message>
@@ -1697,7 +1726,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+329"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+344"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1710,14 +1739,14 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+530"/>
-        <location line="+241"/>
-        <location line="+250"/>
+        <location line="+604"/>
+        <location line="+246"/>
+        <location line="+267"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-1084"/>
+        <location line="-1180"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
     </message>
@@ -1745,43 +1774,45 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
     <message>
         <location line="+11"/>
-        <location line="+699"/>
+        <location line="+778"/>
         <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-853"/>
+        <location line="-924"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+13"/>
+        <location line="-20"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <location line="+13"/>
         <location line="+8"/>
-        <location line="+63"/>
+        <location line="+71"/>
         <location line="+56"/>
         <location line="+35"/>
-        <location line="+44"/>
-        <location line="+58"/>
-        <location line="+113"/>
+        <location line="+46"/>
+        <location line="+78"/>
+        <location line="+149"/>
         <location line="+84"/>
         <location line="+97"/>
         <location line="+26"/>
         <location line="+23"/>
-        <location line="+42"/>
+        <location line="+47"/>
         <location line="+151"/>
-        <location line="+52"/>
-        <location line="+92"/>
+        <location line="+53"/>
+        <location line="+57"/>
+        <location line="+51"/>
         <location line="+17"/>
         <location line="+41"/>
-        <location line="+139"/>
+        <location line="+204"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-1110"/>
+        <location line="-1263"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1791,7 +1822,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>%1 kann nicht als %2 beiseitegelegt werden.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>The site cannot be renamed: %1</source>
         <translation>Der Standort kann nicht umbenannt werden: %1</translation>
     </message>
@@ -1802,18 +1833,19 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Der Standort wurde inzwischen geändert oder entfernt; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+394"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
         <translation>Im Bestand ist kein Steuergerät mit der MAC-Adresse %1.</translation>
     </message>
     <message>
         <location line="+95"/>
         <location line="+26"/>
+        <location line="+23"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+155"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 von %2 bekannten Steuergeräten von %3 haben geantwortet</translation>
     </message>
@@ -1838,17 +1870,22 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Kein bekanntes Steuergerät hat geantwortet; %1 wurde zuletzt benutzt.</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+349"/>
+        <source>(no site of this name now)</source>
+        <translation>(kein Standort mit diesem Namen mehr)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
         <translation>Die Änderung %1 ist von unbekannter Art „%2“.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+96"/>
         <source>Changes are still waiting to be sent.</source>
         <translation>Es warten noch Änderungen darauf, gesendet zu werden.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-6"/>
         <source>The team inventory %1 cannot be read: %2</source>
         <translation>Der Team-Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -2103,7 +2140,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>Restore</name>
     <message>
-        <location filename="../src/fleet/restore.cpp" line="+165"/>
+        <location filename="../src/fleet/restore.cpp" line="+174"/>
         <source>restored and verified</source>
         <translation>wiederhergestellt und geprüft</translation>
     </message>
@@ -3459,7 +3496,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Notizen</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -3489,7 +3526,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Check for Changes</source>
         <translation>Auf Änderungen prüfen</translation>
     </message>
@@ -3509,12 +3546,17 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>Cancelled. %1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation>Abgebrochen. %1 von %2 geprüft: %3 geändert, %4 konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
         <translation>%1 von %2 geprüft: %3 geändert, %4 konnten nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+131"/>
         <source>Edit Notes</source>
         <translation>Notizen bearbeiten</translation>
     </message>
@@ -4038,16 +4080,18 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>New Site</source>
-        <translation>Neuer Standort</translation>
+        <source>Edit Site…</source>
+        <translation>Standort bearbeiten…</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>&amp;Name of the new site:</source>
-        <translation>&amp;Name des neuen Standorts:</translation>
+        <source>Refresh Site leaves out the probe ranges of %1 that cannot be read (Edit Site… mends them):
+%2</source>
+        <translation>„Standort aktualisieren“ lässt die Abfragebereiche von %1 aus, die nicht gelesen werden können („Standort bearbeiten…“ korrigiert sie):
+%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Asking every controller of %1…</source>
         <translation>Alle Steuergeräte von %1 werden abgefragt…</translation>
     </message>
@@ -4390,12 +4434,12 @@ Die des Teams:
     <message>
         <location line="+21"/>
         <location line="+1"/>
-        <location line="+106"/>
+        <location line="+112"/>
         <source>%1:%2: %3</source>
         <translation>%1:%2: %3</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-103"/>
         <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
         <translation>Die statische Adresse der Sicherung ist %1, die des Steuergeräts %2.</translation>
     </message>
@@ -4466,6 +4510,11 @@ Die des Teams:
     </message>
     <message>
         <location line="+2"/>
+        <source>Kept: not taken from the backup</source>
+        <translation>Behalten: nicht aus der Sicherung übernommen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Will change</source>
         <translation>Wird geändert</translation>
     </message>
@@ -4496,8 +4545,18 @@ Die des Teams:
     </message>
     <message>
         <location line="+20"/>
+        <source>nothing was sent</source>
+        <translation>es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>sent: %1</source>
         <translation>gesendet: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no answer to: %1</source>
+        <translation>keine Antwort auf: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4684,6 +4743,65 @@ Die des Teams:
         <location line="+38"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmSite</name>
+    <message>
+        <location filename="../src/inventory/frmSite.ui" line="+14"/>
+        <location filename="../src/inventory/frmSite.cpp" line="+25"/>
+        <source>Edit Site</source>
+        <translation>Standort bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Probe ranges (addresses, ranges or networks):</source>
+        <translation>&amp;Abfragebereiche (Adressen, Bereiche, Netze):</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>For example: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 or 192.168.2.0/24. Refresh Site asks each address once.</source>
+        <translation>Beispiele: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40, 192.168.2.0/24. „Standort aktualisieren“ fragt jede einmal ab.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otizen:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmSite.cpp" line="-4"/>
+        <source>New Site</source>
+        <translation>Neuer Standort</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give the site a name.</source>
+        <translation>Geben Sie dem Standort einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is a site named &quot;%1&quot; already.</source>
+        <translation>Es gibt bereits einen Standort namens „%1“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The probe ranges cannot be saved. %1</source>
+        <translation>Die Abfragebereiche können nicht gespeichert werden. %1</translation>
     </message>
 </context>
 <context>

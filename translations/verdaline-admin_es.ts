@@ -95,7 +95,12 @@
         <translation>no respondió a la lectura de comprobación</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>its saved password is already the new one, but it refused a login with it</source>
+        <translation>su contraseña guardada ya es la nueva, pero rechazó un inicio de sesión con ella</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 still reads &quot;%2&quot;</source>
         <translation>%1 sigue siendo &quot;%2&quot;</translation>
     </message>
@@ -232,7 +237,7 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+113"/>
+        <location filename="../cli/restorecommand.cpp" line="+106"/>
         <location filename="../cli/synccommand.cpp" line="+33"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argumento inesperado &quot;%1&quot;.</translation>
@@ -302,7 +307,7 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
         <translation>Hacer una copia de seguridad de la configuración de cada controlador listado en una carpeta.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+32"/>
+        <location filename="../cli/clicommand.cpp" line="+33"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Enviar también la solicitud a cada dirección de RANGES (unicast; para controladores detrás de un router): direcciones, rangos como 192.168.2.10-20 o 192.168.2.10-192.168.3.40, redes como 192.168.2.0/24 (de /16 a /32), separados por espacios o comas; como máximo 65.536 direcciones en total. Puede indicarse más de una vez.</translation>
     </message>
@@ -327,7 +332,7 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
         <translation>--wait admite un número de segundos de 0.1 a 60, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>verdaline: UDP port %1 is taken, so no controller&apos;s answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
 </source>
         <translation>verdaline: el puerto UDP %1 está ocupado, así que no se puede recibir la respuesta de ningún controlador. Lo ocupa una ventana de Verdaline Admin abierta: cierre Verdaline Admin y vuelva a intentarlo.
@@ -635,6 +640,7 @@ Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el in
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../cli/restorecommand.cpp" line="-40"/>
         <source>verdaline: the audit log could not be written.
 </source>
         <translation>verdaline: no se pudo escribir el registro de auditoría.
@@ -647,37 +653,44 @@ Estado de salida: 0 si se escribió, 1 ante un error de uso o un sitio que el in
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/restorecommand.cpp" line="-70"/>
         <source>y</source>
         <translation>s</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../cli/restorecommand.cpp" line="+0"/>
         <source>yes</source>
         <translation>sí</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="+39"/>
+        <location filename="../cli/restorecommand.cpp" line="-19"/>
+        <source>%1 (not taken: %2 is kept)</source>
+        <translation>%1 (no se toma: se mantiene %2)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
 controller and reads every field back. The MAC address is never written. The password is
 the one saved in Verdaline Admin for the backup&apos;s controller, else the default password.
 
-Exit status: 0 when every field was restored and verified, 3 when the restore failed or the
-controller was not reachable, 1 on a usage error or a refusal (nothing was sent then).</source>
+Exit status: 0 when every field was restored and verified (or with --dry-run, or when the
+question is answered no), 3 when the restore failed or the controller was not reachable, 1 on
+a usage error, a refusal or a question that cannot be asked (no terminal and no --yes; nothing
+was sent then), 5 when the inventory cannot be read.</source>
         <translation>Restaura la configuración FILE (una copia de seguridad) en el controlador de ADDRESS: lee el
 controlador, muestra cada campo con su valor actual y el de la copia (* donde difieren), pregunta,
 envía los cambios que enviaría la actualización de la ventana de configuración, reinicia el
 controlador y vuelve a leer cada campo. La dirección MAC nunca se escribe. La contraseña es la
 guardada en Verdaline Admin para el controlador de la copia o, si no, la contraseña predeterminada.
 
-Estado de salida: 0 si cada campo se restauró y se verificó, 3 si la restauración falló o el
-controlador no estaba accesible, 1 ante un error de uso o un rechazo (entonces no se envió nada).</translation>
+Estado de salida: 0 si cada campo se restauró y se verificó (o con --dry-run, o si a la pregunta se
+responde que no), 3 si la restauración falló o el controlador no estaba accesible, 1 ante un error
+de uso, un rechazo o una pregunta que no se puede hacer (sin terminal y sin --yes; entonces no se
+envió nada), 5 si no se puede leer el inventario.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The controller to restore onto, at ADDRESS (port 80 unless given).</source>
         <translation>El controlador en el que se restaura, en ADDRESS (puerto 80 si no se indica).</translation>
     </message>
@@ -732,7 +745,12 @@ controlador no estaba accesible, 1 ante un error de uso o un rechazo (entonces n
         <translation>--to espera ADDRESS[:PORT], no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
+        <source>no terminal to ask on: nothing was restored. Give --yes to restore without a question, or --dry-run to see the preview.</source>
+        <translation>no hay terminal en la que preguntar: no se restauró nada. Indique --yes para restaurar sin pregunta, o --dry-run para ver la vista previa.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>verdaline: %1:%2 refused the password.
 </source>
         <translation>verdaline: %1:%2 rechazó la contraseña.
@@ -771,20 +789,31 @@ controlador no estaba accesible, 1 ante un error de uso o un rechazo (entonces n
         <translation>La copia de seguridad procede de un firmware más reciente (pila %1, aplicación %2) que el del controlador (pila %3, aplicación %4). ¿Restaurar de todos modos?</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>no terminal to ask on: give --yes to restore without a question.</source>
-        <translation>no hay terminal donde preguntar: indique --yes para restaurar sin pregunta.</translation>
+        <location line="+7"/>
+        <source>verdaline: nothing was restored.
+</source>
+        <translation>verdaline: no se restauró nada.
+</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>nothing was restored.</source>
-        <translation>no se restauró nada.</translation>
+        <location line="+13"/>
+        <source>  nothing was sent
+</source>
+        <translation>  no se envió nada
+</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
         <source>  sent: %1
 </source>
         <translation>  enviado: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  no answer to: %1
+</source>
+        <translation>  sin respuesta a: %1
 </translation>
     </message>
     <message>
@@ -968,7 +997,7 @@ no se puede conectar con el servidor del equipo (los cambios siguen pendientes).
         <translation>no hay ningún inventario del equipo: indique --inventory postgresql://USER@HOST[:PORT]/DB antes del comando, o defina VERDALINE_INVENTORY.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>verdaline: changes waiting for the team server: %1.
 </source>
         <translation>verdaline: cambios pendientes para el servidor del equipo: %1.
@@ -1642,7 +1671,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryRecorder</name>
     <message>
-        <location filename="../src/inventory/inventoryrecorder.cpp" line="+27"/>
+        <location filename="../src/inventory/inventoryrecorder.cpp" line="+41"/>
         <source>My Site</source>
         <translation>Mi sitio</translation>
     </message>
@@ -1658,7 +1687,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+128"/>
+        <location line="+201"/>
         <source>Answering</source>
         <translation>Responde</translation>
     </message>
@@ -1687,7 +1716,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+329"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+344"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
@@ -1700,14 +1729,14 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+530"/>
-        <location line="+241"/>
-        <location line="+250"/>
+        <location line="+604"/>
+        <location line="+246"/>
+        <location line="+267"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1084"/>
+        <location line="-1180"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
     </message>
@@ -1735,43 +1764,45 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+11"/>
-        <location line="+699"/>
+        <location line="+778"/>
         <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="-853"/>
+        <location line="-924"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+13"/>
+        <location line="-20"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <location line="+13"/>
         <location line="+8"/>
-        <location line="+63"/>
+        <location line="+71"/>
         <location line="+56"/>
         <location line="+35"/>
-        <location line="+44"/>
-        <location line="+58"/>
-        <location line="+113"/>
+        <location line="+46"/>
+        <location line="+78"/>
+        <location line="+149"/>
         <location line="+84"/>
         <location line="+97"/>
         <location line="+26"/>
         <location line="+23"/>
-        <location line="+42"/>
+        <location line="+47"/>
         <location line="+151"/>
-        <location line="+52"/>
-        <location line="+92"/>
+        <location line="+53"/>
+        <location line="+57"/>
+        <location line="+51"/>
         <location line="+17"/>
         <location line="+41"/>
-        <location line="+139"/>
+        <location line="+204"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1110"/>
+        <location line="-1263"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1781,7 +1812,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>No se puede apartar %1 como %2.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>The site cannot be renamed: %1</source>
         <translation>No se puede cambiar el nombre del sitio: %1</translation>
     </message>
@@ -1792,18 +1823,19 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Entretanto el sitio se modificó o se eliminó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+394"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
         <translation>No hay ningún controlador con la dirección MAC %1 en el inventario.</translation>
     </message>
     <message>
         <location line="+95"/>
         <location line="+26"/>
+        <location line="+23"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+155"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>respondieron %1 de los %2 controladores conocidos de %3</translation>
     </message>
@@ -1828,17 +1860,22 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Ningún controlador conocido respondió; %1 fue el último usado.</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+349"/>
+        <source>(no site of this name now)</source>
+        <translation>(ya no hay ningún sitio con este nombre)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
         <translation>El cambio %1 es de un tipo desconocido &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+96"/>
         <source>Changes are still waiting to be sent.</source>
         <translation>Todavía hay cambios pendientes de enviar.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-6"/>
         <source>The team inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario del equipo %1: %2</translation>
     </message>
@@ -2093,7 +2130,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>Restore</name>
     <message>
-        <location filename="../src/fleet/restore.cpp" line="+165"/>
+        <location filename="../src/fleet/restore.cpp" line="+174"/>
         <source>restored and verified</source>
         <translation>restaurado y verificado</translation>
     </message>
@@ -3449,7 +3486,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Notas</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -3479,7 +3516,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Check for Changes</source>
         <translation>Comprobar cambios</translation>
     </message>
@@ -3499,12 +3536,17 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>Cancelled. %1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation>Cancelado. %1 de %2 comprobados: %3 cambiados, %4 no se pudieron leer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
         <translation>%1 de %2 comprobados: %3 cambiados, %4 no se pudieron leer.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+131"/>
         <source>Edit Notes</source>
         <translation>Editar notas</translation>
     </message>
@@ -4028,16 +4070,18 @@ Después haga clic en Buscar para volver a buscar.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>New Site</source>
-        <translation>Nuevo sitio</translation>
+        <source>Edit Site…</source>
+        <translation>Editar el sitio…</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>&amp;Name of the new site:</source>
-        <translation>&amp;Nombre del sitio nuevo:</translation>
+        <source>Refresh Site leaves out the probe ranges of %1 that cannot be read (Edit Site… mends them):
+%2</source>
+        <translation>&quot;Actualizar el sitio&quot; omite los rangos de sondeo de %1 que no se pueden leer (&quot;Editar el sitio…&quot; los corrige):
+%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Asking every controller of %1…</source>
         <translation>Consultando todos los controladores de %1…</translation>
     </message>
@@ -4380,12 +4424,12 @@ El del equipo:
     <message>
         <location line="+21"/>
         <location line="+1"/>
-        <location line="+106"/>
+        <location line="+112"/>
         <source>%1:%2: %3</source>
         <translation>%1:%2: %3</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-103"/>
         <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
         <translation>La dirección estática de la copia de seguridad es %1; la del controlador es %2.</translation>
     </message>
@@ -4456,6 +4500,11 @@ El del equipo:
     </message>
     <message>
         <location line="+2"/>
+        <source>Kept: not taken from the backup</source>
+        <translation>Se mantiene: no se toma de la copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Will change</source>
         <translation>Cambiará</translation>
     </message>
@@ -4486,8 +4535,18 @@ El del equipo:
     </message>
     <message>
         <location line="+20"/>
+        <source>nothing was sent</source>
+        <translation>no se envió nada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>sent: %1</source>
         <translation>enviado: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no answer to: %1</source>
+        <translation>sin respuesta a: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4674,6 +4733,65 @@ El del equipo:
         <location line="+38"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>frmSite</name>
+    <message>
+        <location filename="../src/inventory/frmSite.ui" line="+14"/>
+        <location filename="../src/inventory/frmSite.cpp" line="+25"/>
+        <source>Edit Site</source>
+        <translation>Editar el sitio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Probe ranges (addresses, ranges or networks):</source>
+        <translation>&amp;Rangos de sondeo (direcciones, rangos o redes):</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>For example: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 or 192.168.2.0/24. Refresh Site asks each address once.</source>
+        <translation>Por ejemplo: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 o 192.168.2.0/24. &quot;Actualizar el sitio&quot; consulta cada dirección una vez.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otas:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmSite.cpp" line="-4"/>
+        <source>New Site</source>
+        <translation>Nuevo sitio</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give the site a name.</source>
+        <translation>Dé un nombre al sitio.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is a site named &quot;%1&quot; already.</source>
+        <translation>Ya hay un sitio llamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The probe ranges cannot be saved. %1</source>
+        <translation>No se pueden guardar los rangos de sondeo. %1</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,12 @@
         <translation>il n&apos;a pas répondu à la relecture</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <source>its saved password is already the new one, but it refused a login with it</source>
+        <translation>son mot de passe enregistré est déjà le nouveau, mais il a refusé une connexion avec celui-ci</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>%1 still reads &quot;%2&quot;</source>
         <translation>%1 vaut toujours «&#xa0;%2&#xa0;»</translation>
     </message>
@@ -235,7 +240,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <location filename="../cli/listcommand.cpp" line="+33"/>
         <location filename="../cli/profilecommand.cpp" line="+107"/>
         <location filename="../cli/reportcommand.cpp" line="+40"/>
-        <location filename="../cli/restorecommand.cpp" line="+113"/>
+        <location filename="../cli/restorecommand.cpp" line="+106"/>
         <location filename="../cli/synccommand.cpp" line="+33"/>
         <source>unexpected argument &quot;%1&quot;.</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
@@ -305,7 +310,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <translation>Sauvegarder dans un dossier la configuration de chaque contrôleur listé.</translation>
     </message>
     <message>
-        <location filename="../cli/clicommand.cpp" line="+32"/>
+        <location filename="../cli/clicommand.cpp" line="+33"/>
         <source>Also send the request to each address of RANGES (unicast; for controllers behind a router): addresses, ranges such as 192.168.2.10-20 or 192.168.2.10-192.168.3.40, networks such as 192.168.2.0/24 (/16 to /32), separated by blanks or commas; at most 65,536 addresses in all. May be given more than once.</source>
         <translation>Envoyer aussi la requête à chaque adresse de RANGES (unicast&#xa0;; pour les contrôleurs derrière un routeur)&#xa0;: adresses, plages comme 192.168.2.10-20 ou 192.168.2.10-192.168.3.40, réseaux comme 192.168.2.0/24 (de /16 à /32), séparés par des espaces ou des virgules&#xa0;; au plus 65&#xa0;536 adresses au total. Peut être indiqué plusieurs fois.</translation>
     </message>
@@ -330,7 +335,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
         <translation>--wait attend un nombre de secondes de 0.1 à 60, et non «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+30"/>
         <source>verdaline: UDP port %1 is taken, so no controller&apos;s answer can be received. A running Verdaline Admin window holds it: quit Verdaline Admin, then try again.
 </source>
         <translation>verdaline&#xa0;: le port UDP %1 est pris, aucune réponse de contrôleur ne peut donc être reçue. Une fenêtre de Verdaline Admin ouverte l&apos;occupe&#xa0;: quittez Verdaline Admin, puis réessayez.
@@ -642,6 +647,7 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../cli/restorecommand.cpp" line="-40"/>
         <source>verdaline: the audit log could not be written.
 </source>
         <translation>verdaline&#xa0;: le journal d&apos;audit n&apos;a pas pu être écrit.
@@ -654,26 +660,31 @@ connaît pas, 2 si le fichier ne peut pas être écrit, 5 si l&apos;inventaire n
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/restorecommand.cpp" line="-70"/>
         <source>y</source>
         <translation>o</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../cli/restorecommand.cpp" line="+0"/>
         <source>yes</source>
         <translation>oui</translation>
     </message>
     <message>
-        <location filename="../cli/restorecommand.cpp" line="+39"/>
+        <location filename="../cli/restorecommand.cpp" line="-19"/>
+        <source>%1 (not taken: %2 is kept)</source>
+        <translation>%1 (non repris&#xa0;: %2 est gardé)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Restores the configuration FILE (a backup) onto the controller at ADDRESS: it reads the
 controller, prints each field with its live value and the backup&apos;s (* where they differ),
 asks, then sends the changes the configuration window&apos;s update would send, restarts the
 controller and reads every field back. The MAC address is never written. The password is
 the one saved in Verdaline Admin for the backup&apos;s controller, else the default password.
 
-Exit status: 0 when every field was restored and verified, 3 when the restore failed or the
-controller was not reachable, 1 on a usage error or a refusal (nothing was sent then).</source>
+Exit status: 0 when every field was restored and verified (or with --dry-run, or when the
+question is answered no), 3 when the restore failed or the controller was not reachable, 1 on
+a usage error, a refusal or a question that cannot be asked (no terminal and no --yes; nothing
+was sent then), 5 when the inventory cannot be read.</source>
         <translation>Restaure la configuration FILE (une sauvegarde) sur le contrôleur à ADDRESS&#xa0;: lit le contrôleur,
 affiche chaque champ avec sa valeur actuelle et celle de la sauvegarde (* là où elles diffèrent),
 demande, puis envoie les modifications qu&apos;enverrait la mise à jour de la fenêtre de configuration,
@@ -681,12 +692,13 @@ redémarre le contrôleur et relit chaque champ. L&apos;adresse MAC n&apos;est j
 est celui enregistré dans Verdaline Admin pour le contrôleur de la sauvegarde, sinon le mot de passe
 par défaut.
 
-Code de sortie&#xa0;: 0 si chaque champ a été restauré et vérifié, 3 si la restauration a échoué ou si
-le contrôleur n&apos;était pas joignable, 1 pour une erreur d&apos;utilisation ou un refus (rien n&apos;a alors été
-envoyé).</translation>
+Code de sortie&#xa0;: 0 si chaque champ a été restauré et vérifié (ou avec --dry-run, ou si la réponse
+à la question est non), 3 si la restauration a échoué ou si le contrôleur n&apos;était pas joignable,
+1 pour une erreur d&apos;utilisation, un refus ou une question impossible à poser (pas de terminal et pas
+de --yes&#xa0;; rien n&apos;a alors été envoyé), 5 si l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The controller to restore onto, at ADDRESS (port 80 unless given).</source>
         <translation>Le contrôleur sur lequel restaurer, à ADDRESS (port 80 sauf indication).</translation>
     </message>
@@ -741,7 +753,12 @@ envoyé).</translation>
         <translation>--to attend ADDRESS[:PORT], pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+13"/>
+        <source>no terminal to ask on: nothing was restored. Give --yes to restore without a question, or --dry-run to see the preview.</source>
+        <translation>aucun terminal pour poser la question&#xa0;: rien n&apos;a été restauré. Indiquez --yes pour restaurer sans question, ou --dry-run pour voir l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>verdaline: %1:%2 refused the password.
 </source>
         <translation>verdaline&#xa0;: %1:%2 a refusé le mot de passe.
@@ -780,20 +797,31 @@ envoyé).</translation>
         <translation>La sauvegarde provient d&apos;un micrologiciel plus récent (pile %1, application %2) que celui du contrôleur (pile %3, application %4). Restaurer quand même&#xa0;?</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>no terminal to ask on: give --yes to restore without a question.</source>
-        <translation>aucun terminal où demander&#xa0;: indiquez --yes pour restaurer sans question.</translation>
+        <location line="+7"/>
+        <source>verdaline: nothing was restored.
+</source>
+        <translation>verdaline&#xa0;: rien n&apos;a été restauré.
+</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>nothing was restored.</source>
-        <translation>rien n&apos;a été restauré.</translation>
+        <location line="+13"/>
+        <source>  nothing was sent
+</source>
+        <translation>  rien n&apos;a été envoyé
+</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
         <source>  sent: %1
 </source>
         <translation>  envoyé&#xa0;: %1
+</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>  no answer to: %1
+</source>
+        <translation>  pas de réponse à&#xa0;: %1
 </translation>
     </message>
     <message>
@@ -978,7 +1006,7 @@ pas être lu, 6 quand le serveur de l&apos;équipe est injoignable (les modifica
         <translation>aucun inventaire d&apos;équipe n&apos;est défini&#xa0;: donnez --inventory postgresql://USER@HOST[:PORT]/DB avant la commande, ou définissez VERDALINE_INVENTORY.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>verdaline: changes waiting for the team server: %1.
 </source>
         <translation>verdaline&#xa0;: modifications en attente du serveur de l&apos;équipe&#xa0;: %1.
@@ -1652,7 +1680,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryRecorder</name>
     <message>
-        <location filename="../src/inventory/inventoryrecorder.cpp" line="+27"/>
+        <location filename="../src/inventory/inventoryrecorder.cpp" line="+41"/>
         <source>My Site</source>
         <translation>Mon site</translation>
     </message>
@@ -1668,7 +1696,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+128"/>
+        <location line="+201"/>
         <source>Answering</source>
         <translation>Répond</translation>
     </message>
@@ -1697,7 +1725,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+329"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+344"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -1710,14 +1738,14 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+530"/>
-        <location line="+241"/>
-        <location line="+250"/>
+        <location line="+604"/>
+        <location line="+246"/>
+        <location line="+267"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1084"/>
+        <location line="-1180"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
     </message>
@@ -1745,43 +1773,45 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+11"/>
-        <location line="+699"/>
+        <location line="+778"/>
         <location line="+172"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-853"/>
+        <location line="-924"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+13"/>
+        <location line="-20"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <location line="+13"/>
         <location line="+8"/>
-        <location line="+63"/>
+        <location line="+71"/>
         <location line="+56"/>
         <location line="+35"/>
-        <location line="+44"/>
-        <location line="+58"/>
-        <location line="+113"/>
+        <location line="+46"/>
+        <location line="+78"/>
+        <location line="+149"/>
         <location line="+84"/>
         <location line="+97"/>
         <location line="+26"/>
         <location line="+23"/>
-        <location line="+42"/>
+        <location line="+47"/>
         <location line="+151"/>
-        <location line="+52"/>
-        <location line="+92"/>
+        <location line="+53"/>
+        <location line="+57"/>
+        <location line="+51"/>
         <location line="+17"/>
         <location line="+41"/>
-        <location line="+139"/>
+        <location line="+204"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1110"/>
+        <location line="-1263"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1791,7 +1821,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Impossible de mettre %1 de côté sous le nom %2.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>The site cannot be renamed: %1</source>
         <translation>Impossible de renommer le site&#xa0;: %1</translation>
     </message>
@@ -1802,18 +1832,19 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Le site a été modifié ou supprimé entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+336"/>
+        <location line="+394"/>
         <source>No controller with the MAC address %1 is in the inventory.</source>
         <translation>Aucun contrôleur avec l&apos;adresse MAC %1 n&apos;est dans l&apos;inventaire.</translation>
     </message>
     <message>
         <location line="+95"/>
         <location line="+26"/>
+        <location line="+23"/>
         <source>The controller was changed or forgotten meanwhile; look again.</source>
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+155"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
     </message>
@@ -1838,17 +1869,22 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Aucun contrôleur connu n&apos;a répondu&#xa0;; %1 a été utilisé en dernier.</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+349"/>
+        <source>(no site of this name now)</source>
+        <translation>(plus aucun site de ce nom)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The change %1 is of an unknown kind &quot;%2&quot;.</source>
         <translation>La modification %1 est d&apos;un type inconnu «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+96"/>
         <source>Changes are still waiting to be sent.</source>
         <translation>Des modifications attendent encore d&apos;être envoyées.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="-6"/>
         <source>The team inventory %1 cannot be read: %2</source>
         <translation>L&apos;inventaire de l&apos;équipe %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
@@ -2103,7 +2139,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>Restore</name>
     <message>
-        <location filename="../src/fleet/restore.cpp" line="+165"/>
+        <location filename="../src/fleet/restore.cpp" line="+174"/>
         <source>restored and verified</source>
         <translation>restauré et vérifié</translation>
     </message>
@@ -3459,7 +3495,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Notes</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -3489,7 +3525,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+115"/>
         <source>Check for Changes</source>
         <translation>Vérifier les modifications</translation>
     </message>
@@ -3509,12 +3545,17 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>Cancelled. %1 of %2 checked: %3 changed, %4 could not be read.</source>
+        <translation>Annulé. %1 sur %2 vérifiés&#xa0;: %3 modifiés, %4 n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 of %2 checked: %3 changed, %4 could not be read.</source>
         <translation>%1 sur %2 vérifiés&#xa0;: %3 modifiés, %4 n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+131"/>
         <source>Edit Notes</source>
         <translation>Modifier les notes</translation>
     </message>
@@ -4038,16 +4079,18 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>New Site</source>
-        <translation>Nouveau site</translation>
+        <source>Edit Site…</source>
+        <translation>Modifier le site…</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>&amp;Name of the new site:</source>
-        <translation>&amp;Nom du nouveau site&#xa0;:</translation>
+        <source>Refresh Site leaves out the probe ranges of %1 that cannot be read (Edit Site… mends them):
+%2</source>
+        <translation>«&#xa0;Actualiser le site&#xa0;» ignore les plages de sondage de %1 qui ne peuvent pas être lues («&#xa0;Modifier le site…&#xa0;» les corrige)&#xa0;:
+%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Asking every controller of %1…</source>
         <translation>Interrogation de tous les contrôleurs de %1…</translation>
     </message>
@@ -4390,12 +4433,12 @@ Celle de l&apos;équipe&#xa0;:
     <message>
         <location line="+21"/>
         <location line="+1"/>
-        <location line="+106"/>
+        <location line="+112"/>
         <source>%1:%2: %3</source>
         <translation>%1:%2&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-103"/>
         <source>The backup&apos;s static address is %1; the controller&apos;s is %2.</source>
         <translation>L&apos;adresse statique de la sauvegarde est %1&#xa0;; celle du contrôleur est %2.</translation>
     </message>
@@ -4466,6 +4509,11 @@ Celle de l&apos;équipe&#xa0;:
     </message>
     <message>
         <location line="+2"/>
+        <source>Kept: not taken from the backup</source>
+        <translation>Gardé&#xa0;: non repris de la sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Will change</source>
         <translation>Sera modifié</translation>
     </message>
@@ -4496,8 +4544,18 @@ Celle de l&apos;équipe&#xa0;:
     </message>
     <message>
         <location line="+20"/>
+        <source>nothing was sent</source>
+        <translation>rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>sent: %1</source>
         <translation>envoyé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no answer to: %1</source>
+        <translation>pas de réponse à&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4684,6 +4742,65 @@ Celle de l&apos;équipe&#xa0;:
         <location line="+38"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmSite</name>
+    <message>
+        <location filename="../src/inventory/frmSite.ui" line="+14"/>
+        <location filename="../src/inventory/frmSite.cpp" line="+25"/>
+        <source>Edit Site</source>
+        <translation>Modifier le site</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Probe ranges (addresses, ranges or networks):</source>
+        <translation>&amp;Plages de sondage (adresses, plages ou réseaux)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>For example: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 or 192.168.2.0/24. Refresh Site asks each address once.</source>
+        <translation>Par exemple&#xa0;: 192.168.2.7, 192.168.2.10-20, 192.168.2.10-192.168.3.40 ou 192.168.2.0/24. «&#xa0;Actualiser le site&#xa0;» interroge chaque adresse une fois.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>N&amp;otes:</source>
+        <translation>N&amp;otes&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmSite.cpp" line="-4"/>
+        <source>New Site</source>
+        <translation>Nouveau site</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give the site a name.</source>
+        <translation>Donnez un nom au site.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>There is a site named &quot;%1&quot; already.</source>
+        <translation>Il existe déjà un site nommé «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The probe ranges cannot be saved. %1</source>
+        <translation>Les plages de sondage ne peuvent pas être enregistrées. %1</translation>
     </message>
 </context>
 <context>
