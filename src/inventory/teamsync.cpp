@@ -1,5 +1,11 @@
 #include "inventory/teamsync.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+
+// How long the sending and the fetch took (the benchmark turns it on).
+Q_LOGGING_CATEGORY(lcTeam, "verdaline.team", QtInfoMsg)
+
 TeamSync::Report TeamSync::run(
     InventoryStore &local, const QString &serverUrl, const QString &password, bool fetch)
 {
@@ -25,6 +31,8 @@ TeamSync::Report TeamSync::run(
     // commit none of the batch counts; a batch the server kept whose marks
     // here were lost is sent again, and the server knows every change of it.
     constexpr int batch = 500;
+    QElapsedTimer clock;
+    clock.start();
     struct Outcome
     {
         const InventoryStore::QueuedChange *change;
@@ -79,10 +87,15 @@ TeamSync::Report TeamSync::run(
         }
     }
     report.waiting = local.waitingCount();
+    qCDebug(lcTeam, "sent %d changes (%d there already, %d refused) in %lld ms, %d waiting", report.sent,
+        report.alreadyThere, int(report.refused.size()), qint64(clock.elapsed()), report.waiting);
     if (report.error.isEmpty() && fetch) {
+        clock.restart();
         report.fetched = local.takeFrom(server, &report.controllers, &report.entries, &report.changed);
         if (!report.fetched)
             report.error = local.errorText();
+        qCDebug(lcTeam, "fetched %d controllers and %d audit entries in %lld ms", report.controllers,
+            report.entries, qint64(clock.elapsed()));
     }
     return report;
 }
