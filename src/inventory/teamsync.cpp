@@ -33,12 +33,6 @@ TeamSync::Report TeamSync::run(
     constexpr int batch = 500;
     QElapsedTimer clock;
     clock.start();
-    struct Outcome
-    {
-        const InventoryStore::QueuedChange *change;
-        InventoryStore::Applied applied;
-        InventoryStore::Refusal refusal;
-    };
     bool stopped = false;
     while (!stopped) {
         const QList<InventoryStore::QueuedChange> changes = local.waitingChanges(batch);
@@ -48,36 +42,31 @@ TeamSync::Report TeamSync::run(
             report.error = server.errorText();
             break;
         }
-        QList<Outcome> outcomes;
-        for (const InventoryStore::QueuedChange &change : changes) {
-            Outcome outcome { &change, InventoryStore::Applied::Failed, {} };
-            outcome.applied = server.apply(change, &outcome.refusal);
-            if (outcome.applied == InventoryStore::Applied::Failed) {
-                // The ones before it still go; this one and the rest wait.
-                report.error = server.errorText();
-                stopped = true;
-                break;
-            }
-            outcomes << outcome;
+        const QList<InventoryStore::Outcome> outcomes = server.applyAll(changes);
+        if (!outcomes.isEmpty() && outcomes.constLast().applied == InventoryStore::Applied::Failed) {
+            // The ones before it still go; this one and the rest wait.
+            report.error = server.errorText();
+            stopped = true;
         }
+        const qsizetype done = stopped ? outcomes.size() - 1 : outcomes.size();
         if (!server.commitBatch()) {
             report.error = server.errorText();
             break;
         }
         bool marked = local.beginBatch();
-        for (const Outcome &o : outcomes) {
-            if (!marked)
-                break;
+        for (qsizetype i = 0; marked && i < done; ++i) {
+            const InventoryStore::Outcome &o = outcomes.at(i);
             marked = o.applied == InventoryStore::Applied::Refused
-                ? local.changeRefused(o.change->id, o.refusal)
-                : local.changeSent(o.change->id);
+                ? local.changeRefused(changes.at(i).id, o.refusal)
+                : local.changeSent(changes.at(i).id);
         }
         if (!marked || !local.commitBatch()) {
             local.rollbackBatch();
             report.error = local.errorText();
             break;
         }
-        for (const Outcome &o : outcomes) {
+        for (qsizetype i = 0; i < done; ++i) {
+            const InventoryStore::Outcome &o = outcomes.at(i);
             if (o.applied == InventoryStore::Applied::Applied)
                 ++report.sent;
             else if (o.applied == InventoryStore::Applied::AlreadyThere)
