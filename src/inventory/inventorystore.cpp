@@ -17,6 +17,7 @@
 #include <QSysInfo>
 #include <QUuid>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -272,6 +273,7 @@ InventoryStore::~InventoryStore()
 
 void InventoryStore::close()
 {
+    m_statements.clear();
     if (!m_db.isValid())
         return;
     m_db.close();
@@ -318,6 +320,33 @@ bool InventoryStore::fail(const QString &what)
 {
     m_error = what;
     return false;
+}
+
+// Within a batch the same few statements run thousands of times, and on
+// the server every preparation is a round trip of its own, and so is letting
+// the statement go: these are prepared once on the connection and kept.
+// Gives the statement run with the values bound in order (the caller reads
+// its rows, then finish()es it), or null on failure (errorText() says why).
+QSqlQuery *InventoryStore::kept(const QString &sql, const QVariantList &values)
+{
+    auto found = m_statements.find(sql);
+    if (found == m_statements.end()) {
+        auto query = std::make_shared<QSqlQuery>(m_db);
+        if (!query->prepare(sql)) {
+            fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query->lastError().databaseText()));
+            return nullptr;
+        }
+        found = m_statements.insert(sql, query);
+    }
+    QSqlQuery *query = found->get();
+    for (const QVariant &value : values)
+        query->addBindValue(value);
+    if (query->exec())
+        return query;
+    // Kept still: a statement that failed stays prepared (and letting it go
+    // now would fail too, in the transaction the failure ended).
+    fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query->lastError().databaseText()));
+    return nullptr;
 }
 
 InventoryStore::OpenResult InventoryStore::open(int upToVersion)
@@ -497,6 +526,10 @@ bool InventoryStore::begin()
     QSqlQuery query(m_db);
     // Inside a transaction (apply() in a batch, a writer inside apply()) a
     // savepoint: a part that fails is undone alone.
+    if (m_flatFrom > 0 && m_depth + 1 >= m_flatFrom) {
+        ++m_depth;
+        return true;
+    }
     if (m_depth > 0) {
         if (!run(query, QStringLiteral("SAVEPOINT nest_%1").arg(m_depth + 1)))
             return fail(tr("The inventory %1 cannot be written: %2").arg(m_path, query.lastError().databaseText()));
@@ -525,6 +558,10 @@ bool InventoryStore::begin()
 
 bool InventoryStore::commit()
 {
+    if (m_flatFrom > 0 && m_depth >= m_flatFrom) {
+        --m_depth;
+        return true;
+    }
     if (m_depth > 1) {
         QSqlQuery query(m_db);
         if (run(query, QStringLiteral("RELEASE SAVEPOINT nest_%1").arg(m_depth))) {
@@ -546,6 +583,15 @@ bool InventoryStore::commit()
 
 void InventoryStore::rollback()
 {
+    if (m_flatFrom > 0 && m_depth >= m_flatFrom) {
+        // The change is undone at once, to its savepoint: what fails on the
+        // server ends the transaction's use until then.
+        --m_depth;
+        m_flatUndone = true;
+        QSqlQuery query(m_db);
+        run(query, QStringLiteral("ROLLBACK TO SAVEPOINT nest_%1").arg(m_flatFrom - 1));
+        return;
+    }
     if (m_depth > 1) {
         QSqlQuery query(m_db);
         run(query, QStringLiteral("ROLLBACK TO SAVEPOINT nest_%1").arg(m_depth));
@@ -1622,39 +1668,157 @@ InventoryStore::Applied InventoryStore::apply(const QueuedChange &change, Refusa
 {
     if (!begin())
         return Applied::Failed;
-    QSqlQuery query(m_db);
-    const auto failed = [&]() {
-        const QString reason = query.lastError().databaseText();
-        rollback();
-        fail(tr("The inventory %1 cannot be written: %2").arg(m_path, reason));
-        return Applied::Failed;
-    };
     // The change's id is kept in the same transaction as the change: one
     // that was applied before is not applied again.
-    if (!run(query,
-            QStringLiteral("INSERT INTO applied (change_id, applied_at, result) VALUES (?, ?, 'applied') "
-                           "ON CONFLICT (change_id) DO NOTHING"),
-            { change.changeId, timeText(QDateTime::currentDateTimeUtc()) }))
-        return failed();
-    if (query.numRowsAffected() == 0) {
+    const auto noted = [&](const QString &result) {
+        QSqlQuery *query = kept(QStringLiteral("INSERT INTO applied (change_id, applied_at, result) VALUES (?, ?, ?) "
+                                               "ON CONFLICT (change_id) DO NOTHING"),
+            { change.changeId, timeText(QDateTime::currentDateTimeUtc()), result });
+        if (!query) {
+            rollback();
+            return -1;
+        }
+        const int rows = query->numRowsAffected();
+        query->finish();
+        return rows;
+    };
+    const int rows = noted(QStringLiteral("applied"));
+    if (rows < 0)
+        return Applied::Failed;
+    if (rows == 0) {
         rollback();
         return Applied::AlreadyThere;
     }
     m_refused = false;
-    if (perform(change, refusal))
+    // In a batch the writers that perform() calls make no savepoints of
+    // their own: any part of the change that fails or is refused undoes all
+    // of it, to the change's savepoint.
+    m_flatFrom = m_depth > 1 ? m_depth + 1 : 0;
+    m_flatUndone = false;
+    const bool performed = perform(change, refusal);
+    m_flatFrom = 0;
+    if (performed && !m_flatUndone)
         return commit() ? Applied::Applied : Applied::Failed;
     rollback();
-    if (!m_refused)
+    if (performed || !m_refused)
         return Applied::Failed;
     // A refused edit is done with too: sent again, it stays refused.
-    if (!begin())
+    if (!begin() || noted(QStringLiteral("refused")) < 0)
         return Applied::Failed;
-    if (!run(query,
-            QStringLiteral("INSERT INTO applied (change_id, applied_at, result) VALUES (?, ?, 'refused') "
-                           "ON CONFLICT (change_id) DO NOTHING"),
-            { change.changeId, timeText(QDateTime::currentDateTimeUtc()) }))
-        return failed();
     return commit() ? Applied::Refused : Applied::Failed;
+}
+
+QList<InventoryStore::Outcome> InventoryStore::applyAll(const QList<QueuedChange> &changes)
+{
+    QList<Outcome> outcomes;
+    outcomes.reserve(changes.size());
+    for (qsizetype at = 0; at < changes.size();) {
+        // A run of audit entries: they only ever add rows, are never
+        // refused and touch nothing else, so the run goes in one savepoint.
+        // Should any of it fail, it is undone and applied change by change,
+        // which finds the one that fails.
+        qsizetype end = at;
+        while (end < changes.size() && changes.at(end).kind == QLatin1String("audit"))
+            ++end;
+        if (end - at > 1 && m_depth > 0 && !m_queueing && applyAudit(changes.mid(at, end - at), &outcomes)) {
+            at = end;
+            continue;
+        }
+        end = std::max(end, at + 1);
+        for (; at < end; ++at) {
+            Outcome outcome;
+            outcome.applied = apply(changes.at(at), &outcome.refusal);
+            outcomes << outcome;
+            if (outcome.applied == Applied::Failed)
+                return outcomes;
+        }
+    }
+    return outcomes;
+}
+
+// The run's changes are noted as applied with one statement per hundred,
+// which gives the ones not applied before, and their entries go in with one
+// statement per hundred, in the order the changes were made.
+bool InventoryStore::applyAudit(const QList<QueuedChange> &changes, QList<Outcome> *outcomes)
+{
+    constexpr int rowsPerStatement = 100;
+    QList<QList<AuditEntry>> entries;
+    entries.reserve(changes.size());
+    for (const QueuedChange &change : changes) {
+        const QJsonObject body = QJsonDocument::fromJson(change.body).object();
+        QList<AuditEntry> one;
+        for (const QJsonValue &value : body.value("entries").toArray()) {
+            one << auditOf(value);
+            // One the columns would refuse is left to apply(), which says so.
+            const AuditEntry &e = one.constLast();
+            if (e.action.isNull() || e.field.isNull() || e.result.isNull())
+                return false;
+        }
+        entries << one;
+    }
+    if (!begin())
+        return false;
+    const auto statement = [](const QString &head, const QString &row, int rows, const QString &tail) {
+        QStringList all;
+        for (int i = 0; i < rows; ++i)
+            all << row;
+        return head + all.join(QStringLiteral(", ")) + tail;
+    };
+    const QString now = timeText(QDateTime::currentDateTimeUtc());
+    QSet<QString> fresh;
+    for (qsizetype from = 0; from < changes.size(); from += rowsPerStatement) {
+        const int rows = int(std::min<qsizetype>(rowsPerStatement, changes.size() - from));
+        QVariantList values;
+        for (qsizetype i = from; i < from + rows; ++i)
+            values << changes.at(i).changeId << now;
+        QSqlQuery *query = kept(statement(QStringLiteral("INSERT INTO applied (change_id, applied_at, result) VALUES "),
+                                    QStringLiteral("(?, ?, 'applied')"), rows,
+                                    QStringLiteral(" ON CONFLICT (change_id) DO NOTHING RETURNING change_id")),
+            values);
+        if (!query) {
+            rollback();
+            return false;
+        }
+        while (query->next())
+            fresh.insert(query->value(0).toString());
+        query->finish();
+    }
+    QList<const AuditEntry *> rows;
+    for (qsizetype i = 0; i < changes.size(); ++i) {
+        if (fresh.contains(changes.at(i).changeId)) {
+            for (const AuditEntry &e : entries.at(i))
+                rows << &e;
+        }
+    }
+    for (qsizetype from = 0; from < rows.size(); from += rowsPerStatement) {
+        const int count = int(std::min<qsizetype>(rowsPerStatement, rows.size() - from));
+        QVariantList values;
+        values.reserve(count * 13);
+        for (qsizetype i = from; i < from + count; ++i) {
+            const AuditEntry &e = *rows.at(i);
+            values << timeText(e.time) << plainText(e.user) << plainText(e.workstation) << plainText(e.site)
+                   << plainText(e.name) << textOrNull(e.mac) << plainText(e.address) << e.port << e.action << e.field
+                   << nullableText(e.oldValue) << nullableText(e.newValue) << e.result;
+        }
+        QSqlQuery *query = kept(statement(QStringLiteral("INSERT INTO audit (done_at, os_user, workstation, site, "
+                                                         "name, mac, address, port, action, field, old_value, "
+                                                         "new_value, result) VALUES "),
+                                    QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"), count, QString()),
+            values);
+        if (!query) {
+            rollback();
+            return false;
+        }
+        query->finish();
+    }
+    if (!commit())
+        return false;
+    for (const QueuedChange &change : changes) {
+        Outcome outcome;
+        outcome.applied = fresh.contains(change.changeId) ? Applied::Applied : Applied::AlreadyThere;
+        *outcomes << outcome;
+    }
+    return true;
 }
 
 // Runs the change with the writers above, inside apply()'s transaction.

@@ -3,11 +3,14 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QJsonObject;
@@ -217,6 +220,13 @@ public:
 
     enum class Applied { Applied, AlreadyThere, Refused, Failed };
 
+    // What became of a change on the server.
+    struct Outcome
+    {
+        Applied applied = Applied::Failed;
+        Refusal refusal; // when Refused
+    };
+
     // The user and workstation this program runs as, for new entries.
     static QString localUser();
     static QString localWorkstation();
@@ -363,6 +373,11 @@ public:
     // over a newer one; Failed with errorText() (the change may be sent
     // again).
     Applied apply(const QueuedChange &change, Refusal *refusal);
+    // Applies the changes in order inside a batch, each as apply() would,
+    // and gives their outcomes; after a Failed one (the last outcome given,
+    // with errorText()) the rest are not applied. A run of audit entries is
+    // written with a few statements for all of it.
+    QList<Outcome> applyAll(const QList<QueuedChange> &changes);
     // Makes this file's controllers, sites, history, backups and audit log
     // the server's. Refused while changes wait in the outbox. The records
     // here keep their ids: a site is the server's of the same name, a
@@ -378,6 +393,8 @@ public:
 
 private:
     bool fail(const QString &what);
+    QSqlQuery *kept(const QString &sql, const QVariantList &values);
+    bool applyAudit(const QList<QueuedChange> &changes, QList<Outcome> *outcomes);
     bool begin();
     bool commit();
     void rollback();
@@ -410,6 +427,13 @@ private:
     // refused edit sets m_refused.
     int m_depth = 0;
     bool m_refused = false;
+    // Inside apply() the writers' own transactions are part of the change's
+    // savepoint: from this depth on, none is made (0: every level makes one),
+    // and one undone there undoes the whole change.
+    int m_flatFrom = 0;
+    bool m_flatUndone = false;
+    // Statements prepared once on this connection, by their text.
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     int m_version = 0;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
     std::function<void()> m_changeQueued;

@@ -1,5 +1,11 @@
 #include "inventory/teamsync.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+
+// How long the sending and the fetch took (the benchmark turns it on).
+Q_LOGGING_CATEGORY(lcTeam, "verdaline.team", QtInfoMsg)
+
 TeamSync::Report TeamSync::run(
     InventoryStore &local, const QString &serverUrl, const QString &password, bool fetch)
 {
@@ -25,12 +31,8 @@ TeamSync::Report TeamSync::run(
     // commit none of the batch counts; a batch the server kept whose marks
     // here were lost is sent again, and the server knows every change of it.
     constexpr int batch = 500;
-    struct Outcome
-    {
-        const InventoryStore::QueuedChange *change;
-        InventoryStore::Applied applied;
-        InventoryStore::Refusal refusal;
-    };
+    QElapsedTimer clock;
+    clock.start();
     bool stopped = false;
     while (!stopped) {
         const QList<InventoryStore::QueuedChange> changes = local.waitingChanges(batch);
@@ -40,36 +42,31 @@ TeamSync::Report TeamSync::run(
             report.error = server.errorText();
             break;
         }
-        QList<Outcome> outcomes;
-        for (const InventoryStore::QueuedChange &change : changes) {
-            Outcome outcome { &change, InventoryStore::Applied::Failed, {} };
-            outcome.applied = server.apply(change, &outcome.refusal);
-            if (outcome.applied == InventoryStore::Applied::Failed) {
-                // The ones before it still go; this one and the rest wait.
-                report.error = server.errorText();
-                stopped = true;
-                break;
-            }
-            outcomes << outcome;
+        const QList<InventoryStore::Outcome> outcomes = server.applyAll(changes);
+        if (!outcomes.isEmpty() && outcomes.constLast().applied == InventoryStore::Applied::Failed) {
+            // The ones before it still go; this one and the rest wait.
+            report.error = server.errorText();
+            stopped = true;
         }
+        const qsizetype done = stopped ? outcomes.size() - 1 : outcomes.size();
         if (!server.commitBatch()) {
             report.error = server.errorText();
             break;
         }
         bool marked = local.beginBatch();
-        for (const Outcome &o : outcomes) {
-            if (!marked)
-                break;
+        for (qsizetype i = 0; marked && i < done; ++i) {
+            const InventoryStore::Outcome &o = outcomes.at(i);
             marked = o.applied == InventoryStore::Applied::Refused
-                ? local.changeRefused(o.change->id, o.refusal)
-                : local.changeSent(o.change->id);
+                ? local.changeRefused(changes.at(i).id, o.refusal)
+                : local.changeSent(changes.at(i).id);
         }
         if (!marked || !local.commitBatch()) {
             local.rollbackBatch();
             report.error = local.errorText();
             break;
         }
-        for (const Outcome &o : outcomes) {
+        for (qsizetype i = 0; i < done; ++i) {
+            const InventoryStore::Outcome &o = outcomes.at(i);
             if (o.applied == InventoryStore::Applied::Applied)
                 ++report.sent;
             else if (o.applied == InventoryStore::Applied::AlreadyThere)
@@ -79,10 +76,15 @@ TeamSync::Report TeamSync::run(
         }
     }
     report.waiting = local.waitingCount();
+    qCDebug(lcTeam, "sent %d changes (%d there already, %d refused) in %lld ms, %d waiting", report.sent,
+        report.alreadyThere, int(report.refused.size()), qint64(clock.elapsed()), report.waiting);
     if (report.error.isEmpty() && fetch) {
+        clock.restart();
         report.fetched = local.takeFrom(server, &report.controllers, &report.entries, &report.changed);
         if (!report.fetched)
             report.error = local.errorText();
+        qCDebug(lcTeam, "fetched %d controllers and %d audit entries in %lld ms", report.controllers,
+            report.entries, qint64(clock.elapsed()));
     }
     return report;
 }

@@ -3,6 +3,9 @@
 #include "testpostgres.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
@@ -53,6 +56,8 @@ private slots:
     void auditEntriesOfBoth_nameHostAndUser();
     void serverStopped_changesWaitThenArriveOnceInOrder();
     void resentChange_appliedOnce();
+    void auditRun_eachOnceInOrder_data();
+    void auditRun_eachOnceInOrder();
     void newerServerSchema_refused();
     void passwordInUrl_refused_data();
     void passwordInUrl_refused();
@@ -261,6 +266,83 @@ void tst_TeamSync::resentChange_appliedOnce()
                  QLatin1String("Changes sent to the team inventory: 0 (and 1 that were there already).")),
         qPrintable(resent.out));
     QCOMPARE(server.auditEntries().size(), 1);
+}
+
+void tst_TeamSync::auditRun_eachOnceInOrder_data()
+{
+    // Ten audit changes in one batch; "before": the ones the server had
+    // already; "bad": the one whose entry has no action (-1: none).
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<int>("bad");
+    QTest::newRow("all new") << QList<int> {} << -1;
+    QTest::newRow("some there already") << QList<int> { 0, 4, 9 } << -1;
+    QTest::newRow("one the server cannot take") << QList<int> {} << 6;
+    QTest::newRow("there already, then one it cannot take") << QList<int> { 2, 3 } << 5;
+}
+
+void tst_TeamSync::auditRun_eachOnceInOrder()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, bad);
+    QList<InventoryStore::QueuedChange> changes;
+    for (int i = 0; i < 10; ++i) {
+        QJsonObject e { { "time", "2026-11-04T09:30:00Z" }, { "user", "pat" }, { "workstation", "van-2" },
+            { "site", "Farm" }, { "name", "Garden" }, { "mac", "" }, { "address", "198.18.0.11" }, { "port", 80 },
+            { "action", "drift" }, { "field", QStringLiteral("f%1").arg(i) }, { "oldValue", QJsonValue() },
+            { "newValue", QJsonValue() }, { "result", "same" } };
+        if (i == bad)
+            e.remove("action");
+        changes << InventoryStore::QueuedChange { i + 1, QStringLiteral("change-%1").arg(i), QStringLiteral("audit"),
+            QJsonDocument(QJsonObject { { "entries", QJsonArray { e } } }).toJson(QJsonDocument::Compact),
+            at("2026-11-04T09:30:00Z") };
+    }
+    InventoryStore server(m_server);
+    QVERIFY2(server.open() == InventoryStore::OpenResult::Opened, qPrintable(server.errorText()));
+    InventoryStore::Refusal refusal;
+    for (const int i : before)
+        QCOMPARE(server.apply(changes.at(i), &refusal), InventoryStore::Applied::Applied);
+
+    QVERIFY(server.beginBatch());
+    const QList<InventoryStore::Outcome> outcomes = server.applyAll(changes);
+    QVERIFY(server.commitBatch());
+
+    // Up to the one it cannot take, each is applied or was there; it fails
+    // and the rest are not tried.
+    const int tried = bad < 0 ? 10 : bad + 1;
+    QCOMPARE(outcomes.size(), tried);
+    for (int i = 0; i < tried; ++i) {
+        const InventoryStore::Applied wanted = i == bad ? InventoryStore::Applied::Failed
+            : before.contains(i)                       ? InventoryStore::Applied::AlreadyThere
+                                                       : InventoryStore::Applied::Applied;
+        QCOMPARE(outcomes.at(i).applied, wanted);
+    }
+    if (bad >= 0)
+        QVERIFY(!server.errorText().isEmpty());
+    // Every entry once: the ones there before first, then the others in order.
+    QStringList wanted;
+    for (const int i : before)
+        wanted << QStringLiteral("f%1").arg(i);
+    for (int i = 0; i < (bad < 0 ? 10 : bad); ++i) {
+        if (!before.contains(i))
+            wanted << QStringLiteral("f%1").arg(i);
+    }
+    QStringList fields;
+    for (const InventoryStore::AuditEntry &e : server.auditEntries())
+        fields << e.field;
+    QCOMPARE(fields, wanted);
+    // What failed, and what came after it, is applied when sent again.
+    if (bad >= 0) {
+        QVERIFY(server.beginBatch());
+        const QList<InventoryStore::Outcome> again = server.applyAll(changes.mid(bad + 1));
+        QVERIFY(server.commitBatch());
+        QCOMPARE(again.size(), 10 - bad - 1);
+        qsizetype applied = 0;
+        for (const InventoryStore::Outcome &o : again) {
+            QVERIFY(o.applied != InventoryStore::Applied::Failed);
+            applied += o.applied == InventoryStore::Applied::Applied ? 1 : 0;
+        }
+        QCOMPARE(server.auditEntries().size(), wanted.size() + applied);
+    }
 }
 
 void tst_TeamSync::newerServerSchema_refused()
