@@ -19,10 +19,23 @@ namespace {
     QString resultLine(const PasswordRotation &job, int index)
     {
         const PasswordRotation::Outcome outcome = job.outcomes().at(index);
-        QString line = targetName(job.controllers().at(index)) + QStringLiteral(": ")
+        QString line = targetName(job.identified(index)) + QStringLiteral(": ")
             + ProfileApply::resultText(outcome.result);
         if (!outcome.reason.isEmpty())
             line += QStringLiteral(" (") + outcome.reason + QLatin1Char(')');
+        return line + QLatin1Char('\n');
+    }
+
+    // The check of --dry-run: the password each controller would be changed
+    // with (never the password itself) and how its login went.
+    QString checkLine(const PasswordRotation &job, int index)
+    {
+        const PasswordRotation::Check check = job.checks().at(index);
+        QString line = QStringLiteral("%1: %2: %3")
+                           .arg(targetName(job.identified(index)), PasswordRotation::passwordSourceText(check.source),
+                               PasswordRotation::checkResultText(check.result));
+        if (!check.reason.isEmpty())
+            line += QStringLiteral(" (") + check.reason + QLatin1Char(')');
         return line + QLatin1Char('\n');
     }
 
@@ -33,18 +46,27 @@ namespace {
             "Gives many controllers a new password. It is read twice from the terminal, without being\n"
             "shown, or once from standard input; never from the command line. One controller is changed\n"
             "alone first; only when it takes the new password are the others changed, a few at a time,\n"
-            "stopping at the first failure. Each new password is saved in Verdaline Admin's settings\n"
-            "file, as the Change Password window saves it; it is written nowhere else.\n\n"
-            "Exit status: 0 when every controller has the new password, 3 when any failed or could not\n"
-            "be reached, 1 on a usage error, a password that cannot be used, or a question that cannot\n"
-            "be asked (no terminal and no --yes), 5 when the inventory cannot be read."));
+            "stopping at the first failure unless --keep-going is given. Each new password is saved in\n"
+            "Verdaline Admin's settings file, as the Change Password window saves it; it is written\n"
+            "nowhere else. The current passwords are those saved in Verdaline Admin, else its default\n"
+            "password. With --dry-run no password is asked for and nothing is changed: each controller\n"
+            "is sent a login with its current password and its logout, and the result is shown.\n\n"
+            "Exit status: 0 when every controller has the new password (or with --dry-run), 3 when any\n"
+            "failed or could not be reached, 1 on a usage error, a password that cannot be used, or a\n"
+            "question that cannot be asked (no terminal and no --yes), 5 when the inventory cannot be\n"
+            "read."));
         addHelpOption(parser);
         addTargetOptions(parser);
+        const QCommandLineOption dryRun(QStringLiteral("dry-run"),
+            Texts::tr("Ask for no password and change nothing: try a login with each controller's current "
+                      "password, show the result and end."));
         const QCommandLineOption yes(QStringLiteral("yes"), Texts::tr("Ask no question: change the controllers."));
         const QCommandLineOption jobs(QStringLiteral("jobs"),
             Texts::tr("Change at most N controllers at once after the first (1 to 32, default 8)."),
             QStringLiteral("N"), QString::number(ProfileApply::defaultJobs));
-        parser.addOptions({ yes, jobs });
+        const QCommandLineOption keepGoing(QStringLiteral("keep-going"),
+            Texts::tr("Go on with the other controllers after one has failed (never after the first)."));
+        parser.addOptions({ dryRun, yes, jobs, keepGoing });
 
         const QString command = arguments.value(0);
         if (const int status = parseArguments(parser, arguments); status != GoOn)
@@ -65,6 +87,25 @@ namespace {
         bool unreadable = false;
         if (!readTargets(parser, &targets, &sites, &message, &unreadable))
             return unreadable ? int(InventoryUnreadable) : usageError(message, helpText(parser, command));
+        const QString dataDir = dataFolder();
+        SavedDeviceTable settings;
+        loadSettings(dataDir, settings);
+        const auto newFetch = [] { return std::make_unique<QtHttpFetch>(); };
+
+        if (parser.isSet(dryRun)) {
+            PasswordRotation job(targets, QString(), newFetch, settings, dataDir, readDefaultPassword(dataDir), jobCount);
+            QEventLoop loop;
+            QObject::connect(&job, &PasswordRotation::finished, &loop, &QEventLoop::quit);
+            job.startCheck();
+            if (!job.isFinished())
+                loop.exec();
+            QString text;
+            for (int i = 0; i < targets.size(); ++i)
+                text += checkLine(job, i);
+            writeOut(text.toUtf8());
+            return Ran;
+        }
+
         const bool terminal = terminalAvailable();
         if (!parser.isSet(yes) && !terminal) {
             writeError(Texts::tr("verdaline: no terminal to ask on: nothing was changed. Give --yes to change the "
@@ -98,12 +139,10 @@ namespace {
             }
         }
 
-        const QString dataDir = dataFolder();
-        SavedDeviceTable settings;
-        loadSettings(dataDir, settings);
-        PasswordRotation job(targets, entry.newPassword, [] { return std::make_unique<QtHttpFetch>(); }, settings,
-            dataDir, readDefaultPassword(dataDir), jobCount);
+        PasswordRotation job(
+            targets, entry.newPassword, newFetch, settings, dataDir, readDefaultPassword(dataDir), jobCount);
         entry = PasswordChange::Entry();
+        job.setKeepGoing(parser.isSet(keepGoing));
         QObject::connect(&job, &PasswordRotation::controllerFinished, &job,
             [&job](int index) { writeError(resultLine(job, index)); });
         QEventLoop loop;

@@ -37,6 +37,24 @@ inline QString unreadable()
     return QCoreApplication::translate("ApplyMessages", "cannot be read");
 }
 
+// Which password a controller is tried with, and how the login ended.
+inline QString savedPassword()
+{
+    return QCoreApplication::translate("ApplyMessages", "saved password");
+}
+inline QString defaultPassword()
+{
+    return QCoreApplication::translate("ApplyMessages", "default password");
+}
+inline QString loginAccepted()
+{
+    return QCoreApplication::translate("ApplyMessages", "login accepted");
+}
+inline QString loginRefused()
+{
+    return QCoreApplication::translate("ApplyMessages", "login refused");
+}
+
 // The reasons.
 inline QString noAnswer()
 {

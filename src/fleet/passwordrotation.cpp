@@ -23,10 +23,14 @@ struct PasswordRotation::State
     QString dataDir;
     QString defaultPassword;
     int jobs = ProfileApply::defaultJobs;
+    bool keepGoing = false;
     bool cancelled = false;
     bool started = false;
     bool finished = false;
     QList<Outcome> outcomes;
+    QList<Check> checks;
+    // The name and MAC of each controller's first accepted login reply.
+    QList<Controller> given;
 };
 
 PasswordRotation::PasswordRotation(QList<Controller> controllers, QString newPassword, StagedRun::NewFetch newFetch,
@@ -37,6 +41,8 @@ PasswordRotation::PasswordRotation(QList<Controller> controllers, QString newPas
     State &s = *m_state;
     s.owner = this;
     s.outcomes.resize(controllers.size());
+    s.checks.resize(controllers.size());
+    s.given.resize(controllers.size());
     s.controllers = std::move(controllers);
     s.newPassword = std::move(newPassword);
     s.newFetch = std::move(newFetch);
@@ -55,7 +61,22 @@ PasswordRotation::~PasswordRotation()
     m_run.reset();
 }
 
+void PasswordRotation::setKeepGoing(bool keepGoing)
+{
+    m_state->keepGoing = keepGoing;
+}
+
 void PasswordRotation::start()
+{
+    run(false);
+}
+
+void PasswordRotation::startCheck()
+{
+    run(true);
+}
+
+void PasswordRotation::run(bool checking)
 {
     State &s = *m_state;
     if (s.started)
@@ -67,13 +88,62 @@ void PasswordRotation::start()
     std::shared_ptr<State> state = m_state;
     StagedRun::Options options;
     options.jobs = s.jobs;
-    options.oneFirst = true;
-    options.stopAtFailure = true;
+    // A check changes nothing: no controller need go first, and one that
+    // refuses stops nothing.
+    options.oneFirst = !checking;
+    options.stopAtFailure = !checking && !s.keepGoing;
     options.timeout = ProfileApply::requestTimeout;
-    m_run = std::make_unique<StagedRun>(
-        all, s.newFetch, [state](int index, HttpFetch &fetch) { return rotate(state, index, fetch); }, options,
-        [this] { ended(); });
+    StagedRun::Work work = checking
+        ? StagedRun::Work([state](int index, HttpFetch &fetch) { return check(state, index, fetch); })
+        : StagedRun::Work([state](int index, HttpFetch &fetch) { return rotate(state, index, fetch); });
+    m_run = std::make_unique<StagedRun>(all, s.newFetch, std::move(work), options, [this] { ended(); });
     m_run->start();
+}
+
+void PasswordRotation::noteLogin(State &s, int index, const ControllerClient::Login &login)
+{
+    if (!login.accepted() || !s.given.at(index).address.isEmpty())
+        return;
+    const ConfigSnapshot config = ConfigRules::readConfiguration(login.reply.records);
+    Controller &given = s.given[index];
+    given.address = s.controllers.at(index).address;
+    given.name = config.name;
+    given.mac = config.macText;
+}
+
+QCoro::Task<bool> PasswordRotation::check(std::shared_ptr<State> state, int index, HttpFetch &fetch)
+{
+    State &s = *state;
+    Check result;
+    const Controller &controller = s.controllers.at(index);
+    DeviceSession session = StagedRun::sessionFor(controller, s.before, s.defaultPassword);
+    const std::optional<int> entry = findSettingsIndex(s.before, session);
+    result.source = entry && !s.before.at(*entry).savedPassword.isEmpty() ? PasswordSource::Saved
+                                                                         : PasswordSource::Default;
+    if (session.devicePort < 1 || session.devicePort > 65535) {
+        result.result = CheckResult::NotReachable;
+        result.reason = ConfigMessages::noUsablePort();
+    } else {
+        ControllerClient client(fetch, session);
+        const ControllerClient::Login login = co_await client.logIn();
+        if (login.answered())
+            co_await client.logOut();
+        noteLogin(s, index, login);
+        if (login.accepted()) {
+            result.result = CheckResult::Accepted;
+        } else if (login.outcome == DeviceProtocol::LoginOutcome::Refused) {
+            result.result = CheckResult::Refused;
+        } else {
+            result.result = CheckResult::NotReachable;
+            result.reason = login.outcome == DeviceProtocol::LoginOutcome::TransportFailure
+                ? ApplyMessages::requestFailed(login.reply.result.error)
+                : ApplyMessages::noAnswer();
+        }
+    }
+    s.checks[index] = result;
+    if (s.owner)
+        emit s.owner->controllerFinished(index);
+    co_return result.result == CheckResult::Accepted;
 }
 
 QCoro::Task<bool> PasswordRotation::rotate(std::shared_ptr<State> state, int index, HttpFetch &fetch)
@@ -94,6 +164,7 @@ QCoro::Task<bool> PasswordRotation::rotate(std::shared_ptr<State> state, int ind
         const ControllerClient::Login login = co_await client.logIn();
         if (login.answered())
             co_await client.logOut();
+        noteLogin(s, index, login);
         if (login.accepted()) {
             outcome.result = Result::NoChange;
         } else if (login.outcome == DeviceProtocol::LoginOutcome::Refused) {
@@ -133,6 +204,7 @@ QCoro::Task<bool> PasswordRotation::rotate(std::shared_ptr<State> state, int ind
             const ControllerClient::Login login = co_await client.logIn();
             if (login.answered())
                 co_await client.logOut();
+            noteLogin(s, index, login);
             if (login.accepted()) {
                 outcome.result = Result::AppliedVerified;
             } else {
@@ -154,6 +226,12 @@ QCoro::Task<bool> PasswordRotation::rotate(std::shared_ptr<State> state, int ind
 void PasswordRotation::ended()
 {
     State &s = *m_state;
+    for (Check &check : s.checks) {
+        if (check.result != CheckResult::Pending)
+            continue;
+        check.result = CheckResult::NotReachable;
+        check.reason = ApplyMessages::cancelled();
+    }
     for (Outcome &outcome : s.outcomes) {
         if (outcome.result != Result::Pending)
             continue;
@@ -186,6 +264,39 @@ bool PasswordRotation::isFinished() const
     return m_state->finished;
 }
 
+QList<PasswordRotation::Check> PasswordRotation::checks() const
+{
+    return m_state->checks;
+}
+
+PasswordRotation::Controller PasswordRotation::identified(int index) const
+{
+    Controller c = m_state->controllers.at(index);
+    const Controller &given = m_state->given.at(index);
+    // The inventory's record wins; the login fills in only what it lacks.
+    if (c.name.isEmpty() && c.type.isEmpty() && c.mac.isEmpty()) {
+        c.name = given.name;
+        c.mac = given.mac;
+    }
+    return c;
+}
+
+QString PasswordRotation::passwordSourceText(PasswordSource source)
+{
+    return source == PasswordSource::Saved ? ApplyMessages::savedPassword() : ApplyMessages::defaultPassword();
+}
+
+QString PasswordRotation::checkResultText(CheckResult result)
+{
+    switch (result) {
+    case CheckResult::Pending: return QString();
+    case CheckResult::Accepted: return ApplyMessages::loginAccepted();
+    case CheckResult::Refused: return ApplyMessages::loginRefused();
+    case CheckResult::NotReachable: return ApplyMessages::notReachable();
+    }
+    return QString();
+}
+
 int PasswordRotation::count(Result result) const
 {
     int n = 0;
@@ -199,7 +310,7 @@ QList<InventoryStore::AuditEntry> PasswordRotation::auditEntries(
 {
     QList<InventoryStore::AuditEntry> list;
     for (int i = 0; i < m_state->controllers.size(); ++i) {
-        const Controller &c = m_state->controllers.at(i);
+        const Controller c = identified(i);
         InventoryStore::AuditEntry e = ApplyAudit::entry(who, sites.value(i), c.name, c.mac, c.address, c.port);
         e.action = InventoryStore::actionRotatePassword();
         e.field = QStringLiteral("password");

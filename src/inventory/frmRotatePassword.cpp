@@ -90,6 +90,7 @@ void frmRotatePassword::change()
     m_job = new PasswordRotation(records, entry.newPassword, m_platform.newFetch, m_state.settings, dataDir,
         m_state.defaultPassword, ProfileApply::defaultJobs, this);
     entry = PasswordChange::Entry();
+    m_job->setKeepGoing(!ui->chkStopAtFailure->isChecked());
     connect(m_job, &PasswordRotation::controllerFinished, this, &frmRotatePassword::controllerFinished);
     connect(m_job, &PasswordRotation::finished, this, &frmRotatePassword::finished);
     m_finished = 0;
@@ -155,6 +156,7 @@ void frmRotatePassword::updateButtons()
     const bool started = m_job;
     ui->txtPassword_0->setEnabled(!started);
     ui->txtPassword_1->setEnabled(!started);
+    ui->chkStopAtFailure->setEnabled(!started);
     ui->cmdChange->setEnabled(!started && !m_controllers.isEmpty());
     ui->cmdCancel->setText(!started || busy() ? tr("Cancel") : tr("Close"));
 }

@@ -149,7 +149,7 @@ const QList<Expected> &expectations()
             {}, {}, true, {} },
         { QStringLiteral("rotatepassword"),
             { QStringLiteral("txtPassword_0"), QStringLiteral("txtPassword_1"), QStringLiteral("tblResults"),
-                QStringLiteral("cmdChange"), QStringLiteral("cmdCancel") },
+                QStringLiteral("chkStopAtFailure"), QStringLiteral("cmdChange"), QStringLiteral("cmdCancel") },
             QStringLiteral("txtPassword_0"), {}, true, {} },
         // Save waits for a ticked field, so Tab passes it.
         { QStringLiteral("makeprofile"),

@@ -93,6 +93,15 @@ void tst_ApplyCommand::rotateRefused_data()
     QTest::newRow("a password on the command line is refused, not used")
         << QStringList { "--address", nowhere, "--yes", "neu2pw" } << QByteArray()
         << QStringLiteral("the password is never given on the command line");
+    QTest::newRow("--keep-going, but no terminal and no --yes")
+        << QStringList { "--address", nowhere, "--keep-going" } << QByteArray("neu2pw\n")
+        << QStringLiteral("no terminal to ask on: nothing was changed");
+    QTest::newRow("a password on the command line of a dry run")
+        << QStringList { "--address", nowhere, "--dry-run", "neu2pw" } << QByteArray()
+        << QStringLiteral("the password is never given on the command line");
+    QTest::newRow("--jobs out of range in a dry run")
+        << QStringList { "--address", nowhere, "--dry-run", "--jobs", "33" } << QByteArray()
+        << QStringLiteral("--jobs takes a number from 1 to 32");
     QTest::newRow("an empty password") << QStringList { "--address", nowhere, "--yes" } << QByteArray("  \n")
                                        << QStringLiteral("Password Must Contain at Least One Character.");
     QTest::newRow("nine characters") << QStringList { "--address", nowhere, "--yes" } << QByteArray("abcdefghi\n")

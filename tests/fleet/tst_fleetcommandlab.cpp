@@ -65,6 +65,9 @@ private slots:
     void rotate_targetsSharingAnEntry();
     void rotate_firstRefused();
     void rotate_unusablePassword();
+    void rotate_dryRun();
+    void rotate_keepGoing_data();
+    void rotate_keepGoing();
     void profile_data();
     void profile();
     void profile_fromBackup();
@@ -315,8 +318,10 @@ void tst_FleetCommandLab::rotate_targetsSharingAnEntry_data()
         logout };
     QTest::newRow("both are changed from the factory password")
         << "" << 0 << changed << changed
-        << QStringList { QStringLiteral("%1: applied and verified\n").arg(garden),
-               QStringLiteral("%1: applied and verified\n").arg(shed), "2 of 2 controllers have the new password" }
+        // Named as their login with the new password named them.
+        << QStringList { QStringLiteral("Garden (%1): applied and verified\n").arg(garden),
+               QStringLiteral("Shed (%1): applied and verified\n").arg(shed),
+               "2 of 2 controllers have the new password" }
         << "neu2pw";
     QTest::newRow("a saved password that already is the new one, on a controller that has another")
         << "neu2pw" << 3 << QStringList { "/ergetcfg.cgi?lu=admin&lp=neu2pw", logout } << QStringList()
@@ -388,6 +393,96 @@ void tst_FleetCommandLab::rotate_unusablePassword()
     QCOMPARE(m_sim->httpTargets("Garden"), QStringList());
 }
 
+// A dry run asks for no password and changes nothing: a login with each
+// controller's current password and its logout, nothing else, and no audit
+// entry. It names the controller as the inventory knows it, else as its
+// login reply does.
+void tst_FleetCommandLab::rotate_dryRun()
+{
+    {
+        InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordSightings("Greenfield Farm", { { "Vault", "VD8", vault, 80, "broadcast" } },
+            QDateTime::currentDateTimeUtc()));
+        SavedDeviceTable table;
+        SavedDevice entry;
+        entry.type = QStringLiteral("VD8");
+        entry.name = QStringLiteral("Vault");
+        entry.savedPassword = QStringLiteral("k7vault9");
+        table.append(entry);
+        QVERIFY(saveSettings(m_user->dataDir(), table));
+    }
+    // No terminal and no --yes: a dry run asks nothing, so it runs. Standard
+    // input holds a password it must not read.
+    const CliRun run = m_user->run({ "rotate-password", "--address", garden, "--address", vault, "--address", locked,
+                                       "--address", garden + ":81", "--dry-run" },
+        "neu2pw\n");
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), QStringLiteral("Garden (%1): default password: login accepted").arg(garden));
+    QCOMPARE(lines.at(1), QStringLiteral("Vault (%1): saved password: login accepted").arg(vault));
+    QCOMPARE(lines.at(2), QStringLiteral("%1: default password: login refused").arg(locked));
+    QVERIFY2(lines.at(3).startsWith(QStringLiteral("%1:81: default password: not reachable (").arg(garden)),
+        qPrintable(lines.at(3)));
+    QCOMPARE(lines.at(4), QString());
+    QCOMPARE(m_sim->httpTargets("Garden"), readOnly);
+    QCOMPARE(m_sim->httpTargets("Vault"), (QStringList { "/ergetcfg.cgi?lu=admin&lp=k7vault9", logout }));
+    QCOMPARE(m_sim->httpTargets("Locked"), readOnly);
+    QVERIFY2(!run.out.contains("k7vault9") && !run.err.contains("k7vault9"), qPrintable(run.out + run.err));
+    QCOMPARE(auditRows(), QStringList());
+}
+
+// A controller other than the first refusing the change stops the rest
+// unless --keep-going. Each audit entry names the controller: the
+// inventory's record, else what its login reply gave, else nothing.
+void tst_FleetCommandLab::rotate_keepGoing_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("shedHeard");
+    QTest::addColumn<QString>("shedResult");
+
+    QTest::newRow("stops at the failure")
+        << QStringList() << QStringList() << "not sent: the run stopped at an earlier failure";
+    QTest::newRow("goes on with --keep-going")
+        << QStringList { "--keep-going" }
+        << QStringList { "/ergetcfg.cgi?lu=admin&lp=qz&lb=neu2pw", "/ergetcfg.cgi?lu=admin&lp=neu2pw", logout }
+        << "applied and verified";
+}
+
+void tst_FleetCommandLab::rotate_keepGoing()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, shedHeard);
+    QFETCH(QString, shedResult);
+
+    const QString barnMac = QStringLiteral("00:04:A3:0B:0B:0B");
+    {
+        InventoryStore store(m_user->dataDir() + QLatin1Char('/') + InventoryStore::fileName());
+        QCOMPARE(store.open(), InventoryStore::OpenResult::Opened);
+        QVERIFY(store.recordConfiguration("Greenfield Farm", { "Barn", "VD8", shed, 80, "broadcast" }, barnMac,
+            "2.31", "3.40", QDateTime::currentDateTimeUtc()));
+    }
+    // One at a time, so that the failure comes before the third is started.
+    const CliRun run = m_user->run(QStringList { "rotate-password", "--address", garden, "--address", locked,
+                                       "--address", shed, "--yes", "--jobs", "1" }
+            + options,
+        "neu2pw\n");
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.err.contains(QStringLiteral("Garden (%1): applied and verified\n").arg(garden)), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("%1: failed (Password Not Accepted.)\n").arg(locked)), qPrintable(run.err));
+    QVERIFY2(run.err.contains(QStringLiteral("Barn (%1): %2").arg(shed, shedResult.section(QLatin1Char(':'), 0, 0))),
+        qPrintable(run.err));
+    QCOMPARE(m_sim->httpTargets("Shed"), shedHeard);
+    QCOMPARE(auditRows(),
+        (QStringList { QStringLiteral("|Garden|00:04:A3:01:02:FF|%1|rotate-password|password|********|********|"
+                                      "applied and verified")
+                           .arg(garden),
+            QStringLiteral("|||%1|rotate-password|password|********|********|failed: Password Not Accepted.")
+                .arg(locked),
+            QStringLiteral("Greenfield Farm|Barn|%1|%2|rotate-password|password|********|********|%3")
+                .arg(barnMac, shed, shedResult) }));
+}
 
 void tst_FleetCommandLab::profile_data()
 {

@@ -89,6 +89,7 @@ private slots:
     void apply_firstFailingSendsNothingElse();
     void apply_cancelWhileASlowControllerKeepsARequestOut();
     void rotate_mismatchThenMatch_passwordOnlyInTheSettingsFile();
+    void rotate_firstRefusedStopsEvenWhenGoingOn();
     void makeProfile_ofTheTickedFields_data();
     void makeProfile_ofTheTickedFields();
 
@@ -450,6 +451,51 @@ void tst_FleetWindowLab::rotate_mismatchThenMatch_passwordOnlyInTheSettingsFile(
     // keeps beside it.
     holding.sort();
     QCOMPARE(holding, (QStringList { QStringLiteral("OBAdmin.bak"), QStringLiteral("OBAdmin.dat") }));
+}
+
+// Unticking "Stop at the first failure" lets later failures pass, never
+// the first: Garden, changed alone first with a saved password it does not
+// have, refuses, and Orchard is sent nothing. The choice is locked once the
+// run has started.
+void tst_FleetWindowLab::rotate_firstRefusedStopsEvenWhenGoingOn()
+{
+    SavedDevice wrong;
+    wrong.type = QStringLiteral("VD8");
+    wrong.name = QStringLiteral("Garden");
+    wrong.savedPassword = QStringLiteral("wrong1");
+    m_link.settings.append(wrong);
+    openWindow({ "Garden", "Orchard" });
+    m_test->prompt.answers << Prompt::AnswerYes;
+    QStringList results;
+    bool lockedWhileRunning = false;
+    m_test->modal.scripts << [&](QDialog &dialog) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto &window = static_cast<frmRotatePassword &>(dialog);
+        auto *stop = control<QCheckBox>(window, QStringLiteral("chkStopAtFailure"));
+        QVERIFY(stop->isChecked());
+        // On its box: the row is wider than the part that takes a click.
+        QTest::mouseClick(stop, Qt::LeftButton, {}, QPoint(stop->height() / 2, stop->height() / 2));
+        QVERIFY(!stop->isChecked());
+        QTest::keyClicks(control<QLineEdit>(window, QStringLiteral("txtPassword_0")), QStringLiteral("newpw1"));
+        QTest::keyClicks(control<QLineEdit>(window, QStringLiteral("txtPassword_1")), QStringLiteral("newpw1"));
+        click(window, QStringLiteral("cmdChange"));
+        QVERIFY(window.job());
+        lockedWhileRunning = !stop->isEnabled();
+        QTRY_VERIFY_WITH_TIMEOUT(window.job()->isFinished(), 30000);
+        auto *table = control<QTableWidget>(window, QStringLiteral("tblResults"));
+        for (int row = 0; row < table->rowCount(); ++row)
+            results << table->item(row, 0)->text() + QLatin1Char('|') + table->item(row, 1)->text();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    };
+    QTest::mouseClick(control<QPushButton>(*m_window, QStringLiteral("cmdRotatePassword")), Qt::LeftButton);
+    QVERIFY(lockedWhileRunning);
+    QCOMPARE(results,
+        (QStringList { shownName("Garden") + "|failed: Password Not Accepted.",
+            shownName("Orchard") + "|not sent: the run stopped at an earlier failure" }));
+    QCOMPARE(m_sim->httpTargets("Garden"), QStringList { "/ergetcfg.cgi?lu=admin&lp=wrong1&lb=newpw1" });
+    QCOMPARE(m_sim->httpTargets("Orchard"), QStringList {});
 }
 
 void tst_FleetWindowLab::makeProfile_ofTheTickedFields_data()
