@@ -318,8 +318,12 @@ void tst_FleetWindowLab::apply_firstFailingSendsNothingElse()
     applyProfile([&](frmApplyProfile &window) {
         chooseAndWait(window);
         // Unticked or not, a failure of the first one stops the run.
-        QVERIFY(control<QCheckBox>(window, QStringLiteral("chkStopAtFailure"))->isChecked());
-        QTest::mouseClick(control<QCheckBox>(window, QStringLiteral("chkStopAtFailure")), Qt::LeftButton);
+        QCheckBox *stop = control<QCheckBox>(window, QStringLiteral("chkStopAtFailure"));
+        QVERIFY(stop->isChecked());
+        // On the box itself: the check box is as wide as the window, and
+        // only its box and caption take a click.
+        QTest::mouseClick(stop, Qt::LeftButton, {}, QPoint(stop->height() / 2, stop->height() / 2));
+        QVERIFY(!stop->isChecked());
         click(window, QStringLiteral("cmdApply"));
         QTRY_VERIFY_WITH_TIMEOUT(window.job()->isFinished(), 30000);
         results = rowsOf(window);
