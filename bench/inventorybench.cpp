@@ -16,21 +16,39 @@
 //                                  254 known controllers (the first one of a
 //                                  run also picks the site)
 //   size-kib S                     the database file after a checkpoint
-// No network: nothing is sent.
-//   inventory-bench FOLDER
+// With a team server's URL (a private one: scripts/bench starts it), then
+// the same with a copy of the file whose workstation has the team server
+// set, as the window program runs it: queueing on, and its TeamLink
+// exchanging with the server on its worker thread.
+//   team-queue-seconds Q changes N the file's records queued for the server
+//   team-push-seconds P sent N     the link's first exchanges, until nothing
+//                                  waits (everything sent, the team's
+//                                  records fetched)
+//   team-discovery-cpu-ms first F again A exchange-ms E behind-cpu-ms B
+//                                  the window thread's CPU time recording the
+//                                  discovery (the first also picks the
+//                                  site), the exchange it started (wall
+//                                  clock, until the link reports it), and
+//                                  the window thread's CPU meanwhile
+// No network otherwise; the server listens on its socket and 127.0.0.1.
+//   inventory-bench FOLDER [TEAM-URL]
 #include "config/configurationfile.h"
 #include "discovery/devicerows.h"
 #include "discovery/discovery.h"
 #include "inventory/frmInventory.h"
 #include "inventory/inventoryrecorder.h"
 #include "inventory/inventorysession.h"
+#include "inventory/teamlink.h"
 #include "platform/qtplatform.h"
 #include "platform/services.h"
 #include "state/modbrowserlink.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -49,11 +67,18 @@ constexpr int perSite = 500;
 constexpr int backupsEach = 5;
 constexpr int heard = 254;
 
-double cpuMs()
+double cpuMs(clockid_t which = CLOCK_PROCESS_CPUTIME_ID)
 {
     timespec t {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(which, &t);
     return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
+// The calling thread's alone: the window thread's, while the team link
+// works on its own thread.
+double threadCpuMs()
+{
+    return cpuMs(CLOCK_THREAD_CPUTIME_ID);
 }
 
 QString siteName(int s)
@@ -154,13 +179,101 @@ void checkpoint(const QString &path)
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
 }
 
+// Runs the event loop until the link reports an exchange that leaves
+// nothing waiting (or any exchange, when anyExchange), at most timeoutMs.
+// Gives the last report, or nothing on time-out.
+std::optional<TeamSync::Report> waitForExchange(TeamLink &link, bool anyExchange, int timeoutMs)
+{
+    std::optional<TeamSync::Report> last;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    int sent = 0;
+    const QMetaObject::Connection c
+        = QObject::connect(&link, &TeamLink::exchanged, &loop, [&](const TeamSync::Report &report) {
+              sent += report.sent;
+              if (!report.error.isEmpty())
+                  std::fprintf(stderr, "team: %s\n", qPrintable(report.error));
+              if (anyExchange || (report.waiting == 0 && report.fetched) || !report.reached) {
+                  last = report;
+                  last->sent = sent;
+                  loop.quit();
+              } else {
+                  link.syncNow();
+              }
+          });
+    limit.start(timeoutMs);
+    loop.exec();
+    QObject::disconnect(c);
+    return last;
+}
+
+// The team case: the file copied to teamPath, the team server set.
+int teamCase(const QString &teamPath, const QString &url, Clock &clock, const DeviceRows &rows)
+{
+    InventorySession session(teamPath, clock);
+    if (session.open() != InventoryStore::OpenResult::Opened) {
+        std::fprintf(stderr, "%s\n", qPrintable(session.store().errorText()));
+        return 1;
+    }
+    QElapsedTimer wall;
+    wall.start();
+    if (!session.store().startQueueing()) {
+        std::fprintf(stderr, "%s\n", qPrintable(session.store().errorText()));
+        return 1;
+    }
+    std::printf("team-queue-seconds %.1f changes %d\n", double(wall.elapsed()) / 1000,
+        session.store().waitingCount());
+    std::fflush(stdout);
+
+    // As the window program links them (main.cpp, frmOBlink::setTeamLink).
+    TeamLink link(teamPath, url);
+    session.store().setChangeQueued([&link] { link.sendSoon(); });
+    wall.restart();
+    link.start();
+    const std::optional<TeamSync::Report> pushed = waitForExchange(link, false, 1500 * 1000);
+    if (!pushed || !pushed->reached || pushed->waiting != 0) {
+        std::fprintf(stderr, "team: the first exchanges did not end (%s)\n",
+            pushed ? qPrintable(pushed->error) : "time-out");
+        return 1;
+    }
+    std::printf("team-push-seconds %.1f sent %d\n", double(wall.elapsed()) / 1000, pushed->sent);
+    std::fflush(stdout);
+
+    double firstMs = 0, againMs = 0, exchangeMs = 0, behindMs = 0;
+    for (int run = 0; run < 2; ++run) {
+        const double before = threadCpuMs();
+        if (!session.discoveryEnded(rows)) {
+            std::fprintf(stderr, "%s\n", qPrintable(session.store().errorText()));
+            return 1;
+        }
+        (run == 0 ? firstMs : againMs) = threadCpuMs() - before;
+        // The exchange the discovery asked for, behind the window.
+        wall.restart();
+        const double behind = threadCpuMs();
+        const std::optional<TeamSync::Report> report = waitForExchange(link, true, 600 * 1000);
+        if (!report || !report->reached) {
+            std::fprintf(stderr, "team: the exchange after the discovery did not end\n");
+            return 1;
+        }
+        if (run == 0) {
+            exchangeMs = double(wall.elapsed());
+            behindMs = threadCpuMs() - behind;
+        }
+    }
+    std::printf("team-discovery-cpu-ms first %.1f again %.1f exchange-ms %.0f behind-cpu-ms %.1f\n", firstMs, againMs,
+        exchangeMs, behindMs);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: inventory-bench FOLDER\n");
+        std::fprintf(stderr, "usage: inventory-bench FOLDER [TEAM-URL]\n");
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/") + InventoryStore::fileName();
@@ -231,5 +344,17 @@ int main(int argc, char *argv[])
     }
     checkpoint(path);
     std::printf("size-kib %lld\n", QFileInfo(path).size() / 1024);
-    return 0;
+    if (argc < 3)
+        return 0;
+    std::fflush(stdout);
+    // A copy as it was before this run's discoveries were recorded would
+    // take a second fill; the copy of the file as it is now differs from it
+    // in the last seen times alone.
+    const QString teamPath = QString::fromLocal8Bit(argv[1]) + QStringLiteral("/team-") + InventoryStore::fileName();
+    QFile::remove(teamPath);
+    if (!QFile::copy(path, teamPath)) {
+        std::fprintf(stderr, "cannot copy %s\n", qPrintable(path));
+        return 1;
+    }
+    return teamCase(teamPath, QString::fromLocal8Bit(argv[2]), *qt.platform.clock, answers());
 }

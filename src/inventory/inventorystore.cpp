@@ -1363,11 +1363,24 @@ QList<InventoryStore::AuditEntry> InventoryStore::auditEntries(const QString &si
 QList<qint64> InventoryStore::idsOf(const QList<Sighting> &sightings)
 {
     QList<qint64> out;
-    if (!m_open)
+    if (!m_open || sightings.isEmpty())
+        return out;
+    // findByIdentity()'s lookup, prepared once for all of them.
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT id FROM controllers WHERE name = ? AND type = ? AND address = ? "
+                                      "AND port = ? ORDER BY mac IS NULL, id LIMIT 1")))
         return out;
     for (const Sighting &sighting : sightings) {
-        if (const qint64 id = findByIdentity(sighting, false); id != 0)
-            out << id;
+        query.bindValue(0, sighting.name);
+        query.bindValue(1, sighting.type);
+        query.bindValue(2, sighting.address);
+        query.bindValue(3, sighting.port);
+        if (query.exec() && query.next()) {
+            if (const qint64 id = query.value(0).toLongLong(); id != 0)
+                out << id;
+        }
+        query.finish();
     }
     return out;
 }
@@ -1378,53 +1391,67 @@ InventoryStore::SitePick InventoryStore::pickSite(const QList<qint64> &answered)
     if (!m_open)
         return pick;
     const QSet<qint64> heard(answered.cbegin(), answered.cend());
-    struct Tally
-    {
-        int known = 0;
-        int answered = 0;
-    };
-    // Counted from the ids alone: the whole records are read for the
-    // chosen site only.
-    QHash<qint64, Tally> bySite;
-    QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT id, site_id FROM controllers")))
-        return pick;
-    while (query.next()) {
-        Tally &t = bySite[query.value(1).toLongLong()];
-        ++t.known;
-        if (heard.contains(query.value(0).toLongLong()))
-            ++t.answered;
+    // Only the sites of the controllers that answered take part: their
+    // answers are counted by the store, a bounded list of ids at a time, and
+    // the known controllers are read for the chosen site alone.
+    QHash<QString, int> tallies; // answered, by site name
+    const QList<qint64> ids(heard.cbegin(), heard.cend());
+    constexpr qsizetype idsPerQuery = 500;
+    for (qsizetype from = 0; from < ids.size(); from += idsPerQuery) {
+        const QList<qint64> part = ids.mid(from, idsPerQuery);
+        QVariantList values;
+        values.reserve(part.size());
+        for (const qint64 id : part)
+            values << id;
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!run(query,
+                QStringLiteral("SELECT s.name, COUNT(*) FROM controllers c JOIN sites s ON s.id = c.site_id "
+                               "WHERE c.id IN (%1) GROUP BY s.name")
+                    .arg(QStringList(part.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                values))
+            return pick;
+        while (query.next())
+            tallies[query.value(0).toString()] += query.value(1).toInt();
     }
-    QHash<QString, Tally> tallies;
-    for (const Site &site : sites())
-        tallies.insert(site.name, bySite.value(site.id));
     const QString last = lastUsedSite();
     QString best;
     for (auto it = tallies.cbegin(); it != tallies.cend(); ++it) {
-        if (it->answered == 0)
+        if (it.value() == 0)
             continue;
-        const int bestCount = best.isEmpty() ? 0 : tallies.value(best).answered;
-        if (best.isEmpty() || it->answered > bestCount
-            || (it->answered == bestCount && (it.key() == last || (best != last && it.key() < best))))
+        const int bestCount = best.isEmpty() ? 0 : tallies.value(best);
+        if (best.isEmpty() || it.value() > bestCount
+            || (it.value() == bestCount && (it.key() == last || (best != last && it.key() < best))))
             best = it.key();
     }
     if (!best.isEmpty()) {
-        const Tally &t = tallies[best];
-        pick.site = best;
-        pick.reason = tr("%1 of %2 known controllers of %3 answered").arg(t.answered).arg(t.known).arg(best);
+        // The chosen site's controllers in the inventory's order: how many
+        // are known, and the first few that did not answer, by name.
+        QSqlQuery query(m_db);
+        query.setForwardOnly(true);
+        if (!run(query,
+                QStringLiteral("SELECT c.id, c.name, c.last_seen FROM controllers c JOIN sites s ON s.id = c.site_id "
+                               "WHERE s.name = ? ORDER BY c.name, c.address, c.id"),
+                { best }))
+            return pick;
         constexpr int named = 3;
+        int known = 0;
         QStringList silent;
         int notHeard = 0;
-        for (const Controller &c : controllers(best)) {
-            if (heard.contains(c.id))
+        while (query.next()) {
+            ++known;
+            if (heard.contains(query.value(0).toLongLong()))
                 continue;
             if (++notHeard > named)
                 continue;
-            silent << (c.lastSeen.isValid()
-                    ? tr("%1 not seen since %2").arg(c.name, Languages::listedDate(c.lastSeen.toLocalTime().date()))
-                    : tr("%1 never seen").arg(c.name));
+            const QString name = query.value(1).toString();
+            const QDateTime lastSeen = timeOf(query.value(2).toString());
+            silent << (lastSeen.isValid()
+                    ? tr("%1 not seen since %2").arg(name, Languages::listedDate(lastSeen.toLocalTime().date()))
+                    : tr("%1 never seen").arg(name));
         }
+        pick.site = best;
+        pick.reason = tr("%1 of %2 known controllers of %3 answered").arg(tallies.value(best)).arg(known).arg(best);
         if (notHeard > named)
             silent << tr("%1 more not seen").arg(notHeard - named);
         if (!silent.isEmpty())

@@ -469,6 +469,9 @@ void tst_InventoryStore::pickSite_data()
     QTest::newRow("a tie goes to the last used site")
         << "Depot" << QStringList { "North", "Gate" } << "Depot"
         << "1 of 2 known controllers of Depot answered; Yard not seen since 2026-11-02";
+    QTest::newRow("a tie between sites not used last goes to the first by name")
+        << "" << QStringList { "North", "Gate" } << "Depot"
+        << "1 of 2 known controllers of Depot answered; Yard not seen since 2026-11-02";
     QTest::newRow("nothing answered: the last used site")
         << "Depot" << QStringList {} << "Depot" << "No known controller answered; Depot was used last.";
     QTest::newRow("nothing answered and no site used before") << "" << QStringList {} << "" << "";
