@@ -71,6 +71,26 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>saved password</source>
+        <translation>gespeichertes Passwort</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>default password</source>
+        <translation>Standardpasswort</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>login accepted</source>
+        <translation>Anmeldung angenommen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>login refused</source>
+        <translation>Anmeldung abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>it did not answer</source>
         <translation>es hat nicht geantwortet</translation>
     </message>
@@ -205,7 +225,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../cli/rotatecommand.cpp" line="+43"/>
+        <location filename="../cli/rotatecommand.cpp" line="+63"/>
         <source>Ask no question: change the controllers.</source>
         <translation>Keine Frage stellen: die Steuergeräte ändern.</translation>
     </message>
@@ -217,6 +237,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/rotatecommand.cpp" line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
         <translation>Nach einem Fehler mit den anderen Steuergeräten weitermachen (nie nach dem ersten).</translation>
     </message>
@@ -247,7 +268,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
     <message>
         <location line="+4"/>
         <location filename="../cli/backupcommand.cpp" line="+5"/>
-        <location filename="../cli/rotatecommand.cpp" line="+15"/>
+        <location filename="../cli/rotatecommand.cpp" line="+14"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs nimmt eine Zahl von 1 bis 32, nicht „%1“.</translation>
     </message>
@@ -285,7 +306,7 @@ einem unbrauchbaren Profil oder einer Frage, die nicht gestellt werden kann (kei
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/rotatecommand.cpp" line="+36"/>
+        <location filename="../cli/rotatecommand.cpp" line="+55"/>
         <source>verdaline: nothing was changed.
 </source>
         <translation>verdaline: Es wurde nichts geändert.
@@ -502,7 +523,7 @@ gelesen werden kann.</translation>
         <translation>Die antwortenden Steuergeräte und die entfernten Steuergeräte auflisten.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+46"/>
+        <location filename="../cli/main.cpp" line="+47"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -542,7 +563,28 @@ Optionen:
 </translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+55"/>
+        <source>verdaline: the team inventory refused a change made here, it was changed meanwhile: %1 of %2. Yours: &quot;%3&quot;; the team&apos;s: &quot;%4&quot;.
+</source>
+        <translation>verdaline: Der Team-Bestand hat eine hier gemachte Änderung abgelehnt, inzwischen hat jemand %1 von %2 geändert. Ihres: „%3“; das des Teams: „%4“.
+</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the team inventory cannot be reached (%1); shown is the inventory kept here, changes waiting: %2.
+</source>
+        <translation>verdaline: Der Team-Bestand ist nicht erreichbar (%1); angezeigt wird der hier geführte Bestand, wartende Änderungen: %2.
+</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>verdaline: the team inventory: %1; shown is the inventory kept here.
+</source>
+        <translation>verdaline: Team-Bestand: %1; angezeigt wird der hier geführte Bestand.
+</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>verdaline: team inventory offline, changes waiting: %1 (%2)
 </source>
         <translation>verdaline: Team-Bestand offline, wartende Änderungen: %1 (%2)
@@ -564,7 +606,7 @@ Optionen:
         <translation>kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>unbekannter Befehl „%1“.</translation>
     </message>
@@ -650,7 +692,7 @@ gelesen werden kann.</translation>
         <location filename="../cli/restorecommand.cpp" line="-40"/>
         <source>verdaline: the audit log could not be written.
 </source>
-        <translation>verdaline: Das Prüfprotokoll konnte nicht geschrieben werden.
+        <translation>verdaline: Das Änderungsprotokoll konnte nicht geschrieben werden.
 </translation>
     </message>
     <message>
@@ -838,34 +880,47 @@ werden kann.</translation>
         <translation>Eine Sicherung auf ihrem Steuergerät oder einem Ersatzgerät wiederherstellen.</translation>
     </message>
     <message>
-        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <location filename="../cli/rotatecommand.cpp" line="-92"/>
         <source>Gives many controllers a new password. It is read twice from the terminal, without being
 shown, or once from standard input; never from the command line. One controller is changed
 alone first; only when it takes the new password are the others changed, a few at a time,
-stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
-file, as the Change Password window saves it; it is written nowhere else.
+stopping at the first failure unless --keep-going is given. Each new password is saved in
+Verdaline Admin&apos;s settings file, as the Change Password window saves it; it is written
+nowhere else. The current passwords are those saved in Verdaline Admin, else its default
+password. With --dry-run no password is asked for and nothing is changed: each controller
+is sent a login with its current password and its logout, and the result is shown.
 
-Exit status: 0 when every controller has the new password, 3 when any failed or could not
-be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
-be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+Exit status: 0 when every controller has the new password (or with --dry-run), 3 when any
+failed or could not be reached, 1 on a usage error, a password that cannot be used, or a
+question that cannot be asked (no terminal and no --yes), 5 when the inventory cannot be
+read.</source>
         <translation>Gibt vielen Steuergeräten ein neues Passwort. Es wird zweimal vom Terminal gelesen, ohne angezeigt zu
 werden, oder einmal von der Standardeingabe; nie von der Befehlszeile. Zuerst wird ein Steuergerät
 allein geändert; erst wenn es das neue Passwort annimmt, werden die anderen geändert, einige
-zugleich, bis zum ersten Fehler. Jedes neue Passwort wird in der Einstellungsdatei von Verdaline
-Admin gespeichert, so wie das Fenster Passwort ändern es speichert; nirgends sonst.
+zugleich, bis zum ersten Fehler, außer wenn --keep-going angegeben ist. Jedes neue Passwort wird in
+der Einstellungsdatei von Verdaline Admin gespeichert, so wie das Fenster Passwort ändern es
+speichert; nirgends sonst. Die aktuellen Passwörter sind die in Verdaline Admin gespeicherten, sonst
+sein Standardpasswort. Mit --dry-run wird kein Passwort abgefragt und nichts geändert: Jedes
+Steuergerät erhält eine Anmeldung mit seinem aktuellen Passwort und seine Abmeldung, und das
+Ergebnis wird angezeigt.
 
-Exit-Status: 0, wenn jedes Steuergerät das neue Passwort hat, 3, wenn eines fehlschlug oder nicht
-erreicht werden konnte, 1 bei einem Aufruffehler, einem unbrauchbaren Passwort oder einer Frage, die
-nicht gestellt werden kann (kein Terminal und kein --yes), 5, wenn der Bestand nicht gelesen
-werden kann.</translation>
+Exit-Status: 0, wenn jedes Steuergerät das neue Passwort hat (oder mit --dry-run), 3, wenn eines
+fehlschlug oder nicht erreicht werden konnte, 1 bei einem Aufruffehler, einem unbrauchbaren Passwort
+oder einer Frage, die nicht gestellt werden kann (kein Terminal und kein --yes), 5, wenn der Bestand
+nicht gelesen werden kann.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Ask for no password and change nothing: try a login with each controller&apos;s current password, show the result and end.</source>
+        <translation>Kein Passwort abfragen und nichts ändern: mit dem aktuellen Passwort jedes Steuergeräts eine Anmeldung versuchen, das Ergebnis zeigen und beenden.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
         <translation>unerwartetes Argument; das Passwort wird nie auf der Befehlszeile angegeben, es wird vom Terminal oder von der Standardeingabe gelesen.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+35"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
         <translation>verdaline: kein Terminal für die Frage: Es wurde nichts geändert. Geben Sie --yes an, um die Steuergeräte ohne Frage zu ändern.
@@ -890,7 +945,7 @@ werden kann.</translation>
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
         <translation>verdaline: %1 von %2 Steuergeräten haben das neue Passwort.
@@ -1726,7 +1781,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+344"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+373"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Der Bestand %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -1739,14 +1794,14 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+604"/>
+        <location line="+621"/>
         <location line="+246"/>
-        <location line="+267"/>
+        <location line="+297"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Der Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-1180"/>
+        <location line="-1227"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>Der Bestand %1 hat keine Schemaversion.</translation>
     </message>
@@ -1774,23 +1829,25 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
     </message>
     <message>
         <location line="+11"/>
-        <location line="+778"/>
-        <location line="+172"/>
+        <location line="+795"/>
+        <location line="+202"/>
         <source>The inventory is not open.</source>
         <translation>Der Bestand ist nicht geöffnet.</translation>
     </message>
     <message>
-        <location line="-924"/>
+        <location line="-967"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>Der Bestand %1 ist belegt: Ein anderes Programm schreibt hinein.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-219"/>
+        <location line="+12"/>
+        <location line="+187"/>
         <location line="+14"/>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+17"/>
         <location line="+8"/>
-        <location line="+71"/>
+        <location line="+80"/>
         <location line="+56"/>
         <location line="+35"/>
         <location line="+46"/>
@@ -1801,18 +1858,17 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+26"/>
         <location line="+23"/>
         <location line="+47"/>
-        <location line="+151"/>
+        <location line="+181"/>
         <location line="+53"/>
         <location line="+57"/>
         <location line="+51"/>
         <location line="+17"/>
-        <location line="+41"/>
-        <location line="+204"/>
+        <location line="+363"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-1263"/>
+        <location line="-1411"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1845,12 +1901,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Das Steuergerät wurde inzwischen geändert oder vergessen; sehen Sie erneut nach.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+194"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 von %2 bekannten Steuergeräten von %3 haben geantwortet</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-4"/>
         <source>%1 not seen since %2</source>
         <translation>%1 seit %2 nicht gesehen</translation>
     </message>
@@ -1860,7 +1916,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>%1 nie gesehen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 more not seen</source>
         <translation>%1 weitere nicht gesehen</translation>
     </message>
@@ -1870,7 +1926,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Kein bekanntes Steuergerät hat geantwortet; %1 wurde zuletzt benutzt.</translation>
     </message>
     <message>
-        <location line="+349"/>
+        <location line="+470"/>
         <source>(no site of this name now)</source>
         <translation>(kein Standort mit diesem Namen mehr)</translation>
     </message>
@@ -2543,7 +2599,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>TeamLink</name>
     <message>
-        <location filename="../src/inventory/teamlink.cpp" line="+84"/>
+        <location filename="../src/inventory/teamlink.cpp" line="+99"/>
         <source>Team inventory: offline since %1, %2 changes waiting</source>
         <translation>Team-Bestand: offline seit %1, %2 Änderungen warten</translation>
     </message>
@@ -2551,23 +2607,22 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>TeamServer</name>
     <message>
-        <location filename="../src/inventory/teamserver.cpp" line="+40"/>
+        <location filename="../src/inventory/teamserver.cpp" line="+82"/>
         <source>A team server is named as postgresql://USER@HOST[:PORT]/DB, not &quot;%1&quot;.</source>
         <translation>Ein Team-Server wird als postgresql://USER@HOST[:PORT]/DB angegeben, nicht als „%1“.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+23"/>
+        <location line="-19"/>
         <source>The team server&apos;s URL must not hold a password: it would be kept in the shell&apos;s history and in the settings. Put it in ~/.pgpass, or give it when asked.</source>
         <translation>Die URL des Team-Servers darf kein Passwort enthalten: es bliebe im Verlauf der Shell und in den Einstellungen. Tragen Sie es in ~/.pgpass ein, oder geben Sie es ein, wenn danach gefragt wird.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="+49"/>
         <source>The team server&apos;s port must be a number from 1 to 65535, not &quot;%1&quot;.</source>
         <translation>Der Port des Team-Servers muss eine Zahl von 1 bis 65535 sein, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>The team server&apos;s URL takes only sslmode after &quot;?&quot;, not &quot;%1&quot;.</source>
         <translation>Die URL des Team-Servers nimmt nach „?“ nur sslmode an, nicht „%1“.</translation>
     </message>
@@ -2580,7 +2635,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>TeamSync</name>
     <message>
-        <location filename="../src/inventory/teamsync.cpp" line="+93"/>
+        <location filename="../src/inventory/teamsync.cpp" line="+95"/>
         <source>the site</source>
         <translation>den Standort</translation>
     </message>
@@ -2652,7 +2707,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>frmApplyProfile</name>
     <message>
-        <location filename="../src/inventory/frmApplyProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmApplyProfile.ui" line="+20"/>
         <location filename="../src/inventory/frmApplyProfile.cpp" line="+74"/>
         <source>Apply Profile</source>
         <translation>Profil anwenden</translation>
@@ -2704,12 +2759,12 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="+193"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+196"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="-229"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-232"/>
         <source>Controller</source>
         <translation>Steuergerät</translation>
     </message>
@@ -2764,7 +2819,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
     <message>
         <location line="+41"/>
         <location line="+3"/>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -2845,7 +2900,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+33"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -2910,7 +2965,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Spalten</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>Export History</source>
         <translation>Änderungsprotokoll exportieren</translation>
     </message>
@@ -2988,7 +3043,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>frmBackupHistory</name>
     <message>
-        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+20"/>
         <source>Backup History</source>
         <translation>Sicherungsverlauf</translation>
     </message>
@@ -3184,7 +3239,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>frmDriftChanges</name>
     <message>
-        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+20"/>
         <source>Changes Since Backup</source>
         <translation>Änderungen seit der Sicherung</translation>
     </message>
@@ -3199,7 +3254,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Schließen</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+22"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -3652,7 +3707,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>frmMakeProfile</name>
     <message>
-        <location filename="../src/inventory/frmMakeProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmMakeProfile.ui" line="+20"/>
         <location filename="../src/inventory/frmMakeProfile.cpp" line="+164"/>
         <source>Make Profile</source>
         <translation>Profil erstellen</translation>
@@ -3880,7 +3935,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
         <translation>Suchpakete werden gesendet... Bitte warten...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Sites</source>
         <translation>Standorte</translation>
     </message>
@@ -4079,6 +4134,11 @@ Klicken Sie dann auf Suchen, um erneut zu suchen.</translation>
         <translation>Standort aktualisieren</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Team Inventory…</source>
+        <translation>Team-Bestand…</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Edit Site…</source>
         <translation>Standort bearbeiten…</translation>
@@ -4138,7 +4198,23 @@ Die des Teams:
 %4</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>The team inventory did not take the changes made here:
+%1
+
+They wait here and are sent again later.</source>
+        <translation>Der Team-Bestand hat die hier gemachten Änderungen nicht übernommen:
+%1
+
+Sie warten hier und werden später erneut gesendet.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Team inventory password</source>
+        <translation>Passwort des Team-Bestands</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Password for the team inventory %1:</source>
         <translation>Passwort für den Team-Bestand %1:</translation>
     </message>
@@ -4285,7 +4361,7 @@ Die des Teams:
 <context>
     <name>frmRestore</name>
     <message>
-        <location filename="../src/inventory/frmRestore.ui" line="+14"/>
+        <location filename="../src/inventory/frmRestore.ui" line="+20"/>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -4567,7 +4643,7 @@ Die des Teams:
 <context>
     <name>frmRotatePassword</name>
     <message>
-        <location filename="../src/inventory/frmRotatePassword.ui" line="+14"/>
+        <location filename="../src/inventory/frmRotatePassword.ui" line="+20"/>
         <source>Rotate Password</source>
         <translation>Passwort erneuern</translation>
     </message>
@@ -4592,7 +4668,12 @@ Die des Teams:
         <translation>Ergebnisse</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
+        <source>&amp;Stop at the first failure</source>
+        <translation>Beim ersten Fehler an&amp;halten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
@@ -4608,12 +4689,12 @@ Die des Teams:
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/inventory/frmRotatePassword.cpp" line="+159"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="+161"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/frmRotatePassword.cpp" line="-129"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="-131"/>
         <source>A new password for %n controller(s).</source>
         <translation>
             <numerusform>Ein neues Passwort für %n Steuergerät.</numerusform>
@@ -4649,7 +4730,7 @@ Die des Teams:
         </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Changing %1 alone first…</source>
         <translation>Zuerst wird %1 allein geändert…</translation>
     </message>
@@ -4669,7 +4750,7 @@ Die des Teams:
         <translation>%1 von %2 Steuergeräten haben das neue Passwort.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -4900,6 +4981,44 @@ Die des Teams:
         <location line="+28"/>
         <source>Finished</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>frmTeamInventory</name>
+    <message>
+        <location filename="../src/inventory/frmTeamInventory.ui" line="+14"/>
+        <source>Team Inventory</source>
+        <translation>Team-Bestand</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Team &amp;server:</source>
+        <translation>Team-&amp;Server:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>postgresql://USER@HOST[:PORT]/DB</source>
+        <translation>postgresql://USER@HOST[:PORT]/DB</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A URL as postgresql://USER@HOST[:PORT]/DB. Leave it empty to keep the inventory on this workstation only. The password comes from ~/.pgpass, or Verdaline Admin asks for it; it is never stored. The team server is used from the next start of Verdaline Admin.</source>
+        <translation>Eine URL wie postgresql://USER@HOST[:PORT]/DB. Lassen Sie das Feld leer, um den Bestand nur auf diesem Arbeitsplatz zu führen. Das Passwort kommt aus ~/.pgpass, oder Verdaline Admin fragt danach; es wird nie gespeichert. Der Team-Server wird ab dem nächsten Start von Verdaline Admin benutzt.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmTeamInventory.cpp" line="+44"/>
+        <source>The settings in %1 cannot be written.</source>
+        <translation>Die Einstellungen in %1 können nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,26 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>saved password</source>
+        <translation>contraseña guardada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>default password</source>
+        <translation>contraseña predeterminada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>login accepted</source>
+        <translation>inicio de sesión aceptado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>login refused</source>
+        <translation>inicio de sesión rechazado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>it did not answer</source>
         <translation>no respondió</translation>
     </message>
@@ -203,7 +223,7 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../cli/rotatecommand.cpp" line="+43"/>
+        <location filename="../cli/rotatecommand.cpp" line="+63"/>
         <source>Ask no question: change the controllers.</source>
         <translation>No hacer ninguna pregunta: cambiar los controladores.</translation>
     </message>
@@ -215,6 +235,7 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/rotatecommand.cpp" line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
         <translation>Seguir con los demás controladores después de que uno falle (nunca tras el primero).</translation>
     </message>
@@ -245,7 +266,7 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
     <message>
         <location line="+4"/>
         <location filename="../cli/backupcommand.cpp" line="+5"/>
-        <location filename="../cli/rotatecommand.cpp" line="+15"/>
+        <location filename="../cli/rotatecommand.cpp" line="+14"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs admite un número de 1 a 32, no &quot;%1&quot;.</translation>
     </message>
@@ -283,7 +304,7 @@ o una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se pued
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/rotatecommand.cpp" line="+36"/>
+        <location filename="../cli/rotatecommand.cpp" line="+55"/>
         <source>verdaline: nothing was changed.
 </source>
         <translation>verdaline: no se cambió nada.
@@ -496,7 +517,7 @@ Estado de salida: 0 si se imprimió, 1 en un error de uso, 5 si no se puede leer
         <translation>Listar los controladores que responden y los controladores remotos.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+46"/>
+        <location filename="../cli/main.cpp" line="+47"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -536,7 +557,28 @@ Opciones:
 </translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+55"/>
+        <source>verdaline: the team inventory refused a change made here, it was changed meanwhile: %1 of %2. Yours: &quot;%3&quot;; the team&apos;s: &quot;%4&quot;.
+</source>
+        <translation>verdaline: el inventario del equipo rechazó un cambio hecho aquí, alguien cambió mientras tanto %1 de %2. El suyo: &quot;%3&quot;; el del equipo: &quot;%4&quot;.
+</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the team inventory cannot be reached (%1); shown is the inventory kept here, changes waiting: %2.
+</source>
+        <translation>verdaline: no se puede conectar con el inventario del equipo (%1); se muestra el inventario guardado aquí, cambios pendientes: %2.
+</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>verdaline: the team inventory: %1; shown is the inventory kept here.
+</source>
+        <translation>verdaline: inventario del equipo: %1; se muestra el inventario guardado aquí.
+</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>verdaline: team inventory offline, changes waiting: %1 (%2)
 </source>
         <translation>verdaline: inventario del equipo sin conexión, cambios pendientes: %1 (%2)
@@ -558,7 +600,7 @@ Opciones:
         <translation>no se indicó ningún comando.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>comando desconocido &quot;%1&quot;.</translation>
     </message>
@@ -829,33 +871,46 @@ envió nada), 5 si no se puede leer el inventario.</translation>
         <translation>Restaurar una copia de seguridad en su controlador o en un sustituto.</translation>
     </message>
     <message>
-        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <location filename="../cli/rotatecommand.cpp" line="-92"/>
         <source>Gives many controllers a new password. It is read twice from the terminal, without being
 shown, or once from standard input; never from the command line. One controller is changed
 alone first; only when it takes the new password are the others changed, a few at a time,
-stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
-file, as the Change Password window saves it; it is written nowhere else.
+stopping at the first failure unless --keep-going is given. Each new password is saved in
+Verdaline Admin&apos;s settings file, as the Change Password window saves it; it is written
+nowhere else. The current passwords are those saved in Verdaline Admin, else its default
+password. With --dry-run no password is asked for and nothing is changed: each controller
+is sent a login with its current password and its logout, and the result is shown.
 
-Exit status: 0 when every controller has the new password, 3 when any failed or could not
-be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
-be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+Exit status: 0 when every controller has the new password (or with --dry-run), 3 when any
+failed or could not be reached, 1 on a usage error, a password that cannot be used, or a
+question that cannot be asked (no terminal and no --yes), 5 when the inventory cannot be
+read.</source>
         <translation>Da una contraseña nueva a muchos controladores. Se lee dos veces desde la terminal, sin mostrarla,
 o una vez desde la entrada estándar; nunca desde la línea de órdenes. Primero se cambia un
 controlador solo; solo cuando acepta la contraseña nueva se cambian los demás, unos pocos a la vez,
-hasta el primer fallo. Cada contraseña nueva se guarda en el archivo de ajustes de Verdaline Admin,
-como la guarda la ventana Cambiar la contraseña; no se escribe en ningún otro sitio.
+hasta el primer fallo, salvo que se indique --keep-going. Cada contraseña nueva se guarda en el
+archivo de ajustes de Verdaline Admin, como la guarda la ventana Cambiar la contraseña; no se
+escribe en ningún otro sitio. Las contraseñas actuales son las guardadas en Verdaline Admin; si no,
+su contraseña predeterminada. Con --dry-run no se pide ninguna contraseña ni se cambia nada: a cada
+controlador se le envía un inicio de sesión con su contraseña actual y su cierre de sesión, y se
+muestra el resultado.
 
-Estado de salida: 0 si todos los controladores tienen la contraseña nueva, 3 si alguno falló o no
-se pudo alcanzar, 1 ante un error de uso, una contraseña que no se puede usar o una pregunta que no
-se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.</translation>
+Estado de salida: 0 si todos los controladores tienen la contraseña nueva (o con --dry-run), 3 si
+alguno falló o no se pudo alcanzar, 1 ante un error de uso, una contraseña que no se puede usar o
+una pregunta que no se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Ask for no password and change nothing: try a login with each controller&apos;s current password, show the result and end.</source>
+        <translation>No pedir ninguna contraseña ni cambiar nada: intentar un inicio de sesión con la contraseña actual de cada controlador, mostrar el resultado y terminar.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
         <translation>argumento inesperado; la contraseña nunca se indica en la línea de órdenes, se lee desde la terminal o la entrada estándar.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+35"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
         <translation>verdaline: no hay terminal en la que preguntar: no se cambió nada. Indique --yes para cambiar los controladores sin pregunta.
@@ -880,7 +935,7 @@ se puede hacer (sin terminal y sin --yes), 5 si no se puede leer el inventario.<
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
         <translation>verdaline: %1 de %2 controladores tienen la contraseña nueva.
@@ -1716,7 +1771,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+344"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+373"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>No se puede abrir el inventario %1: %2</translation>
     </message>
@@ -1729,14 +1784,14 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+604"/>
+        <location line="+621"/>
         <location line="+246"/>
-        <location line="+267"/>
+        <location line="+297"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1180"/>
+        <location line="-1227"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>El inventario %1 no tiene versión de esquema.</translation>
     </message>
@@ -1764,23 +1819,25 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
     </message>
     <message>
         <location line="+11"/>
-        <location line="+778"/>
-        <location line="+172"/>
+        <location line="+795"/>
+        <location line="+202"/>
         <source>The inventory is not open.</source>
         <translation>El inventario no está abierto.</translation>
     </message>
     <message>
-        <location line="-924"/>
+        <location line="-967"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>El inventario %1 está ocupado: otro programa está escribiendo en él.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-219"/>
+        <location line="+12"/>
+        <location line="+187"/>
         <location line="+14"/>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+17"/>
         <location line="+8"/>
-        <location line="+71"/>
+        <location line="+80"/>
         <location line="+56"/>
         <location line="+35"/>
         <location line="+46"/>
@@ -1791,18 +1848,17 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+26"/>
         <location line="+23"/>
         <location line="+47"/>
-        <location line="+151"/>
+        <location line="+181"/>
         <location line="+53"/>
         <location line="+57"/>
         <location line="+51"/>
         <location line="+17"/>
-        <location line="+41"/>
-        <location line="+204"/>
+        <location line="+363"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1263"/>
+        <location line="-1411"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1835,12 +1891,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Entretanto el controlador se modificó o se olvidó; vuelva a consultarlo.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+194"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>respondieron %1 de los %2 controladores conocidos de %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-4"/>
         <source>%1 not seen since %2</source>
         <translation>%1 sin respuesta desde %2</translation>
     </message>
@@ -1850,7 +1906,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>%1 nunca respondió</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 more not seen</source>
         <translation>%1 más sin respuesta</translation>
     </message>
@@ -1860,7 +1916,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>Ningún controlador conocido respondió; %1 fue el último usado.</translation>
     </message>
     <message>
-        <location line="+349"/>
+        <location line="+470"/>
         <source>(no site of this name now)</source>
         <translation>(ya no hay ningún sitio con este nombre)</translation>
     </message>
@@ -2533,7 +2589,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>TeamLink</name>
     <message>
-        <location filename="../src/inventory/teamlink.cpp" line="+84"/>
+        <location filename="../src/inventory/teamlink.cpp" line="+99"/>
         <source>Team inventory: offline since %1, %2 changes waiting</source>
         <translation>Inventario del equipo: sin conexión desde las %1, %2 cambios pendientes</translation>
     </message>
@@ -2541,23 +2597,22 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>TeamServer</name>
     <message>
-        <location filename="../src/inventory/teamserver.cpp" line="+40"/>
+        <location filename="../src/inventory/teamserver.cpp" line="+82"/>
         <source>A team server is named as postgresql://USER@HOST[:PORT]/DB, not &quot;%1&quot;.</source>
         <translation>Un servidor del equipo se indica como postgresql://USER@HOST[:PORT]/DB, no como &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+23"/>
+        <location line="-19"/>
         <source>The team server&apos;s URL must not hold a password: it would be kept in the shell&apos;s history and in the settings. Put it in ~/.pgpass, or give it when asked.</source>
         <translation>La URL del servidor del equipo no debe contener una contraseña: quedaría en el historial de la shell y en la configuración. Póngala en ~/.pgpass, o introdúzcala cuando se le pida.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="+49"/>
         <source>The team server&apos;s port must be a number from 1 to 65535, not &quot;%1&quot;.</source>
         <translation>El puerto del servidor del equipo debe ser un número de 1 a 65535, no &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>The team server&apos;s URL takes only sslmode after &quot;?&quot;, not &quot;%1&quot;.</source>
         <translation>La URL del servidor del equipo solo admite sslmode después de &quot;?&quot;, no &quot;%1&quot;.</translation>
     </message>
@@ -2570,7 +2625,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>TeamSync</name>
     <message>
-        <location filename="../src/inventory/teamsync.cpp" line="+93"/>
+        <location filename="../src/inventory/teamsync.cpp" line="+95"/>
         <source>the site</source>
         <translation>el sitio</translation>
     </message>
@@ -2642,7 +2697,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmApplyProfile</name>
     <message>
-        <location filename="../src/inventory/frmApplyProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmApplyProfile.ui" line="+20"/>
         <location filename="../src/inventory/frmApplyProfile.cpp" line="+74"/>
         <source>Apply Profile</source>
         <translation>Aplicar un perfil</translation>
@@ -2694,12 +2749,12 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="+193"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+196"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="-229"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-232"/>
         <source>Controller</source>
         <translation>Controlador</translation>
     </message>
@@ -2754,7 +2809,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
     <message>
         <location line="+41"/>
         <location line="+3"/>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -2835,7 +2890,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+33"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -2900,7 +2955,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Columnas</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>Export History</source>
         <translation>Exportar el registro de auditoría</translation>
     </message>
@@ -2978,7 +3033,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmBackupHistory</name>
     <message>
-        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+20"/>
         <source>Backup History</source>
         <translation>Historial de copias de seguridad</translation>
     </message>
@@ -3174,7 +3229,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmDriftChanges</name>
     <message>
-        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+20"/>
         <source>Changes Since Backup</source>
         <translation>Cambios desde la copia de seguridad</translation>
     </message>
@@ -3189,7 +3244,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+22"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -3642,7 +3697,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>frmMakeProfile</name>
     <message>
-        <location filename="../src/inventory/frmMakeProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmMakeProfile.ui" line="+20"/>
         <location filename="../src/inventory/frmMakeProfile.cpp" line="+164"/>
         <source>Make Profile</source>
         <translation>Crear un perfil</translation>
@@ -3870,7 +3925,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
         <translation>Enviando paquetes de detección... Espere...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Sites</source>
         <translation>Sitios</translation>
     </message>
@@ -4069,6 +4124,11 @@ Después haga clic en Buscar para volver a buscar.</translation>
         <translation>Actualizar el sitio</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Team Inventory…</source>
+        <translation>Inventario del equipo…</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Edit Site…</source>
         <translation>Editar el sitio…</translation>
@@ -4128,7 +4188,23 @@ El del equipo:
 %4</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>The team inventory did not take the changes made here:
+%1
+
+They wait here and are sent again later.</source>
+        <translation>El inventario del equipo no aceptó los cambios hechos aquí:
+%1
+
+Quedan pendientes aquí y se vuelven a enviar más tarde.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Team inventory password</source>
+        <translation>Contraseña del inventario del equipo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Password for the team inventory %1:</source>
         <translation>Contraseña del inventario del equipo %1:</translation>
     </message>
@@ -4275,7 +4351,7 @@ El del equipo:
 <context>
     <name>frmRestore</name>
     <message>
-        <location filename="../src/inventory/frmRestore.ui" line="+14"/>
+        <location filename="../src/inventory/frmRestore.ui" line="+20"/>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>
@@ -4557,7 +4633,7 @@ El del equipo:
 <context>
     <name>frmRotatePassword</name>
     <message>
-        <location filename="../src/inventory/frmRotatePassword.ui" line="+14"/>
+        <location filename="../src/inventory/frmRotatePassword.ui" line="+20"/>
         <source>Rotate Password</source>
         <translation>Renovar la contraseña</translation>
     </message>
@@ -4582,7 +4658,12 @@ El del equipo:
         <translation>Resultados</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
+        <source>&amp;Stop at the first failure</source>
+        <translation>&amp;Detenerse en el primer fallo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
@@ -4598,12 +4679,12 @@ El del equipo:
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/inventory/frmRotatePassword.cpp" line="+159"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="+161"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/frmRotatePassword.cpp" line="-129"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="-131"/>
         <source>A new password for %n controller(s).</source>
         <translation>
             <numerusform>Una contraseña nueva para %n controlador.</numerusform>
@@ -4639,7 +4720,7 @@ El del equipo:
         </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Changing %1 alone first…</source>
         <translation>Cambiando primero %1 solo…</translation>
     </message>
@@ -4659,7 +4740,7 @@ El del equipo:
         <translation>%1 de %2 controladores tienen la contraseña nueva.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -4890,6 +4971,44 @@ El del equipo:
         <location line="+28"/>
         <source>Finished</source>
         <translation>Terminada</translation>
+    </message>
+</context>
+<context>
+    <name>frmTeamInventory</name>
+    <message>
+        <location filename="../src/inventory/frmTeamInventory.ui" line="+14"/>
+        <source>Team Inventory</source>
+        <translation>Inventario del equipo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Team &amp;server:</source>
+        <translation>&amp;Servidor del equipo:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>postgresql://USER@HOST[:PORT]/DB</source>
+        <translation>postgresql://USER@HOST[:PORT]/DB</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A URL as postgresql://USER@HOST[:PORT]/DB. Leave it empty to keep the inventory on this workstation only. The password comes from ~/.pgpass, or Verdaline Admin asks for it; it is never stored. The team server is used from the next start of Verdaline Admin.</source>
+        <translation>Una URL como postgresql://USER@HOST[:PORT]/DB. Déjela vacía para mantener el inventario solo en esta estación de trabajo. La contraseña se toma de ~/.pgpass, o Verdaline Admin la pide; nunca se guarda. El servidor del equipo se usa a partir del próximo inicio de Verdaline Admin.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmTeamInventory.cpp" line="+44"/>
+        <source>The settings in %1 cannot be written.</source>
+        <translation>No se pueden escribir los ajustes en %1.</translation>
     </message>
 </context>
 <context>

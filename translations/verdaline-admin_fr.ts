@@ -71,6 +71,26 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>saved password</source>
+        <translation>mot de passe enregistré</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>default password</source>
+        <translation>mot de passe par défaut</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>login accepted</source>
+        <translation>connexion acceptée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>login refused</source>
+        <translation>connexion refusée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>it did not answer</source>
         <translation>il n&apos;a pas répondu</translation>
     </message>
@@ -206,7 +226,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../cli/rotatecommand.cpp" line="+43"/>
+        <location filename="../cli/rotatecommand.cpp" line="+63"/>
         <source>Ask no question: change the controllers.</source>
         <translation>Ne poser aucune question&#xa0;: modifier les contrôleurs.</translation>
     </message>
@@ -218,6 +238,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/rotatecommand.cpp" line="+3"/>
         <source>Go on with the other controllers after one has failed (never after the first).</source>
         <translation>Continuer avec les autres contrôleurs après l&apos;échec de l&apos;un d&apos;eux (jamais après le premier).</translation>
     </message>
@@ -248,7 +269,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
     <message>
         <location line="+4"/>
         <location filename="../cli/backupcommand.cpp" line="+5"/>
-        <location filename="../cli/rotatecommand.cpp" line="+15"/>
+        <location filename="../cli/rotatecommand.cpp" line="+14"/>
         <source>--jobs takes a number from 1 to 32, not &quot;%1&quot;.</source>
         <translation>--jobs attend un nombre de 1 à 32, et non «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -286,7 +307,7 @@ l&apos;inventaire ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../cli/rotatecommand.cpp" line="+36"/>
+        <location filename="../cli/rotatecommand.cpp" line="+55"/>
         <source>verdaline: nothing was changed.
 </source>
         <translation>verdaline&#xa0;: rien n&apos;a été modifié.
@@ -432,7 +453,7 @@ pu être lu, 1 en cas d&apos;erreur d&apos;utilisation, 5 si l&apos;inventaire n
         <location line="+48"/>
         <source>verdaline: the checks are not recorded in the audit log.
 </source>
-        <translation>verdaline: les vérifications ne sont pas enregistrées dans le journal d&apos;audit.
+        <translation>verdaline&#xa0;: les vérifications ne sont pas enregistrées dans le journal d&apos;audit.
 </translation>
     </message>
     <message>
@@ -503,7 +524,7 @@ peut pas être lu.</translation>
         <translation>Lister les contrôleurs qui répondent, et les contrôleurs distants.</translation>
     </message>
     <message>
-        <location filename="../cli/main.cpp" line="+46"/>
+        <location filename="../cli/main.cpp" line="+47"/>
         <source>Usage: verdaline COMMAND [options]
 Verdaline Admin from a terminal: finds Verdaline 8 irrigation controllers on the local
 network and at the addresses given, without a window.
@@ -543,7 +564,28 @@ Options&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+55"/>
+        <source>verdaline: the team inventory refused a change made here, it was changed meanwhile: %1 of %2. Yours: &quot;%3&quot;; the team&apos;s: &quot;%4&quot;.
+</source>
+        <translation>verdaline&#xa0;: l&apos;inventaire de l&apos;équipe a refusé une modification faite ici, quelqu&apos;un a modifié entre-temps %1 de %2. Le vôtre&#xa0;: «&#xa0;%3&#xa0;»&#xa0;; celui de l&apos;équipe&#xa0;: «&#xa0;%4&#xa0;».
+</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>verdaline: the team inventory cannot be reached (%1); shown is the inventory kept here, changes waiting: %2.
+</source>
+        <translation>verdaline&#xa0;: l&apos;inventaire de l&apos;équipe est injoignable (%1)&#xa0;; l&apos;inventaire affiché est celui conservé ici, modifications en attente&#xa0;: %2.
+</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>verdaline: the team inventory: %1; shown is the inventory kept here.
+</source>
+        <translation>verdaline&#xa0;: inventaire de l&apos;équipe&#xa0;: %1&#xa0;; l&apos;inventaire affiché est celui conservé ici.
+</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>verdaline: team inventory offline, changes waiting: %1 (%2)
 </source>
         <translation>verdaline&#xa0;: inventaire de l&apos;équipe hors ligne, modifications en attente&#xa0;: %1 (%2)
@@ -565,7 +607,7 @@ Options&#xa0;:
         <translation>aucune commande indiquée.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -837,34 +879,47 @@ de --yes&#xa0;; rien n&apos;a alors été envoyé), 5 si l&apos;inventaire ne pe
         <translation>Restaurer une sauvegarde sur son contrôleur ou sur un remplaçant.</translation>
     </message>
     <message>
-        <location filename="../cli/rotatecommand.cpp" line="-64"/>
+        <location filename="../cli/rotatecommand.cpp" line="-92"/>
         <source>Gives many controllers a new password. It is read twice from the terminal, without being
 shown, or once from standard input; never from the command line. One controller is changed
 alone first; only when it takes the new password are the others changed, a few at a time,
-stopping at the first failure. Each new password is saved in Verdaline Admin&apos;s settings
-file, as the Change Password window saves it; it is written nowhere else.
+stopping at the first failure unless --keep-going is given. Each new password is saved in
+Verdaline Admin&apos;s settings file, as the Change Password window saves it; it is written
+nowhere else. The current passwords are those saved in Verdaline Admin, else its default
+password. With --dry-run no password is asked for and nothing is changed: each controller
+is sent a login with its current password and its logout, and the result is shown.
 
-Exit status: 0 when every controller has the new password, 3 when any failed or could not
-be reached, 1 on a usage error, a password that cannot be used, or a question that cannot
-be asked (no terminal and no --yes), 5 when the inventory cannot be read.</source>
+Exit status: 0 when every controller has the new password (or with --dry-run), 3 when any
+failed or could not be reached, 1 on a usage error, a password that cannot be used, or a
+question that cannot be asked (no terminal and no --yes), 5 when the inventory cannot be
+read.</source>
         <translation>Donne un nouveau mot de passe à de nombreux contrôleurs. Il est lu deux fois depuis le terminal,
 sans être affiché, ou une fois depuis l&apos;entrée standard&#xa0;; jamais depuis la ligne de commande. Un
 seul contrôleur est d&apos;abord modifié&#xa0;; ce n&apos;est que lorsqu&apos;il accepte le nouveau mot de passe que
-les autres sont modifiés, quelques-uns à la fois, jusqu&apos;au premier échec. Chaque nouveau mot de
-passe est enregistré dans le fichier de paramètres de Verdaline Admin, comme la fenêtre Changer le
-mot de passe l&apos;enregistre&#xa0;; il n&apos;est écrit nulle part ailleurs.
+les autres sont modifiés, quelques-uns à la fois, jusqu&apos;au premier échec sauf si --keep-going est
+donné. Chaque nouveau mot de passe est enregistré dans le fichier de paramètres de Verdaline Admin,
+comme la fenêtre Changer le mot de passe l&apos;enregistre&#xa0;; il n&apos;est écrit nulle part ailleurs. Les
+mots de passe actuels sont ceux enregistrés dans Verdaline Admin, sinon son mot de passe par défaut.
+Avec --dry-run, aucun mot de passe n&apos;est demandé et rien n&apos;est modifié&#xa0;: chaque contrôleur reçoit
+une connexion avec son mot de passe actuel puis sa déconnexion, et le résultat est affiché.
 
-Code de sortie&#xa0;: 0 si chaque contrôleur a le nouveau mot de passe, 3 si un contrôleur a échoué ou
-n&apos;a pas pu être joint, 1 pour une erreur d&apos;utilisation, un mot de passe inutilisable ou une question
-impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne peut pas être lu.</translation>
+Code de sortie&#xa0;: 0 si chaque contrôleur a le nouveau mot de passe (ou avec --dry-run), 3 si un
+contrôleur a échoué ou n&apos;a pas pu être joint, 1 pour une erreur d&apos;utilisation, un mot de passe
+inutilisable ou une question impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire
+ne peut pas être lu.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
+        <source>Ask for no password and change nothing: try a login with each controller&apos;s current password, show the result and end.</source>
+        <translation>Ne demander aucun mot de passe et ne rien modifier&#xa0;: essayer une connexion avec le mot de passe actuel de chaque contrôleur, afficher le résultat et terminer.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>unexpected argument; the password is never given on the command line, it is read from the terminal or standard input.</source>
         <translation>argument inattendu&#xa0;; le mot de passe n&apos;est jamais donné sur la ligne de commande, il est lu depuis le terminal ou l&apos;entrée standard.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+35"/>
         <source>verdaline: no terminal to ask on: nothing was changed. Give --yes to change the controllers without a question.
 </source>
         <translation>verdaline&#xa0;: aucun terminal pour poser la question&#xa0;: rien n&apos;a été modifié. Indiquez --yes pour modifier les contrôleurs sans question.
@@ -889,7 +944,7 @@ impossible à poser (pas de terminal et pas de --yes), 5 si l&apos;inventaire ne
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>verdaline: %1 of %2 controllers have the new password.
 </source>
         <translation>verdaline&#xa0;: %1 contrôleurs sur %2 ont le nouveau mot de passe.
@@ -1725,7 +1780,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStore</name>
     <message>
-        <location filename="../src/inventory/inventorystore.cpp" line="+344"/>
+        <location filename="../src/inventory/inventorystore.cpp" line="+373"/>
         <source>The inventory %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
@@ -1738,14 +1793,14 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+3"/>
         <location line="+4"/>
         <location line="+76"/>
-        <location line="+604"/>
+        <location line="+621"/>
         <location line="+246"/>
-        <location line="+267"/>
+        <location line="+297"/>
         <source>The inventory %1 cannot be read: %2</source>
         <translation>Impossible de lire l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1180"/>
+        <location line="-1227"/>
         <source>The inventory %1 has no schema version.</source>
         <translation>L&apos;inventaire %1 n&apos;a pas de version de schéma.</translation>
     </message>
@@ -1773,23 +1828,25 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
     </message>
     <message>
         <location line="+11"/>
-        <location line="+778"/>
-        <location line="+172"/>
+        <location line="+795"/>
+        <location line="+202"/>
         <source>The inventory is not open.</source>
         <translation>L&apos;inventaire n&apos;est pas ouvert.</translation>
     </message>
     <message>
-        <location line="-924"/>
+        <location line="-967"/>
         <source>The inventory %1 is busy: another program is writing to it.</source>
         <translation>L&apos;inventaire %1 est occupé&#xa0;: un autre programme y écrit.</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-219"/>
+        <location line="+12"/>
+        <location line="+187"/>
         <location line="+14"/>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+17"/>
         <location line="+8"/>
-        <location line="+71"/>
+        <location line="+80"/>
         <location line="+56"/>
         <location line="+35"/>
         <location line="+46"/>
@@ -1800,18 +1857,17 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+26"/>
         <location line="+23"/>
         <location line="+47"/>
-        <location line="+151"/>
+        <location line="+181"/>
         <location line="+53"/>
         <location line="+57"/>
         <location line="+51"/>
         <location line="+17"/>
-        <location line="+41"/>
-        <location line="+204"/>
+        <location line="+363"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1263"/>
+        <location line="-1411"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1844,12 +1900,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Le contrôleur a été modifié ou oublié entre-temps&#xa0;; consultez-le à nouveau.</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+194"/>
         <source>%1 of %2 known controllers of %3 answered</source>
         <translation>%1 des %2 contrôleurs connus de %3 ont répondu</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-4"/>
         <source>%1 not seen since %2</source>
         <translation>%1 sans réponse depuis %2</translation>
     </message>
@@ -1859,7 +1915,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>%1 n&apos;a jamais répondu</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 more not seen</source>
         <translation>%1 autres sans réponse</translation>
     </message>
@@ -1869,7 +1925,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>Aucun contrôleur connu n&apos;a répondu&#xa0;; %1 a été utilisé en dernier.</translation>
     </message>
     <message>
-        <location line="+349"/>
+        <location line="+470"/>
         <source>(no site of this name now)</source>
         <translation>(plus aucun site de ce nom)</translation>
     </message>
@@ -2542,7 +2598,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>TeamLink</name>
     <message>
-        <location filename="../src/inventory/teamlink.cpp" line="+84"/>
+        <location filename="../src/inventory/teamlink.cpp" line="+99"/>
         <source>Team inventory: offline since %1, %2 changes waiting</source>
         <translation>Inventaire de l&apos;équipe&#xa0;: hors ligne depuis %1, %2 modifications en attente</translation>
     </message>
@@ -2550,23 +2606,22 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>TeamServer</name>
     <message>
-        <location filename="../src/inventory/teamserver.cpp" line="+40"/>
+        <location filename="../src/inventory/teamserver.cpp" line="+82"/>
         <source>A team server is named as postgresql://USER@HOST[:PORT]/DB, not &quot;%1&quot;.</source>
         <translation>Un serveur d&apos;équipe s&apos;écrit postgresql://USER@HOST[:PORT]/DB, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+23"/>
+        <location line="-19"/>
         <source>The team server&apos;s URL must not hold a password: it would be kept in the shell&apos;s history and in the settings. Put it in ~/.pgpass, or give it when asked.</source>
         <translation>L&apos;URL du serveur de l&apos;équipe ne doit pas contenir de mot de passe&#xa0;: il resterait dans l&apos;historique du shell et dans les paramètres. Mettez-le dans ~/.pgpass, ou saisissez-le quand il est demandé.</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="+49"/>
         <source>The team server&apos;s port must be a number from 1 to 65535, not &quot;%1&quot;.</source>
         <translation>Le port du serveur de l&apos;équipe doit être un nombre de 1 à 65535, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>The team server&apos;s URL takes only sslmode after &quot;?&quot;, not &quot;%1&quot;.</source>
         <translation>L&apos;URL du serveur de l&apos;équipe n&apos;accepte que sslmode après «&#xa0;?&#xa0;», pas «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -2579,7 +2634,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>TeamSync</name>
     <message>
-        <location filename="../src/inventory/teamsync.cpp" line="+93"/>
+        <location filename="../src/inventory/teamsync.cpp" line="+95"/>
         <source>the site</source>
         <translation>le site</translation>
     </message>
@@ -2651,7 +2706,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>frmApplyProfile</name>
     <message>
-        <location filename="../src/inventory/frmApplyProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmApplyProfile.ui" line="+20"/>
         <location filename="../src/inventory/frmApplyProfile.cpp" line="+74"/>
         <source>Apply Profile</source>
         <translation>Appliquer un profil</translation>
@@ -2703,12 +2758,12 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="+193"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="+196"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmApplyProfile.cpp" line="-229"/>
+        <location filename="../src/inventory/frmApplyProfile.cpp" line="-232"/>
         <source>Controller</source>
         <translation>Contrôleur</translation>
     </message>
@@ -2763,7 +2818,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
     <message>
         <location line="+41"/>
         <location line="+3"/>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -2844,7 +2899,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmAuditHistory.cpp" line="+24"/>
+        <location filename="../src/inventory/frmAuditHistory.cpp" line="+33"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
@@ -2909,7 +2964,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Colonnes</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+28"/>
         <source>Export History</source>
         <translation>Exporter le journal d&apos;audit</translation>
     </message>
@@ -2987,7 +3042,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>frmBackupHistory</name>
     <message>
-        <location filename="../src/inventory/frmBackupHistory.ui" line="+14"/>
+        <location filename="../src/inventory/frmBackupHistory.ui" line="+20"/>
         <source>Backup History</source>
         <translation>Historique des sauvegardes</translation>
     </message>
@@ -3183,7 +3238,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>frmDriftChanges</name>
     <message>
-        <location filename="../src/inventory/frmDriftChanges.ui" line="+14"/>
+        <location filename="../src/inventory/frmDriftChanges.ui" line="+20"/>
         <source>Changes Since Backup</source>
         <translation>Modifications depuis la sauvegarde</translation>
     </message>
@@ -3198,7 +3253,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Fermer</translation>
     </message>
     <message>
-        <location filename="../src/inventory/frmDriftChanges.cpp" line="+13"/>
+        <location filename="../src/inventory/frmDriftChanges.cpp" line="+22"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
@@ -3651,7 +3706,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>frmMakeProfile</name>
     <message>
-        <location filename="../src/inventory/frmMakeProfile.ui" line="+14"/>
+        <location filename="../src/inventory/frmMakeProfile.ui" line="+20"/>
         <location filename="../src/inventory/frmMakeProfile.cpp" line="+164"/>
         <source>Make Profile</source>
         <translation>Créer un profil</translation>
@@ -3879,7 +3934,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
         <translation>Envoi des paquets de détection... Veuillez patienter...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Sites</source>
         <translation>Sites</translation>
     </message>
@@ -4078,6 +4133,11 @@ Cliquez ensuite sur Rechercher pour chercher à nouveau.</translation>
         <translation>Actualiser le site</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Team Inventory…</source>
+        <translation>Inventaire de l&apos;équipe…</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Edit Site…</source>
         <translation>Modifier le site…</translation>
@@ -4137,7 +4197,23 @@ Celle de l&apos;équipe&#xa0;:
 %4</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>The team inventory did not take the changes made here:
+%1
+
+They wait here and are sent again later.</source>
+        <translation>L&apos;inventaire de l&apos;équipe n&apos;a pas accepté les modifications faites ici&#xa0;:
+%1
+
+Elles restent en attente ici et seront renvoyées plus tard.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Team inventory password</source>
+        <translation>Mot de passe de l&apos;inventaire de l&apos;équipe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Password for the team inventory %1:</source>
         <translation>Mot de passe de l&apos;inventaire de l&apos;équipe %1&#xa0;:</translation>
     </message>
@@ -4284,7 +4360,7 @@ Celle de l&apos;équipe&#xa0;:
 <context>
     <name>frmRestore</name>
     <message>
-        <location filename="../src/inventory/frmRestore.ui" line="+14"/>
+        <location filename="../src/inventory/frmRestore.ui" line="+20"/>
         <source>Restore</source>
         <translation>Restaurer</translation>
     </message>
@@ -4566,7 +4642,7 @@ Celle de l&apos;équipe&#xa0;:
 <context>
     <name>frmRotatePassword</name>
     <message>
-        <location filename="../src/inventory/frmRotatePassword.ui" line="+14"/>
+        <location filename="../src/inventory/frmRotatePassword.ui" line="+20"/>
         <source>Rotate Password</source>
         <translation>Renouveler le mot de passe</translation>
     </message>
@@ -4591,7 +4667,12 @@ Celle de l&apos;équipe&#xa0;:
         <translation>Résultats</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
+        <source>&amp;Stop at the first failure</source>
+        <translation>&amp;Arrêter au premier échec</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
@@ -4607,12 +4688,12 @@ Celle de l&apos;équipe&#xa0;:
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../src/inventory/frmRotatePassword.cpp" line="+159"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="+161"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message numerus="yes">
-        <location filename="../src/inventory/frmRotatePassword.cpp" line="-129"/>
+        <location filename="../src/inventory/frmRotatePassword.cpp" line="-131"/>
         <source>A new password for %n controller(s).</source>
         <translation>
             <numerusform>Un nouveau mot de passe pour %n contrôleur.</numerusform>
@@ -4648,7 +4729,7 @@ Celle de l&apos;équipe&#xa0;:
         </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Changing %1 alone first…</source>
         <translation>Modification de %1 seul d&apos;abord…</translation>
     </message>
@@ -4668,7 +4749,7 @@ Celle de l&apos;équipe&#xa0;:
         <translation>%1 contrôleurs sur %2 ont le nouveau mot de passe.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -4899,6 +4980,44 @@ Celle de l&apos;équipe&#xa0;:
         <location line="+28"/>
         <source>Finished</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>frmTeamInventory</name>
+    <message>
+        <location filename="../src/inventory/frmTeamInventory.ui" line="+14"/>
+        <source>Team Inventory</source>
+        <translation>Inventaire de l&apos;équipe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Team &amp;server:</source>
+        <translation>&amp;Serveur de l&apos;équipe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>postgresql://USER@HOST[:PORT]/DB</source>
+        <translation>postgresql://USER@HOST[:PORT]/DB</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A URL as postgresql://USER@HOST[:PORT]/DB. Leave it empty to keep the inventory on this workstation only. The password comes from ~/.pgpass, or Verdaline Admin asks for it; it is never stored. The team server is used from the next start of Verdaline Admin.</source>
+        <translation>Une URL de la forme postgresql://USER@HOST[:PORT]/DB. Laissez-la vide pour garder l&apos;inventaire sur ce poste de travail seulement. Le mot de passe vient de ~/.pgpass, ou Verdaline Admin le demande&#xa0;; il n&apos;est jamais enregistré. Le serveur de l&apos;équipe est utilisé à partir du prochain démarrage de Verdaline Admin.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/inventory/frmTeamInventory.cpp" line="+44"/>
+        <source>The settings in %1 cannot be written.</source>
+        <translation>Les paramètres dans %1 ne peuvent pas être écrits.</translation>
     </message>
 </context>
 <context>
