@@ -105,23 +105,21 @@ void tst_ConfigureLab::closedSilent_goneAtOnce_nextConfigureWaitsForTheTimeOut()
     QVERIFY(main.isVisible());
     QVERIFY(main.pendingExchanges().pendingWith(Lab::device(1), 80));
 
-    // When the logout has timed out: is the second opening's login out yet?
+    // The second opening waits, hidden, while the logout is out; its login
+    // goes out once the logout has ended (the keeper says nothing is
+    // pending for the controller), which may be before the keeper has
+    // announced that it drained.
     bool drained = false;
-    bool loginOutAtDrain = true;
-    bool waitingAtDrain = false;
-    connect(&main.pendingExchanges(), &PendingExchanges::drained, this, [&] {
-        drained = true;
-        loginOutAtDrain = config->inet().busy();
-        waitingAtDrain = config->running() && !config->isVisible();
-    });
+    connect(&main.pendingExchanges(), &PendingExchanges::drained, this, [&] { drained = true; });
     tp.modal.scripts << [](QDialog &login) { login.findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); };
     QTest::mouseClick(configure, Qt::LeftButton);
     QVERIFY(config->running());
     QVERIFY(!config->inet().busy());
-    QTRY_VERIFY_WITH_TIMEOUT(drained, 20000);
-    QVERIFY(waitingAtDrain);
-    QVERIFY(!loginOutAtDrain);
-    QTRY_VERIFY(config->inet().busy());
+    QTRY_VERIFY_WITH_TIMEOUT(config->inet().busy(), 20000);
+    QVERIFY(!main.pendingExchanges().pendingWith(Lab::device(1), 80));
+    QVERIFY(config->running());
+    QVERIFY(!config->isVisible());
+    QTRY_VERIFY(drained);
     sim.resume();
     QVERIFY(waitAllIdle());
     QVERIFY(config->isVisible());
