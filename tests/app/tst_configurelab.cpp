@@ -172,9 +172,9 @@ void tst_ConfigureLab::stopThenClose_resetReachesController()
     QTest::mouseClick(test->findChild<QPushButton *>(QStringLiteral("cmdAct_3")), Qt::LeftButton);
     QVERIFY(!test->isVisible());
     QVERIFY(main.isVisible());
+    // The reset is handed to the keeper, which sends it on a connection of
+    // its own at once: the simulator may already have it, or not yet.
     QVERIFY(main.pendingExchanges().pendingWith(Lab::device(1), 80));
-    // Still only the login and the status request: the reset goes behind.
-    QCOMPARE(sim.httpTargets(QStringLiteral("Garden")).size(), 2);
 
     if (quit) {
         QTest::mouseClick(main.findChild<QPushButton *>(QStringLiteral("cmdAction_1")), Qt::LeftButton);
