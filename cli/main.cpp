@@ -139,8 +139,7 @@ bool fetchFromTeam()
         Cli::writeError(
             Cli::Texts::tr("verdaline: the team inventory cannot be reached (%1); shown is the inventory kept "
                            "here, changes waiting: %2.\n")
-                .arg(report.error)
-                .arg(report.waiting));
+                .arg(report.error, QString::number(report.waiting)));
     else if (!report.error.isEmpty())
         Cli::writeError(Cli::Texts::tr("verdaline: the team inventory: %1; shown is the inventory kept here.\n")
                             .arg(report.error));
@@ -162,8 +161,7 @@ void sendToTeam()
     const TeamSync::Report report = exchangeWithTeam(local, url);
     if (!report.reached || !report.error.isEmpty())
         Cli::writeError(Cli::Texts::tr("verdaline: team inventory offline, changes waiting: %1 (%2)\n")
-                            .arg(report.waiting)
-                            .arg(report.error));
+                            .arg(QString::number(report.waiting), report.error));
 }
 
 } // namespace

@@ -233,6 +233,8 @@ void tst_TeamSync::serverStopped_changesWaitThenArriveOnceInOrder()
     const CliRun reading = van.run({ QStringLiteral("--inventory"), m_server, QStringLiteral("inventory") });
     QCOMPARE(reading.exitCode, 0);
     QVERIFY2(reading.err.contains(QLatin1String("cannot be reached")), qPrintable(reading.err));
+    // The server's reason is repeated as it is: its "%2F" stays.
+    QVERIFY2(reading.err.contains(m_server), qPrintable(reading.err));
     QVERIFY2(reading.err.count(QLatin1String("verdaline:")) == 1, qPrintable(reading.err));
 
     QVERIFY2(TestPostgres::resume(&error), qPrintable(error));
