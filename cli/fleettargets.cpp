@@ -106,7 +106,7 @@ QString targetName(const ControllerRecord &controller)
 {
     const QString where = controller.port == 80
         ? controller.address
-        : QStringLiteral("%1:%2").arg(controller.address).arg(controller.port);
+        : QStringLiteral("%1:%2").arg(controller.address, QString::number(controller.port));
     return controller.name.isEmpty() ? where : QStringLiteral("%1 (%2)").arg(controller.name, where);
 }
 

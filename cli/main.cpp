@@ -122,27 +122,28 @@ QString inventoryPath()
 
 // Before a command that shows the inventory: the team's records are fetched
 // into the inventory here. A server that cannot be reached is told, and the
-// command shows what this workstation holds.
-void fetchFromTeam()
+// command shows what this workstation holds. False when the server was
+// asked and did not take part: it is not asked again in this run.
+bool fetchFromTeam()
 {
     const QString url = Cli::teamInventory();
     if (url.isEmpty())
-        return;
+        return true;
     // A workstation new to the team starts with an empty inventory.
     QDir().mkpath(Cli::dataFolder());
     InventoryStore local(inventoryPath());
     if (local.open() != InventoryStore::OpenResult::Opened)
-        return; // the command itself tells why
+        return true; // the command itself tells why
     const TeamSync::Report report = exchangeWithTeam(local, url);
     if (!report.reached)
         Cli::writeError(
             Cli::Texts::tr("verdaline: the team inventory cannot be reached (%1); shown is the inventory kept "
                            "here, changes waiting: %2.\n")
-                .arg(report.error)
-                .arg(report.waiting));
+                .arg(report.error, QString::number(report.waiting)));
     else if (!report.error.isEmpty())
         Cli::writeError(Cli::Texts::tr("verdaline: the team inventory: %1; shown is the inventory kept here.\n")
                             .arg(report.error));
+    return report.reached && report.error.isEmpty();
 }
 
 // With a team server set, what a command recorded goes to the server at
@@ -160,8 +161,7 @@ void sendToTeam()
     const TeamSync::Report report = exchangeWithTeam(local, url);
     if (!report.reached || !report.error.isEmpty())
         Cli::writeError(Cli::Texts::tr("verdaline: team inventory offline, changes waiting: %1 (%2)\n")
-                            .arg(report.waiting)
-                            .arg(report.error));
+                            .arg(QString::number(report.waiting), report.error));
 }
 
 } // namespace
@@ -256,10 +256,11 @@ int main(int argc, char *argv[])
     for (const Cli::Command &c : Cli::commands()) {
         if (c.name != name)
             continue;
-        if (readsInventory(positional))
-            fetchFromTeam();
+        // A server that failed the fetch is not tried again after the
+        // command: that would wait out a second timeout and tell it twice.
+        const bool teamTookPart = !readsInventory(positional) || fetchFromTeam();
         const int status = c.run(positional);
-        if (name != QLatin1String("sync"))
+        if (name != QLatin1String("sync") && teamTookPart)
             sendToTeam();
         return status;
     }

@@ -155,11 +155,9 @@ namespace {
             QCoro::waitFor(client.logOut());
         if (!read.login.accepted()) {
             writeError(read.login.answered()
-                    ? Texts::tr("verdaline: %1:%2 refused the password.\n").arg(host).arg(port)
+                    ? Texts::tr("verdaline: %1:%2 refused the password.\n").arg(host, QString::number(port))
                     : Texts::tr("verdaline: %1:%2: %3.\n")
-                          .arg(host)
-                          .arg(port)
-                          .arg(Restore::outcomeText(Restore::Outcome::NotReachable)));
+                          .arg(host, QString::number(port), Restore::outcomeText(Restore::Outcome::NotReachable)));
             return Failed;
         }
         const ConfigSnapshot live = read.configuration;
@@ -207,7 +205,7 @@ namespace {
         DeviceSession restoring = session;
         const Restore::Result result = QCoro::waitFor(Restore::run(fetch, restoring, live, wanted));
         audit(store.get(), file, session, live, fields, result);
-        QString report = QStringLiteral("%1:%2: %3\n").arg(result.address).arg(result.port).arg(Restore::outcomeText(result.outcome));
+        QString report = QStringLiteral("%1:%2: %3\n").arg(result.address, QString::number(result.port), Restore::outcomeText(result.outcome));
         if (result.outcome == Restore::Outcome::Failed) {
             if (result.sent.isEmpty() && result.unanswered.isEmpty())
                 report += Texts::tr("  nothing was sent\n");

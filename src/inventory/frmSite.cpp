@@ -120,7 +120,7 @@ bool editSite(InventorySession &inventory, const QString &site, Platform &platfo
     frmSite dialog(sites, editing, *platform.prompt, owner);
     if (platform.modal->run(dialog) != QDialog::Accepted)
         return false;
-    if (inventory.saveSite(site, dialog.name(), dialog.probeRanges(), dialog.notes()))
+    if (inventory.saveSite(site, editing ? editing->version : 0, dialog.name(), dialog.probeRanges(), dialog.notes()))
         return true;
     platform.prompt->message(inventory.store().errorText(), Prompt::Exclamation, dialog.windowTitle());
     return false;

@@ -74,7 +74,7 @@ bool InventorySession::switchSite(const QString &name)
 }
 
 bool InventorySession::saveSite(
-    const QString &was, const QString &name, const QString &probeRanges, const QString &notes)
+    const QString &was, int version, const QString &name, const QString &probeRanges, const QString &notes)
 {
     if (!isAvailable() || name.trimmed().isEmpty())
         return false;
@@ -98,6 +98,9 @@ bool InventorySession::saveSite(
             m_store.rollbackBatch();
             return false;
         }
+        // The edit is of the site as the dialog read it: the store refuses
+        // it when the site has changed since.
+        site->version = version;
         if (name != was) {
             ok = m_store.renameSite(site->id, name, site->version);
             ++site->version;

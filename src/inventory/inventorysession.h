@@ -53,9 +53,13 @@ public:
     bool switchSite(const QString &name);
     // A site's name, probe ranges and notes as the site dialog gives them,
     // in one transaction. was: the site's name before, or empty for a new
-    // site, which becomes the current one. Renaming the current site keeps
-    // it current. False when the write failed (store().errorText()).
-    bool saveSite(const QString &was, const QString &name, const QString &probeRanges, const QString &notes);
+    // site, which becomes the current one; version: the site's version as
+    // the dialog read it (ignored for a new site), so that a change made
+    // meanwhile (a team fetch) is refused rather than overwritten. Renaming
+    // the current site keeps it current. False when the write failed or was
+    // refused (store().errorText()).
+    bool saveSite(const QString &was, int version, const QString &name, const QString &probeRanges,
+        const QString &notes);
 
     // Whether the controller answered during this run (since the last
     // refresh of the site).

@@ -26,13 +26,13 @@ QString encoded(const QString &part)
 
 // The URL as a message may repeat it: whatever could be a password (after
 // a colon before the user's "@", a port that is no number, a password in
-// the query) is left out.
+// the query) is left out. Without a scheme the text is taken as the
+// authority and what follows it.
 QString shown(const QString &url)
 {
     const qsizetype scheme = url.indexOf(QLatin1String("://"));
-    if (scheme < 0)
-        return url;
-    QString rest = url.mid(scheme + 3);
+    const qsizetype start = scheme < 0 ? 0 : scheme + 3;
+    QString rest = url.mid(start);
     QString query;
     if (const qsizetype q = rest.indexOf(QLatin1Char('?')); q >= 0) {
         query = rest.mid(q);
@@ -55,7 +55,7 @@ QString shown(const QString &url)
     authority = at < 0 ? host : user + QLatin1Char('@') + host;
     if (query.contains(QLatin1String("password"), Qt::CaseInsensitive))
         query = QStringLiteral("?***");
-    return url.left(scheme + 3) + authority + path + query;
+    return url.left(start) + authority + path + query;
 }
 
 QString passwordRefusal()

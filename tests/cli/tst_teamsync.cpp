@@ -224,9 +224,18 @@ void tst_TeamSync::serverStopped_changesWaitThenArriveOnceInOrder()
     QVERIFY2(offline.err.contains(QLatin1String("changes waiting for the team server: 3.")),
         qPrintable(offline.err));
     // Another command on its way out tries once and says so.
-    const CliRun other = van.run({ QStringLiteral("--inventory"), m_server, QStringLiteral("inventory") });
+    const CliRun other
+        = van.run({ QStringLiteral("--inventory"), m_server, QStringLiteral("profile"), QStringLiteral("--help") });
     QCOMPARE(other.exitCode, 0);
     QVERIFY2(other.err.contains(QLatin1String("offline, changes waiting: 3 (")), qPrintable(other.err));
+    QVERIFY2(other.err.count(QLatin1String("verdaline:")) == 1, qPrintable(other.err));
+    // A reading command tries before it shows, and not again after it.
+    const CliRun reading = van.run({ QStringLiteral("--inventory"), m_server, QStringLiteral("inventory") });
+    QCOMPARE(reading.exitCode, 0);
+    QVERIFY2(reading.err.contains(QLatin1String("cannot be reached")), qPrintable(reading.err));
+    // The server's reason is repeated as it is: its "%2F" stays.
+    QVERIFY2(reading.err.contains(m_server), qPrintable(reading.err));
+    QVERIFY2(reading.err.count(QLatin1String("verdaline:")) == 1, qPrintable(reading.err));
 
     QVERIFY2(TestPostgres::resume(&error), qPrintable(error));
     // A new run of the program (the queue is in the file) sends them.
@@ -431,6 +440,8 @@ void tst_TeamSync::readingCommand_serverAway_showsTheLocalCopy()
     // a team server.
     QVERIFY2(run.err.contains(QLatin1String("shown is the inventory kept here, changes waiting: 2")),
         qPrintable(run.err));
+    // Told once: the server is not tried a second time after the command.
+    QVERIFY2(run.err.count(QLatin1String("verdaline:")) == 1, qPrintable(run.err));
 }
 
 // An edit refused when another command than sync sends it (here one the

@@ -52,6 +52,8 @@ private slots:
     void remoteEntryAnswering();
     void discovery_failedPart_storesNoneOfIt_data();
     void discovery_failedPart_storesNoneOfIt();
+    void saveSite_changedMeanwhile_isRefused_data();
+    void saveSite_changedMeanwhile_isRefused();
 };
 
 void tst_InventorySession::status_data()
@@ -251,6 +253,60 @@ void tst_InventorySession::discovery_failedPart_storesNoneOfIt()
     QCOMPARE(sitesOf(session.store()), QStringList { "My Site:North" });
     for (const InventoryStore::Controller &c : session.store().controllers())
         QVERIFY(session.answered(c.id));
+}
+
+
+void tst_InventorySession::saveSite_changedMeanwhile_isRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<QString>("notes");
+
+    QTest::newRow("renamed") << "Depot East" << "" << "gate code 4711";
+    QTest::newRow("notes edited") << "Depot" << "" << "my notes";
+    QTest::newRow("ranges edited") << "Depot" << "198.18.1.0/24" << "gate code 4711";
+    QTest::newRow("unchanged") << "Depot" << "" << "gate code 4711";
+}
+
+// The site dialog shows the site as it was when it opened; a change made
+// since (a team fetch) must not be overwritten by saving it.
+void tst_InventorySession::saveSite_changedMeanwhile_isRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, ranges);
+    QFETCH(QString, notes);
+
+    QTemporaryDir dir;
+    FixedClock clock;
+    InventorySession session(dir.filePath(InventoryStore::fileName()), clock);
+    QCOMPARE(session.open(), InventoryStore::OpenResult::Opened);
+    QVERIFY(session.saveSite(QString(), 0, QStringLiteral("Depot"), QString(), QStringLiteral("gate code 4711")));
+    const auto depot = [&session]() {
+        for (const InventoryStore::Site &s : session.store().sites()) {
+            if (s.name == QLatin1String("Depot"))
+                return s;
+        }
+        return InventoryStore::Site {};
+    };
+    const InventoryStore::Site opened = depot(); // as the dialog read it
+    QVERIFY(opened.id != 0);
+
+    // Meanwhile the teammate's change arrives.
+    QVERIFY(session.store().setSiteDetails(
+        opened.id, QStringLiteral("teammate's notes"), QStringLiteral("198.18.9.0/24"), opened.version));
+
+    QVERIFY(!session.saveSite(QStringLiteral("Depot"), opened.version, name, ranges, notes));
+    QCOMPARE(session.store().errorText(), QStringLiteral("The site was changed or removed meanwhile; look again."));
+    const InventoryStore::Site now = depot();
+    QCOMPARE(now.notes, QStringLiteral("teammate's notes"));
+    QCOMPARE(now.probeRanges, QStringLiteral("198.18.9.0/24"));
+
+    // Looked at again, the same edit goes through.
+    QVERIFY(session.saveSite(QStringLiteral("Depot"), now.version, name, ranges, notes));
+    QCOMPARE(session.store().sites().size(), 1);
+    QCOMPARE(session.store().sites().first().name, name);
+    QCOMPARE(session.store().sites().first().notes, notes);
+    QCOMPARE(session.store().sites().first().probeRanges, ranges);
 }
 
 QTEST_GUILESS_MAIN(tst_InventorySession)

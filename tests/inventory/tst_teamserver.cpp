@@ -49,6 +49,8 @@ void tst_TeamServer::parse_data()
                                                                << "refused: postgresql://pat:***\"";
     QTest::newRow("a password before the host of another scheme is not repeated")
         << "mysql://pat:secret@db/inv" << "refused: mysql://pat:***@db/inv";
+    QTest::newRow("a password without a scheme is not repeated") << "pat:secret@db/inv"
+                                                                 << "refused: pat:***@db/inv";
     QTest::newRow("an unknown sslmode is refused") << "postgresql://pat@db/inv?sslmode=maybe"
                                                    << "refused: sslmode";
     QTest::newRow("other connection options are refused")
