@@ -134,7 +134,12 @@ frmOBlink::frmOBlink(modbrowserlink &state, Platform &platform, QWidget *parent)
         [this] { return std::make_unique<frmDirectRelayTest>(m_state, m_platform); });
 }
 
-frmOBlink::~frmOBlink() = default;
+frmOBlink::~frmOBlink()
+{
+    // The store (the session outlives the window) no longer calls into it.
+    if (m_callsOnQueued)
+        m_inventory->store().setChangeQueued({});
+}
 
 void frmOBlink::addWindow(Command command, const QString &objectName, const QString &alreadyOpen,
                           bool blocksSystemTest, WindowFactory make)
@@ -272,8 +277,10 @@ void frmOBlink::setInventory(InventorySession *inventory)
 void frmOBlink::setTeamLink(TeamLink *link)
 {
     m_team = link;
-    if (m_inventory && m_inventory->isAvailable())
+    if (m_inventory && m_inventory->isAvailable()) {
         m_inventory->store().setChangeQueued([this] { teamChangeQueued(); });
+        m_callsOnQueued = true;
+    }
     connect(link, &TeamLink::offline, this, &frmOBlink::showTeamLine);
     connect(link, &TeamLink::online, this, &frmOBlink::showTeamLine);
     connect(link, &TeamLink::exchanged, this, [this] {

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -268,7 +269,10 @@ private:
     QMenu *m_siteMenu = nullptr;
     bool m_refreshing = false;
     InventorySession *m_inventory = nullptr;
-    TeamLink *m_team = nullptr;
+    // The link may go before the window; the store's change-queued call
+    // is this window's until it goes (~frmOBlink).
+    QPointer<TeamLink> m_team;
+    bool m_callsOnQueued = false; // setTeamLink() gave the store the call
     bool m_teamLineDue = false; // a queued change waits to be counted
     // The geometry the form gives (after the text scale) of the lines and of
     // the controls under them, and the window's size.

@@ -56,11 +56,12 @@ int main(int argc, char *argv[])
     // remembers nothing. Made before the window, which uses it to the end.
     InventorySession inventory(qt.platform.paths->filePath(InventoryStore::fileName()), *qt.platform.clock);
     inventory.open();
+    // With a team server (VERDALINE_INVENTORY, else the settings), what is
+    // recorded here also goes there, behind the window. Declared before the
+    // window, which it outlives.
+    std::unique_ptr<TeamLink> team;
     frmOBlink main(state, qt.platform);
     main.setInventory(&inventory);
-    // With a team server (VERDALINE_INVENTORY, else the settings), what is
-    // recorded here also goes there, behind the window.
-    std::unique_ptr<TeamLink> team;
     QString teamUrl = qEnvironmentVariable("VERDALINE_INVENTORY");
     if (teamUrl.isEmpty())
         teamUrl = readTeamInventory(qt.platform.paths->dataDir());

@@ -2013,8 +2013,11 @@ QString identityOf(const QVariantList &row)
 // with new ids, above every id here, so that an id read before never comes
 // to stand for another controller; the ones the server does not have go.
 // The history, backups, replacements and audit log are the server's.
-bool InventoryStore::takeFrom(InventoryStore &server, int *controllerCount, int *entryCount, bool *changed)
+bool InventoryStore::takeFrom(
+    InventoryStore &server, int *controllerCount, int *entryCount, bool *changed, bool *waited)
 {
+    if (waited)
+        *waited = false;
     bool different = false;
     if (!begin())
         return false;
@@ -2034,6 +2037,8 @@ bool InventoryStore::takeFrom(InventoryStore &server, int *controllerCount, int 
         return failed(query.lastError().databaseText());
     if (query.value(0).toInt() > 0) {
         rollback();
+        if (waited)
+            *waited = true;
         return fail(tr("Changes are still waiting to be sent."));
     }
     *controllerCount = 0;

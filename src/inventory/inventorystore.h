@@ -385,8 +385,10 @@ public:
     // replacement), else with its name, type, address and port; new ones get
     // ids above every id here, and the ones the server does not have go.
     // *controllers and *entries get what now is here; *changed whether
-    // anything shown changed.
-    bool takeFrom(InventoryStore &server, int *controllers, int *entries, bool *changed = nullptr);
+    // anything shown changed. Changes waiting in the outbox (queued after
+    // the sending) stop it with *waited set: the next exchange sends them.
+    bool takeFrom(InventoryStore &server, int *controllers, int *entries, bool *changed = nullptr,
+        bool *waited = nullptr);
 
     static QString timeText(const QDateTime &time);
     static QDateTime timeOf(const QString &text);

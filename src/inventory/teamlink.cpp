@@ -119,7 +119,11 @@ void TeamLink::ended(const TeamSync::Report &report)
     }
     if (!report.refused.isEmpty())
         emit refused(report.refused);
-    if (report.reached && !report.error.isEmpty()) {
+    if (report.deferred) {
+        // Changes recorded while this one ran: not a failure, the next
+        // exchange sends them and fetches.
+        m_again = true;
+    } else if (report.reached && !report.error.isEmpty()) {
         if (report.error != m_failure) {
             m_failure = report.error;
             emit failed(report.error);

@@ -80,7 +80,8 @@ TeamSync::Report TeamSync::run(
         report.alreadyThere, int(report.refused.size()), qint64(clock.elapsed()), report.waiting);
     if (report.error.isEmpty() && fetch) {
         clock.restart();
-        report.fetched = local.takeFrom(server, &report.controllers, &report.entries, &report.changed);
+        report.fetched
+            = local.takeFrom(server, &report.controllers, &report.entries, &report.changed, &report.deferred);
         if (!report.fetched)
             report.error = local.errorText();
         qCDebug(lcTeam, "fetched %d controllers and %d audit entries in %lld ms", report.controllers,

@@ -34,6 +34,9 @@ public:
         QList<InventoryStore::Refusal> refused; // edits over newer ones
         int waiting = 0; // still in the outbox
         bool fetched = false;
+        // The fetch waits: changes were queued here after the sending (error
+        // says so); the next exchange sends them and fetches.
+        bool deferred = false;
         int controllers = 0; // in the file after the fetch
         int entries = 0; // audit entries in the file after the fetch
         bool changed = false; // the fetch changed what the file shows

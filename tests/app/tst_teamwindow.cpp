@@ -86,6 +86,8 @@ private slots:
     void refusedEdit_shownWithBothTexts();
     void passwordAsked_keptInMemoryOnly();
     void newerServer_toldOnce();
+    void storeWrites_afterWindowAndLinkGo_data();
+    void storeWrites_afterWindowAndLinkGo();
 
 private:
     // The window program as main() puts it together, with the team server.
@@ -347,6 +349,40 @@ void tst_TeamWindow::newerServer_toldOnce()
     QCOMPARE(shown.icon, Prompt::Exclamation);
     QVERIFY(f.inventory.store().waitingCount() > 0);
     QVERIFY(!child<QLabel>(*f.w, "lblTeam")->isVisible());
+}
+
+void tst_TeamWindow::storeWrites_afterWindowAndLinkGo_data()
+{
+    QTest::addColumn<bool>("linkFirst");
+    QTest::newRow("the window goes, then the link (the program's order)") << false;
+    QTest::newRow("the link goes, then the window") << true;
+}
+
+// The session outlives the window and the link; what is recorded after
+// either went calls neither (the sanitizer build sees a call into one gone).
+void tst_TeamWindow::storeWrites_afterWindowAndLinkGo()
+{
+    QFETCH(bool, linkFirst);
+    Fixture f;
+    QVERIFY(f.open());
+    f.start(m_server, 60000);
+    int written = 0;
+    const auto write = [&] {
+        return f.inventory.store().recordSightings(QStringLiteral("Farm"),
+            { { QStringLiteral("Valve %1").arg(++written), QStringLiteral("VD8"), QStringLiteral("198.18.0.11"), 80,
+                QStringLiteral("broadcast") } },
+            QDateTime::currentDateTimeUtc());
+    };
+    if (linkFirst) {
+        f.link.reset();
+        QVERIFY(write());
+        QCoreApplication::processEvents();
+    }
+    f.w->close();
+    f.w.reset();
+    QVERIFY(write());
+    f.link.reset();
+    QVERIFY(write());
 }
 
 QTEST_MAIN(tst_TeamWindow)
