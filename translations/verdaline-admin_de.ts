@@ -570,28 +570,28 @@ Optionen:
 </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>verdaline: the team inventory cannot be reached (%1); shown is the inventory kept here, changes waiting: %2.
 </source>
         <translation>verdaline: Der Team-Bestand ist nicht erreichbar (%1); angezeigt wird der hier geführte Bestand, wartende Änderungen: %2.
 </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>verdaline: the team inventory: %1; shown is the inventory kept here.
 </source>
         <translation>verdaline: Team-Bestand: %1; angezeigt wird der hier geführte Bestand.
 </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>verdaline: team inventory offline, changes waiting: %1 (%2)
 </source>
         <translation>verdaline: Team-Bestand offline, wartende Änderungen: %1 (%2)
 </translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>unbekannte Sprache „%1“: --lang nimmt eine von %2.</translation>
     </message>
@@ -606,7 +606,7 @@ Optionen:
         <translation>kein Befehl angegeben.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>unbekannter Befehl „%1“.</translation>
     </message>
@@ -815,7 +815,7 @@ werden kann.</translation>
 </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the controller at %1 has the MAC address %2, the backup&apos;s has %3: give --replacement to restore onto a replacement.</source>
         <translation>das Steuergerät unter %1 hat die MAC-Adresse %2, das der Sicherung %3: geben Sie --replacement an, um auf einem Ersatzgerät wiederherzustellen.</translation>
     </message>
@@ -1752,7 +1752,7 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>Answering</source>
         <translation>Antwortet</translation>
     </message>
@@ -1863,12 +1863,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <location line="+57"/>
         <location line="+51"/>
         <location line="+17"/>
-        <location line="+363"/>
+        <location line="+366"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>In den Bestand %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-1411"/>
+        <location line="-1414"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>%1 kann nicht beiseitegelegt werden: %2 gibt es schon.</translation>
     </message>
@@ -1936,12 +1936,12 @@ Der direkte Relaisbetrieb ist für eigene Steuerungsanwendungen gedacht.  Zur Sc
         <translation>Die Änderung %1 ist von unbekannter Art „%2“.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>Changes are still waiting to be sent.</source>
         <translation>Es warten noch Änderungen darauf, gesendet zu werden.</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-8"/>
         <source>The team inventory %1 cannot be read: %2</source>
         <translation>Der Team-Bestand %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -2635,7 +2635,7 @@ Ein entferntes Gerät ist ein Gerät in einem anderen Netz als das Admin-Program
 <context>
     <name>TeamSync</name>
     <message>
-        <location filename="../src/inventory/teamsync.cpp" line="+95"/>
+        <location filename="../src/inventory/teamsync.cpp" line="+96"/>
         <source>the site</source>
         <translation>den Standort</translation>
     </message>

@@ -564,28 +564,28 @@ Opciones:
 </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>verdaline: the team inventory cannot be reached (%1); shown is the inventory kept here, changes waiting: %2.
 </source>
         <translation>verdaline: no se puede conectar con el inventario del equipo (%1); se muestra el inventario guardado aquí, cambios pendientes: %2.
 </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>verdaline: the team inventory: %1; shown is the inventory kept here.
 </source>
         <translation>verdaline: inventario del equipo: %1; se muestra el inventario guardado aquí.
 </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>verdaline: team inventory offline, changes waiting: %1 (%2)
 </source>
         <translation>verdaline: inventario del equipo sin conexión, cambios pendientes: %1 (%2)
 </translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>idioma desconocido &quot;%1&quot;: --lang admite uno de %2.</translation>
     </message>
@@ -600,7 +600,7 @@ Opciones:
         <translation>no se indicó ningún comando.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>comando desconocido &quot;%1&quot;.</translation>
     </message>
@@ -806,7 +806,7 @@ envió nada), 5 si no se puede leer el inventario.</translation>
 </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the controller at %1 has the MAC address %2, the backup&apos;s has %3: give --replacement to restore onto a replacement.</source>
         <translation>el controlador de %1 tiene la dirección MAC %2, el de la copia %3: indique --replacement para restaurar en un sustituto.</translation>
     </message>
@@ -1742,7 +1742,7 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>Answering</source>
         <translation>Responde</translation>
     </message>
@@ -1853,12 +1853,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <location line="+57"/>
         <location line="+51"/>
         <location line="+17"/>
-        <location line="+363"/>
+        <location line="+366"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>No se puede escribir en el inventario %1: %2</translation>
     </message>
     <message>
-        <location line="-1411"/>
+        <location line="-1414"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>No se puede apartar %1: %2 ya existe.</translation>
     </message>
@@ -1926,12 +1926,12 @@ El modo de relé directo es para aplicaciones de control propias.  Consulte la i
         <translation>El cambio %1 es de un tipo desconocido &quot;%2&quot;.</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>Changes are still waiting to be sent.</source>
         <translation>Todavía hay cambios pendientes de enviar.</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-8"/>
         <source>The team inventory %1 cannot be read: %2</source>
         <translation>No se puede leer el inventario del equipo %1: %2</translation>
     </message>
@@ -2625,7 +2625,7 @@ Un dispositivo remoto es un dispositivo que está en una red distinta de la del 
 <context>
     <name>TeamSync</name>
     <message>
-        <location filename="../src/inventory/teamsync.cpp" line="+95"/>
+        <location filename="../src/inventory/teamsync.cpp" line="+96"/>
         <source>the site</source>
         <translation>el sitio</translation>
     </message>

@@ -571,28 +571,28 @@ Options&#xa0;:
 </translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>verdaline: the team inventory cannot be reached (%1); shown is the inventory kept here, changes waiting: %2.
 </source>
         <translation>verdaline&#xa0;: l&apos;inventaire de l&apos;équipe est injoignable (%1)&#xa0;; l&apos;inventaire affiché est celui conservé ici, modifications en attente&#xa0;: %2.
 </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>verdaline: the team inventory: %1; shown is the inventory kept here.
 </source>
         <translation>verdaline&#xa0;: inventaire de l&apos;équipe&#xa0;: %1&#xa0;; l&apos;inventaire affiché est celui conservé ici.
 </translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>verdaline: team inventory offline, changes waiting: %1 (%2)
 </source>
         <translation>verdaline&#xa0;: inventaire de l&apos;équipe hors ligne, modifications en attente&#xa0;: %1 (%2)
 </translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>unknown language &quot;%1&quot;: --lang takes one of %2.</source>
         <translation>langue inconnue «&#xa0;%1&#xa0;»&#xa0;: --lang attend l&apos;une de %2.</translation>
     </message>
@@ -607,7 +607,7 @@ Options&#xa0;:
         <translation>aucune commande indiquée.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>unknown command &quot;%1&quot;.</source>
         <translation>commande inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -814,7 +814,7 @@ de --yes&#xa0;; rien n&apos;a alors été envoyé), 5 si l&apos;inventaire ne pe
 </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <source>the controller at %1 has the MAC address %2, the backup&apos;s has %3: give --replacement to restore onto a replacement.</source>
         <translation>le contrôleur à %1 a l&apos;adresse MAC %2, celui de la sauvegarde %3&#xa0;: indiquez --replacement pour restaurer sur un remplaçant.</translation>
     </message>
@@ -1751,7 +1751,7 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
 <context>
     <name>InventoryStatus</name>
     <message>
-        <location line="+201"/>
+        <location line="+204"/>
         <source>Answering</source>
         <translation>Répond</translation>
     </message>
@@ -1862,12 +1862,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <location line="+57"/>
         <location line="+51"/>
         <location line="+17"/>
-        <location line="+363"/>
+        <location line="+366"/>
         <source>The inventory %1 cannot be written: %2</source>
         <translation>Impossible d&apos;écrire dans l&apos;inventaire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-1411"/>
+        <location line="-1414"/>
         <source>%1 cannot be set aside: %2 exists.</source>
         <translation>Impossible de mettre %1 de côté&#xa0;: %2 existe déjà.</translation>
     </message>
@@ -1935,12 +1935,12 @@ Le mode relais direct sert aux applications de commande sur mesure.  Interface&#
         <translation>La modification %1 est d&apos;un type inconnu «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>Changes are still waiting to be sent.</source>
         <translation>Des modifications attendent encore d&apos;être envoyées.</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-8"/>
         <source>The team inventory %1 cannot be read: %2</source>
         <translation>L&apos;inventaire de l&apos;équipe %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
@@ -2634,7 +2634,7 @@ Un appareil distant est un appareil qui se trouve sur un autre réseau que le pr
 <context>
     <name>TeamSync</name>
     <message>
-        <location filename="../src/inventory/teamsync.cpp" line="+95"/>
+        <location filename="../src/inventory/teamsync.cpp" line="+96"/>
         <source>the site</source>
         <translation>le site</translation>
     </message>
