@@ -12,7 +12,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <memory>
@@ -130,8 +129,7 @@ bool fetchFromTeam()
     if (url.isEmpty())
         return true;
     // A workstation new to the team starts with an empty inventory.
-    QDir().mkpath(Cli::dataFolder());
-    InventoryStore local(inventoryPath());
+    InventoryStore local(Cli::inventoryToRecordInto());
     if (local.open() != InventoryStore::OpenResult::Opened)
         return true; // the command itself tells why
     const TeamSync::Report report = exchangeWithTeam(local, url);
