@@ -51,6 +51,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSet>
 #include <QShortcut>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -434,10 +435,14 @@ bool frmOBlink::refreshSite()
         if (c.found != InventoryStore::foundBroadcast())
             others << c.address;
     }
+    // A range may hold 65,536 addresses: look them up in a set, not the list.
+    QSet<quint32> asked(addresses.cbegin(), addresses.cend());
     for (const QString &other : std::as_const(others)) {
         const std::optional<quint32> address = DottedQuad::read(other);
-        if (address && !addresses.contains(*address))
+        if (address && !asked.contains(*address)) {
+            asked.insert(*address);
             addresses << *address;
+        }
     }
     if (!skipped.isEmpty())
         m_platform.prompt->message(
