@@ -111,6 +111,17 @@ void PasswordRotation::noteLogin(State &s, int index, const ControllerClient::Lo
     given.mac = config.macText;
 }
 
+QCoro::Task<ControllerClient::Login> PasswordRotation::logInAndOut(
+    State &s, int index, HttpFetch &fetch, DeviceSession &session)
+{
+    ControllerClient client(fetch, session);
+    const ControllerClient::Login login = co_await client.logIn();
+    if (login.answered())
+        co_await client.logOut();
+    noteLogin(s, index, login);
+    co_return login;
+}
+
 QCoro::Task<bool> PasswordRotation::check(std::shared_ptr<State> state, int index, HttpFetch &fetch)
 {
     State &s = *state;
@@ -124,11 +135,7 @@ QCoro::Task<bool> PasswordRotation::check(std::shared_ptr<State> state, int inde
         result.result = CheckResult::NotReachable;
         result.reason = ConfigMessages::noUsablePort();
     } else {
-        ControllerClient client(fetch, session);
-        const ControllerClient::Login login = co_await client.logIn();
-        if (login.answered())
-            co_await client.logOut();
-        noteLogin(s, index, login);
+        const ControllerClient::Login login = co_await logInAndOut(s, index, fetch, session);
         if (login.accepted()) {
             result.result = CheckResult::Accepted;
         } else if (login.outcome == DeviceProtocol::LoginOutcome::Refused) {
@@ -160,11 +167,7 @@ QCoro::Task<bool> PasswordRotation::rotate(std::shared_ptr<State> state, int ind
     } else if (!PasswordChange::changeWanted(session)) {
         // Nothing to send, but "no change" is claimed only when the
         // controller takes the new password.
-        ControllerClient client(fetch, session);
-        const ControllerClient::Login login = co_await client.logIn();
-        if (login.answered())
-            co_await client.logOut();
-        noteLogin(s, index, login);
+        const ControllerClient::Login login = co_await logInAndOut(s, index, fetch, session);
         if (login.accepted()) {
             outcome.result = Result::NoChange;
         } else if (login.outcome == DeviceProtocol::LoginOutcome::Refused) {

@@ -99,6 +99,10 @@ private:
     static QCoro::Task<bool> rotate(std::shared_ptr<State> state, int index, HttpFetch &fetch);
     static QCoro::Task<bool> check(std::shared_ptr<State> state, int index, HttpFetch &fetch);
     static void noteLogin(State &s, int index, const ControllerClient::Login &login);
+    // A login with the session's password and, when it was answered, the
+    // logout; an accepted login names the controller (noteLogin).
+    static QCoro::Task<ControllerClient::Login> logInAndOut(
+        State &s, int index, HttpFetch &fetch, DeviceSession &session);
     void run(bool checking);
     void ended();
 
